@@ -103,9 +103,13 @@ void CommonLib::ResetToDefaults() {
     bannerView.reset();
 }
 
-std::string CommonLib::GetMainSceneName(int /*pLevelId*/) { return "MainScene"; }
+std::string CommonLib::GetMainSceneName(int /*pLevelId*/) {
+    return "MainScene";
+}
 
-int CommonLib::GetLevelTotalNum() { return std::accumulate(gLevelCount.begin(), gLevelCount.end(), 0); }
+int CommonLib::GetLevelTotalNum() {
+    return std::accumulate(gLevelCount.begin(), gLevelCount.end(), 0);
+}
 
 int CommonLib::GetLevelTypePreviousTotalNum(int pLevelType) {
     int total = 0;

@@ -1,0 +1,38 @@
+#pragma once
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace platform {
+
+// Local date and time, replaceable so that date-dependent behaviour can be tested on any day.
+class Clock {
+public:
+    std::tm LocalNow() const;
+    void SetFixed(std::optional<std::tm> fixed) { fixed_ = fixed; }
+
+private:
+    std::optional<std::tm> fixed_;
+};
+
+// The one random source of the game; reseedable so runs can be repeated.
+class RandomSource {
+public:
+    RandomSource() : engine_(std::random_device{}()) {}
+    void Seed(unsigned seed) { engine_.seed(seed); }
+    // Uniform integer in [minInclusive, maxExclusive).
+    int Range(int minInclusive, int maxExclusive);
+    float Value01();
+
+private:
+    std::mt19937 engine_;
+};
+
+// 0 English, 1 Simplified Chinese, 2 Traditional Chinese, from a locale name such as "zh_TW.UTF-8".
+int LanguageFromLocale(const std::string& locale);
+// The system's language code: LC_ALL, LC_MESSAGES, LANG, then SDL's preferred locales.
+int SystemLanguage();
+
+} // namespace platform

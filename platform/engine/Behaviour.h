@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/sched/Sequence.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Engine;
+
+// Base of every controller and scene script. The engine calls Start once before the first frame of its
+// scene, Update every frame, OnGUI on every GUI pass and OnDestroy when the scene ends. Sequences and
+// delayed calls started here end with the behaviour.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnGUI() {}
+    virtual void OnDestroy() {}
+
+    void StartCoroutine(Sequence sequence);
+    void Invoke(std::string name, double delaySeconds, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking(const std::string& name) const;
+    void StopAllCoroutines();
+
+    Engine& GetEngine() const;
+    bool Started() const { return started_; }
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    void Attached();
+    bool started_ = false;
+};
+
+} // namespace platform

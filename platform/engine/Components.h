@@ -1,0 +1,122 @@
+#pragma once
+// The components game code attaches to scene objects.
+
+#include "platform/engine/Component.h"
+#include "platform/gui/GuiStyle.h"
+#include "platform/render/Color.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/PixelImage.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+template <class T> class ComponentBase : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};
+
+// A picture by asset key, or one made at run time (a screenshot). No sprite: a plain rectangle of `color`.
+struct Sprite {
+    std::string key;
+    std::shared_ptr<const PixelImage> pixels;
+    bool Empty() const { return key.empty() && !pixels; }
+};
+
+class Image : public ComponentBase<Image> {
+public:
+    Sprite sprite;
+    Color color{1, 1, 1, 1};
+    bool enabled = true;
+    bool raycastTarget = true; // catches pointer presses (a dialog's panel blocks what lies below it)
+    void SetSprite(std::string key) { sprite = Sprite{std::move(key), nullptr}; }
+};
+
+class Text : public ComponentBase<Text> {
+public:
+    std::string text;
+    Color color{0, 0, 0, 1};
+    int fontSize = 48; // canvas units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool richText = true; // <color='#RRGGBB'>...</color>
+    bool enabled = true;
+};
+
+class Button : public ComponentBase<Button> {
+public:
+    bool interactable = true;
+    std::vector<std::function<void()>> onPress;
+    std::vector<std::function<void()>> onRelease;
+    std::vector<std::function<void()>> onClick;
+    void AddClick(std::function<void()> f) { onClick.push_back(std::move(f)); }
+    void AddPress(std::function<void()> f) { onPress.push_back(std::move(f)); }
+    // Cloned buttons keep no callbacks: they belong to the original's bindings.
+    std::unique_ptr<Component> Clone() const override {
+        auto b = std::make_unique<Button>();
+        b->interactable = interactable;
+        return b;
+    }
+};
+
+class AudioSource : public ComponentBase<AudioSource> {
+public:
+    std::string clipKey;
+    bool loop = false;
+    float volume = 1;
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+    int PlayCount() const { return playCount_; }
+
+private:
+    int playCount_ = 0;
+    int channel_ = -1;
+};
+
+struct GradientKey {
+    Color color;
+    float time = 0; // 0 top .. 1 bottom
+};
+
+class Camera : public ComponentBase<Camera> {
+public:
+    Vec3 position{0, 0, -10};
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    bool gradientEnabled = false;
+    std::vector<GradientKey> gradientKeys;
+};
+
+// A short burst of particles, drawn while it plays.
+class ParticleEffect : public ComponentBase<ParticleEffect> {
+public:
+    Color color{1, 1, 1, 1};
+    double duration = 1.0;
+    void Play();
+    bool IsPlaying() const;
+    double StartedAt() const { return startedAt_; }
+    int PlayCount() const { return playCount_; }
+
+private:
+    double startedAt_ = -1;
+    int playCount_ = 0;
+};
+
+class Animator : public ComponentBase<Animator> {
+public:
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const {
+        auto it = bools_.find(name);
+        return it != bools_.end() && it->second;
+    }
+
+private:
+    std::map<std::string, bool> bools_;
+};
+
+} // namespace platform

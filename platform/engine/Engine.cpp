@@ -1,0 +1,341 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/device/Log.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Components.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+Engine* gEngine = nullptr;
+}
+
+Engine& Engine::Instance() {
+    assert(gEngine && "no engine exists");
+    return *gEngine;
+}
+
+Engine* Engine::Current() {
+    return gEngine;
+}
+
+Engine::Engine(std::unique_ptr<Renderer> renderer, std::unique_ptr<AudioBackend> audio, AssetStore assets,
+               EngineConfig config)
+    : renderer_(std::move(renderer)), audio_(std::move(audio)), assets_(std::move(assets)), config_(config),
+      sceneRoot_(std::make_unique<SceneObject>("SceneRoot")),
+      persistentRoot_(std::make_unique<SceneObject>("DontDestroyOnLoad")) {
+    assert(!gEngine && "one engine per process");
+    gEngine = this;
+}
+
+Engine::~Engine() {
+    DestroyScene();
+    persistentRoot_->ForEach([](SceneObject& o) {
+        for (auto& c : o.Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
+    });
+    persistentRoot_.reset();
+    gEngine = nullptr;
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name) {
+    lastRequested_ = name;
+    if (!HasScene(name)) {
+        Log("scene \"" + name + "\" has no layout in this build; staying in \"" + activeScene_ + "\"");
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    lastRequested_ = name;
+    if (!HasScene(name)) {
+        Log("scene \"" + name + "\" has no layout in this build");
+        return false;
+    }
+    ApplySceneLoad(name);
+    return true;
+}
+
+void Engine::DestroyScene() {
+    pressed_ = nullptr;
+    sceneRoot_->ForEach([](SceneObject& o) {
+        for (auto& c : o.Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
+    });
+    sceneRoot_ = std::make_unique<SceneObject>("SceneRoot");
+}
+
+void Engine::ApplySceneLoad(const std::string& name) {
+    DestroyScene();
+    activeScene_ = name;
+    builders_[name](*this, *sceneRoot_);
+    StartPending();
+}
+
+SceneObject* Engine::Find(std::string_view path) {
+    if (SceneObject* o = sceneRoot_->Find(path)) return o;
+    return persistentRoot_->Find(path);
+}
+
+void Engine::DontDestroyOnLoad(SceneObject& object) {
+    SceneObject* parent = object.Parent();
+    if (!parent || parent == persistentRoot_.get()) return;
+    std::unique_ptr<SceneObject> owned;
+    // Children are owned by their parent: move the unique_ptr across.
+    auto& siblings = const_cast<std::vector<std::unique_ptr<SceneObject>>&>(parent->Children());
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == &object) {
+            owned = std::move(*it);
+            siblings.erase(it);
+            break;
+        }
+    }
+    if (owned) persistentRoot_->AddChild(std::move(owned));
+}
+
+Camera* Engine::MainCamera() {
+    SceneObject* cam = sceneRoot_->Find("Main Camera");
+    return cam ? cam->Get<Camera>() : nullptr;
+}
+
+void Engine::Register(Behaviour& b) {
+    behaviours_.push_back(&b);
+}
+
+void Engine::Forget(Behaviour& b) {
+    std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+}
+
+void Engine::StartPending() {
+    // Start runs once, before the behaviour's first Update; behaviours added by a Start start too.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->started_ && b->Owner() && b->Owner()->ActiveInHierarchy()) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void Engine::RunFrame() {
+    if (config_.steppedClock) {
+        delta_ = config_.fixedDelta;
+    } else {
+        unsigned long long now = SDL_GetTicks64();
+        delta_ = lastTicks_ == 0 ? config_.fixedDelta
+                                 : std::min(0.1, static_cast<double>(now - lastTicks_) / 1000.0);
+        lastTicks_ = now;
+    }
+    time_ += delta_;
+    ++frame_;
+
+    StartPending();
+    input_.BeginFrame();
+    for (const auto& e : input_.FrameEvents()) DispatchPointer(e);
+
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->Owner()->ActiveInHierarchy()) b->Update();
+    }
+    scheduler_.RunFrame(time_, frame_);
+
+    Render();
+    gui_.BeginPass(renderer_.get(), input_.FrameEvents());
+    count = behaviours_.size();
+    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->Owner()->ActiveInHierarchy()) b->OnGUI();
+    }
+    gui_.EndPass();
+    scheduler_.RunEndOfFrame();
+    renderer_->Present();
+
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    if (pendingLoad_) {
+        std::string name = *pendingLoad_;
+        pendingLoad_.reset();
+        ApplySceneLoad(name);
+    }
+}
+
+void Engine::SetCanvasSize(Vec2 size) {
+    config_.canvasSize = size;
+    if (SceneObject* canvas = sceneRoot_->Find("Canvas")) {
+        canvas->SetSize(size);
+        canvas->SetAnchoredPosition({size.x / 2, size.y / 2});
+    }
+}
+
+void Engine::ScreenResized() {
+    int w = 0, h = 0;
+    renderer_->Resize(w, h);
+}
+
+namespace {
+struct Letterbox {
+    float scale, offsetX, offsetY;
+};
+Letterbox Fit(Vec2 canvas, int w, int h) {
+    float s = std::min(static_cast<float>(w) / canvas.x, static_cast<float>(h) / canvas.y);
+    return {s, (static_cast<float>(w) - canvas.x * s) / 2, (static_cast<float>(h) - canvas.y * s) / 2};
+}
+} // namespace
+
+Rect Engine::CanvasToScreen(const Rect& c) const {
+    Letterbox f = Fit(config_.canvasSize, ScreenWidth(), ScreenHeight());
+    return {f.offsetX + c.x * f.scale, f.offsetY + (config_.canvasSize.y - c.y - c.h) * f.scale,
+            c.w * f.scale, c.h * f.scale};
+}
+
+Vec2 Engine::ScreenToCanvas(Vec2 s) const {
+    Letterbox f = Fit(config_.canvasSize, ScreenWidth(), ScreenHeight());
+    return {(s.x - f.offsetX) / f.scale, config_.canvasSize.y - (s.y - f.offsetY) / f.scale};
+}
+
+namespace {
+bool CatchesPointer(const SceneObject& o) {
+    if (const auto* img = o.Get<Image>(); img && img->enabled && img->raycastTarget) return true;
+    if (o.Get<Button>()) return true;
+    return false;
+}
+
+Button* NearestButton(SceneObject* o, SceneObject** holder) {
+    for (; o; o = o->Parent()) {
+        if (auto* b = o->Get<Button>()) {
+            *holder = o;
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void FindTopmost(SceneObject& o, Vec2 p, SceneObject*& hit) {
+    if (!o.ActiveSelf()) return;
+    if (CatchesPointer(o) && o.CanvasRect().Contains(p)) hit = &o; // later in draw order wins
+    for (auto& c : o.Children()) FindTopmost(*c, p, hit);
+}
+
+void Fire(const std::vector<std::function<void()>>& callbacks) {
+    auto copy = callbacks; // a callback may rebind the button
+    for (auto& f : copy)
+        if (f) f();
+}
+} // namespace
+
+SceneObject* Engine::HitTest(Vec2 p) {
+    SceneObject* hit = nullptr;
+    FindTopmost(*sceneRoot_, p, hit);
+    return hit;
+}
+
+void Engine::DispatchPointer(const PointerEvent& e) {
+    input_.SetPointerPosition(e.screen);
+    SceneObject* holder = nullptr;
+    Button* button = NearestButton(HitTest(ScreenToCanvas(e.screen)), &holder);
+    if (button && !button->interactable) button = nullptr;
+    if (e.kind == PointerKind::Press) {
+        pressed_ = button ? holder : nullptr;
+        if (button) Fire(button->onPress);
+        return;
+    }
+    SceneObject* pressed = std::exchange(pressed_, nullptr);
+    if (!pressed) return;
+    if (auto* b = pressed->Get<Button>()) {
+        Fire(b->onRelease);
+        if (pressed == holder && pressed->ActiveInHierarchy()) Fire(b->onClick);
+    }
+}
+
+bool Engine::Click(SceneObject& object) {
+    auto* b = object.Get<Button>();
+    if (!b || !b->interactable || !object.ActiveInHierarchy()) return false;
+    Fire(b->onPress);
+    Fire(b->onRelease);
+    Fire(b->onClick);
+    return true;
+}
+
+void Engine::Render() {
+    Camera* cam = MainCamera();
+    Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+    renderer_->Clear({0, 0, 0, 1});
+    Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
+    if (cam && cam->gradientEnabled && !cam->gradientKeys.empty())
+        renderer_->FillGradient(full, cam->gradientKeys);
+    else
+        renderer_->FillRect(full, clear);
+    DrawObject(*sceneRoot_);
+}
+
+void Engine::DrawObject(SceneObject& o) {
+    if (!o.ActiveSelf()) return;
+    bool hasVisual = o.Get<Image>() || o.Get<Text>() || o.Get<ParticleEffect>();
+    if (hasVisual) {
+        Rect px = CanvasToScreen(o.CanvasRect());
+        if (auto* img = o.Get<Image>(); img && img->enabled && img->color.a > 0) {
+            if (img->sprite.Empty() || !renderer_->DrawSprite(img->sprite, px, img->color)) {
+                if (img->sprite.Empty()) renderer_->FillRect(px, img->color);
+            }
+        }
+        if (auto* p = o.Get<ParticleEffect>(); p && p->IsPlaying()) {
+            double t = (time_ - p->StartedAt()) / p->duration;
+            for (int i = 0; i < 16; ++i) {
+                double angle = i * 6.2831853 / 16 + p->StartedAt();
+                float r = static_cast<float>(t) * px.w * 0.6f;
+                float cx = px.x + px.w / 2 + static_cast<float>(std::cos(angle)) * r;
+                float cy = px.y + px.h / 2 + static_cast<float>(std::sin(angle)) * r;
+                float size = std::max(2.0f, px.w * 0.05f * static_cast<float>(1 - t));
+                Color c = p->color;
+                c.a *= static_cast<float>(1 - t);
+                renderer_->FillRect({cx - size / 2, cy - size / 2, size, size}, c);
+            }
+        }
+        if (auto* t = o.Get<Text>(); t && t->enabled && !t->text.empty()) {
+            float scale = px.h / std::max(1.0f, o.CanvasRect().h);
+            renderer_->DrawText({t->text, px,
+                                 static_cast<int>(std::lround(t->fontSize * scale * o.LossyScale().y)),
+                                 t->color, t->alignment, t->richText, true});
+        }
+    }
+    for (auto& c : o.Children()) DrawObject(*c);
+}
+
+// Components that talk to the engine.
+void AudioSource::Play() {
+    ++playCount_;
+    if (Engine* e = Engine::Current()) channel_ = e->Audio().Play(clipKey, loop, volume);
+}
+
+void AudioSource::Stop() {
+    if (Engine* e = Engine::Current()) e->Audio().Stop(channel_);
+    channel_ = -1;
+}
+
+bool AudioSource::IsPlaying() const {
+    Engine* e = Engine::Current();
+    return e && e->Audio().IsPlaying(channel_);
+}
+
+void ParticleEffect::Play() {
+    ++playCount_;
+    if (Engine* e = Engine::Current()) startedAt_ = e->Time();
+}
+
+bool ParticleEffect::IsPlaying() const {
+    Engine* e = Engine::Current();
+    return e && startedAt_ >= 0 && e->Time() - startedAt_ < duration;
+}
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/gui/Gui.h"
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+GuiStyle Gui::DefaultBoxStyle() {
+    GuiStyle s;
+    s.alignment = TextAnchor::UpperCenter;
+    s.background = {0.1f, 0.1f, 0.1f, 0.8f};
+    return s;
+}
+
+GuiStyle Gui::DefaultButtonStyle() {
+    GuiStyle s;
+    s.alignment = TextAnchor::MiddleCenter;
+    s.background = {0.35f, 0.35f, 0.35f, 0.95f};
+    return s;
+}
+
+void Gui::BeginPass(Renderer* renderer, const std::vector<PointerEvent>& events) {
+    renderer_ = renderer;
+    events_ = events;
+    buttons_.clear();
+    backgroundColor = {1, 1, 1, 1};
+}
+
+void Gui::EndPass() {
+    // A press that found no button this pass still counts as the start of a click on a later one.
+    for (const auto& e : events_) {
+        if (e.kind == PointerKind::Press) {
+            pressActive_ = true;
+            pressAt_ = e.screen;
+        } else {
+            pressActive_ = false;
+        }
+    }
+    events_.clear();
+    lastButtons_ = buttons_;
+}
+
+void Gui::DrawBackground(const Rect& px, const GuiStyle& style) {
+    if (!renderer_) return;
+    Color c{style.background.r * backgroundColor.r, style.background.g * backgroundColor.g,
+            style.background.b * backgroundColor.b, style.background.a * backgroundColor.a};
+    renderer_->FillRect(px, c);
+}
+
+void Gui::DrawText(const Rect& px, const std::string& text, const GuiStyle& style) {
+    if (!renderer_ || text.empty()) return;
+    const float pad = 8;
+    renderer_->DrawText({text,
+                         {px.x + pad, px.y + pad, px.w - 2 * pad, px.h - 2 * pad},
+                         style.fontSize,
+                         style.textColor,
+                         style.alignment,
+                         style.richText,
+                         style.wordWrap});
+}
+
+void Gui::Box(const Rect& px, const std::string& text, const GuiStyle& style) {
+    DrawBackground(px, style);
+    DrawText(px, text, style);
+}
+
+void Gui::Label(const Rect& px, const std::string& text, const GuiStyle& style) {
+    DrawText(px, text, style);
+}
+
+bool Gui::Button(const Rect& px, const std::string& text, const GuiStyle& style) {
+    DrawBackground(px, style);
+    DrawText(px, text, style);
+    buttons_.push_back({text, px});
+    bool pressed = pressActive_ && px.Contains(pressAt_);
+    for (const auto& e : events_) {
+        if (e.kind == PointerKind::Press) {
+            pressed = px.Contains(e.screen);
+        } else if (pressed) {
+            if (px.Contains(e.screen)) return true;
+            pressed = false;
+        }
+    }
+    return false;
+}
+
+} // namespace platform

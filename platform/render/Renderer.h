@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/engine/Components.h"
+#include "platform/gui/GuiStyle.h"
+#include "platform/render/Color.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/PixelImage.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace platform {
+
+class AssetStore;
+
+struct TextDraw {
+    std::string text;
+    Rect box;      // pixels
+    int pixelSize; // font size in pixels
+    Color color;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool richText = false;
+    bool wordWrap = true;
+};
+
+// Draws in screen pixels (y down). The SDL backend serves both a window and an offscreen surface.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void Clear(Color c) = 0;
+    virtual void FillRect(const Rect& px, Color c) = 0;
+    // Vertical gradient over the whole rectangle, keys at times 0 (top) .. 1 (bottom).
+    virtual void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) = 0;
+    // Returns false when the sprite cannot be drawn (missing asset): the caller keeps its look.
+    virtual bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) = 0;
+    virtual void DrawText(const TextDraw& text) = 0;
+    // Pixels of the frame drawn so far; nullopt when this renderer keeps none.
+    virtual std::optional<PixelImage> ReadPixels(const Rect& px) = 0;
+    virtual void Present() = 0;
+    virtual void Resize(int /*width*/, int /*height*/) {}
+};
+
+// Draws nothing: logic tests that need no pixels.
+class NullRenderer : public Renderer {
+public:
+    NullRenderer(int w, int h) : w_(w), h_(h) {}
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void Clear(Color) override {}
+    void FillRect(const Rect&, Color) override {}
+    void FillGradient(const Rect&, const std::vector<GradientKey>&) override {}
+    bool DrawSprite(const Sprite&, const Rect&, Color) override { return true; }
+    void DrawText(const TextDraw&) override {}
+    std::optional<PixelImage> ReadPixels(const Rect&) override { return std::nullopt; }
+    void Present() override {}
+    void Resize(int w, int h) override {
+        w_ = w;
+        h_ = h;
+    }
+
+private:
+    int w_, h_;
+};
+
+// Font file that can show Chinese; empty when none of the known places has one.
+std::string FindDefaultFont();
+
+// A window renderer (vsync) or, with `window` null, a software renderer on an offscreen surface.
+// Throws std::runtime_error with a plain message when SDL or the font cannot be set up.
+std::unique_ptr<Renderer> MakeSdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
+                                          const std::string& fontPath);
+
+} // namespace platform

@@ -1,0 +1,289 @@
+#include "platform/assets/Assets.h"
+#include "platform/device/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+namespace platform {
+
+std::string FindDefaultFont() {
+    for (const char* p :
+         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+          "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+          "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+namespace {
+
+struct TextureFree {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct FontFree {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+struct RendererFree {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+SDL_Color ToSdl(Color c) {
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
+
+SDL_FRect ToFRect(const Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
+                const std::string& fontPath)
+        : assets_(assets), fontPath_(fontPath), width_(width), height_(height) {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0)
+            throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+        ttfInit_ = true;
+        if (window) {
+            renderer_.reset(
+                SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+            if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
+        } else {
+            surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+            if (!surface_) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
+            renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        }
+        if (!renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+        if (fontPath_.empty() || !std::filesystem::is_regular_file(fontPath_))
+            throw std::runtime_error("no font that can show Chinese text was found (install "
+                                     "fonts-wqy-microhei, or pass --font FILE)");
+        if (!Font(24)) throw std::runtime_error("cannot open font " + fontPath_ + ": " + TTF_GetError());
+    }
+    ~SdlRenderer() override {
+        texts_.clear();
+        sprites_.clear();
+        runtime_.clear();
+        fonts_.clear();
+        renderer_.reset();
+        if (ttfInit_) TTF_Quit();
+    }
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Resize(int w, int h) override {
+        if (!surface_) SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        width_ = w;
+        height_ = h;
+    }
+
+    void Clear(Color c) override {
+        SDL_Color s = ToSdl(c);
+        SDL_SetRenderDrawColor(renderer_.get(), s.r, s.g, s.b, 255);
+        SDL_RenderClear(renderer_.get());
+    }
+
+    void FillRect(const Rect& px, Color c) override {
+        SDL_Color s = ToSdl(c);
+        SDL_SetRenderDrawColor(renderer_.get(), s.r, s.g, s.b, s.a);
+        SDL_FRect r = ToFRect(px);
+        SDL_RenderFillRectF(renderer_.get(), &r);
+    }
+
+    void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) override {
+        if (keys.empty()) return;
+        int rows = static_cast<int>(std::ceil(px.h));
+        for (int i = 0; i < rows; i += 2) {
+            float t = rows > 1 ? static_cast<float>(i) / static_cast<float>(rows - 1) : 0;
+            FillRect({px.x, px.y + static_cast<float>(i), px.w, 2}, Sample(keys, t));
+        }
+    }
+
+    bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) override {
+        SDL_Texture* tex = sprite.pixels ? Runtime(*sprite.pixels) : Asset(sprite.key);
+        if (!tex) return false;
+        SDL_Color s = ToSdl(tint);
+        SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
+        SDL_SetTextureAlphaMod(tex, s.a);
+        SDL_FRect r = ToFRect(px);
+        SDL_RenderCopyF(renderer_.get(), tex, nullptr, &r);
+        return true;
+    }
+
+    void DrawText(const TextDraw& t) override {
+        if (t.text.empty() || t.pixelSize <= 0) return;
+        TTF_Font* font = Font(t.pixelSize);
+        if (!font) return;
+        std::string key = t.text + '\x1f' + std::to_string(t.pixelSize) + '\x1f' +
+                          std::to_string(static_cast<int>(t.box.w)) + '\x1f' +
+                          std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
+                          std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
+                          std::to_string(ToSdl(t.color).b);
+        auto it = texts_.find(key);
+        if (it == texts_.end()) it = texts_.emplace(key, RenderTextTexture(font, t)).first;
+        SDL_Texture* tex = it->second.get();
+        if (!tex) return;
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        SDL_SetTextureAlphaMod(tex, ToSdl(t.color).a);
+        float x = t.box.x, y = t.box.y;
+        int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
+        if (col == 1) x += (t.box.w - static_cast<float>(w)) / 2;
+        if (col == 2) x += t.box.w - static_cast<float>(w);
+        if (row == 1) y += (t.box.h - static_cast<float>(h)) / 2;
+        if (row == 2) y += t.box.h - static_cast<float>(h);
+        SDL_FRect r{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(renderer_.get(), tex, nullptr, &r);
+    }
+
+    std::optional<PixelImage> ReadPixels(const Rect& px) override {
+        SDL_Rect r{static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.w),
+                   static_cast<int>(px.h)};
+        SDL_Rect screen{0, 0, width_, height_};
+        SDL_Rect clipped;
+        if (!SDL_IntersectRect(&r, &screen, &clipped)) return std::nullopt;
+        PixelImage img;
+        img.width = clipped.w;
+        img.height = clipped.h;
+        img.rgba.resize(static_cast<size_t>(clipped.w) * static_cast<size_t>(clipped.h) * 4);
+        if (SDL_RenderReadPixels(renderer_.get(), &clipped, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                                 clipped.w * 4) != 0)
+            return std::nullopt;
+        return img;
+    }
+
+    void Present() override {
+        if (!surface_)
+            SDL_RenderPresent(renderer_.get());
+        else
+            SDL_RenderFlush(renderer_.get());
+    }
+
+private:
+    static Color Sample(const std::vector<GradientKey>& keys, float t) {
+        if (t <= keys.front().time) return keys.front().color;
+        for (size_t i = 1; i < keys.size(); ++i) {
+            if (t <= keys[i].time) {
+                float span = keys[i].time - keys[i - 1].time;
+                float f = span > 0 ? (t - keys[i - 1].time) / span : 0;
+                const Color &a = keys[i - 1].color, &b = keys[i].color;
+                return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f,
+                        a.a + (b.a - a.a) * f};
+            }
+        }
+        return keys.back().color;
+    }
+
+    TTF_Font* Font(int pixelSize) {
+        auto it = fonts_.find(pixelSize);
+        if (it != fonts_.end()) return it->second.get();
+        TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+        return fonts_.emplace(pixelSize, std::unique_ptr<TTF_Font, FontFree>(f)).first->second.get();
+    }
+
+    SDL_Texture* Asset(const std::string& key) {
+        if (key.empty()) return nullptr;
+        auto it = sprites_.find(key);
+        if (it != sprites_.end()) return it->second.get();
+        std::string path = assets_.PathFor(key, ".png");
+        SDL_Texture* tex = path.empty() ? nullptr : IMG_LoadTexture(renderer_.get(), path.c_str());
+        if (!tex)
+            assets_.ReportMissing(key);
+        else
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return sprites_.emplace(key, TexturePtr(tex)).first->second.get();
+    }
+
+    SDL_Texture* Runtime(const PixelImage& img) {
+        auto it = runtime_.find(&img);
+        if (it != runtime_.end() && it->second.version == img.rgba.data()) return it->second.texture.get();
+        if (img.width <= 0 || img.height <= 0) return nullptr;
+        SDL_Texture* tex = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+        if (!tex) return nullptr;
+        SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        runtime_[&img] = {TexturePtr(tex), img.rgba.data()};
+        return tex;
+    }
+
+    TexturePtr RenderTextTexture(TTF_Font* font, const TextDraw& t) {
+        auto runs = ParseRichText(t.text, t.color, t.richText);
+        auto measure = [font](const std::string& s) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, s.c_str(), &w, &h);
+            return w;
+        };
+        auto lines = LayoutLines(runs, t.wordWrap ? static_cast<int>(t.box.w) : 0, measure);
+        int lineHeight = TTF_FontLineSkip(font);
+        int width = 1;
+        for (const auto& line : lines) {
+            int w = 0;
+            for (const auto& r : line) w += measure(r.text);
+            width = std::max(width, w);
+        }
+        int height = std::max(1, lineHeight * static_cast<int>(lines.size()));
+        SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!canvas) return nullptr;
+        SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+        int col = static_cast<int>(t.alignment) % 3;
+        for (size_t li = 0; li < lines.size(); ++li) {
+            int lineWidth = 0;
+            for (const auto& r : lines[li]) lineWidth += measure(r.text);
+            int x = col == 0 ? 0 : col == 1 ? (width - lineWidth) / 2 : width - lineWidth;
+            for (const auto& r : lines[li]) {
+                SDL_Color c = ToSdl(r.color);
+                c.a = 255; // the draw applies the alpha
+                SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, r.text.c_str(), c));
+                if (!glyphs) continue;
+                SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect dst{x, static_cast<int>(li) * lineHeight, glyphs->w, glyphs->h};
+                SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &dst);
+                x += glyphs->w;
+            }
+        }
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.get(), canvas.get());
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return TexturePtr(tex);
+    }
+
+    struct RuntimeTexture {
+        TexturePtr texture;
+        const void* version;
+    };
+
+    const AssetStore& assets_;
+    std::string fontPath_;
+    int width_, height_;
+    bool ttfInit_ = false;
+    SurfacePtr surface_;
+    std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
+    std::map<std::string, TexturePtr> sprites_;
+    std::map<const PixelImage*, RuntimeTexture> runtime_;
+    std::map<std::string, TexturePtr> texts_;
+    std::map<int, std::unique_ptr<TTF_Font, FontFree>> fonts_;
+};
+
+} // namespace
+
+std::unique_ptr<Renderer> MakeSdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
+                                          const std::string& fontPath) {
+    return std::make_unique<SdlRenderer>(window, width, height, assets, fontPath);
+}
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/render/TextLayout.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+bool ParseHexColor(const std::string& hex, Color& out) {
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    char* end = nullptr;
+    unsigned long v = std::strtoul(hex.c_str(), &end, 16);
+    if (*end) return false;
+    if (hex.size() == 6) v = (v << 8) | 0xff;
+    out = {((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f,
+           (v & 0xff) / 255.0f};
+    return true;
+}
+
+size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xe) return 3;
+    if ((lead >> 3) == 0x1e) return 4;
+    return 1;
+}
+
+bool IsWide(const std::string& glyph) {
+    return glyph.size() >= 3;
+} // CJK and full-width punctuation
+} // namespace
+
+std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool richText) {
+    std::vector<TextRun> runs;
+    std::vector<Color> stack{base};
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty()) runs.push_back({current, stack.back()});
+        current.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (richText && text[i] == '<') {
+            size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                std::string tag = text.substr(i + 1, close - i - 1);
+                if (tag.rfind("color=", 0) == 0) {
+                    std::string value = tag.substr(6);
+                    if (!value.empty() && (value.front() == '\'' || value.front() == '"'))
+                        value = value.substr(1);
+                    if (!value.empty() && (value.back() == '\'' || value.back() == '"')) value.pop_back();
+                    if (!value.empty() && value.front() == '#') value = value.substr(1);
+                    Color c;
+                    if (ParseHexColor(value, c)) {
+                        flush();
+                        stack.push_back(c);
+                        i = close + 1;
+                        continue;
+                    }
+                } else if (tag == "/color" && stack.size() > 1) {
+                    flush();
+                    stack.pop_back();
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        current += text[i];
+        ++i;
+    }
+    flush();
+    return runs;
+}
+
+std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, int maxWidth,
+                                  const std::function<int(const std::string&)>& measure) {
+    struct Glyph {
+        std::string s;
+        Color c;
+    };
+    std::vector<TextLine> lines;
+    std::vector<Glyph> line;
+    auto lineText = [&](size_t n) {
+        std::string s;
+        for (size_t k = 0; k < n; ++k) s += line[k].s;
+        return s;
+    };
+    auto emit = [&](size_t n) {
+        TextLine out;
+        for (size_t k = 0; k < n; ++k) {
+            if (!out.empty() && out.back().color == line[k].c)
+                out.back().text += line[k].s;
+            else
+                out.push_back({line[k].s, line[k].c});
+        }
+        lines.push_back(std::move(out));
+        line.erase(line.begin(), line.begin() + static_cast<long>(n));
+        while (!line.empty() && line.front().s == " ") line.erase(line.begin());
+    };
+    for (const auto& run : runs) {
+        for (size_t i = 0; i < run.text.size();) {
+            size_t len = Utf8Length(static_cast<unsigned char>(run.text[i]));
+            std::string g = run.text.substr(i, len);
+            i += len;
+            if (g == "\n") {
+                emit(line.size());
+                continue;
+            }
+            line.push_back({g, run.color});
+            if (maxWidth > 0 && line.size() > 1 && measure(lineText(line.size())) > maxWidth) {
+                // Break after the last space or wide glyph before the overflowing one.
+                size_t breakAt = 0;
+                for (size_t k = line.size() - 1; k > 0; --k) {
+                    if (line[k].s == " " || IsWide(line[k].s) || IsWide(line[k - 1].s)) {
+                        breakAt = k;
+                        break;
+                    }
+                }
+                if (breakAt == 0) breakAt = line.size() - 1;
+                emit(breakAt);
+            }
+        }
+    }
+    if (!line.empty() || lines.empty()) emit(line.size());
+    return lines;
+}
+
+} // namespace platform
