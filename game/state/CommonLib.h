@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/sched/Sequence.h"
+
 namespace platform {
 class SceneObject;
 class BannerView;
+class Camera;
 } // namespace platform
 
 namespace game {
@@ -69,6 +72,10 @@ public:
     static int GetLevelTotalNum();
     static int GetLevelTypePreviousTotalNum(int pLevelType);
     static int GetLevelTypeEndLevelId(int pLevelType);
+    // Scene services.
+    static void ChangeBackground(platform::Camera* pMainCamera);
+    static platform::Sequence LoadSceneAsync(std::string pSceneName, float pDelayTime);
+
     // The level type whose id range holds `pLevelId`; -1 outside every range.
     static int GetLevelTypeOfLevelId(int pLevelId);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/sched/Sequence.h"
 
 #include <functional>

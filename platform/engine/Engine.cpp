@@ -32,6 +32,13 @@ Engine::Engine(std::unique_ptr<Renderer> renderer, std::unique_ptr<AudioBackend>
       persistentRoot_(std::make_unique<SceneObject>("DontDestroyOnLoad")) {
     assert(!gEngine && "one engine per process");
     gEngine = this;
+    FitRootToCanvas(*sceneRoot_);
+}
+
+void Engine::FitRootToCanvas(SceneObject& root) const {
+    // The scene root is the reference canvas itself; "Canvas" objects stretch over it.
+    root.Rect().anchoredPosition = {config_.canvasSize.x / 2, config_.canvasSize.y / 2};
+    root.Rect().sizeDelta = config_.canvasSize;
 }
 
 Engine::~Engine() {
@@ -74,6 +81,7 @@ void Engine::DestroyScene() {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
     });
     sceneRoot_ = std::make_unique<SceneObject>("SceneRoot");
+    FitRootToCanvas(*sceneRoot_);
 }
 
 void Engine::ApplySceneLoad(const std::string& name) {
@@ -172,10 +180,7 @@ void Engine::RunFrame() {
 
 void Engine::SetCanvasSize(Vec2 size) {
     config_.canvasSize = size;
-    if (SceneObject* canvas = sceneRoot_->Find("Canvas")) {
-        canvas->SetSize(size);
-        canvas->SetAnchoredPosition({size.x / 2, size.y / 2});
-    }
+    FitRootToCanvas(*sceneRoot_);
 }
 
 void Engine::ScreenResized() {

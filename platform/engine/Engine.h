@@ -101,6 +101,7 @@ public:
 
 private:
     void ApplySceneLoad(const std::string& name);
+    void FitRootToCanvas(SceneObject& root) const;
     void DestroyScene();
     void StartPending();
     void DispatchPointer(const PointerEvent& e);

@@ -1,0 +1,101 @@
+// How a cell value becomes the face of a button or of a prompt image.
+#include "game/board/MainSceneProgram.h"
+#include "platform/engine/Engine.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace game {
+
+namespace {
+std::optional<platform::Color> TableColour(int value) {
+    switch (value) {
+    case 0: return platform::Color{0, 0, 0, 1};
+    case 1: return platform::Color{0, 0, 1, 1};
+    case 5: return platform::Color{0, 0, 0.5f, 1};
+    case 10: return platform::Color{0, 0.9f, 0, 1};
+    case 11: return platform::Color{0, 0.9f, 0.9f, 1};
+    case 50: return platform::Color{0, 0.5f, 0, 1};
+    case 55: return platform::Color{0, 0.5f, 0.5f, 1};
+    case 100: return platform::Color{1, 0, 0, 1};
+    case 101: return platform::Color{1, 0, 1, 1};
+    case 110: return platform::Color{0.9f, 0.9f, 0, 1};
+    case 111: return platform::Color{0.9f, 0.9f, 0.9f, 1};
+    case 500: return platform::Color{0.5f, 0, 0, 1};
+    case 505: return platform::Color{0.5f, 0, 0.5f, 1};
+    case 550: return platform::Color{0.5f, 0.5f, 0, 1};
+    case 555: return platform::Color{0.5f, 0.5f, 0.5f, 1};
+    default: return std::nullopt;
+    }
+}
+
+std::string BallKey(int value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "MainScene/ball_%03d", value - 1999);
+    return buf;
+}
+
+std::string LetterKey(int offset) { return std::string("MainScene/letter_") + static_cast<char>('A' + offset); }
+
+const char* FunctionFace(int value) {
+    switch (value) {
+    case kSwitchAll: return "MainScene/switch_all";
+    case kSwitchLeftRight: return "MainScene/switch_left_right";
+    case kSwitchUpDown: return "MainScene/switch_up_down";
+    case kTransformUpDown: return "MainScene/transform_up_down";
+    case kTransformLeftRight: return "MainScene/transform_left_right";
+    default: return nullptr;
+    }
+}
+} // namespace
+
+void MainSceneProgram::SetupDefaultOutterImage(int pLevelType) {
+    if (pLevelType != 2 && pLevelType != 3) return;
+    GetEngine().Find("PuzzleButton000")->Get<platform::Image>()->SetSprite("MainScene/outter_image_02");
+    GetEngine().Find("PromptImage000")->Get<platform::Image>()->SetSprite("MainScene/outter_image_01");
+}
+
+void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pValue) {
+    platform::SceneObject* button = gPuzzleButtonObjs[pIndex];
+    platform::SceneObject* faceObj = button->FindChild("Image");
+    const float side = static_cast<float>(gButtonSize) *
+                       (pValue < 0 ? gNonactiveInsidetSizeScaleToOutside : gPuzzleInsidetSizeScaleToOutside);
+    faceObj->SetSize({side, side});
+    platform::Image* face = faceObj->Get<platform::Image>();
+    if (pValue >= 2000 && pValue <= 2011) {
+        face->SetSprite(BallKey(pValue));
+    } else if (pValue >= 1000 && pValue <= 1010) {
+        face->SetSprite(LetterKey(pValue - 1000));
+        face->color = gColorBlueMask;
+    } else if (pValue >= 1100 && pValue <= 1110) {
+        face->SetSprite(LetterKey(pValue - 1100));
+        face->color = gColorRedMask;
+    } else if (const char* icon = FunctionFace(pValue)) {
+        face->SetSprite(icon);
+        button->Get<platform::Image>()->SetSprite("MainScene/outter_image_02_func");
+    } else if (pValue == kObstacleCell) {
+        face->SetSprite("MainScene/sign-3228713_960_720");
+    } else if (auto colour = TableColour(pValue)) {
+        face->color = *colour;
+    }
+}
+
+void MainSceneProgram::SetupPromptImage(int pIndex, int pValue) {
+    platform::SceneObject* prompt = gPromptImageObjs[pIndex];
+    platform::Image* face = prompt->FindChild("Image")->Get<platform::Image>();
+    if (pValue >= 2000 && pValue <= 2011) {
+        face->SetSprite(BallKey(pValue));
+    } else if (pValue >= 1000 && pValue <= 1010) {
+        face->SetSprite(LetterKey(pValue - 1000));
+        face->color = gColorDeepBlueMask;
+    } else if (pValue >= 1100 && pValue <= 1110) {
+        face->SetSprite(LetterKey(pValue - 1100));
+        face->color = gColorRedMask;
+    } else if (auto colour = TableColour(pValue)) {
+        face->color = *colour;
+    } else if (pValue == kObstacleCell || FunctionFace(pValue)) {
+        prompt->SetActive(false);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,334 @@
+#include "game/board/MainSceneProgram.h"
+
+#include "game/board/MainSceneLib.h"
+#include "game/levels/LevelCatalogue.h"
+#include "game/play/MainAlertDialogProgram.h"
+#include "game/state/CommonLib.h"
+#include "platform/device/Log.h"
+#include "platform/engine/Engine.h"
+
+#include <cstdio>
+
+namespace game {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+namespace {
+std::string ThreeDigits(const char* prefix, int i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%03d", prefix, i);
+    return buf;
+}
+SceneObject* Hidden(SceneObject* o) {
+    if (o) o->SetActive(false);
+    return o;
+}
+} // namespace
+
+void MainSceneProgram::FindObjectsAndComponents() {
+    MainSceneBaseProgram::FindObjectsAndComponents();
+    platform::Engine& e = GetEngine();
+    gMainObjects2D = e.Find("MainObjects2D");
+    gWalkedStepsTextComp = e.Find("WalkedStepsText")->Get<platform::Text>();
+    gFingerGroupObj = e.Find("FingerGroup");
+    gFingerArrowObj = e.Find("FingerArrow");
+    gFingerDescTextObj = e.Find("FingerDescText");
+    gLimitDescObj = e.Find("LimitDescButton");
+    gCircleRotateGroupObj = Hidden(e.Find("CircleRotateGroup"));
+    gDescTextAboveAreaBackgroundObj = Hidden(e.Find("DescTextAboveAreaBackground"));
+    gPromptButtonObj = e.Find("PromptButton");
+    gRefreshButtonObj = e.Find("RefreshButton");
+    gSunLightImageObj = Hidden(e.Find("SunLightImage"));
+    gAllRightImageObj = Hidden(e.Find("AllRightImage"));
+    gGameErrorImage = Hidden(e.Find("GameOver_Image"));
+    gReplayOnButtonObj = Hidden(e.Find("ReplayOnButton"));
+    gReplayPauseButtonObj = Hidden(e.Find("ReplayPauseButton"));
+    gReplayFingerImageObj = Hidden(e.Find("ReplayFingerImage"));
+    gButtonMoveAudio = e.Find("ButtonMoveSound")->Get<platform::AudioSource>();
+    gStartParticleObj = Hidden(e.Find("BlueBall"));
+    gPromptParticleObj = Hidden(e.Find("Explode2"));
+    gSuccessParticleObj = Hidden(e.Find("SummonMagicCircle3"));
+}
+
+void MainSceneProgram::InitialScaleData() {
+    switch (CommonLib::gLevelType) {
+    case 2:
+        gPuzzleInsidetSizeScaleToOutside = 0.75f;
+        gNonactiveInsidetSizeScaleToOutside = 0.75f;
+        gPromptSizeScaleToPuzzle = 0.32f;
+        gPromptInsidetSizeScaleToOutside = 0.7f;
+        break;
+    case 3:
+        gPuzzleInsidetSizeScaleToOutside = 0.8f;
+        gNonactiveInsidetSizeScaleToOutside = 0.75f;
+        gPromptSizeScaleToPuzzle = 0.38f;
+        gPromptInsidetSizeScaleToOutside = 0.8f;
+        break;
+    default:
+        gPuzzleInsidetSizeScaleToOutside = 0.95f;
+        gNonactiveInsidetSizeScaleToOutside = 0.8f;
+        gPromptSizeScaleToPuzzle = 0.275f;
+        gPromptInsidetSizeScaleToOutside = 0.9f;
+        break;
+    }
+}
+
+void MainSceneProgram::InitialData() {
+    // A level id without a definition would leave the board empty; play the first level instead so the
+    // records written stay consistent with what is on screen.
+    LevelDefinition level;
+    if (!SelectLevelDefinition(CommonLib::gLevelId, level)) {
+        platform::Log("level id " + std::to_string(CommonLib::gLevelId) + " does not exist; opening level 1 instead");
+        CommonLib::gLevelId = 0;
+        CommonLib::gLevelType = 0;
+        SelectLevelDefinition(0, level);
+    }
+    MainSceneBaseProgram::InitialData();
+    InitialScaleData();
+    gFinishLimitSteps = level.gFinishLimitSteps;
+    gPuzzleXNum = level.gPuzzleXNum;
+    gPuzzleYNum = level.gPuzzleYNum;
+    gPuzzleInitValues = std::move(level.gPuzzleInitValues);
+    gPuzzleCurrentValues = std::move(level.gPuzzleCurrentValues);
+
+    gPuzzleButtonsCount = 0;
+    for (const auto& row : gPuzzleInitValues)
+        for (int v : row)
+            if (v != kBlankCell) ++gPuzzleButtonsCount;
+    gPuzzleCurrentValuesOriginal = gPuzzleCurrentValues;
+    gPuzzleCurrentButtonIndexs = Grid(gPuzzleYNum, std::vector<int>(gPuzzleXNum, -1));
+
+    const int w = static_cast<int>(GetEngine().Find("Canvas")->LayoutSize().x);
+    const int m = std::max(gPuzzleXNum, gPuzzleYNum);
+    const double d = gDistSizeScaleToPuzzle;
+    const double a = m + d * (m + 1);
+    gButtonDist = static_cast<int>(w * d / a);
+    gButtonSize = static_cast<int>(w / a);
+    gOffsetY = ((gButtonDist + gButtonSize) * ((gPuzzleButtonsCount - 1) / gPuzzleXNum)) / 2;
+    gPromptImageSize = static_cast<int>(gButtonSize * gPromptSizeScaleToPuzzle);
+
+    gColorBlueMask = {0, 0.47058824f, 1, 1};
+    gColorDeepBlueMask = {0, 0, 1, 1};
+    gColorRedMask = {1, 0, 0.47058824f, 1};
+    MainSceneLib::gFingerShowIndex = 1;
+    gStartLevelIdForLevelType1 = CommonLib::GetLevelTypePreviousTotalNum(1);
+    gStartLevelIdForLevelType2 = CommonLib::GetLevelTypePreviousTotalNum(2);
+    gStartLevelIdForLevelType3 = CommonLib::GetLevelTypePreviousTotalNum(3);
+}
+
+int MainSceneProgram::GetButtonLocation(int pAxis, int pIndex) const {
+    const int pitch = gButtonDist + gButtonSize;
+    if (pAxis == 0) return gButtonDist + pIndex * pitch;
+    return gButtonDist + gOffsetY - pIndex * pitch;
+}
+
+int MainSceneProgram::GetPromptLocation(int pAxis, int pIndex) const {
+    const int pitch = gButtonDist + gButtonSize;
+    if (pAxis == 0)
+        return static_cast<int>(gButtonDist + pIndex * pitch + gPromptLocationToPuzzle * (gButtonSize - gPromptImageSize));
+    return static_cast<int>(gButtonDist + gOffsetY + gButtonSize / 2 - pIndex * pitch - 0.5 * gPromptImageSize +
+                            gButtonDist / 2);
+}
+
+void MainSceneProgram::CreateButtonAndPromptCell() {
+    platform::Engine& e = GetEngine();
+    gPuzzleButtonObjs.assign(gPuzzleButtonsCount, nullptr);
+    gPromptImageObjs.assign(gPuzzleButtonsCount, nullptr);
+    gPromptImageObjOriginalY.assign(gPuzzleButtonsCount, 0);
+    if (gPuzzleButtonsCount == 0) return;
+    gPuzzleButtonObjs[0] = e.Find("PuzzleButton000");
+    gPromptImageObjs[0] = e.Find("PromptImage000");
+
+    SetupDefaultOutterImage(CommonLib::gLevelType);
+    for (int i = 1; i < gPuzzleButtonsCount; ++i) {
+        SceneObject& clone = gPuzzleButtonObjs[0]->Clone(*gMainObjects2D);
+        clone.SetName(ThreeDigits("PuzzleButton", i));
+        gPuzzleButtonObjs[i] = &clone;
+    }
+    int next = 0;
+    for (int r = 0; r < gPuzzleYNum; ++r) {
+        for (int c = 0; c < gPuzzleXNum; ++c) {
+            gPuzzleCurrentButtonIndexs[r][c] = -1;
+            int value = gPuzzleCurrentValues[r][c];
+            if (value == kBlankCell || next >= gPuzzleButtonsCount) continue;
+            gPuzzleCurrentButtonIndexs[r][c] = next;
+            gPuzzleButtonObjs[next]->SetSize({static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
+            SetupButtonImage(0, next, value);
+            ++next;
+        }
+    }
+
+    gPromptImageObjs[0]->SetAsLastSibling();
+    for (int k = 1; k < gPuzzleButtonsCount; ++k) {
+        SceneObject& clone = gPromptImageObjs[0]->Clone(*gMainObjects2D);
+        clone.SetName(ThreeDigits("PromptImage", k));
+        gPromptImageObjs[k] = &clone;
+    }
+    int k = 0;
+    for (int r = 0; r < gPuzzleYNum; ++r) {
+        for (int c = 0; c < gPuzzleXNum; ++c) {
+            int value = gPuzzleInitValues[r][c];
+            if (value == kBlankCell || k >= gPuzzleButtonsCount) continue;
+            SceneObject* prompt = gPromptImageObjs[k];
+            if (value >= 0) {
+                gPromptImageObjOriginalY[k] = GetPromptLocation(1, r);
+                const float size = static_cast<float>(gPromptImageSize);
+                prompt->SetSize({size, size});
+                prompt->SetAnchoredPosition(
+                    {static_cast<float>(GetPromptLocation(0, c)), static_cast<float>(gPromptImageObjOriginalY[k])});
+                const float inner = size * gPromptInsidetSizeScaleToOutside;
+                prompt->FindChild("Image")->SetSize({inner, inner});
+            }
+            SetupPromptImage(k, value);
+            prompt->SetActive(false);
+            ++k;
+        }
+    }
+    ShowOrHidePromptObjects(true);
+
+    SceneObject* area = e.Find("AreaBackground");
+    const int pitch = gButtonDist + gButtonSize;
+    area->SetSize({static_cast<float>(gPuzzleXNum * pitch), static_cast<float>(gPuzzleYNum * pitch + gPromptImageSize / 2)});
+    area->SetAnchoredPosition({static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
+    if (CommonLib::gIsBackgroundDeep) area->Get<platform::Image>()->color = {1, 1, 1, 0.3f};
+}
+
+void MainSceneProgram::InitialView() {
+    MainSceneBaseProgram::InitialView();
+    CreateButtonAndPromptCell();
+    const int pitch = gButtonDist + gButtonSize;
+    const Vec2 promptPos = gPromptButtonObj->AnchoredPosition();
+    const float promptY =
+        static_cast<float>(-(gPuzzleYNum * pitch / 2)) - gPromptButtonObj->LayoutSize().y / 1.5f;
+    gPromptButtonObj->SetAnchoredPosition({promptPos.x, promptY});
+    gRefreshButtonObj->SetAnchoredPosition({gRefreshButtonObj->AnchoredPosition().x, promptY - 15});
+    if (MainSceneLib::gPlayStatus == 2) {
+        gReplayOnButtonObj->SetAnchoredPosition({gReplayOnButtonObj->AnchoredPosition().x, promptY - 80});
+        gReplayPauseButtonObj->SetAnchoredPosition({gReplayPauseButtonObj->AnchoredPosition().x, promptY - 80});
+        gReplayPauseButtonObj->SetActive(true);
+    }
+    if (MainSceneLib::gPlayStatus == 1) {
+        ShowGameRuleDesc();
+    } else {
+        gFingerGroupObj->SetActive(false);
+        gLimitDescObj->SetActive(false);
+        gRefreshButtonObj->SetActive(false);
+    }
+}
+
+void MainSceneProgram::PlaceButton(int pIndex, Cell pCell) {
+    gPuzzleButtonObjs[pIndex]->SetAnchoredPosition(
+        {static_cast<float>(GetButtonLocation(0, pCell.col)), static_cast<float>(GetButtonLocation(1, pCell.row))});
+}
+
+void MainSceneProgram::Restart() {
+    int next = 0;
+    for (int r = 0; r < gPuzzleYNum; ++r) {
+        for (int c = 0; c < gPuzzleXNum; ++c) {
+            gPuzzleCurrentButtonIndexs[r][c] = -1;
+            if (gPuzzleCurrentValues[r][c] == kBlankCell || next >= gPuzzleButtonsCount) continue;
+            gPuzzleCurrentButtonIndexs[r][c] = next;
+            PlaceButton(next, {r, c});
+            ++next;
+        }
+    }
+    gStartParticleObj->SetActive(true);
+    if (auto* p = gStartParticleObj->Get<platform::ParticleEffect>()) p->Play();
+    gAlreadyWalkedSteps = 0;
+    ShowAlreadyWalkedSteps();
+    if (MainSceneLib::gPlayStatus == 1) gAlreadyWalkedXY.clear();
+    gIsSwitchAnimRunFlag = false;
+    MainSceneBaseProgram::Restart();
+}
+
+void MainSceneProgram::ShowTitle() {
+    std::string title = Lang("Level ", "关卡 ", "關卡 ") + std::to_string(CommonLib::gLevelId + 1);
+    if (MainSceneLib::gPlayStatus == 2) {
+        if (gReplayStatus == 1) title += Lang("\n(Replay)", "\n(重温)", "\n(重溫)");
+        else if (gReplayStatus == 0) title += Lang("\n(Pause)", "\n(暂停)", "\n(暫停)");
+        else title += Lang("\n(End)", "\n(结束)", "\n(結束)");
+    }
+    if (gTitleText) gTitleText->text = title;
+}
+
+void MainSceneProgram::Update() {
+    if (GetEngine().GetInput().BackKeyDown()) ReturnProcess(nullptr);
+}
+
+void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
+    if (gDialogProgram && gDialogProgram->IsShown()) {
+        gDialogProgram->NoButtonProcess(nullptr);
+        return;
+    }
+    const bool playing = MainSceneLib::gPlayStatus == 1;
+    if (playing && gTransformStatus != 0) {
+        ButtonTransformAfterEnd();
+        return;
+    }
+    if (playing && gFingerGroupObj->ActiveSelf()) {
+        gFingerGroupObj->SetActive(false);
+        return;
+    }
+    if (playing && gLimitDescObj->ActiveSelf()) {
+        ProcessAfterLimitDesc();
+        return;
+    }
+    if (MainSceneLib::gPlayStatus == 2) gReplayStatus = -1;
+    ReturnToPreviousScene(pAudio);
+}
+
+void MainSceneProgram::ProcessAfterLimitDesc() { gLimitDescObj->SetActive(false); }
+
+void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
+    for (int k = 0, r = 0; r < gPuzzleYNum; ++r) {
+        for (int c = 0; c < gPuzzleXNum; ++c) {
+            int value = gPuzzleInitValues[r][c];
+            if (value == kBlankCell) continue;
+            if (k < static_cast<int>(gPromptImageObjs.size()) && value >= 0) gPromptImageObjs[k]->SetActive(pShow);
+            ++k;
+        }
+    }
+}
+
+void MainSceneProgram::CheckGameResult() {
+    gIsSwitchAnimRunFlag = false;
+    if (IsBoardSolved()) {
+        gIsGameOverSuccessFlag = true;
+        gGameRunFlag = false;
+        StartCoroutine(GameSuccessProcess());
+    } else if (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps) {
+        gIsGameOverSuccessFlag = false;
+        gGameRunFlag = false;
+        StartCoroutine(GameErrorProcess());
+    } else {
+        MainSceneBaseProgram::CheckGameResult();
+    }
+}
+
+platform::Sequence MainSceneProgram::GameSuccessProcess() {
+    co_await platform::WaitForSeconds(0.1);
+    if (MainSceneLib::gPlayStatus == 1) MainSceneBaseProgram::CheckGameResult();
+}
+
+platform::Sequence MainSceneProgram::GameErrorProcess() {
+    co_await platform::WaitForSeconds(0.25);
+    const std::string limit = std::to_string(gFinishLimitSteps);
+    gDialogProgram->Show(Lang("Info", "讯息", "訊息"),
+                         Lang("Must be completed within ", "需在 ", "需在 ") + limit +
+                             Lang(" steps !!", " 步以内完成游戏 !!", " 步以內完成遊戲 !!"),
+                         1, true, "walked_limit");
+}
+
+void MainSceneProgram::ShowInfo(const std::string& pMessage) {
+    gDialogProgram->Show(Lang("Info", "讯息", "訊息"), pMessage, 1, true, "", false);
+}
+
+platform::AudioSource* MainSceneProgram::SoundByName(platform::AudioSource*& pCache, const char* pName) {
+    if (!pCache) {
+        if (SceneObject* o = GetEngine().Find(pName)) pCache = o->Get<platform::AudioSource>();
+    }
+    return pCache;
+}
+
+} // namespace game

@@ -1,0 +1,142 @@
+#pragma once
+// The board controller of the game scene: the grids of one level, their buttons and target markers,
+// the click rule, and the faces. It plugs the puzzle into the level play frame.
+
+#include "game/board/rules/GridRules.h"
+#include "game/play/MainSceneBaseProgram.h"
+#include "platform/engine/Components.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class SceneObject;
+}
+
+namespace game {
+
+class MainSceneProgram : public MainSceneBaseProgram {
+public:
+    bool gIsAlwaysShowGameRuleFlag = true;
+    platform::SceneObject* gMainObjects2D = nullptr;
+    std::vector<platform::SceneObject*> gPuzzleButtonObjs;
+    Grid gPuzzleInitValues;
+    Grid gPuzzleCurrentValues;
+    Grid gPuzzleCurrentValuesOriginal;
+    Grid gPuzzleCurrentButtonIndexs;
+    std::vector<platform::SceneObject*> gPromptImageObjs;
+    std::vector<int> gPromptImageObjOriginalY;
+    int gPuzzleXNum = 0;
+    int gPuzzleYNum = 0;
+    int gPuzzleButtonsCount = 0;
+    int gButtonDist = 0;
+    int gButtonSize = 0;
+    int gOffsetY = 0;
+    int gPromptImageSize = 0;
+    float gPuzzleInsidetSizeScaleToOutside = 0;
+    float gNonactiveInsidetSizeScaleToOutside = 0;
+    float gPromptSizeScaleToPuzzle = 0;
+    float gPromptLocationToPuzzle = 0.1f;
+    float gPromptInsidetSizeScaleToOutside = 0;
+    float gDistSizeScaleToPuzzle = 0.065f;
+    platform::AudioSource* gPromptImageOnSound = nullptr;
+    platform::AudioSource* gPromptImageOffSound = nullptr;
+    platform::AudioSource* gButtonMoveAudio = nullptr;
+    platform::AudioSource* gButtonNonMoveAudio = nullptr;
+    platform::AudioSource* gButtonSwitchLocAudio = nullptr;
+    bool gIsSwitchAnimRunFlag = false;
+    int gTransformStatus = 0;
+    int gTransformButtonX = 0;
+    int gTransformButtonY = 0;
+    int gTransformChooseButtonX1 = 0;
+    int gTransformChooseButtonY1 = 0;
+    int gTransformChooseButtonX2 = 0;
+    int gTransformChooseButtonY2 = 0;
+    int gFinishLimitSteps = 0;
+    int gAlreadyWalkedSteps = 0;
+    platform::Text* gWalkedStepsTextComp = nullptr;
+    std::string gAlreadyWalkedXY;
+    platform::SceneObject* gReplayOnButtonObj = nullptr;
+    platform::SceneObject* gReplayPauseButtonObj = nullptr;
+    int gReplayStatus = 1;
+    platform::SceneObject* gReplayFingerImageObj = nullptr;
+    bool gPromptSwitchStatus = true;
+    platform::Color gColorBlueMask{};
+    platform::Color gColorDeepBlueMask{};
+    platform::Color gColorRedMask{};
+    platform::SceneObject* gFingerGroupObj = nullptr;
+    platform::SceneObject* gFingerArrowObj = nullptr;
+    platform::SceneObject* gFingerDescTextObj = nullptr;
+    platform::SceneObject* gLimitDescObj = nullptr;
+    platform::SceneObject* gCircleRotateGroupObj = nullptr;
+    platform::SceneObject* gDescTextAboveAreaBackgroundObj = nullptr;
+    platform::SceneObject* gPromptButtonObj = nullptr;
+    platform::SceneObject* gRefreshButtonObj = nullptr;
+    platform::AudioSource* gRefreshSound = nullptr;
+    platform::SceneObject* gAllRightImageObj = nullptr;
+    platform::SceneObject* gSunLightImageObj = nullptr;
+    platform::SceneObject* gGameErrorImage = nullptr;
+    platform::SceneObject* gStartParticleObj = nullptr;
+    platform::SceneObject* gPromptParticleObj = nullptr;
+    platform::SceneObject* gSuccessParticleObj = nullptr;
+    int gStartLevelIdForLevelType1 = 0;
+    int gStartLevelIdForLevelType2 = 0;
+    int gStartLevelIdForLevelType3 = 0;
+
+    // Frame hooks.
+    void GameSceneBasicSetup() override {}
+    void FindObjectsAndComponents() override;
+    void InitialData() override;
+    void InitialView() override;
+    void Restart() override;
+    void ShowTitle() override;
+    void CheckGameResult() override;
+    platform::Sequence GameSuccessProcess() override;
+    platform::Sequence GameErrorProcess() override;
+    void Update() override;
+
+    // Board model and layout.
+    void InitialScaleData();
+    void CreateButtonAndPromptCell();
+    int GetButtonLocation(int pAxis, int pIndex) const;
+    int GetPromptLocation(int pAxis, int pIndex) const;
+    void ReturnProcess(platform::AudioSource* pAudio);
+
+    // Moves.
+    void ButtonClickProcess(int pIndex);
+    void ShowAlreadyWalkedSteps();
+    void ButtonRefreshDialog();
+    void ButtonRefreshProcess();
+
+    // Function cells (switch and transform buttons).
+    void ButtonFunction(int pIndex, int pRow, int pColumn);
+    void ButtonSwitchProcess(int pRow, int pColumn);
+    platform::Sequence ButtonSwitchAnimation(int pType, int pFromRow, int pFromColumn, int pToRow, int pToColumn);
+    void ButtonTransformProcess(int pRow, int pColumn);
+    bool ButtonTransformCheckChoose(int pRow, int pColumn);
+    void ButtonTransformAfterChoose1(int pRow, int pColumn);
+    void ButtonTransformAfterChoose2(int pRow, int pColumn);
+    void ButtonTransformAfterEnd();
+
+    // Tutorial hints.
+    void ShowGameRuleDesc() {}
+    void ProcessAfterLimitDesc();
+
+    // Faces.
+    void SetupDefaultOutterImage(int pLevelType);
+    void SetupButtonImage(int pLevelType, int pIndex, int pValue);
+    void SetupPromptImage(int pIndex, int pValue);
+
+    // Prompt drop-in and lift-out.
+    void ShowOrHidePromptObjects(bool pShow);
+
+    // True when the buttons stand where the target wants them.
+    bool IsBoardSolved() const { return IsSolved(gPuzzleCurrentValues, gPuzzleInitValues); }
+
+protected:
+    void ShowInfo(const std::string& pMessage);
+    platform::AudioSource* SoundByName(platform::AudioSource*& pCache, const char* pName);
+    void PlaceButton(int pIndex, Cell pCell);
+};
+
+} // namespace game

@@ -1,0 +1,83 @@
+#include "game/layouts/LayoutKit.h"
+
+namespace game::layout {
+
+using platform::Color;
+using platform::SceneObject;
+
+SceneObject& Node(SceneObject& parent, const std::string& name, const Place& place) {
+    SceneObject& o = parent.AddChild(name);
+    o.Rect().anchorMin = o.Rect().anchorMax = place.anchor;
+    o.Rect().pivot = place.pivot;
+    o.Rect().anchoredPosition = place.position;
+    o.Rect().sizeDelta = place.size;
+    return o;
+}
+
+SceneObject& Fill(SceneObject& parent, const std::string& name) {
+    SceneObject& o = parent.AddChild(name);
+    o.Rect().anchorMin = {0, 0};
+    o.Rect().anchorMax = {1, 1};
+    o.Rect().sizeDelta = {0, 0};
+    return o;
+}
+
+platform::Image& AddImage(SceneObject& o, const std::string& spriteKey, Color color) {
+    auto& img = o.Add<platform::Image>();
+    if (!spriteKey.empty()) img.SetSprite(spriteKey);
+    img.color = color;
+    return img;
+}
+
+platform::Text& AddText(SceneObject& o, const std::string& text, int fontSize, Color color, platform::TextAnchor alignment) {
+    auto& t = o.Add<platform::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = alignment;
+    return t;
+}
+
+SceneObject& MakeButton(SceneObject& parent, const std::string& name, const Place& place, const std::string& spriteKey,
+                        const std::string& caption, Color color) {
+    SceneObject& b = Node(parent, name, place);
+    AddImage(b, spriteKey, color);
+    b.Add<platform::Button>();
+    SceneObject& label = Fill(b, "Text");
+    AddText(label, caption, 44, {1, 1, 1, 1});
+    return b;
+}
+
+platform::AudioSource& MakeSound(SceneObject& parent, const std::string& name) {
+    SceneObject& o = parent.AddChild(name);
+    auto& a = o.Add<platform::AudioSource>();
+    a.clipKey = "Sound/" + name;
+    return a;
+}
+
+void BuildAlertDialog(SceneObject& canvas) {
+    SceneObject& panel = Fill(canvas, "Panel");
+    AddImage(panel, "", {0, 0, 0, 0.55f}).enabled = false;
+
+    SceneObject& dialog = Node(canvas, "AlertDialog", {{0.5f, 0.5f}, {0, 40}, {920, 760}});
+    AddImage(dialog, "Sprite/dialog_background", {1, 1, 1, 1});
+    SceneObject& ribbon = Node(dialog, "Ribbon", {{0.5f, 1}, {0, -10}, {760, 150}, {0.5f, 0.5f}});
+    AddImage(ribbon, "Sprite/dialog_ribbon", {1, 1, 1, 1});
+    AddText(Fill(ribbon, "Text"), "", 60, {1, 1, 1, 1});
+    SceneObject& message = Node(dialog, "Text", {{0.5f, 0.5f}, {0, 40}, {820, 420}});
+    AddText(message, "", 46, {0.15f, 0.15f, 0.2f, 1});
+    MakeButton(dialog, "Button_OK", {{0.5f, 0}, {0, 110}, {320, 130}}, "Sprite/dialog_button_ok", "OK");
+    MakeButton(dialog, "Button_Yes", {{0.5f, 0}, {-200, 110}, {320, 130}}, "Sprite/dialog_button_yes", "Yes");
+    MakeButton(dialog, "Button_No", {{0.5f, 0}, {200, 110}, {320, 130}}, "Sprite/dialog_button_no", "No");
+    SceneObject& loading = Node(dialog, "LoadImage", {{0.5f, 0.5f}, {0, -120}, {140, 140}});
+    AddImage(loading, "Sprite/loading").raycastTarget = false;
+    dialog.SetActive(false);
+}
+
+SceneObject& MakeMainCamera(SceneObject& root) {
+    SceneObject& cam = root.AddChild("Main Camera");
+    cam.Add<platform::Camera>();
+    return cam;
+}
+
+} // namespace game::layout

@@ -1,0 +1,36 @@
+#pragma once
+// Small builders for scene layouts: objects with a rect, an image, a text or a button in one line.
+
+#include "platform/engine/Components.h"
+#include "platform/engine/SceneObject.h"
+
+#include <string>
+
+namespace game::layout {
+
+struct Place {
+    platform::Vec2 anchor{0.5f, 0.5f};
+    platform::Vec2 position{};
+    platform::Vec2 size{100, 100};
+    platform::Vec2 pivot{0.5f, 0.5f};
+};
+
+platform::SceneObject& Node(platform::SceneObject& parent, const std::string& name, const Place& place);
+// Stretches over the whole parent.
+platform::SceneObject& Fill(platform::SceneObject& parent, const std::string& name);
+platform::Image& AddImage(platform::SceneObject& o, const std::string& spriteKey, platform::Color color = {1, 1, 1, 1});
+platform::Text& AddText(platform::SceneObject& o, const std::string& text, int fontSize, platform::Color color,
+                        platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
+// A button with a background image and a caption child "Text".
+platform::SceneObject& MakeButton(platform::SceneObject& parent, const std::string& name, const Place& place,
+                                  const std::string& spriteKey, const std::string& caption, platform::Color color = {1, 1, 1, 1});
+platform::AudioSource& MakeSound(platform::SceneObject& parent, const std::string& name);
+
+// The scene dialog: "Panel" and "AlertDialog" with "Ribbon/Text", "Text", "Button_OK", "Button_Yes",
+// "Button_No" and "LoadImage".
+void BuildAlertDialog(platform::SceneObject& canvas);
+
+// The camera every scene draws its background with.
+platform::SceneObject& MakeMainCamera(platform::SceneObject& root);
+
+} // namespace game::layout

@@ -1,0 +1,96 @@
+#pragma once
+// The frame around one level of the game scene: set-up order, timer, pause, return, game over and
+// records. It knows nothing of the board; the board controller derives from it.
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Components.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class MainAlertDialogProgram;
+
+class MainSceneBaseProgram : public platform::Behaviour {
+public:
+    // Settings, fixed at construction (the values the game scene runs with).
+    bool hasAdsBanner = true;
+    std::optional<std::string> adsRewardUnitId;
+    std::optional<std::string> adsRewardUnitIdForPrompt = std::string("rewarded-prompt");
+    int gAgainMaxTimes = 0;
+    int gAgainStarNum = 10;
+    int gPromptMaxTimes = 1;
+    int gPromptStarNum = 10;
+    bool gIsSaveScreenShotOnGameSuccess = true;
+    bool gIsRecordBestForBiggerScore = false;
+    bool gIsRecordBestScoreMustPass = true;
+    bool gScoreMoreZeroReturnBoard = true;
+    bool gShowPauseButtonFlag = false;
+    bool gTimerStartFlag = false;
+    bool gTimerAddFlag = false;
+    int gTimerInitialValue = 30;
+    bool gTimerShowOnTitle = false;
+    int gTargetFrameRate = -1;
+
+    // Run state.
+    bool gGameRunFlag = true;
+    bool gTimeRunFlag = true;
+    int gLevelPlayTimes = 0;
+    int gLevelGameOverFailureCnt = 0;
+    bool gIsGameOverSuccessFlag = false;
+    int gAgainTimes = 0;
+    int gPromptTimes = 0;
+    int gScore = 0;
+    int gTimer = 0;
+    std::optional<double> gTimerWaitForSeconds;
+
+    // References.
+    platform::Text* gTitleText = nullptr;
+    platform::Text* gTimerText = nullptr;
+    platform::SceneObject* gPauseButton = nullptr;
+    MainAlertDialogProgram* gDialogProgram = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // Virtual operations, in slot order.
+    virtual void GameSceneBasicSetup() {}
+    virtual void FindObjectsAndComponents();
+    virtual void InitialData();
+    virtual void InitialView();
+    virtual void Restart();
+    virtual void ShowTitle();
+    virtual void TimeOutProcess();
+    virtual void GamePauseProcess();
+    virtual void PromptProcess();
+    virtual void PromptConfirmOk(const std::string& pPromptFrom);
+    virtual void PromptCancel() {}
+    virtual void CheckGameResult();
+    virtual platform::Sequence GameSuccessProcess();
+    virtual platform::Sequence GameErrorProcess();
+    virtual void ShowGetOneChanceDialog();
+    virtual void GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom);
+    virtual platform::Sequence GameOverViewProcessAnimation(bool pGameOverTrueFlag);
+    virtual void GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag);
+    virtual void SetGameOverScore();
+    virtual void SetGameOverAddCustomStars() {}
+    virtual void ReadRecord();
+    virtual void SaveRecord(int pScore);
+    virtual void AfterRewardViewedProcess() {}
+
+    void ReturnToPreviousScene(platform::AudioSource* pAudioSound);
+    void ShowTimer();
+    platform::Sequence SetTime(std::optional<double> pWaitForSeconds);
+    void ShowChanceTimes();
+    platform::Sequence ScoreAnimation(int pAddScore);
+    platform::Sequence CameraRandomShake(platform::Camera* pCamera, int pShakeNum);
+    platform::Sequence GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag, float pDelayTime);
+    bool IsGameOverPass() const;
+    void ShowAdmobRewardAds(int /*pAdMobRewardType*/) {}
+
+    // The scene a return leads to, from the level counts.
+    static std::string PreviousSceneName();
+};
+
+} // namespace game
