@@ -1,6 +1,6 @@
 #include "game/board/rules/GridRules.h"
 
-#include "game/board/rules/SlideRule.h"
+#include "game/board/rules/CellRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,9 +11,19 @@ namespace {
 
 // Adapts a Grid to the cell store the shared slide rule works on.
 struct GridCells {
+    const Grid& grid;
+    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
+    int RowCount() const { return Rows(grid); }
+    int ColumnCount() const { return Columns(grid); }
+};
+
+struct MutableGridCells {
     Grid& grid;
     int Get(Cell cell) const { return grid[cell.row][cell.col]; }
-    void Set(Cell cell, int value) { grid[cell.row][cell.col] = value; }
+    void MoveInto(Cell to, Cell from) {
+        grid[to.row][to.col] = grid[from.row][from.col];
+        grid[from.row][from.col] = kBlankCell;
+    }
     int RowCount() const { return Rows(grid); }
     int ColumnCount() const { return Columns(grid); }
 };
@@ -63,7 +73,7 @@ Cell FindFirst(const Grid& grid, int value) {
 
 SlideResult Slide(Grid& values, Cell clicked, const std::function<void(Cell from, Cell to)>& onMove) {
     const Cell blank = FindBlank(values);
-    GridCells cells{values};
+    MutableGridCells cells{values};
     const SlideResult result = CheckSlide(cells, blank, clicked);
     if (result != SlideResult::Moved) return result;
     ApplySlide(cells, blank, clicked, [&onMove](Cell from, Cell to) {
@@ -111,12 +121,13 @@ TransformChoice CheckTransformChoice(int status, Cell transformButton, Cell firs
 bool IsSolved(const Grid& current, const Grid& target) {
     if (Rows(current) != Rows(target)) return false;
     for (int row = 0; row < Rows(current); ++row) {
-        if (current[row].size() != target[row].size()) return false;
-        for (std::size_t col = 0; col < current[row].size(); ++col) {
-            if (current[row][col] >= 0 && current[row][col] != target[row][col]) return false;
+        // Only rectangular grids of one size compare.
+        if (Columns(current) != static_cast<int>(current[row].size()) ||
+            current[row].size() != target[row].size()) {
+            return false;
         }
     }
-    return true;
+    return IsSolvedCells(GridCells{current}, GridCells{target});
 }
 
 std::string WalkedStepEntry(Cell cell) {

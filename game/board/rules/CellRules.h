@@ -1,7 +1,8 @@
 #pragma once
-// The slide rule written once over any cell store, so the board's grids and the solver's packed
-// states share the same code. A store provides `int Get(Cell) const`, `void Set(Cell, int)`,
-// `int RowCount() const` and `int ColumnCount() const`.
+// Rules written once over any cell store, so the board's grids and the solver's packed states share the
+// same code. A store provides `int Get(Cell) const` (the cell value), `void MoveInto(Cell to, Cell from)`
+// (`to` takes the content of `from`, which becomes blank), `int RowCount() const` and
+// `int ColumnCount() const`.
 
 #include "game/board/rules/GridRules.h"
 
@@ -32,7 +33,7 @@ template <typename Cells> SlideResult CheckSlide(const Cells& cells, Cell blank,
 }
 
 // Performs a slide that CheckSlide accepted: starting at the blank, each cell takes the content of its
-// neighbour towards the clicked cell, which ends up blank.
+// neighbour towards the clicked cell, which ends up blank. `onMove(from, to)` runs before each move.
 template <typename Cells, typename OnMove>
 void ApplySlide(Cells& cells, Cell blank, Cell clicked, OnMove&& onMove) {
     const int rowStep = clicked.row > blank.row ? 1 : (clicked.row < blank.row ? -1 : 0);
@@ -40,14 +41,25 @@ void ApplySlide(Cells& cells, Cell blank, Cell clicked, OnMove&& onMove) {
     for (Cell to = blank; to != clicked;) {
         const Cell from{to.row + rowStep, to.col + colStep};
         onMove(from, to);
-        cells.Set(to, cells.Get(from));
-        cells.Set(from, kBlankCell);
+        cells.MoveInto(to, from);
         to = from;
     }
 }
 
 template <typename Cells> void ApplySlide(Cells& cells, Cell blank, Cell clicked) {
     ApplySlide(cells, blank, clicked, [](Cell, Cell) {});
+}
+
+// Solved when every cell holding a button (value 0 or more) holds the target's value there.
+template <typename Cells, typename TargetCells>
+bool IsSolvedCells(const Cells& cells, const TargetCells& target) {
+    for (int row = 0; row < cells.RowCount(); ++row) {
+        for (int col = 0; col < cells.ColumnCount(); ++col) {
+            const int value = cells.Get({row, col});
+            if (IsMovableButton(value) && value != target.Get({row, col})) return false;
+        }
+    }
+    return true;
 }
 
 } // namespace game
