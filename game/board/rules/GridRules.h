@@ -30,15 +30,21 @@ struct Cell {
     bool IsSet() const { return row != -1 && col != -1; }
 };
 
-inline bool IsFunctionOrObstacle(int value) { return value < kBlankCell; }
-inline bool IsMovableButton(int value) { return value >= 0; }
+inline bool IsFunctionOrObstacle(int value) {
+    return value < kBlankCell;
+}
+inline bool IsMovableButton(int value) {
+    return value >= 0;
+}
 
 int Rows(const Grid& grid);
 int Columns(const Grid& grid);
 
 // First cell in reading order holding `value`; an unset Cell when there is none.
 Cell FindFirst(const Grid& grid, int value);
-inline Cell FindBlank(const Grid& grid) { return FindFirst(grid, kBlankCell); }
+inline Cell FindBlank(const Grid& grid) {
+    return FindFirst(grid, kBlankCell);
+}
 
 enum class SlideResult { Moved, NoBlank, FunctionCellBetween, NotInLine };
 
@@ -75,5 +81,40 @@ bool IsSolved(const Grid& current, const Grid& target);
 std::string WalkedStepEntry(Cell cell);
 // Splits a walked-steps text into its entries; nullopt when the text is malformed.
 std::optional<std::vector<Cell>> ParseWalkedSteps(std::string_view text);
+
+// Outcome of one walked-steps entry replayed against a grid, the way the board would take the click.
+enum class WalkedEntryOutcome {
+    Slid,             // a plain button slid: one step
+    Switched,         // a switch button exchanged its neighbours: one step
+    TransformStarted, // a transform button (or -1,-1 for a free swap) began choosing
+    FirstChosen,      // the first cell of a transform was chosen
+    Exchanged,        // the second cell was chosen and the exchange made: one step
+    SlideRefused,     // no blank, a function cell in the way, or not in line with the blank
+    SwitchOutOfRange, // the switch lacks a neighbour on the side it works
+    ObstacleClicked,  // an obstacle never acts
+    ChoiceRefused,    // a transform choice outside the row or column, or the first cell again
+    BusyChoosing,     // a function cell or a free swap while a transform is being chosen
+    NoButton,         // the entry names the blank or a cell outside the grid: the click is ignored
+    AfterGameEnd,     // the level was already solved or failed at its step limit
+};
+bool IsLegal(WalkedEntryOutcome outcome);
+
+struct WalkedStepsReplay {
+    std::vector<WalkedEntryOutcome> outcomes; // one per entry
+    Grid grid;                                // the grid after the last entry
+    int steps = 0;
+    bool solved = false;           // solved by the last counted step (within the limit when there is one)
+    bool failedAtLimit = false;    // the step limit was reached without solving
+    bool transformPending = false; // the text ends while a transform is still being chosen
+    bool AllLegal() const;
+};
+
+// Replays walked-steps entries from `start` with the board's rules; entries after the game ends (solved,
+// or the step limit `limitSteps` reached when it is above 0) are not played.
+WalkedStepsReplay ReplayWalkedSteps(const Grid& start, const Grid& target, const std::vector<Cell>& entries,
+                                    int limitSteps = 0);
+// The same for a walked-steps text; nullopt when the text is malformed.
+std::optional<WalkedStepsReplay> ReplayWalkedSteps(const Grid& start, const Grid& target,
+                                                   std::string_view text, int limitSteps = 0);
 
 } // namespace game

@@ -1,0 +1,252 @@
+#include "game/board/rules/GridRules.h"
+
+#include "game/board/rules/CellRules.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace game {
+
+namespace {
+
+// Adapts a Grid to the cell store the shared slide rule works on.
+struct GridCells {
+    const Grid& grid;
+    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
+    int RowCount() const { return Rows(grid); }
+    int ColumnCount() const { return Columns(grid); }
+};
+
+struct MutableGridCells {
+    Grid& grid;
+    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
+    void MoveInto(Cell to, Cell from) {
+        grid[to.row][to.col] = grid[from.row][from.col];
+        grid[from.row][from.col] = kBlankCell;
+    }
+    int RowCount() const { return Rows(grid); }
+    int ColumnCount() const { return Columns(grid); }
+};
+
+bool Inside(const Grid& grid, Cell cell) {
+    return cell.row >= 0 && cell.col >= 0 && cell.row < Rows(grid) && cell.col < Columns(grid);
+}
+
+bool IsSwitchKind(int value) {
+    return value == kSwitchUpDown || value == kSwitchLeftRight || value == kSwitchAll;
+}
+
+bool IsTransformKind(int value) {
+    return value == kTransformUpDown || value == kTransformLeftRight;
+}
+
+// One decimal integer of an entry: digits, or exactly -1.
+std::optional<int> ParseCoordinate(std::string_view text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    if (text == "-1") return -1;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+int Rows(const Grid& grid) {
+    return static_cast<int>(grid.size());
+}
+
+int Columns(const Grid& grid) {
+    return grid.empty() ? 0 : static_cast<int>(grid.front().size());
+}
+
+Cell FindFirst(const Grid& grid, int value) {
+    for (int row = 0; row < Rows(grid); ++row) {
+        const auto& cells = grid[row];
+        for (int col = 0; col < static_cast<int>(cells.size()); ++col) {
+            if (cells[col] == value) return {row, col};
+        }
+    }
+    return {};
+}
+
+SlideResult Slide(Grid& values, Cell clicked, const std::function<void(Cell from, Cell to)>& onMove) {
+    const Cell blank = FindBlank(values);
+    MutableGridCells cells{values};
+    const SlideResult result = CheckSlide(cells, blank, clicked);
+    if (result != SlideResult::Moved) return result;
+    ApplySlide(cells, blank, clicked, [&onMove](Cell from, Cell to) {
+        if (onMove) onMove(from, to);
+    });
+    return result;
+}
+
+ExchangeRange SwitchExchangeRange(int kind, Cell button) {
+    if (!IsSwitchKind(kind)) return {};
+    const bool vertical = kind == kSwitchUpDown || kind == kSwitchAll;
+    const bool horizontal = kind == kSwitchLeftRight || kind == kSwitchAll;
+    return {vertical ? button.row - 1 : button.row, vertical ? button.row + 1 : button.row,
+            horizontal ? button.col - 1 : button.col, horizontal ? button.col + 1 : button.col};
+}
+
+bool ExchangeRangeFits(const ExchangeRange& range, int columns, int rows) {
+    return range.fromRow >= 0 && range.fromCol >= 0 && range.toCol < columns && range.toRow < rows;
+}
+
+std::vector<std::pair<Cell, Cell>> SwitchPairs(int kind, Cell button) {
+    std::vector<std::pair<Cell, Cell>> pairs;
+    if (kind == kSwitchUpDown || kind == kSwitchAll) {
+        pairs.push_back({{button.row - 1, button.col}, {button.row + 1, button.col}});
+    }
+    if (kind == kSwitchLeftRight || kind == kSwitchAll) {
+        pairs.push_back({{button.row, button.col - 1}, {button.row, button.col + 1}});
+    }
+    return pairs;
+}
+
+void ExchangeCells(Grid& grid, Cell a, Cell b) {
+    std::swap(grid[a.row][a.col], grid[b.row][b.col]);
+}
+
+TransformChoice CheckTransformChoice(int status, Cell transformButton, Cell firstChoice, Cell choice) {
+    if (status == kTransformLeftRight && choice.row != transformButton.row)
+        return TransformChoice::NotInSameRow;
+    if (status == kTransformUpDown && choice.col != transformButton.col)
+        return TransformChoice::NotInSameColumn;
+    if (firstChoice.IsSet() && choice == firstChoice) return TransformChoice::SameAsFirst;
+    return TransformChoice::Accepted;
+}
+
+bool IsSolved(const Grid& current, const Grid& target) {
+    if (Rows(current) != Rows(target)) return false;
+    for (int row = 0; row < Rows(current); ++row) {
+        // Only rectangular grids of one size compare.
+        if (Columns(current) != static_cast<int>(current[row].size()) ||
+            current[row].size() != target[row].size()) {
+            return false;
+        }
+    }
+    return IsSolvedCells(GridCells{current}, GridCells{target});
+}
+
+std::string WalkedStepEntry(Cell cell) {
+    return std::to_string(cell.row) + "," + std::to_string(cell.col) + ";";
+}
+
+std::optional<std::vector<Cell>> ParseWalkedSteps(std::string_view text) {
+    std::vector<Cell> entries;
+    while (!text.empty()) {
+        const auto end = text.find(';');
+        if (end == std::string_view::npos) return std::nullopt; // every entry is terminated
+        const std::string_view entry = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        const auto comma = entry.find(',');
+        if (comma == std::string_view::npos) return std::nullopt;
+        const auto row = ParseCoordinate(entry.substr(0, comma));
+        const auto col = ParseCoordinate(entry.substr(comma + 1));
+        if (!row || !col) return std::nullopt;
+        // -1 only ever stands for a free swap, which names no cell at all.
+        if ((*row == -1) != (*col == -1)) return std::nullopt;
+        entries.push_back({*row, *col});
+    }
+    return entries;
+}
+
+bool IsLegal(WalkedEntryOutcome outcome) {
+    switch (outcome) {
+    case WalkedEntryOutcome::Slid:
+    case WalkedEntryOutcome::Switched:
+    case WalkedEntryOutcome::TransformStarted:
+    case WalkedEntryOutcome::FirstChosen:
+    case WalkedEntryOutcome::Exchanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool WalkedStepsReplay::AllLegal() const {
+    return !transformPending && std::all_of(outcomes.begin(), outcomes.end(), IsLegal);
+}
+
+WalkedStepsReplay ReplayWalkedSteps(const Grid& start, const Grid& target, const std::vector<Cell>& entries,
+                                    int limitSteps) {
+    WalkedStepsReplay replay;
+    replay.grid = start;
+    Grid& grid = replay.grid;
+    int transformStatus = 0; // 0, or the kind being chosen (-13, -14, -15)
+    Cell transformButton;
+    Cell firstChoice;
+
+    auto countStep = [&] {
+        ++replay.steps;
+        if (IsSolved(grid, target)) {
+            replay.solved = true;
+        } else if (limitSteps > 0 && replay.steps >= limitSteps) {
+            replay.failedAtLimit = true;
+        }
+    };
+
+    auto play = [&](Cell entry) -> WalkedEntryOutcome {
+        if (replay.solved || replay.failedAtLimit) return WalkedEntryOutcome::AfterGameEnd;
+        if (entry == Cell{-1, -1}) {
+            if (transformStatus != 0) return WalkedEntryOutcome::BusyChoosing;
+            transformStatus = kFreeSwap;
+            transformButton = entry;
+            firstChoice = {};
+            return WalkedEntryOutcome::TransformStarted;
+        }
+        if (!Inside(grid, entry)) return WalkedEntryOutcome::NoButton;
+        const int value = grid[entry.row][entry.col];
+        if (value == kBlankCell) return WalkedEntryOutcome::NoButton;
+        if (value == kObstacleCell) return WalkedEntryOutcome::ObstacleClicked;
+        if (IsSwitchKind(value) || IsTransformKind(value)) {
+            if (transformStatus != 0) return WalkedEntryOutcome::BusyChoosing;
+            if (IsTransformKind(value)) {
+                transformStatus = value;
+                transformButton = entry;
+                firstChoice = {};
+                return WalkedEntryOutcome::TransformStarted;
+            }
+            if (!ExchangeRangeFits(SwitchExchangeRange(value, entry), Columns(grid), Rows(grid))) {
+                return WalkedEntryOutcome::SwitchOutOfRange;
+            }
+            for (const auto& [a, b] : SwitchPairs(value, entry)) ExchangeCells(grid, a, b);
+            countStep();
+            return WalkedEntryOutcome::Switched;
+        }
+        if (value < kBlankCell) return WalkedEntryOutcome::ObstacleClicked; // an unknown function value
+        if (transformStatus != 0) {
+            if (CheckTransformChoice(transformStatus, transformButton, firstChoice, entry) !=
+                TransformChoice::Accepted) {
+                return WalkedEntryOutcome::ChoiceRefused;
+            }
+            if (!firstChoice.IsSet()) {
+                firstChoice = entry;
+                return WalkedEntryOutcome::FirstChosen;
+            }
+            ExchangeCells(grid, firstChoice, entry);
+            transformStatus = 0;
+            countStep();
+            return WalkedEntryOutcome::Exchanged;
+        }
+        if (Slide(grid, entry) != SlideResult::Moved) return WalkedEntryOutcome::SlideRefused;
+        countStep();
+        return WalkedEntryOutcome::Slid;
+    };
+
+    replay.outcomes.reserve(entries.size());
+    for (const Cell entry : entries) replay.outcomes.push_back(play(entry));
+    replay.transformPending = transformStatus != 0;
+    return replay;
+}
+
+std::optional<WalkedStepsReplay> ReplayWalkedSteps(const Grid& start, const Grid& target,
+                                                   std::string_view text, int limitSteps) {
+    const auto entries = ParseWalkedSteps(text);
+    if (!entries) return std::nullopt;
+    return ReplayWalkedSteps(start, target, *entries, limitSteps);
+}
+
+} // namespace game

@@ -1,0 +1,89 @@
+#pragma once
+// The level definitions one by one; SelectLevelDefinition picks among them by id.
+
+#include "game/levels/LevelCatalogue.h"
+
+namespace game::levels {
+
+void InitialCellValueForLevel_NOR_3_1_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_1_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_1_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_3_2_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_3_2_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_3_2_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_3_2_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_3_3_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_3_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_3_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_3_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_3_3_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_4_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_4_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_4_4_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_5_4_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_5_4_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_5_4_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_5_4_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_NOR_5_4_3_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_2_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_2_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_3_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_4_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_4_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_5_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_3_3_5_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_3_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_3_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_3_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_3_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_4_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_4_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_4_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_4_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_4_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_OBS_4_4_3_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_1_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_1_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_3_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_2_4_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_2_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_2_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_2_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_2_3_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_3_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_3_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_3_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_3_3_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_3_4_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_3_3_4_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_3_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_3_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_4_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_4_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_4_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_SWA_4_4_4_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_1_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_3_2_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_3_3_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_3_3_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_3_3_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_3_3_4_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_3_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_3_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_3_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_3_2_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_3_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_3_3_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_4_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_4_1_Y(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_4_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_4_3_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_4_4_4_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_5_4_1_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_5_4_2_N(LevelDefinition& pDefinition);
+void InitialCellValueForLevel_TRA_5_4_3_Y(LevelDefinition& pDefinition);
+
+} // namespace game::levels
