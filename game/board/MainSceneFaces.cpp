@@ -10,22 +10,38 @@ namespace game {
 namespace {
 std::optional<platform::Color> TableColour(int value) {
     switch (value) {
-    case 0: return platform::Color{0, 0, 0, 1};
-    case 1: return platform::Color{0, 0, 1, 1};
-    case 5: return platform::Color{0, 0, 0.5f, 1};
-    case 10: return platform::Color{0, 0.9f, 0, 1};
-    case 11: return platform::Color{0, 0.9f, 0.9f, 1};
-    case 50: return platform::Color{0, 0.5f, 0, 1};
-    case 55: return platform::Color{0, 0.5f, 0.5f, 1};
-    case 100: return platform::Color{1, 0, 0, 1};
-    case 101: return platform::Color{1, 0, 1, 1};
-    case 110: return platform::Color{0.9f, 0.9f, 0, 1};
-    case 111: return platform::Color{0.9f, 0.9f, 0.9f, 1};
-    case 500: return platform::Color{0.5f, 0, 0, 1};
-    case 505: return platform::Color{0.5f, 0, 0.5f, 1};
-    case 550: return platform::Color{0.5f, 0.5f, 0, 1};
-    case 555: return platform::Color{0.5f, 0.5f, 0.5f, 1};
-    default: return std::nullopt;
+    case 0:
+        return platform::Color{0, 0, 0, 1};
+    case 1:
+        return platform::Color{0, 0, 1, 1};
+    case 5:
+        return platform::Color{0, 0, 0.5f, 1};
+    case 10:
+        return platform::Color{0, 0.9f, 0, 1};
+    case 11:
+        return platform::Color{0, 0.9f, 0.9f, 1};
+    case 50:
+        return platform::Color{0, 0.5f, 0, 1};
+    case 55:
+        return platform::Color{0, 0.5f, 0.5f, 1};
+    case 100:
+        return platform::Color{1, 0, 0, 1};
+    case 101:
+        return platform::Color{1, 0, 1, 1};
+    case 110:
+        return platform::Color{0.9f, 0.9f, 0, 1};
+    case 111:
+        return platform::Color{0.9f, 0.9f, 0.9f, 1};
+    case 500:
+        return platform::Color{0.5f, 0, 0, 1};
+    case 505:
+        return platform::Color{0.5f, 0, 0.5f, 1};
+    case 550:
+        return platform::Color{0.5f, 0.5f, 0, 1};
+    case 555:
+        return platform::Color{0.5f, 0.5f, 0.5f, 1};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -35,16 +51,24 @@ std::string BallKey(int value) {
     return buf;
 }
 
-std::string LetterKey(int offset) { return std::string("MainScene/letter_") + static_cast<char>('A' + offset); }
+std::string LetterKey(int offset) {
+    return std::string("MainScene/letter_") + static_cast<char>('A' + offset);
+}
 
 const char* FunctionFace(int value) {
     switch (value) {
-    case kSwitchAll: return "MainScene/switch_all";
-    case kSwitchLeftRight: return "MainScene/switch_left_right";
-    case kSwitchUpDown: return "MainScene/switch_up_down";
-    case kTransformUpDown: return "MainScene/transform_up_down";
-    case kTransformLeftRight: return "MainScene/transform_left_right";
-    default: return nullptr;
+    case kSwitchAll:
+        return "MainScene/switch_all";
+    case kSwitchLeftRight:
+        return "MainScene/switch_left_right";
+    case kSwitchUpDown:
+        return "MainScene/switch_up_down";
+    case kTransformUpDown:
+        return "MainScene/transform_up_down";
+    case kTransformLeftRight:
+        return "MainScene/transform_left_right";
+    default:
+        return nullptr;
     }
 }
 } // namespace

@@ -21,6 +21,8 @@ void MainSceneLib::GetTopicDatas() {
     gOldLevelType = CommonLib::gLevelType;
 }
 
-int MainSceneLib::GetFingerImageClickIndex() { return -1; }
+int MainSceneLib::GetFingerImageClickIndex() {
+    return -1;
+}
 
 } // namespace game

@@ -10,8 +10,8 @@ namespace game {
 using platform::Vec2;
 
 namespace {
-const char* kNoExchangePosition[] = {"This button can not be used as exchange position !!", "这按钮不能作为转换位置用 !!",
-                                     "這按鈕不能作為轉換位置用 !!"};
+const char* kNoExchangePosition[] = {"This button can not be used as exchange position !!",
+                                     "这按钮不能作为转换位置用 !!", "這按鈕不能作為轉換位置用 !!"};
 } // namespace
 
 void MainSceneProgram::ButtonClickProcess(int pIndex) {
@@ -31,7 +31,8 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
         return;
     }
     if (gTransformStatus != 0) {
-        if (gTransformChooseButtonX1 == -1 || gTransformChooseButtonY1 == -1) ButtonTransformAfterChoose1(clicked.row, clicked.col);
+        if (gTransformChooseButtonX1 == -1 || gTransformChooseButtonY1 == -1)
+            ButtonTransformAfterChoose1(clicked.row, clicked.col);
         else if (gTransformChooseButtonX2 == -1 || gTransformChooseButtonY2 == -1)
             ButtonTransformAfterChoose2(clicked.row, clicked.col);
         return;
@@ -50,13 +51,15 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
         return;
     case SlideResult::FunctionCellBetween:
         ShowInfo(Lang("There must be no obstacles between [click button] and [space] !!",
-                      "【点击按钮】与【空格】之间不能有【障碍物或功能钮】!!", "【點擊按鈕】與【空格】之間不能有【障礙物或功能鈕】!!"));
+                      "【点击按钮】与【空格】之间不能有【障碍物或功能钮】!!",
+                      "【點擊按鈕】與【空格】之間不能有【障礙物或功能鈕】!!"));
         return;
     case SlideResult::NotInLine:
-        ShowInfo(Lang("Please click in the same column or row with space !!", "请与【空格】点击在同一列或同一行 !!",
-                      "請與【空格】點擊在同一列或同一行 !!"));
+        ShowInfo(Lang("Please click in the same column or row with space !!",
+                      "请与【空格】点击在同一列或同一行 !!", "請與【空格】點擊在同一列或同一行 !!"));
         return;
-    case SlideResult::Moved: break;
+    case SlideResult::Moved:
+        break;
     }
     if (CommonLib::gSoundEnableFlag && gButtonMoveAudio) gButtonMoveAudio->Play();
     gAlreadyWalkedSteps += 1;
@@ -74,7 +77,8 @@ void MainSceneProgram::ShowAlreadyWalkedSteps() {
 void MainSceneProgram::ButtonRefreshDialog() {
     if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
     gDialogProgram->Show(Lang("Restart", "重 整", "重 整"),
-                         Lang("Do you want to restart this level ?", "是否要重新开始？", "是否要重新開始？"), 2, true, "refresh");
+                         Lang("Do you want to restart this level ?", "是否要重新开始？", "是否要重新開始？"),
+                         2, true, "refresh");
 }
 
 void MainSceneProgram::ButtonRefreshProcess() {
@@ -86,11 +90,15 @@ void MainSceneProgram::ButtonRefreshProcess() {
 void MainSceneProgram::ButtonFunction(int /*pIndex*/, int pRow, int pColumn) {
     const int value = gPuzzleCurrentValues[pRow][pColumn];
     if (value == kObstacleCell) {
-        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound")) gButtonNonMoveAudio->Play();
-        ShowInfo(Lang("This is an obstacle that can not be moved !!", "这是【障碍物】不能够移动 !!", "這是【障礙物】不能夠移動 !!"));
+        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound"))
+            gButtonNonMoveAudio->Play();
+        ShowInfo(Lang("This is an obstacle that can not be moved !!", "这是【障碍物】不能够移动 !!",
+                      "這是【障礙物】不能夠移動 !!"));
     } else if (value == kSwitchUpDown || value == kSwitchLeftRight || value == kSwitchAll) {
-        if (gTransformStatus == 0) ButtonSwitchProcess(pRow, pColumn);
-        else ShowInfo(Lang(kNoExchangePosition[0], kNoExchangePosition[1], kNoExchangePosition[2]));
+        if (gTransformStatus == 0)
+            ButtonSwitchProcess(pRow, pColumn);
+        else
+            ShowInfo(Lang(kNoExchangePosition[0], kNoExchangePosition[1], kNoExchangePosition[2]));
     } else if (value == kTransformUpDown || value == kTransformLeftRight) {
         ButtonTransformProcess(pRow, pColumn);
     }
@@ -102,17 +110,22 @@ void MainSceneProgram::ButtonSwitchProcess(int pRow, int pColumn) {
     const bool transform = kind == kTransformUpDown || kind == kTransformLeftRight || kind == kFreeSwap;
     const ExchangeRange range = transform ? ExchangeRange{} : SwitchExchangeRange(kind, {pRow, pColumn});
     if (!ExchangeRangeFits(range, gPuzzleXNum, gPuzzleYNum)) {
-        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound")) gButtonNonMoveAudio->Play();
+        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound"))
+            gButtonNonMoveAudio->Play();
         ShowInfo(Lang("The swap position is out of range, so the swap action is not allowed !!",
                       "交换位置已超出范围，不允许交换动作 !!", "交換位置已超出範圍，不允許交換動作 !!"));
         return;
     }
-    if (CommonLib::gSoundEnableFlag && SoundByName(gButtonSwitchLocAudio, "ButtonSwitchSound")) gButtonSwitchLocAudio->Play();
+    if (CommonLib::gSoundEnableFlag && SoundByName(gButtonSwitchLocAudio, "ButtonSwitchSound"))
+        gButtonSwitchLocAudio->Play();
     gIsSwitchAnimRunFlag = true;
 
     std::vector<std::pair<Cell, Cell>> pairs;
-    if (transform) pairs.push_back({{gTransformChooseButtonY1, gTransformChooseButtonX1}, {gTransformChooseButtonY2, gTransformChooseButtonX2}});
-    else pairs = SwitchPairs(kind, {pRow, pColumn});
+    if (transform)
+        pairs.push_back({{gTransformChooseButtonY1, gTransformChooseButtonX1},
+                         {gTransformChooseButtonY2, gTransformChooseButtonX2}});
+    else
+        pairs = SwitchPairs(kind, {pRow, pColumn});
     for (const auto& [a, b] : pairs) {
         StartCoroutine(ButtonSwitchAnimation(kind, a.row, a.col, b.row, b.col));
         StartCoroutine(ButtonSwitchAnimation(kind, b.row, b.col, a.row, a.col));
@@ -131,11 +144,13 @@ void MainSceneProgram::ButtonSwitchProcess(int pRow, int pColumn) {
     Invoke("CheckGameResult", 0.4, [this] { CheckGameResult(); });
 }
 
-platform::Sequence MainSceneProgram::ButtonSwitchAnimation(int /*pType*/, int pFromRow, int pFromColumn, int pToRow, int pToColumn) {
+platform::Sequence MainSceneProgram::ButtonSwitchAnimation(int /*pType*/, int pFromRow, int pFromColumn,
+                                                           int pToRow, int pToColumn) {
     const int index = gPuzzleCurrentButtonIndexs[pFromRow][pFromColumn];
     if (index == -1) co_return;
     platform::SceneObject* button = gPuzzleButtonObjs[index];
-    const Vec2 target{static_cast<float>(GetButtonLocation(0, pToColumn)), static_cast<float>(GetButtonLocation(1, pToRow))};
+    const Vec2 target{static_cast<float>(GetButtonLocation(0, pToColumn)),
+                      static_cast<float>(GetButtonLocation(1, pToRow))};
     for (int i = 0; i < 5; ++i) {
         button->SetAnchoredPosition(platform::Lerp(button->AnchoredPosition(), target, 0.4f));
         co_await platform::WaitForSeconds(0.05);
@@ -146,42 +161,50 @@ platform::Sequence MainSceneProgram::ButtonSwitchAnimation(int /*pType*/, int pF
 namespace {
 const char* FirstChoiceText(int status) {
     if (status == kFreeSwap)
-        return Lang("Choose the first button\n(Press Return key to cancel)", "请选择第一个按钮\n(可按【返回键】取消)",
-                    "請選擇第一個按鈕\n(可按【返回鍵】取消)");
+        return Lang("Choose the first button\n(Press Return key to cancel)",
+                    "请选择第一个按钮\n(可按【返回键】取消)", "請選擇第一個按鈕\n(可按【返回鍵】取消)");
     if (status == kTransformLeftRight)
         return Lang("Choose the first button\nin the same row\n(Press Return key to cancel)",
-                    "请选择同一列的第一个按钮\n(可按【返回键】取消)", "請選擇同一列的第一個按鈕\n(可按【返回鍵】取消)");
+                    "请选择同一列的第一个按钮\n(可按【返回键】取消)",
+                    "請選擇同一列的第一個按鈕\n(可按【返回鍵】取消)");
     return Lang("Choose the first button\nin the same column\n(Press Return key to cancel)",
-                "请选择同一栏的第一个按钮\n(可按【返回键】取消)", "請選擇同一欄的第一個按鈕\n(可按【返回鍵】取消)");
+                "请选择同一栏的第一个按钮\n(可按【返回键】取消)",
+                "請選擇同一欄的第一個按鈕\n(可按【返回鍵】取消)");
 }
 const char* SecondChoiceText(int status) {
     if (status == kFreeSwap)
-        return Lang("Choose the second button\n(Press Return key to cancel)", "请选择第二个按钮\n(可按【返回键】取消)",
-                    "請選擇第二個按鈕\n(可按【返回鍵】取消)");
+        return Lang("Choose the second button\n(Press Return key to cancel)",
+                    "请选择第二个按钮\n(可按【返回键】取消)", "請選擇第二個按鈕\n(可按【返回鍵】取消)");
     if (status == kTransformLeftRight)
         return Lang("Choose the second button\nin the same row\n(Press Return key to cancel)",
-                    "请选择同一列的第二个按钮\n(可按【返回键】取消)", "請選擇同一列的第二個按鈕\n(可按【返回鍵】取消)");
+                    "请选择同一列的第二个按钮\n(可按【返回键】取消)",
+                    "請選擇同一列的第二個按鈕\n(可按【返回鍵】取消)");
     return Lang("Choose the second button\nin the same column\n(Press Return key to cancel)",
-                "请选择同一栏的第二个按钮\n(可按【返回键】取消)", "請選擇同一欄的第二個按鈕\n(可按【返回鍵】取消)");
+                "请选择同一栏的第二个按钮\n(可按【返回键】取消)",
+                "請選擇同一欄的第二個按鈕\n(可按【返回鍵】取消)");
 }
 void SetInstruction(platform::SceneObject* desc, const char* text) {
     desc->SetActive(false);
     desc->SetActive(true);
-    if (auto* t = desc->Get<platform::Text>()) t->text = text;
-    else if (auto* child = desc->Find("Text"); child && child->Get<platform::Text>()) child->Get<platform::Text>()->text = text;
+    if (auto* t = desc->Get<platform::Text>())
+        t->text = text;
+    else if (auto* child = desc->Find("Text"); child && child->Get<platform::Text>())
+        child->Get<platform::Text>()->text = text;
 }
 } // namespace
 
 void MainSceneProgram::ButtonTransformProcess(int pRow, int pColumn) {
     if (gTransformStatus != 0) {
-        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound")) gButtonNonMoveAudio->Play();
+        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound"))
+            gButtonNonMoveAudio->Play();
         ShowInfo(Lang(kNoExchangePosition[0], kNoExchangePosition[1], kNoExchangePosition[2]));
         return;
     }
     gTransformStatus = pRow == -1 ? kFreeSwap : gPuzzleCurrentValues[pRow][pColumn];
     gTransformButtonX = pColumn;
     gTransformButtonY = pRow;
-    gTransformChooseButtonX1 = gTransformChooseButtonY1 = gTransformChooseButtonX2 = gTransformChooseButtonY2 = -1;
+    gTransformChooseButtonX1 = gTransformChooseButtonY1 = gTransformChooseButtonX2 =
+        gTransformChooseButtonY2 = -1;
     gPromptButtonObj->SetActive(false);
     gRefreshButtonObj->SetActive(false);
     SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(gTransformStatus));
@@ -191,18 +214,19 @@ bool MainSceneProgram::ButtonTransformCheckChoose(int pRow, int pColumn) {
     switch (CheckTransformChoice(gTransformStatus, {gTransformButtonY, gTransformButtonX},
                                  {gTransformChooseButtonY1, gTransformChooseButtonX1}, {pRow, pColumn})) {
     case TransformChoice::NotInSameRow:
-        ShowInfo(Lang("[Select button] must be in the same row as [Swap button] !!", "【选择按钮】须与【交换钮】在同一列 !!",
-                      "【選擇按鈕】須與【交換鈕】在同一列 !!"));
+        ShowInfo(Lang("[Select button] must be in the same row as [Swap button] !!",
+                      "【选择按钮】须与【交换钮】在同一列 !!", "【選擇按鈕】須與【交換鈕】在同一列 !!"));
         return false;
     case TransformChoice::NotInSameColumn:
-        ShowInfo(Lang("[Select button] must be in the same column as [Swap button] !!", "【选择按钮】须与【交换钮】在同一栏 !!",
-                      "【選擇按鈕】須與【交換鈕】在同一欄 !!"));
+        ShowInfo(Lang("[Select button] must be in the same column as [Swap button] !!",
+                      "【选择按钮】须与【交换钮】在同一栏 !!", "【選擇按鈕】須與【交換鈕】在同一欄 !!"));
         return false;
     case TransformChoice::SameAsFirst:
-        ShowInfo(Lang("[Select button] cannot be the same as [First button] !!", "【选择按钮】不能与【第一个按钮】相同 !!",
-                      "【選擇按鈕】不能與【第一個按鈕】相同 !!"));
+        ShowInfo(Lang("[Select button] cannot be the same as [First button] !!",
+                      "【选择按钮】不能与【第一个按钮】相同 !!", "【選擇按鈕】不能與【第一個按鈕】相同 !!"));
         return false;
-    case TransformChoice::Accepted: break;
+    case TransformChoice::Accepted:
+        break;
     }
     return true;
 }
@@ -214,7 +238,8 @@ void MainSceneProgram::ButtonTransformAfterChoose1(int pRow, int pColumn) {
     gCircleRotateGroupObj->SetActive(true);
     gCircleRotateGroupObj->SetAsLastSibling();
     const int pitch = gButtonDist + gButtonSize;
-    const Vec2 at{static_cast<float>(gButtonDist + gButtonSize / 2 + pColumn * pitch), static_cast<float>(gButtonDist + gOffsetY - pRow * pitch)};
+    const Vec2 at{static_cast<float>(gButtonDist + gButtonSize / 2 + pColumn * pitch),
+                  static_cast<float>(gButtonDist + gOffsetY - pRow * pitch)};
     for (const char* ring : {"Circle_Outter", "Circle_Inner"}) {
         if (platform::SceneObject* o = gCircleRotateGroupObj->FindChild(ring)) {
             o->SetSize({static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});

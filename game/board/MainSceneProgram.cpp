@@ -79,7 +79,8 @@ void MainSceneProgram::InitialData() {
     // records written stay consistent with what is on screen.
     LevelDefinition level;
     if (!SelectLevelDefinition(CommonLib::gLevelId, level)) {
-        platform::Log("level id " + std::to_string(CommonLib::gLevelId) + " does not exist; opening level 1 instead");
+        platform::Log("level id " + std::to_string(CommonLib::gLevelId) +
+                      " does not exist; opening level 1 instead");
         CommonLib::gLevelId = 0;
         CommonLib::gLevelType = 0;
         SelectLevelDefinition(0, level);
@@ -126,9 +127,10 @@ int MainSceneProgram::GetButtonLocation(int pAxis, int pIndex) const {
 int MainSceneProgram::GetPromptLocation(int pAxis, int pIndex) const {
     const int pitch = gButtonDist + gButtonSize;
     if (pAxis == 0)
-        return static_cast<int>(gButtonDist + pIndex * pitch + gPromptLocationToPuzzle * (gButtonSize - gPromptImageSize));
-    return static_cast<int>(gButtonDist + gOffsetY + gButtonSize / 2 - pIndex * pitch - 0.5 * gPromptImageSize +
-                            gButtonDist / 2);
+        return static_cast<int>(gButtonDist + pIndex * pitch +
+                                gPromptLocationToPuzzle * (gButtonSize - gPromptImageSize));
+    return static_cast<int>(gButtonDist + gOffsetY + gButtonSize / 2 - pIndex * pitch -
+                            0.5 * gPromptImageSize + gButtonDist / 2);
 }
 
 void MainSceneProgram::CreateButtonAndPromptCell() {
@@ -153,7 +155,8 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
             int value = gPuzzleCurrentValues[r][c];
             if (value == kBlankCell || next >= gPuzzleButtonsCount) continue;
             gPuzzleCurrentButtonIndexs[r][c] = next;
-            gPuzzleButtonObjs[next]->SetSize({static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
+            gPuzzleButtonObjs[next]->SetSize(
+                {static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
             SetupButtonImage(0, next, value);
             ++next;
         }
@@ -175,8 +178,8 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
                 gPromptImageObjOriginalY[k] = GetPromptLocation(1, r);
                 const float size = static_cast<float>(gPromptImageSize);
                 prompt->SetSize({size, size});
-                prompt->SetAnchoredPosition(
-                    {static_cast<float>(GetPromptLocation(0, c)), static_cast<float>(gPromptImageObjOriginalY[k])});
+                prompt->SetAnchoredPosition({static_cast<float>(GetPromptLocation(0, c)),
+                                             static_cast<float>(gPromptImageObjOriginalY[k])});
                 const float inner = size * gPromptInsidetSizeScaleToOutside;
                 prompt->FindChild("Image")->SetSize({inner, inner});
             }
@@ -189,8 +192,10 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
 
     SceneObject* area = e.Find("AreaBackground");
     const int pitch = gButtonDist + gButtonSize;
-    area->SetSize({static_cast<float>(gPuzzleXNum * pitch), static_cast<float>(gPuzzleYNum * pitch + gPromptImageSize / 2)});
-    area->SetAnchoredPosition({static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
+    area->SetSize({static_cast<float>(gPuzzleXNum * pitch),
+                   static_cast<float>(gPuzzleYNum * pitch + gPromptImageSize / 2)});
+    area->SetAnchoredPosition(
+        {static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
     if (CommonLib::gIsBackgroundDeep) area->Get<platform::Image>()->color = {1, 1, 1, 0.3f};
 }
 
@@ -205,7 +210,8 @@ void MainSceneProgram::InitialView() {
     gRefreshButtonObj->SetAnchoredPosition({gRefreshButtonObj->AnchoredPosition().x, promptY - 15});
     if (MainSceneLib::gPlayStatus == 2) {
         gReplayOnButtonObj->SetAnchoredPosition({gReplayOnButtonObj->AnchoredPosition().x, promptY - 80});
-        gReplayPauseButtonObj->SetAnchoredPosition({gReplayPauseButtonObj->AnchoredPosition().x, promptY - 80});
+        gReplayPauseButtonObj->SetAnchoredPosition(
+            {gReplayPauseButtonObj->AnchoredPosition().x, promptY - 80});
         gReplayPauseButtonObj->SetActive(true);
     }
     if (MainSceneLib::gPlayStatus == 1) {
@@ -218,8 +224,8 @@ void MainSceneProgram::InitialView() {
 }
 
 void MainSceneProgram::PlaceButton(int pIndex, Cell pCell) {
-    gPuzzleButtonObjs[pIndex]->SetAnchoredPosition(
-        {static_cast<float>(GetButtonLocation(0, pCell.col)), static_cast<float>(GetButtonLocation(1, pCell.row))});
+    gPuzzleButtonObjs[pIndex]->SetAnchoredPosition({static_cast<float>(GetButtonLocation(0, pCell.col)),
+                                                    static_cast<float>(GetButtonLocation(1, pCell.row))});
 }
 
 void MainSceneProgram::Restart() {
@@ -245,9 +251,12 @@ void MainSceneProgram::Restart() {
 void MainSceneProgram::ShowTitle() {
     std::string title = Lang("Level ", "关卡 ", "關卡 ") + std::to_string(CommonLib::gLevelId + 1);
     if (MainSceneLib::gPlayStatus == 2) {
-        if (gReplayStatus == 1) title += Lang("\n(Replay)", "\n(重温)", "\n(重溫)");
-        else if (gReplayStatus == 0) title += Lang("\n(Pause)", "\n(暂停)", "\n(暫停)");
-        else title += Lang("\n(End)", "\n(结束)", "\n(結束)");
+        if (gReplayStatus == 1)
+            title += Lang("\n(Replay)", "\n(重温)", "\n(重溫)");
+        else if (gReplayStatus == 0)
+            title += Lang("\n(Pause)", "\n(暂停)", "\n(暫停)");
+        else
+            title += Lang("\n(End)", "\n(结束)", "\n(結束)");
     }
     if (gTitleText) gTitleText->text = title;
 }
@@ -278,14 +287,17 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
     ReturnToPreviousScene(pAudio);
 }
 
-void MainSceneProgram::ProcessAfterLimitDesc() { gLimitDescObj->SetActive(false); }
+void MainSceneProgram::ProcessAfterLimitDesc() {
+    gLimitDescObj->SetActive(false);
+}
 
 void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
     for (int k = 0, r = 0; r < gPuzzleYNum; ++r) {
         for (int c = 0; c < gPuzzleXNum; ++c) {
             int value = gPuzzleInitValues[r][c];
             if (value == kBlankCell) continue;
-            if (k < static_cast<int>(gPromptImageObjs.size()) && value >= 0) gPromptImageObjs[k]->SetActive(pShow);
+            if (k < static_cast<int>(gPromptImageObjs.size()) && value >= 0)
+                gPromptImageObjs[k]->SetActive(pShow);
             ++k;
         }
     }

@@ -111,7 +111,8 @@ public:
     // Function cells (switch and transform buttons).
     void ButtonFunction(int pIndex, int pRow, int pColumn);
     void ButtonSwitchProcess(int pRow, int pColumn);
-    platform::Sequence ButtonSwitchAnimation(int pType, int pFromRow, int pFromColumn, int pToRow, int pToColumn);
+    platform::Sequence ButtonSwitchAnimation(int pType, int pFromRow, int pFromColumn, int pToRow,
+                                             int pToColumn);
     void ButtonTransformProcess(int pRow, int pColumn);
     bool ButtonTransformCheckChoose(int pRow, int pColumn);
     void ButtonTransformAfterChoose1(int pRow, int pColumn);

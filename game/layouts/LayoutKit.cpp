@@ -29,7 +29,8 @@ platform::Image& AddImage(SceneObject& o, const std::string& spriteKey, Color co
     return img;
 }
 
-platform::Text& AddText(SceneObject& o, const std::string& text, int fontSize, Color color, platform::TextAnchor alignment) {
+platform::Text& AddText(SceneObject& o, const std::string& text, int fontSize, Color color,
+                        platform::TextAnchor alignment) {
     auto& t = o.Add<platform::Text>();
     t.text = text;
     t.fontSize = fontSize;
@@ -38,8 +39,8 @@ platform::Text& AddText(SceneObject& o, const std::string& text, int fontSize, C
     return t;
 }
 
-SceneObject& MakeButton(SceneObject& parent, const std::string& name, const Place& place, const std::string& spriteKey,
-                        const std::string& caption, Color color) {
+SceneObject& MakeButton(SceneObject& parent, const std::string& name, const Place& place,
+                        const std::string& spriteKey, const std::string& caption, Color color) {
     SceneObject& b = Node(parent, name, place);
     AddImage(b, spriteKey, color);
     b.Add<platform::Button>();

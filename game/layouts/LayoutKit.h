@@ -18,12 +18,15 @@ struct Place {
 platform::SceneObject& Node(platform::SceneObject& parent, const std::string& name, const Place& place);
 // Stretches over the whole parent.
 platform::SceneObject& Fill(platform::SceneObject& parent, const std::string& name);
-platform::Image& AddImage(platform::SceneObject& o, const std::string& spriteKey, platform::Color color = {1, 1, 1, 1});
-platform::Text& AddText(platform::SceneObject& o, const std::string& text, int fontSize, platform::Color color,
+platform::Image& AddImage(platform::SceneObject& o, const std::string& spriteKey,
+                          platform::Color color = {1, 1, 1, 1});
+platform::Text& AddText(platform::SceneObject& o, const std::string& text, int fontSize,
+                        platform::Color color,
                         platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
 // A button with a background image and a caption child "Text".
 platform::SceneObject& MakeButton(platform::SceneObject& parent, const std::string& name, const Place& place,
-                                  const std::string& spriteKey, const std::string& caption, platform::Color color = {1, 1, 1, 1});
+                                  const std::string& spriteKey, const std::string& caption,
+                                  platform::Color color = {1, 1, 1, 1});
 platform::AudioSource& MakeSound(platform::SceneObject& parent, const std::string& name);
 
 // The scene dialog: "Panel" and "AlertDialog" with "Ribbon/Text", "Text", "Button_OK", "Button_Yes",

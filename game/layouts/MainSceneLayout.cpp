@@ -31,11 +31,14 @@ void BuildBoardArea(SceneObject& canvas) {
 
     SceneObject& prompt = Node(board, "PromptImage000", {{0, 0.5f}, {0, 0}, {60, 60}, {0, 0.5f}});
     AddImage(prompt, "MainScene/prompt_frame").raycastTarget = false;
-    AddImage(Node(prompt, "Image", {{0.5f, 0.5f}, {0, 0}, {54, 54}}), "MainScene/button_face").raycastTarget = false;
+    AddImage(Node(prompt, "Image", {{0.5f, 0.5f}, {0, 0}, {54, 54}}), "MainScene/button_face").raycastTarget =
+        false;
 
     SceneObject& ring = Fill(board, "CircleRotateGroup");
-    AddImage(Node(ring, "Circle_Outter", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/ring_outer").raycastTarget = false;
-    AddImage(Node(ring, "Circle_Inner", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/ring_inner").raycastTarget = false;
+    AddImage(Node(ring, "Circle_Outter", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/ring_outer")
+        .raycastTarget = false;
+    AddImage(Node(ring, "Circle_Inner", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/ring_inner")
+        .raycastTarget = false;
 
     for (const char* name : {"BlueBall", "Explode2", "SummonMagicCircle3"}) {
         SceneObject& p = Node(canvas, name, {{0.5f, 0.5f}, {0, 0}, {900, 900}});
@@ -63,12 +66,17 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
 
     BuildBoardArea(canvas);
 
-    MakeButton(canvas, "PromptButton", {{0.5f, 0.5f}, {-220, -600}, {180, 180}}, "MainScene/prompt_button", "");
-    MakeButton(canvas, "RefreshButton", {{0.5f, 0.5f}, {220, -600}, {180, 180}}, "MainScene/refresh_button", "");
-    MakeButton(canvas, "ReplayOnButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}}, "MainScene/replay_on_button", "");
-    MakeButton(canvas, "ReplayPauseButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}}, "MainScene/replay_pause_button", "");
-    AddImage(Node(canvas, "ReplayFingerImage", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}), "MainScene/finger").raycastTarget =
-        false;
+    MakeButton(canvas, "PromptButton", {{0.5f, 0.5f}, {-220, -600}, {180, 180}}, "MainScene/prompt_button",
+               "");
+    MakeButton(canvas, "RefreshButton", {{0.5f, 0.5f}, {220, -600}, {180, 180}}, "MainScene/refresh_button",
+               "");
+    MakeButton(canvas, "ReplayOnButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}}, "MainScene/replay_on_button",
+               "");
+    MakeButton(canvas, "ReplayPauseButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}},
+               "MainScene/replay_pause_button", "");
+    AddImage(Node(canvas, "ReplayFingerImage", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}),
+             "MainScene/finger")
+        .raycastTarget = false;
 
     SceneObject& finger = Fill(canvas, "FingerGroup");
     AddImage(Node(finger, "FingerArrow", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}), "MainScene/finger");
@@ -77,20 +85,25 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     AddText(fingerText, "", 46, {0.1f, 0.1f, 0.3f, 1});
     finger.SetActive(false);
 
-    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 0}, {1000, 600}}, "", "", {1, 1, 0.9f, 0.95f});
+    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 0}, {1000, 600}}, "", "",
+                                    {1, 1, 0.9f, 0.95f});
     limit.FindChild("Text")->Get<platform::Text>()->color = {0.1f, 0.1f, 0.3f, 1};
     limit.SetActive(false);
 
-    AddImage(Node(canvas, "SunLightImage", {{0.5f, 0.5f}, {0, 0}, {1400, 1400}}), "MainScene/sun_light").raycastTarget = false;
+    AddImage(Node(canvas, "SunLightImage", {{0.5f, 0.5f}, {0, 0}, {1400, 1400}}), "MainScene/sun_light")
+        .raycastTarget = false;
     SceneObject& allRight = Node(canvas, "AllRightImage", {{0.5f, 0.5f}, {0, 0}, {600, 600}});
     AddImage(allRight, "MainScene/all_right").raycastTarget = false;
-    AddImage(Node(allRight, "PassImage", {{0.5f, 0}, {0, -80}, {600, 200}}), "MainScene/all_right_text_tw").raycastTarget = false;
-    AddImage(Node(canvas, "GameOver_Image", {{0.5f, 0.5f}, {0, 0}, {220, 220}}), "MainScene/game_over").raycastTarget = false;
+    AddImage(Node(allRight, "PassImage", {{0.5f, 0}, {0, -80}, {600, 200}}), "MainScene/all_right_text_tw")
+        .raycastTarget = false;
+    AddImage(Node(canvas, "GameOver_Image", {{0.5f, 0.5f}, {0, 0}, {220, 220}}), "MainScene/game_over")
+        .raycastTarget = false;
 
     BuildAlertDialog(canvas);
 
-    for (const char* sound : {"ButtonClickSound", "ButtonMoveSound", "ButtonNonMoveSound", "ButtonSwitchSound", "PromptOnSound",
-                              "PromptOffSound", "RefreshSound", "GameSuccessSound", "GameErrorSound"})
+    for (const char* sound :
+         {"ButtonClickSound", "ButtonMoveSound", "ButtonNonMoveSound", "ButtonSwitchSound", "PromptOnSound",
+          "PromptOffSound", "RefreshSound", "GameSuccessSound", "GameErrorSound"})
         MakeSound(root, sound);
 
     // The dialog starts (and hides itself) before the controller builds the board.
@@ -101,13 +114,23 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     platform::AudioSource* click = root.Find("ButtonClickSound")->Get<platform::AudioSource>();
     canvas.Find("PuzzleButton000")->Get<PuzzleButtonClickProgram>()->gMainProgram = &board;
     canvas.Find("PuzzleButton000")->Get<PuzzleButtonClickProgram>()->gButtonClickAudio = click;
-    canvas.Find("RefreshButton")->Get<platform::Button>()->AddClick([&board] { board.ButtonRefreshDialog(); });
+    canvas.Find("RefreshButton")->Get<platform::Button>()->AddClick([&board] {
+        board.ButtonRefreshDialog();
+    });
     canvas.Find("PromptButton")->Get<platform::Button>()->AddClick([&board] { board.PromptProcess(); });
     canvas.Find("GamePauseObj")->Get<platform::Button>()->AddClick([&board] { board.GamePauseProcess(); });
-    canvas.Find("LimitDescButton")->Get<platform::Button>()->AddClick([&board] { board.ProcessAfterLimitDesc(); });
-    canvas.Find("AlertDialog/Button_OK")->Get<platform::Button>()->AddClick([&dialog, click] { dialog.OkButtonProcess(click); });
-    canvas.Find("AlertDialog/Button_Yes")->Get<platform::Button>()->AddClick([&dialog, click] { dialog.YesButtonProcess(click); });
-    canvas.Find("AlertDialog/Button_No")->Get<platform::Button>()->AddClick([&dialog, click] { dialog.NoButtonProcess(click); });
+    canvas.Find("LimitDescButton")->Get<platform::Button>()->AddClick([&board] {
+        board.ProcessAfterLimitDesc();
+    });
+    canvas.Find("AlertDialog/Button_OK")->Get<platform::Button>()->AddClick([&dialog, click] {
+        dialog.OkButtonProcess(click);
+    });
+    canvas.Find("AlertDialog/Button_Yes")->Get<platform::Button>()->AddClick([&dialog, click] {
+        dialog.YesButtonProcess(click);
+    });
+    canvas.Find("AlertDialog/Button_No")->Get<platform::Button>()->AddClick([&dialog, click] {
+        dialog.NoButtonProcess(click);
+    });
     canvas.Find("AlertDialog/Button_Yes/Text")->Get<platform::Text>()->text = Lang("Yes", "是", "是");
     canvas.Find("AlertDialog/Button_No/Text")->Get<platform::Text>()->text = Lang("No", "否", "否");
     (void)engine;
@@ -115,6 +138,8 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
 
 } // namespace
 
-void RegisterSceneLayouts(platform::Engine& engine) { engine.RegisterScene("MainScene", BuildMainScene); }
+void RegisterSceneLayouts(platform::Engine& engine) {
+    engine.RegisterScene("MainScene", BuildMainScene);
+}
 
 } // namespace game

@@ -4,10 +4,12 @@
 
 namespace game {
 
-void MainAlertDialogProgram::Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-                                  bool pShowPanelBackground, const std::string& pDialogWhich, bool pShowLoadingImage) {
+void MainAlertDialogProgram::Show(const std::string& pTitle, const std::string& pMessage,
+                                  int pButtonShowStatus, bool pShowPanelBackground,
+                                  const std::string& pDialogWhich, bool pShowLoadingImage) {
     if (gMainProgram && !IsShown()) gMainProgram->gTimeRunFlag = false;
-    DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich, pShowLoadingImage);
+    DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
+                            pShowLoadingImage);
 }
 
 void MainAlertDialogProgram::Hide() {
@@ -32,18 +34,25 @@ void MainAlertDialogProgram::OkButtonProcess(platform::AudioSource* pButtonClick
 void MainAlertDialogProgram::YesButtonProcess(platform::AudioSource* pButtonClickAudio) {
     DialogBaseProgram::YesButtonProcess(pButtonClickAudio);
     if (!gMainProgram) return;
-    if (gDialogWhich == "again") gMainProgram->GetOneChance(true, "star");
-    else if (gDialogWhich == "again_reward") gMainProgram->ShowAdmobRewardAds(0);
-    else if (gDialogWhich == "prompt") gMainProgram->PromptConfirmOk("star");
-    else if (gDialogWhich == "prompt_reward") gMainProgram->ShowAdmobRewardAds(1);
-    else if (gDialogWhich == "refresh") gMainProgram->ButtonRefreshProcess();
+    if (gDialogWhich == "again")
+        gMainProgram->GetOneChance(true, "star");
+    else if (gDialogWhich == "again_reward")
+        gMainProgram->ShowAdmobRewardAds(0);
+    else if (gDialogWhich == "prompt")
+        gMainProgram->PromptConfirmOk("star");
+    else if (gDialogWhich == "prompt_reward")
+        gMainProgram->ShowAdmobRewardAds(1);
+    else if (gDialogWhich == "refresh")
+        gMainProgram->ButtonRefreshProcess();
 }
 
 void MainAlertDialogProgram::NoButtonProcess(platform::AudioSource* pButtonClickAudio) {
     DialogBaseProgram::NoButtonProcess(pButtonClickAudio);
     if (!gMainProgram) return;
-    if (gDialogWhich == "again" || gDialogWhich == "again_reward") gMainProgram->GetOneChance(false, "");
-    else if (gDialogWhich == "prompt" || gDialogWhich == "prompt_reward") gMainProgram->PromptCancel();
+    if (gDialogWhich == "again" || gDialogWhich == "again_reward")
+        gMainProgram->GetOneChance(false, "");
+    else if (gDialogWhich == "prompt" || gDialogWhich == "prompt_reward")
+        gMainProgram->PromptCancel();
 }
 
 } // namespace game

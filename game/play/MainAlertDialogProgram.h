@@ -11,8 +11,9 @@ public:
     MainSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
 
     void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
-    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus, bool pShowPanelBackground,
-              const std::string& pDialogWhich = "", bool pShowLoadingImage = false) override;
+    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
+              bool pShowPanelBackground, const std::string& pDialogWhich = "",
+              bool pShowLoadingImage = false) override;
     void Hide() override;
     void OkButtonProcess(platform::AudioSource* pButtonClickAudio) override;
     void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;

@@ -10,8 +10,10 @@ using platform::Engine;
 
 void MainSceneBaseProgram::Start() {
     Engine& e = GetEngine();
-    if (gTargetFrameRate >= 1) e.SetTargetFrameRate(gTargetFrameRate);
-    else if (CommonLib::gTargetFrameRate >= 1) e.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    if (gTargetFrameRate >= 1)
+        e.SetTargetFrameRate(gTargetFrameRate);
+    else if (CommonLib::gTargetFrameRate >= 1)
+        e.SetTargetFrameRate(CommonLib::gTargetFrameRate);
     GameSceneBasicSetup();
     FindObjectsAndComponents();
     InitialData();
@@ -72,28 +74,39 @@ void MainSceneBaseProgram::ShowTimer() {
     if (gTimerText) gTimerText->text = std::to_string(gTimer);
 }
 
-void MainSceneBaseProgram::TimeOutProcess() { gTimeRunFlag = false; }
+void MainSceneBaseProgram::TimeOutProcess() {
+    gTimeRunFlag = false;
+}
 
 void MainSceneBaseProgram::GamePauseProcess() {
     gDialogProgram->Show(Lang("Pause", "暂 停", "暫 停"),
-                         Lang("The game is paused,\n\nPress [OK] to continue the game.", "游戏暂停 ...\n\n按 [OK 钮] 继续游戏。",
+                         Lang("The game is paused,\n\nPress [OK] to continue the game.",
+                              "游戏暂停 ...\n\n按 [OK 钮] 继续游戏。",
                               "遊戲暫停 ...\n\n按 [OK 鈕] 繼續遊戲。"),
                          1, true, "pause", false);
 }
 
 void MainSceneBaseProgram::PromptProcess() {}
 
-void MainSceneBaseProgram::PromptConfirmOk(const std::string& /*pPromptFrom*/) { gPromptTimes += 1; }
+void MainSceneBaseProgram::PromptConfirmOk(const std::string& /*pPromptFrom*/) {
+    gPromptTimes += 1;
+}
 
 void MainSceneBaseProgram::CheckGameResult() {
     if (gGameRunFlag) return;
-    if (gIsGameOverSuccessFlag) StartCoroutine(GameOverViewProcessAnimation(true));
-    else ShowGetOneChanceDialog();
+    if (gIsGameOverSuccessFlag)
+        StartCoroutine(GameOverViewProcessAnimation(true));
+    else
+        ShowGetOneChanceDialog();
 }
 
-platform::Sequence MainSceneBaseProgram::GameSuccessProcess() { co_await platform::NextFrame(); }
+platform::Sequence MainSceneBaseProgram::GameSuccessProcess() {
+    co_await platform::NextFrame();
+}
 
-platform::Sequence MainSceneBaseProgram::GameErrorProcess() { co_await platform::NextFrame(); }
+platform::Sequence MainSceneBaseProgram::GameErrorProcess() {
+    co_await platform::NextFrame();
+}
 
 void MainSceneBaseProgram::ShowGetOneChanceDialog() {
     if (gAgainTimes >= gAgainMaxTimes) StartCoroutine(GameOverViewProcessAnimation(true));
@@ -114,7 +127,9 @@ void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOver
     GetEngine().LoadScene("ScoreboardScene");
 }
 
-void MainSceneBaseProgram::SetGameOverScore() { CommonLib::gLevelCurrentScore = gScore; }
+void MainSceneBaseProgram::SetGameOverScore() {
+    CommonLib::gLevelCurrentScore = gScore;
+}
 
 void MainSceneBaseProgram::ReadRecord() {}
 
@@ -147,8 +162,10 @@ void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSo
 platform::Sequence MainSceneBaseProgram::SetTime(std::optional<double> pWaitForSeconds) {
     if (!gGameRunFlag) co_return;
     for (;;) {
-        if (pWaitForSeconds) co_await platform::WaitForSeconds(*pWaitForSeconds);
-        else co_await platform::NextFrame();
+        if (pWaitForSeconds)
+            co_await platform::WaitForSeconds(*pWaitForSeconds);
+        else
+            co_await platform::NextFrame();
         if (gGameRunFlag && gTimeRunFlag) {
             gTimer += gTimerAddFlag ? 1 : -1;
             ShowTimer();
@@ -215,7 +232,8 @@ platform::Sequence MainSceneBaseProgram::CameraRandomShake(platform::Camera* pCa
     }
 }
 
-platform::Sequence MainSceneBaseProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag, float pDelayTime) {
+platform::Sequence MainSceneBaseProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag,
+                                                  float pDelayTime) {
     gGameRunFlag = false;
     co_await platform::WaitForSeconds(pDelayTime);
     GameOver(pGameOverTrueFlag, pGameOverSuccessFlag);

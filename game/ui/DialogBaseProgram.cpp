@@ -28,10 +28,13 @@ void DialogBaseProgram::InitialData() {
     gScreenScale = static_cast<float>(GetEngine().ScreenWidth()) / static_cast<float>(gScreenBaseWidth);
 }
 
-void DialogBaseProgram::InitialView() { Hide(); }
+void DialogBaseProgram::InitialView() {
+    Hide();
+}
 
 void DialogBaseProgram::Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-                             bool pShowPanelBackground, const std::string& pDialogWhich, bool pShowLoadingImage) {
+                             bool pShowPanelBackground, const std::string& pDialogWhich,
+                             bool pShowLoadingImage) {
     gDialogWhich = pDialogWhich;
     if (pShowPanelBackground && gPanelImageComp) gPanelImageComp->enabled = true;
     gDialog->SetActive(true);
@@ -73,7 +76,8 @@ void DialogBaseProgram::ShowOnGUI(const std::string& pTitle, const std::string& 
     } else {
         std::vector<std::string> parts;
         size_t start = 0;
-        for (size_t comma; (comma = pGuiDialogButtonStrings.find(',', start)) != std::string::npos; start = comma + 1)
+        for (size_t comma; (comma = pGuiDialogButtonStrings.find(',', start)) != std::string::npos;
+             start = comma + 1)
             parts.push_back(pGuiDialogButtonStrings.substr(start, comma - start));
         parts.push_back(pGuiDialogButtonStrings.substr(start));
         gGuiDialogButtonStringArr = std::move(parts);
@@ -136,7 +140,8 @@ void DialogBaseProgram::DrawOnGUI() {
     gui.Box({gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth, gGuiDialogTitleHeight}, gGuiDialogTitle,
             *CommonLib::gGuiDialogCustomTitleStyle);
     if (gGuiDialogContentHeight > 0)
-        gui.Box({gGuiDialogStartX, gGuiDialogStartY + gGuiDialogTitleHeight, gGuiDialogWidth, gGuiDialogContentHeight},
+        gui.Box({gGuiDialogStartX, gGuiDialogStartY + gGuiDialogTitleHeight, gGuiDialogWidth,
+                 gGuiDialogContentHeight},
                 gGuiDialogMessage, *CommonLib::gGuiDialogCustomContentTextStyle);
 }
 

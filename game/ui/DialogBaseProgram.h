@@ -40,8 +40,10 @@ public:
     virtual void InitialData();
     virtual void InitialView();
     virtual void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-                      bool pShowPanelBackground, const std::string& pDialogWhich = "", bool pShowLoadingImage = false);
-    virtual void ShowOnGUI(const std::string& pTitle, const std::string& pMessage, const std::string& pGuiDialogButtonStrings,
+                      bool pShowPanelBackground, const std::string& pDialogWhich = "",
+                      bool pShowLoadingImage = false);
+    virtual void ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
+                           const std::string& pGuiDialogButtonStrings,
                            const std::string& pDialogWhich = "Info", float pDialogWidthScale = 0.8f,
                            float pDialogContentHeight = 0.2f);
     virtual void Hide();

@@ -290,9 +290,9 @@ void Engine::DrawObject(SceneObject& o) {
     if (hasVisual) {
         Rect px = CanvasToScreen(o.CanvasRect());
         if (auto* img = o.Get<Image>(); img && img->enabled && img->color.a > 0) {
-            if (img->sprite.Empty() || !renderer_->DrawSprite(img->sprite, px, img->color)) {
-                if (img->sprite.Empty()) renderer_->FillRect(px, img->color);
-            }
+            // A sprite that cannot be drawn leaves a plain tinted rectangle, so the object stays visible.
+            if (img->sprite.Empty() || !renderer_->DrawSprite(img->sprite, px, img->color))
+                renderer_->FillRect(px, img->color);
         }
         if (auto* p = o.Get<ParticleEffect>(); p && p->IsPlaying()) {
             double t = (time_ - p->StartedAt()) / p->duration;

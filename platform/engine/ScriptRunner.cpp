@@ -1,0 +1,167 @@
+#include "platform/engine/ScriptRunner.h"
+
+#include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/PngCodec.h"
+
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+
+namespace platform {
+
+std::string UnescapeScriptText(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            char n = text[i + 1];
+            if (n == 'n') {
+                out += '\n';
+                ++i;
+                continue;
+            }
+            if (n == '\\') {
+                out += '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+namespace {
+bool ParseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+Text* TextOf(SceneObject& o) {
+    if (auto* t = o.Get<Text>()) return t;
+    if (SceneObject* child = o.FindChild("Text")) return child->Get<Text>();
+    return nullptr;
+}
+} // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
+    Register("click", [this](const Args& a) -> std::string {
+        if (a.words.size() != 1) return "usage: click PATH";
+        SceneObject* o = engine_.Find(a.words[0]);
+        if (!o) return "no object \"" + a.words[0] + "\"";
+        if (!o->ActiveInHierarchy()) return "object \"" + a.words[0] + "\" is not active";
+        if (!engine_.Click(*o)) return "object \"" + a.words[0] + "\" cannot be clicked";
+        Frames(1);
+        return {};
+    });
+    Register("click-gui", [this](const Args& a) -> std::string {
+        const std::string caption = UnescapeScriptText(a.rest);
+        for (const auto& b : engine_.GetGui().LastPassButtons()) {
+            if (b.caption != caption) continue;
+            Vec2 at{b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
+            engine_.GetInput().QueuePointer({PointerKind::Press, at});
+            engine_.GetInput().QueuePointer({PointerKind::Release, at});
+            Frames(2);
+            return {};
+        }
+        return "no GUI button \"" + caption + "\" was drawn";
+    });
+    Register("key", [this](const Args& a) -> std::string {
+        if (a.words.size() != 1 || a.words[0] != "back") return "usage: key back";
+        engine_.GetInput().QueueBack();
+        Frames(1);
+        return {};
+    });
+    Register("wait", [this](const Args& a) -> std::string {
+        double s = 0;
+        if (a.words.size() != 1 || !ParseNumber(a.words[0], s) || s < 0) return "usage: wait SECONDS";
+        Wait(s);
+        return {};
+    });
+    Register("frames", [this](const Args& a) -> std::string {
+        double n = 0;
+        if (a.words.size() != 1 || !ParseNumber(a.words[0], n) || n < 0) return "usage: frames N";
+        Frames(static_cast<int>(n));
+        return {};
+    });
+    Register("expect-scene", [this](const Args& a) -> std::string {
+        if (a.words.size() != 1) return "usage: expect-scene NAME";
+        const std::string& requested = engine_.LastRequestedScene();
+        std::string current = engine_.HasScene(requested) ? engine_.ActiveSceneName() : requested;
+        if (current != a.words[0]) return "scene is \"" + current + "\", expected \"" + a.words[0] + "\"";
+        return {};
+    });
+    Register("expect-text", [this](const Args& a) -> std::string {
+        if (a.words.empty()) return "usage: expect-text PATH TEXT";
+        SceneObject* o = engine_.Find(a.words[0]);
+        if (!o) return "no object \"" + a.words[0] + "\"";
+        Text* t = TextOf(*o);
+        if (!t) return "object \"" + a.words[0] + "\" has no text";
+        std::string expected =
+            UnescapeScriptText(a.rest.size() > a.words[0].size() ? a.rest.substr(a.words[0].size() + 1) : "");
+        if (t->text != expected)
+            return "text of \"" + a.words[0] + "\" is \"" + t->text + "\", expected \"" + expected + "\"";
+        return {};
+    });
+    Register("expect-active", [this](const Args& a) -> std::string {
+        if (a.words.size() != 2 || (a.words[1] != "0" && a.words[1] != "1"))
+            return "usage: expect-active PATH 0|1";
+        SceneObject* o = engine_.Find(a.words[0]);
+        bool active = o && o->ActiveInHierarchy();
+        if (active != (a.words[1] == "1"))
+            return "object \"" + a.words[0] + "\" is " +
+                   (o ? (active ? "active" : "not active") : "missing") + ", expected " +
+                   (a.words[1] == "1" ? "active" : "not active");
+        return {};
+    });
+    Register("screenshot", [this](const Args& a) -> std::string {
+        if (a.words.size() != 1) return "usage: screenshot FILE.png";
+        auto image = engine_.ReadScreen(
+            {0, 0, static_cast<float>(engine_.ScreenWidth()), static_cast<float>(engine_.ScreenHeight())});
+        if (!image) return "this renderer keeps no pixels";
+        if (!WritePngFile(*image, a.words[0])) return "cannot write " + a.words[0];
+        return {};
+    });
+}
+
+void ScriptRunner::Register(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
+
+void ScriptRunner::Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.RunFrame();
+}
+
+void ScriptRunner::Wait(double seconds) {
+    const double until = engine_.Time() + seconds;
+    while (engine_.Time() < until - 1e-9) engine_.RunFrame();
+}
+
+int ScriptRunner::Run(std::istream& script, std::ostream& errors) {
+    std::string line;
+    int number = 0;
+    Frames(1); // the scene's first frame, as a player would see it
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        line = line.substr(start);
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        Args args;
+        for (std::string w; words >> w;) args.words.push_back(w);
+        args.rest = line.size() > name.size() ? line.substr(name.size() + 1) : "";
+        auto it = commands_.find(name);
+        std::string failure = it == commands_.end() ? "unknown command \"" + name + "\"" : it->second(args);
+        if (!failure.empty()) {
+            errors << "line " << number << ": " << failure << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The automation mode: drives the engine from a text script, one command a line. A thin layer over
+// the same engine the game uses: commands find objects, click them, step the clock and compare.
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+
+class ScriptRunner {
+public:
+    // A command gets its arguments (the rest of the line split at spaces, and the raw rest) and
+    // returns an empty string when it held, else a plain message.
+    struct Args {
+        std::vector<std::string> words;
+        std::string rest;
+    };
+    using Command = std::function<std::string(const Args&)>;
+
+    explicit ScriptRunner(Engine& engine);
+    void Register(const std::string& name, Command command);
+
+    // Runs the script; returns 0 when every line held, else prints "LINE: message" to `errors` and returns 1.
+    int Run(std::istream& script, std::ostream& errors);
+
+    // Steps frames until `seconds` of engine time have passed.
+    void Wait(double seconds);
+    void Frames(int n);
+
+private:
+    Engine& engine_;
+    std::map<std::string, Command> commands_;
+};
+
+// Unescapes "\n" into a line break (and "\\" into a backslash).
+std::string UnescapeScriptText(const std::string& text);
+
+} // namespace platform
