@@ -1,0 +1,49 @@
+#pragma once
+// Keeping the database file sound before the game uses it: the first-start copy of the packaged
+// file, and moving a damaged file aside instead of overwriting it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// Copies the packaged database to `pPath` when no file is there. An empty packaged file is fine;
+// a missing or unreadable one throws platform::DataDirectoryError.
+void EnsureDatabaseFile(const std::filesystem::path& pPath);
+
+struct DatabaseCheck {
+    bool usable = true;
+    std::string problem; // why it is not usable, for the log
+};
+
+// Opens the file and runs SQLite's integrity check plus a check that every game table that exists
+// has the game's columns. A file that is not a database or is damaged gives usable = false;
+// a file that cannot be opened or read at all throws DatabaseError (nothing is moved then).
+DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath);
+
+// Run once per start (SQLiteBase does it at the first opening for a data folder): makes sure the
+// database file exists and is sound. A damaged file, with its journal, is renamed to
+// "database.sqlite.broken-YYYYMMDD-HHMMSS", the game starts from the packaged file, and
+// DatabaseNoticeLib holds the notice for the player. A file left in write-ahead-log mode is
+// switched back to a rollback journal so that the save is one plain file.
+void PrepareDatabaseFile();
+// PrepareDatabaseFile() unless it has already run for the current data folder.
+void PrepareDatabaseFileOnce();
+
+struct DatabaseNotice {
+    std::string title;
+    std::string message;
+};
+
+// The one-time notice that an old save was kept aside. The home scene shows it in a dialog.
+class DatabaseNoticeLib {
+public:
+    // File name (without folder) of the save that was moved aside in this run; none if no move.
+    static std::optional<std::string> gKeptBrokenDatabaseName;
+
+    // The notice in the current language (gIsChineseLanguage), or none; cleared once taken.
+    static std::optional<DatabaseNotice> TakePendingNotice();
+};
+
+} // namespace game

@@ -1,0 +1,222 @@
+#include "game/db/SQLiteBase.h"
+
+#include "game/db/DatabaseFile.h"
+#include "game/state/CommonLib.h"
+#include "platform/device/DataDirectory.h"
+
+#include <sqlite3.h>
+
+namespace game {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 3000;
+
+std::string WhereClause(const std::string& pConditions) {
+    return pConditions.empty() ? std::string() : " where " + pConditions;
+}
+
+bool HasBlob(const std::string& pBlobField, const BlobArg& pBlob) {
+    return !pBlobField.empty() && pBlob.has_value();
+}
+
+} // namespace
+
+SQLiteBase::SQLiteBase() {
+    PrepareDatabaseFileOnce();
+    const std::filesystem::path path = DatabasePath();
+    EnsureDatabaseFile(path);
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    connection.reset(raw);
+    if (code != SQLITE_OK) {
+        std::string message = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+        connection.reset();
+        throw DatabaseError(code, "Cannot open the saved game " + path.string() + ": " + message);
+    }
+    sqlite3_extended_result_codes(Connection(), 1);
+    sqlite3_busy_timeout(Connection(), kBusyTimeoutMs);
+    // Each commit reaches the disk before it counts, so a crash or power loss keeps old or new.
+    Execute("PRAGMA synchronous = FULL");
+}
+
+SQLiteBase::~SQLiteBase() {
+    CloseDatabase();
+}
+
+std::filesystem::path SQLiteBase::DatabasePath() {
+    return platform::DataDirectory::Path() / "database.sqlite";
+}
+
+sqlite3* SQLiteBase::Connection() const {
+    if (!connection) throw DatabaseError(SQLITE_MISUSE, "The database has been closed.");
+    return connection.get();
+}
+
+void SQLiteBase::CreateTablesOnFirstOpening() {
+    if (CommonLib::gGamePlayTimes == 0) CreateDefaultTables();
+}
+
+void SQLiteBase::Execute(const std::string& pSql) {
+    command = Statement(Connection(), pSql);
+    try {
+        command.Execute();
+    } catch (...) {
+        command.Finalize();
+        throw;
+    }
+    command.Finalize();
+}
+
+std::string SQLiteBase::InsertText(const std::string& pTable, const std::vector<std::string>& pFields,
+                                   const std::string& pBlobField) {
+    std::string names;
+    std::string markers;
+    for (std::size_t i = 0; i < pFields.size(); ++i) {
+        names += (i == 0 ? "" : ",") + pFields[i];
+        markers += (i == 0 ? "@" : ", @") + pFields[i];
+    }
+    if (!pBlobField.empty()) {
+        names += (pFields.empty() ? "" : ",") + pBlobField;
+        markers += (pFields.empty() ? "@" : ", @") + pBlobField;
+    }
+    return "insert into " + pTable + "(" + names + ")values (" + markers + ")";
+}
+
+std::string SQLiteBase::UpdateText(const std::string& pTable, const std::vector<std::string>& pFields,
+                                   const std::string& pBlobField, const std::string& pConditions) {
+    std::string pairs;
+    for (const std::string& field : pFields) pairs += (pairs.empty() ? "" : ",") + field + "=@" + field;
+    if (!pBlobField.empty()) pairs += (pairs.empty() ? "" : ",") + pBlobField + "=@" + pBlobField;
+    return "update " + pTable + " set " + pairs + WhereClause(pConditions);
+}
+
+std::string SQLiteBase::ProbeText(const std::string& pTable, const std::string& pConditions) {
+    return "select 1 from " + pTable + WhereClause(pConditions);
+}
+
+std::string SQLiteBase::DeleteText(const std::string& pTable, const std::string& pConditions) {
+    return "delete from " + pTable + WhereClause(pConditions);
+}
+
+std::string SQLiteBase::SelectText(const std::string& pTable, const std::vector<std::string>& pFields,
+                                   const std::string& pConditions) {
+    std::string columns;
+    for (std::size_t i = 0; i < pFields.size(); ++i) columns += (i == 0 ? "" : ",") + pFields[i];
+    return "select " + columns + " from " + pTable + WhereClause(pConditions);
+}
+
+std::string SQLiteBase::SelectFullText(const std::string& pTable, const std::string& pConditions) {
+    return "select * from " + pTable + WhereClause(pConditions);
+}
+
+void SQLiteBase::InsertData(const std::string& table_name, const std::vector<std::string>& fieldNames,
+                            const std::vector<DbValue>& values, const std::string& blobFiledName,
+                            BlobArg blobData) {
+    if (fieldNames.size() != values.size()) return;
+    const bool withBlob = HasBlob(blobFiledName, blobData);
+    command =
+        Statement(Connection(), InsertText(table_name, fieldNames, withBlob ? blobFiledName : std::string()));
+    try {
+        for (std::size_t i = 0; i < fieldNames.size(); ++i) command.Bind("@" + fieldNames[i], values[i]);
+        if (withBlob) command.BindBlob("@" + blobFiledName, *blobData);
+        command.Execute();
+    } catch (...) {
+        command.Finalize();
+        throw;
+    }
+    command.Finalize();
+}
+
+void SQLiteBase::UpdateData(const std::string& table_name, const std::vector<std::string>& fieldNames,
+                            const std::vector<DbValue>& values, const std::string& blobFiledName,
+                            BlobArg blobData, const std::string& conditions) {
+    if (fieldNames.size() != values.size()) return;
+    std::vector<std::string> presentFields;
+    std::vector<const DbValue*> presentValues;
+    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
+        if (std::holds_alternative<std::monostate>(values[i])) continue;
+        presentFields.push_back(fieldNames[i]);
+        presentValues.push_back(&values[i]);
+    }
+    const bool withBlob = HasBlob(blobFiledName, blobData);
+    // Nothing to set: "update T set where ..." would be rejected, and there is nothing to change.
+    if (presentFields.empty() && !withBlob) return;
+    command = Statement(Connection(), UpdateText(table_name, presentFields,
+                                                 withBlob ? blobFiledName : std::string(), conditions));
+    try {
+        for (std::size_t i = 0; i < presentFields.size(); ++i)
+            command.Bind("@" + presentFields[i], *presentValues[i]);
+        if (withBlob) command.BindBlob("@" + blobFiledName, *blobData);
+        command.Execute();
+    } catch (...) {
+        command.Finalize();
+        throw;
+    }
+    command.Finalize();
+}
+
+void SQLiteBase::WriteData(const std::string& table_name, const std::vector<std::string>& fieldNames,
+                           const std::vector<DbValue>& values, const std::string& blobFiledName,
+                           BlobArg blobData, const std::string& conditions, bool insertOrUpdate) {
+    // Probe and write as one unit, so that two instances cannot both insert the same row.
+    Execute("SAVEPOINT write_data");
+    try {
+        bool found = false;
+        {
+            Cursor probe(Statement(Connection(), ProbeText(table_name, conditions)));
+            while (probe.Read()) found = true;
+        }
+        if (!found) {
+            InsertData(table_name, fieldNames, values, blobFiledName, blobData);
+        } else if (insertOrUpdate) {
+            UpdateData(table_name, fieldNames, values, blobFiledName, blobData, conditions);
+        }
+        Execute("RELEASE write_data");
+    } catch (...) {
+        if (connection && sqlite3_get_autocommit(connection.get()) == 0) {
+            sqlite3_exec(connection.get(), "ROLLBACK TO write_data; RELEASE write_data", nullptr, nullptr,
+                         nullptr);
+        }
+        throw;
+    }
+}
+
+void SQLiteBase::DeleteData(const std::string& table_name, const std::string& conditions) {
+    Execute(DeleteText(table_name, conditions));
+}
+
+Cursor SQLiteBase::SelectData(const std::string& selectSql) {
+    return Cursor(Statement(Connection(), selectSql));
+}
+
+Cursor SQLiteBase::SelectData(const std::string& table_name, const std::vector<std::string>& fields,
+                              const std::string& conditions) {
+    return SelectData(SelectText(table_name, fields, conditions));
+}
+
+Cursor SQLiteBase::SelectFullData(const std::string& table_name, const std::string& conditions) {
+    return SelectData(SelectFullText(table_name, conditions));
+}
+
+void SQLiteBase::CloseDatabase() {
+    command.Finalize();
+    connection.reset();
+}
+
+SQLiteBase::Transaction::Transaction(SQLiteBase& pDatabase) : database_(pDatabase) {
+    database_.Execute("BEGIN IMMEDIATE");
+}
+
+SQLiteBase::Transaction::~Transaction() {
+    if (open_ && database_.connection && sqlite3_get_autocommit(database_.connection.get()) == 0) {
+        sqlite3_exec(database_.connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void SQLiteBase::Transaction::Commit() {
+    database_.Execute("COMMIT");
+    open_ = false;
+}
+
+} // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+// Generic access to the game's single database file: opens it, composes insert, update, delete
+// and select texts from table and column names, and binds every stored value as a named parameter.
+
+#include "game/db/SQLiteStatement.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SQLiteBase {
+public:
+    // Opens "<data directory>/database.sqlite", copying the packaged file first when there is none.
+    // The tables are created by the constructor of the class that knows them (SQLiteHelper), since
+    // a constructor cannot reach an override.
+    SQLiteBase();
+    virtual ~SQLiteBase();
+    SQLiteBase(const SQLiteBase&) = delete;
+    SQLiteBase& operator=(const SQLiteBase&) = delete;
+
+    virtual void CreateDefaultTables() {}
+    virtual void DatabaseUpgrade() {}
+
+    // Field and value lists of different length: nothing is written.
+    void InsertData(const std::string& table_name, const std::vector<std::string>& fieldNames,
+                    const std::vector<DbValue>& values, const std::string& blobFiledName, BlobArg blobData);
+    // Fields whose value is none keep their stored content.
+    void UpdateData(const std::string& table_name, const std::vector<std::string>& fieldNames,
+                    const std::vector<DbValue>& values, const std::string& blobFiledName, BlobArg blobData,
+                    const std::string& conditions);
+    // Inserts when no row matches `conditions`; otherwise updates them if `insertOrUpdate`.
+    void WriteData(const std::string& table_name, const std::vector<std::string>& fieldNames,
+                   const std::vector<DbValue>& values, const std::string& blobFiledName, BlobArg blobData,
+                   const std::string& conditions, bool insertOrUpdate);
+    void DeleteData(const std::string& table_name, const std::string& conditions);
+
+    Cursor SelectData(const std::string& selectSql);
+    Cursor SelectData(const std::string& table_name, const std::vector<std::string>& fields,
+                      const std::string& conditions);
+    Cursor SelectFullData(const std::string& table_name, const std::string& conditions);
+
+    // Closes the connection; a second call does nothing. Cursors still held stay readable.
+    void CloseDatabase();
+    bool IsOpen() const { return static_cast<bool>(connection); }
+
+    // Several writes that must land together or not at all (for example the records of one game):
+    // rolled back when destroyed without Commit().
+    class Transaction {
+    public:
+        explicit Transaction(SQLiteBase& pDatabase);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        SQLiteBase& database_;
+        bool open_ = true;
+    };
+
+    static std::filesystem::path DatabasePath();
+
+    // Statement texts; an empty condition adds no " where ".
+    static std::string InsertText(const std::string& pTable, const std::vector<std::string>& pFields,
+                                  const std::string& pBlobField);
+    static std::string UpdateText(const std::string& pTable, const std::vector<std::string>& pFields,
+                                  const std::string& pBlobField, const std::string& pConditions);
+    static std::string ProbeText(const std::string& pTable, const std::string& pConditions);
+    static std::string DeleteText(const std::string& pTable, const std::string& pConditions);
+    static std::string SelectText(const std::string& pTable, const std::vector<std::string>& pFields,
+                                  const std::string& pConditions);
+    static std::string SelectFullText(const std::string& pTable, const std::string& pConditions);
+
+protected:
+    // Calls CreateDefaultTables() while no start of the game has been counted in this run.
+    void CreateTablesOnFirstOpening();
+    // Runs one write statement; its result is closed at once.
+    void Execute(const std::string& pSql);
+
+private:
+    sqlite3* Connection() const;
+
+    ConnectionHandle connection;
+    // The statement being run; replaced for every statement and finalized once it has run.
+    Statement command;
+};
+
+} // namespace game

@@ -1,0 +1,195 @@
+#include "platform/device/DataDirectory.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+struct Settings {
+    std::filesystem::path directory;
+    std::filesystem::path packagedDatabase;
+};
+
+std::optional<Settings>& CurrentSettings() {
+    static std::optional<Settings> settings;
+    return settings;
+}
+
+std::string Reason(int pErrno) {
+    return std::strerror(pErrno);
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& pDirectory, const std::string& pWhat) {
+    throw DataDirectoryError("The game cannot save its data in the folder \"" + pDirectory.string() +
+                             "\": " + pWhat + ".");
+}
+
+// A file descriptor closed on every path out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int pFd) : fd_(pFd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now and reports the close error, which is where some file systems report a full disk.
+    int Close() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int pFd, std::span<const std::uint8_t> pBytes) {
+    std::size_t done = 0;
+    while (done < pBytes.size()) {
+        ssize_t n = ::write(pFd, pBytes.data() + done, pBytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& pFolder) {
+    FileDescriptor folder(::open(pFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0) ::fsync(folder.Get());
+}
+
+} // namespace
+
+std::filesystem::path DataDirectory::DefaultPath() {
+    return DefaultPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path DataDirectory::DefaultPath(const char* pXdgDataHome, const char* pHome) {
+    if (pXdgDataHome != nullptr && pXdgDataHome[0] == '/')
+        return std::filesystem::path(pXdgDataHome) / "gridslide";
+    std::filesystem::path home;
+    if (pHome != nullptr && pHome[0] != '\0') {
+        home = pHome;
+    } else if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+        home = entry->pw_dir;
+    } else {
+        throw DataDirectoryError(
+            "The game cannot find a folder for its data: neither XDG_DATA_HOME nor HOME is "
+            "set. Start it with --data-dir <folder>.");
+    }
+    return home / ".local" / "share" / "gridslide";
+}
+
+void DataDirectory::Use(const std::filesystem::path& pDirectory,
+                        const std::filesystem::path& pPackagedDatabase) {
+    if (pDirectory.empty()) Fail(pDirectory, "no folder was given");
+    std::error_code error;
+    std::filesystem::create_directories(pDirectory, error);
+    if (error) Fail(pDirectory, error.message());
+    if (!std::filesystem::is_directory(pDirectory, error)) Fail(pDirectory, "it is not a folder");
+
+    // Permission bits say nothing for root or on read-only mounts; only a real write tells.
+    const std::filesystem::path probe = pDirectory / (".write-probe-" + std::to_string(::getpid()));
+    {
+        FileDescriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        if (fd.Get() < 0) Fail(pDirectory, Reason(errno));
+        static constexpr std::uint8_t kProbeBytes[512] = {};
+        bool written = WriteAll(fd.Get(), kProbeBytes) && ::fsync(fd.Get()) == 0;
+        int writeErrno = errno;
+        if (fd.Close() != 0 && written) {
+            written = false;
+            writeErrno = errno;
+        }
+        if (!written) {
+            std::filesystem::remove(probe, error);
+            Fail(pDirectory, Reason(writeErrno));
+        }
+    }
+    if (!std::filesystem::remove(probe, error) || error)
+        Fail(pDirectory, error ? error.message() : "cannot remove files");
+
+    CurrentSettings() = Settings{std::filesystem::absolute(pDirectory, error), pPackagedDatabase};
+    if (error) CurrentSettings()->directory = pDirectory;
+}
+
+bool DataDirectory::IsSet() {
+    return CurrentSettings().has_value();
+}
+
+const std::filesystem::path& DataDirectory::Path() {
+    if (!IsSet()) throw DataDirectoryError("The game's data folder has not been set up.");
+    return CurrentSettings()->directory;
+}
+
+const std::filesystem::path& DataDirectory::PackagedDatabase() {
+    if (!IsSet()) throw DataDirectoryError("The game's data folder has not been set up.");
+    return CurrentSettings()->packagedDatabase;
+}
+
+void DataDirectory::WriteFileDurably(const std::filesystem::path& pTarget,
+                                     std::span<const std::uint8_t> pBytes) {
+    const std::filesystem::path folder = pTarget.parent_path().empty() ? "." : pTarget.parent_path();
+    std::filesystem::path temporary = pTarget;
+    temporary += ".part-" + std::to_string(::getpid());
+    {
+        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        if (fd.Get() < 0) Fail(folder, Reason(errno));
+        bool written = WriteAll(fd.Get(), pBytes) && ::fsync(fd.Get()) == 0;
+        int writeErrno = errno;
+        if (fd.Close() != 0 && written) {
+            written = false;
+            writeErrno = errno;
+        }
+        if (!written) {
+            ::unlink(temporary.c_str());
+            Fail(folder, Reason(writeErrno));
+        }
+    }
+    if (::rename(temporary.c_str(), pTarget.c_str()) != 0) {
+        int renameErrno = errno;
+        ::unlink(temporary.c_str());
+        Fail(folder, Reason(renameErrno));
+    }
+    SyncFolder(folder);
+}
+
+std::filesystem::path DataDirectory::MoveAside(const std::filesystem::path& pFile,
+                                               const std::string& pSuffix) {
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        std::filesystem::path aside = pFile;
+        aside += pSuffix;
+        if (attempt > 1) aside += "-" + std::to_string(attempt);
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+        // link + unlink never replaces a file that appeared in the meantime.
+        if (::link(pFile.c_str(), aside.c_str()) == 0) {
+            if (::unlink(pFile.c_str()) != 0) {
+                int unlinkErrno = errno;
+                ::unlink(aside.c_str());
+                Fail(pFile.parent_path(), Reason(unlinkErrno));
+            }
+            SyncFolder(pFile.parent_path());
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        // File systems without hard links: fall back to a plain rename of a name just seen free.
+        if (::rename(pFile.c_str(), aside.c_str()) == 0) {
+            SyncFolder(pFile.parent_path());
+            return aside;
+        }
+        Fail(pFile.parent_path(), Reason(errno));
+    }
+    Fail(pFile.parent_path(), "no free name to keep the old file under");
+}
+
+} // namespace platform

@@ -1,0 +1,286 @@
+#include "DbTestSupport.h"
+
+#include "game/db/GameSchema.h"
+#include "game/db/SQLiteHelper.h"
+#include "game/db/StoredValueRules.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using game::CommonLib;
+using game::DatabaseError;
+using game::SQLiteHelper;
+
+namespace {
+
+// A save with enough rows and pictures to span many pages.
+void WriteRealSave(const std::filesystem::path& pPath) {
+    dbtest::RawDb db(pPath);
+    for (std::string_view text : game::kCreateTableStatements) db.Exec(std::string(text));
+    db.Exec("insert into assetRecord values (0, 77)");
+    for (int id = 0; id < 20; ++id) {
+        db.Exec("insert into levelRecord values (" + std::to_string(id) + ", 0, 1, 5, 1, 0)");
+        db.Exec("insert into levelScreenShotRecord values (" + std::to_string(id) + ", randomblob(6000))");
+    }
+}
+
+using Damage = void (*)(const std::filesystem::path&);
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+const DamageCase kDamageCases[] = {
+    {"not a database",
+     [](const std::filesystem::path& pPath) {
+         std::string text;
+         for (int i = 0; i < 200; ++i) text += "milk, eggs, bread\n";
+         dbtest::WriteBytes(pPath, text);
+     }},
+    {"truncated",
+     [](const std::filesystem::path& pPath) {
+         WriteRealSave(pPath);
+         std::filesystem::resize_file(pPath, std::filesystem::file_size(pPath) / 2);
+     }},
+    {"header only",
+     [](const std::filesystem::path& pPath) {
+         WriteRealSave(pPath);
+         std::filesystem::resize_file(pPath, 100);
+     }},
+    {"damaged page",
+     [](const std::filesystem::path& pPath) {
+         WriteRealSave(pPath);
+         int page = 0;
+         {
+             dbtest::RawDb db(pPath);
+             page = std::stoi(db.Query("select rootpage from sqlite_master where name = 'levelRecord'"));
+         }
+         std::string bytes = dbtest::ReadBytes(pPath);
+         const std::size_t pageSize = 4096;
+         // Scribble over the cells at the end of the table's page, as a bad sector would.
+         for (std::size_t i = page * pageSize - 300; i < page * pageSize - 20; ++i) bytes[i] = '\x5a';
+         dbtest::WriteBytes(pPath, bytes);
+     }},
+    {"pages lost from the tree",
+     [](const std::filesystem::path& pPath) {
+         WriteRealSave(pPath);
+         dbtest::RawDb db(pPath);
+         db.Exec("create index lost on levelScreenShotRecord(screen_pic)");
+         db.Exec("PRAGMA writable_schema = ON; delete from sqlite_master where name = 'lost'");
+     }},
+    {"table without a needed column",
+     [](const std::filesystem::path& pPath) {
+         dbtest::RawDb db(pPath);
+         db.Exec("create table levelRecord (game_level_id int, level_type int)");
+     }},
+};
+
+TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
+    for (const DamageCase& c : kDamageCases) {
+        SCOPED_TRACE(c.name);
+        dbtest::TempDataDir dir;
+        std::filesystem::create_directories(dir.Data());
+        c.damage(dir.Database());
+        dbtest::WriteBytes(dir.Data() / "database.sqlite-journal", "stale journal of the damaged file");
+        const std::string damagedBytes = dbtest::ReadBytes(dir.Database());
+
+        CommonLib::gIsChineseLanguage = 0;
+        ASSERT_NO_THROW({
+            SQLiteHelper db;
+            game::ReadStoredPreferencesAndProgress(db);
+            db.WriteAssetRecord(0, 11);
+        });
+        ASSERT_TRUE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value());
+        const std::string keptName = *game::DatabaseNoticeLib::gKeptBrokenDatabaseName;
+        EXPECT_EQ(keptName.rfind("database.sqlite.broken-", 0), 0u) << keptName;
+        EXPECT_EQ(dbtest::ReadBytes(dir.Data() / keptName), damagedBytes);
+        // Whatever journal the old file had must not be replayed onto the fresh one.
+        EXPECT_FALSE(std::filesystem::exists(dir.Data() / "database.sqlite-journal"));
+        EXPECT_EQ(CommonLib::gStarNum, 10);
+
+        dbtest::RawDb fresh(dir.Database());
+        EXPECT_EQ(fresh.Query("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(fresh.Query("select asset_num from assetRecord"), "11");
+
+        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_NE(notice->message.find(keptName), std::string::npos);
+        EXPECT_NE(notice->message.find("old save"), std::string::npos);
+        EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice().has_value()) << "told once only";
+    }
+}
+
+TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
+    const std::pair<int, const char*> languages[] = {
+        {0, "The old save"}, {1, "旧存档"}, {2, "舊存檔"}, {7, "舊存檔"}};
+    for (auto [code, phrase] : languages) {
+        game::DatabaseNoticeLib::gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
+        CommonLib::gIsChineseLanguage = code;
+        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_NE(notice->message.find(phrase), std::string::npos) << code;
+    }
+    CommonLib::ResetToDefaults();
+}
+
+TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    WriteRealSave(dir.Database());
+    SQLiteHelper db;
+    game::ReadStoredPreferencesAndProgress(db);
+    EXPECT_EQ(CommonLib::gStarNum, 77);
+    EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice().has_value());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1);
+}
+
+TEST(DatabaseFaults, UnopenableSaveIsAnErrorAndIsLeftAlone) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Database()); // a folder where the file belongs
+    EXPECT_THROW(SQLiteHelper db, DatabaseError);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Database()));
+    EXPECT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value());
+}
+
+TEST(DatabaseFaults, WriteAheadLogSaveBecomesOnePlainFile) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    WriteRealSave(dir.Database());
+    dbtest::RawDb(dir.Database()).Query("PRAGMA journal_mode = WAL");
+    {
+        SQLiteHelper db;
+        db.WriteAssetRecord(0, 5);
+    }
+    EXPECT_EQ(dbtest::RawDb(dir.Database()).Query("PRAGMA journal_mode"), "delete");
+    EXPECT_FALSE(std::filesystem::exists(dir.Data() / "database.sqlite-wal"));
+}
+
+TEST(DatabaseFaults, OutOfRangeStoredValuesGiveUsableSettings) {
+    dbtest::TempDataDir dir;
+    {
+        SQLiteHelper db;
+        db.WriteDbPreferenceBasic(7, 3, 9, 99, 42, -1, -5, 123456);
+        db.WriteAssetRecord(0, -40);
+        db.WriteGamePlayTimesRecord(-1, -3);
+        db.WriteGamePlayTimesRecord(-2, -9);
+        db.WriteUnlockRecord(0, 0, 5);
+    }
+    SQLiteHelper db;
+    game::ReadStoredVersion(db);
+    game::ReadStoredPreferencesAndProgress(db);
+    EXPECT_EQ(CommonLib::gIsChineseLanguage, -1); // undecided: the system language is asked again
+    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
+    EXPECT_EQ(CommonLib::gMusicType, 1);
+    EXPECT_LT(static_cast<std::size_t>(CommonLib::gMusicType), CommonLib::gMusicTypeString.size());
+    EXPECT_EQ(CommonLib::gBackgroundType, 8);
+    EXPECT_EQ(CommonLib::gInputButtonType, 1);
+    EXPECT_EQ(CommonLib::gTopScoreEffectType, 1);
+    EXPECT_EQ(CommonLib::gSnowAutostartYear, 2012);
+    EXPECT_EQ(CommonLib::gChNewYearAutostartYear, 2012);
+    EXPECT_EQ(CommonLib::gStarNum, 0);
+    EXPECT_EQ(CommonLib::gGamePlayTimes, 0);
+    EXPECT_EQ(CommonLib::gCurrentVersion, 0);
+    EXPECT_FALSE(CommonLib::gRemoveBannerAds);
+
+    // Values of the wrong type or beyond int: text reads as 0, huge numbers are capped.
+    dbtest::RawDb(dir.Database())
+        .Exec("update dbPreferenceBasic set is_chinese_language = 'zh', music_type = 'loud', "
+              "background_type = 13; update assetRecord set asset_num = 99999999999");
+    game::ReadStoredPreferencesAndProgress(db);
+    EXPECT_EQ(CommonLib::gIsChineseLanguage, 0);
+    EXPECT_EQ(CommonLib::gMusicType, 0);
+    EXPECT_EQ(CommonLib::gBackgroundType, 13);
+    EXPECT_EQ(CommonLib::gStarNum, game::kSaneCountMax);
+}
+
+TEST(DatabaseFaults, StoredValueRulesKeepEveryValidValue) {
+    for (int v = 0; v <= 2; ++v) EXPECT_EQ(game::SaneLanguageCode(v), v);
+    for (int v = 0; v <= 3; ++v) EXPECT_EQ(game::SaneMusicType(v), v);
+    for (int v = 0; v <= 14; ++v) EXPECT_EQ(game::SaneBackgroundType(v), v);
+    for (int v = 0; v <= 5; ++v) EXPECT_EQ(game::SaneInputButtonType(v), v);
+    for (int v = 0; v <= 2; ++v) EXPECT_EQ(game::SaneScoreEffectType(v), v);
+    EXPECT_EQ(game::SaneMusicType(4), 1);
+    EXPECT_EQ(game::SaneBackgroundType(15), 8);
+    EXPECT_EQ(game::SaneLevelUnlock(-1), -1);
+    EXPECT_EQ(game::SaneLevelUnlock(1), 1);
+    EXPECT_EQ(game::SaneLevelUnlock(2), 0);
+    EXPECT_TRUE(game::IsKnownLevelId(79));
+    EXPECT_FALSE(game::IsKnownLevelId(80));
+    EXPECT_FALSE(game::IsKnownLevelId(-1));
+}
+
+TEST(DataDirectoryFaults, UnwritableFolderIsAClearError) {
+    dbtest::TempDataDir dir;
+    dbtest::WriteBytes(dir.Root() / "plain-file", "x");
+    // Root ignores permission bits, so use places where writes fail for everyone.
+    std::vector<std::filesystem::path> unwritable = {dir.Root() / "plain-file" / "gridslide", "/proc/self"};
+    if (::geteuid() != 0) {
+        std::filesystem::create_directories(dir.Root() / "locked");
+        std::filesystem::permissions(dir.Root() / "locked",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        unwritable.push_back(dir.Root() / "locked");
+    }
+    for (const std::filesystem::path& folder : unwritable) {
+        SCOPED_TRACE(folder.string());
+        try {
+            platform::DataDirectory::Use(folder, dir.Packaged());
+            ADD_FAILURE() << "accepted an unwritable folder";
+        } catch (const platform::DataDirectoryError& error) {
+            EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
+        }
+        // The setting in force before stays.
+        EXPECT_EQ(platform::DataDirectory::Path(), dir.Data());
+    }
+    std::filesystem::permissions(dir.Root(), std::filesystem::perms::owner_all);
+    std::error_code ignored;
+    std::filesystem::permissions(dir.Root() / "locked", std::filesystem::perms::owner_all, ignored);
+}
+
+// A full disk is simulated with a file size limit in a child process, which works for root too.
+TEST(DataDirectoryFaults, FullDiskFailsTheWriteAndKeepsTheSave) {
+    dbtest::TempDataDir dir;
+    {
+        SQLiteHelper db;
+        db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(500, 7));
+        db.WriteAssetRecord(0, 30);
+    }
+    const auto sizeBefore = std::filesystem::file_size(dir.Database());
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{static_cast<rlim_t>(sizeBefore), static_cast<rlim_t>(sizeBefore)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int result = 3;
+        try {
+            CommonLib::gGamePlayTimes = 1;
+            SQLiteHelper db;
+            db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(400000, 9));
+            result = 1; // the write claimed success
+        } catch (const DatabaseError& error) {
+            result = error.IsStorageFault() ? 0 : 2;
+        } catch (...) {
+            result = 4;
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error, 2: not a storage fault, 3/4: other failure";
+
+    CommonLib::gGamePlayTimes = 1;
+    SQLiteHelper db;
+    std::optional<std::vector<std::uint8_t>> picture = game::ReadLevelScreenShot(db, 3);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(*picture, std::vector<std::uint8_t>(500, 7));
+    dbtest::RawDb raw(dir.Database());
+    EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(raw.Query("select asset_num from assetRecord"), "30");
+}
+
+} // namespace

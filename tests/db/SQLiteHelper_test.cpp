@@ -1,0 +1,199 @@
+#include "DbTestSupport.h"
+
+#include "game/db/GameSchema.h"
+#include "game/db/SQLiteHelper.h"
+#include "game/db/StoredValueRules.h"
+
+#include <gtest/gtest.h>
+
+using game::CommonLib;
+using game::Cursor;
+using game::SQLiteHelper;
+
+namespace {
+
+// What the home scene does with the database once per run.
+void HomeSceneStart() {
+    SQLiteHelper db;
+    game::ReadStoredVersion(db);
+    db.DatabaseUpgrade();
+    game::ReadStoredPreferencesAndProgress(db);
+    CommonLib::gGamePlayTimes += 1;
+    db.WriteGamePlayTimesRecord(-1, CommonLib::gGamePlayTimes);
+    db.CloseDatabase();
+}
+
+// A new process: the shared state back at its defaults.
+void NewRun() {
+    CommonLib::ResetToDefaults();
+}
+
+std::string Rows(const dbtest::TempDataDir& pDir, const std::string& pSql) {
+    return dbtest::RawDb(pDir.Database()).Query(pSql);
+}
+
+TEST(SQLiteHelperSchema, FirstStartCreatesTheTablesAsWrittenAndCountsTheStart) {
+    dbtest::TempDataDir dir;
+    HomeSceneStart();
+
+    std::string expected;
+    for (std::string_view text : game::kCreateTableStatements) {
+        std::string stored(text);
+        stored.replace(0, std::string("create table if not exists").size(), "CREATE TABLE");
+        expected += (expected.empty() ? "" : "\n") + stored;
+    }
+    EXPECT_EQ(Rows(dir, "select sql from sqlite_master order by rowid"), expected);
+    EXPECT_EQ(Rows(dir, "select game_level_id, game_play_times from gameTimesRecord order by 1"),
+              "-2|3\n-1|1");
+    EXPECT_EQ(Rows(dir,
+                   "select (select count(*) from dbPreferenceBasic) + (select count(*) from levelRecord) + "
+                   "(select count(*) from assetRecord) + (select count(*) from unlockRecord)"),
+              "0");
+    EXPECT_EQ(CommonLib::gCurrentVersion, 3);
+
+    NewRun();
+    HomeSceneStart();
+    EXPECT_EQ(Rows(dir, "select game_level_id, game_play_times from gameTimesRecord order by 1"),
+              "-2|3\n-1|2");
+    EXPECT_EQ(CommonLib::gGamePlayTimes, 2);
+}
+
+TEST(SQLiteHelperSchema, StoredVersionIsKept) {
+    dbtest::TempDataDir dir;
+    {
+        SQLiteHelper db;
+        db.WriteGamePlayTimesRecord(-2, 2);
+    }
+    NewRun();
+    HomeSceneStart();
+    EXPECT_EQ(CommonLib::gCurrentVersion, 2);
+    EXPECT_EQ(Rows(dir, "select game_play_times from gameTimesRecord where game_level_id = -2"), "2");
+}
+
+TEST(SQLiteHelperWriters, EachWriterKeepsOneRowPerKey) {
+    dbtest::TempDataDir dir;
+    SQLiteHelper db;
+
+    db.WriteDbPreferenceBasic(0, 1, 1, 8, 1, 1, 2012, 2012);
+    db.WriteDbPreferenceAll(2, 0, 3, 12, 5, 2, 2024, 2025, 7, 8, 9);
+    db.WriteDbPreference(1, 2, 3);
+    EXPECT_EQ(Rows(dir, "select * from dbPreferenceBasic"), "2|0|3|12|5|2|2024|2025");
+
+    db.WriteUnlockRecord(0, 0, 1);
+    db.WriteUnlockRecord(0, 0, 1);
+    db.WriteUnlockRecord(0, 1, 0);
+    EXPECT_EQ(Rows(dir, "select * from unlockRecord order by lock_id"), "0|0|1\n0|1|0");
+
+    db.WriteLevelRecord(7, 0, 1, 12, 2, 1, true);
+    db.WriteLevelRecord(7, 0, 1, 0, 0, 0, false); // the next-level unlock never resets a record
+    db.WriteLevelRecord(8, 0, 1, 0, 0, 0, false);
+    EXPECT_EQ(Rows(dir, "select * from levelRecord order by 1"), "7|0|1|12|2|1\n8|0|1|0|0|0");
+
+    db.WriteLevelScreenShotRecord(7, std::vector<std::uint8_t>{1, 2, 3});
+    db.WriteLevelScreenShotRecord(7, std::vector<std::uint8_t>{4, 5});
+    EXPECT_EQ(Rows(dir, "select game_level_id, hex(screen_pic) from levelScreenShotRecord"), "7|0405");
+
+    db.WriteAssetRecord(0, 20);
+    db.WriteAssetRecord(0, 10);
+    db.WriteScoreRecord(7, "2024/03/05 14:07:09", 12);
+    db.WriteScoreRecord(7, "2024/03/06 09:00:00", 11);
+    db.WriteLevelSuccessFlow(7, 1, "0,1;");
+    db.WriteLevelSuccessFlow(7, 1, "1,1;0,1;");
+    EXPECT_EQ(Rows(dir, "select * from assetRecord"), "0|10");
+    EXPECT_EQ(Rows(dir, "select * from scoreRecord"), "7|2024/03/06 09:00:00|11");
+    EXPECT_EQ(Rows(dir, "select * from levelSuccessFlow"), "7|1|1,1;0,1;");
+
+    // Negative ids keep their sign in the condition: row -2 is not row 2.
+    db.WriteGamePlayTimesRecord(2, 5);
+    db.WriteGamePlayTimesRecord(-2, 3);
+    db.WriteGamePlayTimesRecord(-1, 1);
+    db.WriteGamePlayTimesRecord(-1, 2);
+    EXPECT_EQ(Rows(dir, "select * from gameTimesRecord order by 1"), "-2|3\n-1|2\n2|5");
+}
+
+class PlayerDeviceFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path sql =
+            std::filesystem::path(GRIDSLIDE_SOURCE_DIR) / "tests/db/fixtures/player_device.sql";
+        std::filesystem::create_directories(dir.Data());
+        if (dbtest::HaveSqliteCli()) {
+            dbtest::RunSqliteCli(dir.Database(), "< '" + sql.string() + "'");
+        } else {
+            dbtest::RawDb(dir.Database()).Exec(dbtest::ReadBytes(sql));
+        }
+    }
+    dbtest::TempDataDir dir;
+};
+
+TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
+    HomeSceneStart();
+    EXPECT_EQ(CommonLib::gCurrentVersion, 3);
+    EXPECT_EQ(CommonLib::gIsChineseLanguage, 1);
+    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
+    EXPECT_EQ(CommonLib::gMusicType, 2);
+    EXPECT_EQ(CommonLib::gBackgroundType, 5);
+    EXPECT_EQ(CommonLib::gInputButtonType, 3);
+    EXPECT_EQ(CommonLib::gTopScoreEffectType, 2);
+    EXPECT_EQ(CommonLib::gSnowAutostartYear, 2023);
+    EXPECT_EQ(CommonLib::gChNewYearAutostartYear, 2024);
+    EXPECT_EQ(CommonLib::gStarNum, 43);
+    EXPECT_FALSE(CommonLib::gRemoveBannerAds);
+    EXPECT_EQ(CommonLib::gGamePlayTimes, 58);
+
+    SQLiteHelper db;
+    // The level chooser's list of type 0, with its replay flags.
+    Cursor list =
+        db.SelectData("select lr.game_level_id     , lr.level_best_score     , case when lsf.flow_steps "
+                      "is not null then true            else false        end can_replay  from "
+                      "levelRecord lr       left join levelSuccessFlow lsf         on lr.game_level_id = "
+                      "lsf.game_level_id where lr.level_type = 1   and lr.level_unlock = 1");
+    std::string seen;
+    while (list.Read()) {
+        seen += std::to_string(list.GetInt("game_level_id")) + ":" +
+                std::to_string(list.GetInt("level_best_score")) + ":" +
+                (list.GetBool("can_replay") ? "r" : "-") + " ";
+    }
+    EXPECT_EQ(seen, "20:10:r 21:0:- ");
+
+    Cursor passed = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
+    ASSERT_TRUE(passed.Read());
+    EXPECT_EQ(passed.GetInt("cnt"), 21);
+    Cursor sum = db.SelectData("levelRecord", {"sum(level_best_score) score_sum"},
+                               "level_unlock = 1 and level_type = 1 group by level_type");
+    ASSERT_TRUE(sum.Read());
+    EXPECT_EQ(sum.GetInt("score_sum"), 10);
+
+    std::optional<std::vector<std::uint8_t>> picture = game::ReadLevelScreenShot(db, 20);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->size(), 70u);
+    EXPECT_EQ((*picture)[1], 'P');
+    EXPECT_EQ(picture->back(), 20);
+    EXPECT_FALSE(game::ReadLevelScreenShot(db, 5).has_value());
+}
+
+TEST_F(PlayerDeviceFixture, WhatTheGameWritesStaysAPlainSaveForOtherReaders) {
+    HomeSceneStart();
+    {
+        SQLiteHelper db; // a passed game of level 21
+        db.WriteScoreRecord(21, "2024/04/01 10:00:00", 9);
+        db.WriteLevelRecord(21, 1, 1, 9, 1, 1, true);
+        db.WriteLevelRecord(22, 1, 1, 0, 0, 0, false);
+        db.WriteLevelSuccessFlow(21, 1, "0,1;");
+        db.WriteLevelScreenShotRecord(21, std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'});
+        db.WriteAssetRecord(0, 48);
+    }
+    if (!dbtest::HaveSqliteCli()) GTEST_SKIP() << "the sqlite3 command-line tool is not installed";
+    const auto cli = [&](const std::string& pSql) {
+        return dbtest::RunSqliteCli(dir.Database(), "\"" + pSql + "\"");
+    };
+    EXPECT_EQ(cli("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(cli("select count(*) from sqlite_master where type <> 'table'"), "0");
+    EXPECT_EQ(cli("select * from levelRecord where game_level_id >= 21"), "21|1|1|9|1|1\n22|1|1|0|0|0");
+    EXPECT_EQ(cli("select hex(screen_pic) from levelScreenShotRecord where game_level_id = 21"), "89504E47");
+    EXPECT_EQ(cli("select asset_num from assetRecord"), "48");
+    EXPECT_EQ(cli("select game_play_times from gameTimesRecord where game_level_id = -1"), "58");
+    EXPECT_EQ(cli("PRAGMA journal_mode"), "delete");
+}
+
+} // namespace
