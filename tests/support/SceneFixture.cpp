@@ -1,0 +1,120 @@
+#include "tests/support/SceneFixture.h"
+
+#include "game/board/MainSceneLib.h"
+#include "game/layouts/Layouts.h"
+#include "game/state/CommonLib.h"
+#include "platform/device/DataDirectory.h"
+#include "platform/engine/Components.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("gridslide-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void SceneTest::SetUp() {
+    game::CommonLib::ResetToDefaults();
+    game::MainSceneLib::ResetToDefaults();
+    dataDir_ = std::make_unique<TempDir>();
+    std::filesystem::path packaged = dataDir_->Path() / "packaged";
+    std::filesystem::create_directories(packaged);
+    std::ofstream(packaged / "database.sqlite").close(); // the packaged database is an empty file
+    platform::DataDirectory::Use(dataDir_->Path() / "data", packaged / "database.sqlite");
+}
+
+void SceneTest::TearDown() {
+    engine_.reset();
+    dataDir_.reset();
+}
+
+void SceneTest::UseSoftwareRenderer(int width, int height) {
+    software_ = true;
+    width_ = width;
+    height_ = height;
+}
+
+void SceneTest::MakeEngine() {
+    platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
+    std::unique_ptr<platform::Renderer> renderer;
+    if (software_) renderer = platform::MakeSdlRenderer(nullptr, width_, height_, assets, platform::FindDefaultFont());
+    else renderer = std::make_unique<platform::NullRenderer>(width_, height_);
+    engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
+    game::RegisterSceneLayouts(*engine_);
+}
+
+platform::Engine& SceneTest::Engine() {
+    if (!engine_) MakeEngine();
+    return *engine_;
+}
+
+game::MainSceneProgram& SceneTest::LoadLevel(int pLevelId, int pLanguage) {
+    game::CommonLib::gLevelId = pLevelId;
+    game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(pLevelId);
+    game::CommonLib::gIsChineseLanguage = pLanguage;
+    EXPECT_TRUE(Engine().LoadSceneNow("MainScene"));
+    Frames(1);
+    return Board();
+}
+
+game::MainSceneProgram& SceneTest::Board() {
+    platform::SceneObject* holder = Engine().Find("MainSceneProgramObj");
+    EXPECT_NE(holder, nullptr);
+    return *holder->Get<game::MainSceneProgram>();
+}
+
+void SceneTest::ClickCell(int row, int col) {
+    game::MainSceneProgram& board = Board();
+    const int index = board.gPuzzleCurrentButtonIndexs.at(row).at(col);
+    ASSERT_GE(index, 0) << "cell " << row << "," << col << " is blank";
+    ASSERT_TRUE(Engine().Click(*board.gPuzzleButtonObjs[index]));
+    Frames(1);
+}
+
+void SceneTest::Click(const std::string& path) {
+    platform::SceneObject* o = Engine().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_TRUE(Engine().Click(*o)) << path << " cannot be clicked";
+    Frames(1);
+}
+
+void SceneTest::PressBack() {
+    Engine().GetInput().QueueBack();
+    Frames(1);
+}
+
+void SceneTest::Frames(int n) {
+    for (int i = 0; i < n; ++i) Engine().RunFrame();
+}
+
+void SceneTest::Wait(double seconds) {
+    const double until = Engine().Time() + seconds;
+    while (Engine().Time() < until - 1e-9) Engine().RunFrame();
+}
+
+std::string SceneTest::TextOf(const std::string& path) {
+    platform::SceneObject* o = Engine().Find(path);
+    if (!o) return "<missing " + path + ">";
+    if (auto* t = o->Get<platform::Text>()) return t->text;
+    if (auto* child = o->FindChild("Text"); child && child->Get<platform::Text>()) return child->Get<platform::Text>()->text;
+    return "<no text on " + path + ">";
+}
+
+bool SceneTest::IsActive(const std::string& path) {
+    platform::SceneObject* o = Engine().Find(path);
+    return o && o->ActiveInHierarchy();
+}
+
+} // namespace testing_support

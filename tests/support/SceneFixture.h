@@ -1,0 +1,58 @@
+#pragma once
+// Builds real scenes in a headless engine with a fresh shared state and a data folder of its own.
+
+#include "game/board/MainSceneProgram.h"
+#include "platform/engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+// A fresh temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Call before LoadLevel to draw real pixels (software renderer) instead of none.
+    void UseSoftwareRenderer(int width = 540, int height = 960);
+    platform::Engine& Engine();
+    // Opens "MainScene" on a level in play mode and runs its first frame.
+    game::MainSceneProgram& LoadLevel(int pLevelId, int pLanguage = 0);
+    game::MainSceneProgram& Board();
+
+    void ClickCell(int row, int col);
+    void Click(const std::string& path);
+    void PressBack();
+    void Frames(int n);
+    void Wait(double seconds);
+    std::string TextOf(const std::string& path);
+    bool IsActive(const std::string& path);
+    std::filesystem::path DataDir() const { return dataDir_->Path(); }
+    std::filesystem::path DatabasePath() const { return dataDir_->Path() / "database.sqlite"; }
+
+private:
+    void MakeEngine();
+    std::unique_ptr<TempDir> dataDir_;
+    std::unique_ptr<platform::Engine> engine_;
+    bool software_ = false;
+    int width_ = 1080, height_ = 1920;
+};
+
+} // namespace testing_support
