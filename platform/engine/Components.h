@@ -119,4 +119,55 @@ private:
     std::map<std::string, bool> bools_;
 };
 
+// A picture drawn behind the canvas (the picture background), lower sorting orders first.
+class SpriteRenderer : public ComponentBase<SpriteRenderer> {
+public:
+    Sprite sprite; // empty: draws nothing
+    Color color{1, 1, 1, 1};
+    int sortingOrder = 0;
+    bool enabled = true;
+};
+
+// Places the active children of its object in rows of cells from the top left; the block of columns is
+// centred in the object's width. The engine lays grids out before drawing; Layout() does it at once.
+class GridLayout : public ComponentBase<GridLayout> {
+public:
+    Vec2 cellSize{100, 100};
+    Vec2 spacing{0, 0};
+    int constraintCount = 0; // fixed column count; 0 or less: as many as fit the width
+    float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+    bool fitHeight = true; // the object grows or shrinks to hold all rows (scroll content)
+
+    int ColumnCount() const;
+    void Layout();
+};
+
+// A scroll view: its content hangs from the top left of the viewport and is moved by the normalized
+// position (x 0 left .. 1 right, y 0 bottom .. 1 top). Descendants are drawn clipped to the view.
+class ScrollRect : public ComponentBase<ScrollRect> {
+public:
+    SceneObject* content = nullptr; // null: the child "Viewport/Content"
+    bool horizontal = false;
+    bool vertical = true;
+
+    SceneObject* Content() const;
+    SceneObject* Viewport() const; // the child "Viewport", or the scroll view itself
+    Vec2 NormalizedPosition() const { return normalized_; }
+    // Clamped to 0..1; moves the content now.
+    void SetNormalizedPosition(Vec2 position);
+    // Scrolls so that the item's centre is as near the viewport's centre as the content allows.
+    void CenterOnItem(const SceneObject& item);
+    // Moves the content to the stored position (after its size changed).
+    void Apply();
+
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<ScrollRect>(*this);
+        copy->content = nullptr; // the copy finds its own content
+        return copy;
+    }
+
+private:
+    Vec2 normalized_{0, 1};
+};
+
 } // namespace platform

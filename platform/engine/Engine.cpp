@@ -272,7 +272,60 @@ bool Engine::Click(SceneObject& object) {
     return true;
 }
 
+// --- Scroll views, grids and sprite renderers: layout before drawing, pictures behind the canvas ---
+namespace {
+void LayOutGridsAndScrollViews(SceneObject& root) {
+    root.ForEach([](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* grid = o.Get<GridLayout>()) grid->Layout();
+    });
+    root.ForEach([](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* scroll = o.Get<ScrollRect>()) scroll->Apply();
+    });
+}
+
+std::vector<SceneObject*> SpriteRenderersInOrder(SceneObject& root) {
+    std::vector<SceneObject*> found;
+    root.ForEach([&](SceneObject& o) {
+        auto* sr = o.Get<SpriteRenderer>();
+        if (sr && sr->enabled && !sr->sprite.Empty() && o.ActiveInHierarchy()) found.push_back(&o);
+    });
+    std::stable_sort(found.begin(), found.end(), [](SceneObject* a, SceneObject* b) {
+        return a->Get<SpriteRenderer>()->sortingOrder < b->Get<SpriteRenderer>()->sortingOrder;
+    });
+    return found;
+}
+
+bool Intersect(const Rect& a, const Rect& b, Rect& out) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return out.w > 0 && out.h > 0;
+}
+} // namespace
+
+void Engine::DrawSpriteRenderers() {
+    for (SceneObject* o : SpriteRenderersInOrder(*sceneRoot_)) {
+        auto* sr = o->Get<SpriteRenderer>();
+        renderer_->DrawSprite(sr->sprite, CanvasToScreen(o->CanvasRect()), sr->color);
+    }
+}
+
+void Engine::DrawClippedChildren(SceneObject& o) {
+    const Rect view = CanvasToScreen(o.CanvasRect());
+    Rect clip = view;
+    if (!clip_.empty() && !Intersect(clip_.back(), view, clip)) clip = {view.x, view.y, 0, 0};
+    clip_.push_back(clip);
+    renderer_->SetClip(&clip_.back());
+    for (auto& c : o.Children()) DrawObject(*c);
+    clip_.pop_back();
+    renderer_->SetClip(clip_.empty() ? nullptr : &clip_.back());
+}
+// --- end ---
+
 void Engine::Render() {
+    LayOutGridsAndScrollViews(*sceneRoot_);
     Camera* cam = MainCamera();
     Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     renderer_->Clear({0, 0, 0, 1});
@@ -281,6 +334,7 @@ void Engine::Render() {
         renderer_->FillGradient(full, cam->gradientKeys);
     else
         renderer_->FillRect(full, clear);
+    DrawSpriteRenderers();
     DrawObject(*sceneRoot_);
 }
 
@@ -313,6 +367,10 @@ void Engine::DrawObject(SceneObject& o) {
                                  static_cast<int>(std::lround(t->fontSize * scale * o.LossyScale().y)),
                                  t->color, t->alignment, t->richText, true});
         }
+    }
+    if (o.Get<ScrollRect>()) {
+        DrawClippedChildren(o);
+        return;
     }
     for (auto& c : o.Children()) DrawObject(*c);
 }

@@ -108,6 +108,8 @@ private:
     SceneObject* HitTest(Vec2 canvasPoint);
     void Render();
     void DrawObject(SceneObject& o);
+    void DrawSpriteRenderers();
+    void DrawClippedChildren(SceneObject& scrollView);
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioBackend> audio_;
@@ -132,6 +134,7 @@ private:
     bool quitRequested_ = false;
     SceneObject* pressed_ = nullptr;
     unsigned long long lastTicks_ = 0;
+    std::vector<Rect> clip_; // screen clips of the scroll views being drawn
 };
 
 } // namespace platform

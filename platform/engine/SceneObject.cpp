@@ -25,6 +25,17 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     return *children_.back();
 }
 
+void SceneObject::DestroyChild(SceneObject& child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end()) return;
+    (*it)->ForEach([](SceneObject& o) {
+        for (auto& c : o.Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
+    });
+    std::unique_ptr<SceneObject> doomed = std::move(*it);
+    children_.erase(it);
+}
+
 void SceneObject::SetAsLastSibling() {
     if (!parent_) return;
     auto& siblings = parent_->children_;

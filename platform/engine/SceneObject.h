@@ -39,6 +39,9 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     SceneObject& AddChild(std::string name);
     SceneObject& AddChild(std::unique_ptr<SceneObject> child);
+    // Removes a direct child and its subtree now; their behaviours get OnDestroy first. Not while
+    // the engine walks the tree (call it from updates, callbacks and sequences).
+    void DestroyChild(SceneObject& child);
     // Drawn last among its siblings, i.e. on top.
     void SetAsLastSibling();
     int SiblingIndex() const;

@@ -42,6 +42,8 @@ public:
     // Pixels of the frame drawn so far; nullopt when this renderer keeps none.
     virtual std::optional<PixelImage> ReadPixels(const Rect& px) = 0;
     virtual void Present() = 0;
+    // Later draws stay inside `px`; null draws everywhere again.
+    virtual void SetClip(const Rect* /*px*/) {}
     virtual void Resize(int /*width*/, int /*height*/) {}
 };
 

@@ -167,6 +167,16 @@ public:
         return img;
     }
 
+    void SetClip(const Rect* px) override {
+        if (!px) {
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            return;
+        }
+        SDL_Rect r{static_cast<int>(std::floor(px->x)), static_cast<int>(std::floor(px->y)),
+                   static_cast<int>(std::ceil(px->w)), static_cast<int>(std::ceil(px->h))};
+        SDL_RenderSetClipRect(renderer_.get(), &r);
+    }
+
     void Present() override {
         if (!surface_)
             SDL_RenderPresent(renderer_.get());
