@@ -14,9 +14,13 @@ namespace platform {
 class SceneObject;
 class BannerView;
 class Camera;
+struct PixelImage;
+struct Sprite;
 } // namespace platform
 
 namespace game {
+
+class SQLiteHelper;
 
 class CommonLib {
 public:
@@ -74,6 +78,18 @@ public:
     static int GetLevelTypeEndLevelId(int pLevelType);
     // Scene services.
     static void ChangeBackground(platform::Camera* pMainCamera);
+    static void ScrollViewItemsAutoAdjust(const std::string& pScrollViewName,
+                                          const std::string& pScrollViewItemAutoAdjust,
+                                          bool pScrollViewItemSpaceWidthAufoAdjust,
+                                          int pScrollViewSpaceBetweenMin, int pScrollViewSpaceLeftRight);
+    // Screen rectangle in screen pixels with the origin at the bottom left.
+    static platform::Sequence ScreenShotSave(int pLevelId, int pScreenShotX, int pScreenShotY,
+                                             int pScreenShotW, int pScreenShotH, int pResizeMax);
+    // The stored picture at its own size (the requested size is replaced by it); null when none.
+    static std::shared_ptr<const platform::PixelImage>
+    ScreenShotReadToTexure(int pLevelId, int pTextureW, int pTextureH, SQLiteHelper& db);
+    static std::optional<platform::Sprite> ScreenShotReadToSprite(int pLevelId, int pSpriteW, int pSpriteH,
+                                                                  SQLiteHelper& db);
     static platform::Sequence LoadSceneAsync(std::string pSceneName, float pDelayTime);
 
     // The level type whose id range holds `pLevelId`; -1 outside every range.

@@ -1,0 +1,117 @@
+// Background themes: a picture behind the canvas, the camera's gradient, or a plain colour.
+
+#include "game/state/CommonLib.h"
+#include "platform/device/Log.h"
+#include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
+
+#include <random>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+constexpr int kRandomTheme = 0;
+constexpr int kFirstPicture = 1, kLastPicture = 3;
+constexpr int kFirstGradient = 4, kLastGradient = 12;
+constexpr int kFirstDeepGradient = 9;
+constexpr int kPlainWhite = 13, kPlainBlack = 14;
+
+platform::GradientKey Key(int r, int g, int b, float time) {
+    return {
+        {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1},
+        time};
+}
+
+std::vector<platform::GradientKey> GradientOf(int pType) {
+    switch (pType) {
+    case 4:
+        return {Key(200, 255, 255, 0), Key(160, 255, 255, 0.3f), Key(0, 168, 255, 1)};
+    case 5:
+        return {Key(255, 220, 255, 0), Key(255, 120, 255, 1)};
+    case 6:
+        return {Key(220, 255, 220, 0), Key(100, 255, 100, 1)};
+    case 7:
+        return {Key(255, 255, 220, 0), Key(255, 255, 100, 1)};
+    case 8:
+        return {Key(0, 220, 100, 0), Key(160, 255, 200, 0.3f), Key(0, 168, 255, 1)};
+    case 9:
+        return {Key(0, 0, 80, 0), Key(0, 0, 160, 0.5f), Key(0, 168, 255, 1)};
+    case 10:
+        return {Key(80, 0, 80, 0), Key(230, 0, 230, 1)};
+    case 11:
+        return {Key(0, 80, 0, 0), Key(0, 230, 0, 1)};
+    case 12:
+        return {Key(80, 80, 0, 0), Key(230, 230, 0, 1)};
+    default:
+        return {};
+    }
+}
+
+int RandomTheme() {
+    // The engine's source, so that a seeded run repeats its themes.
+    if (platform::Engine* engine = platform::Engine::Current())
+        return engine->Random().Range(kFirstPicture, kLastGradient + 1);
+    std::mt19937 random(std::random_device{}());
+    return std::uniform_int_distribution<int>(kFirstPicture, kLastGradient)(random);
+}
+
+void ShowPicture(int pType) {
+    platform::Engine* engine = platform::Engine::Current();
+    if (!engine) return;
+    platform::SceneObject* picture = engine->Find("backgroundImage");
+    if (!picture) {
+        picture = &engine->SceneRoot().AddChild("backgroundImage");
+        platform::RectTransform& r = picture->Rect();
+        r.anchorMin = {0, 0};
+        r.anchorMax = {1, 1};
+        r.sizeDelta = {0, 0};
+    }
+    picture->Rect().localScale = {1.15f, 1.15f};
+    picture->Rect().anchoredPosition = {-0.1f, 0};
+    auto* sprite = picture->Get<platform::SpriteRenderer>();
+    if (!sprite) sprite = &picture->Add<platform::SpriteRenderer>();
+    const std::string key = "Sprite/background0" + std::to_string(pType);
+    if (engine->Assets().PathFor(key, ".png").empty()) {
+        engine->Assets().ReportMissing(key);
+        sprite->sprite = {};
+    } else {
+        sprite->sprite = platform::Sprite{key, nullptr};
+    }
+    sprite->sortingOrder = -1;
+}
+
+void RemovePicture() {
+    platform::Engine* engine = platform::Engine::Current();
+    if (!engine) return;
+    platform::SceneObject* picture = engine->Find("backgroundImage");
+    if (picture && picture->Parent()) picture->Parent()->DestroyChild(*picture);
+}
+
+} // namespace
+
+void CommonLib::ChangeBackground(platform::Camera* pMainCamera) {
+    int type = gBackgroundType;
+    if (type == kRandomTheme) type = RandomTheme();
+
+    if (type >= kFirstPicture && type <= kLastPicture) {
+        gIsBackgroundDeep = false;
+        ShowPicture(type);
+    } else {
+        RemovePicture();
+    }
+
+    if (!pMainCamera) return;
+    if (type >= kFirstGradient && type <= kLastGradient) {
+        pMainCamera->gradientEnabled = true;
+        gIsBackgroundDeep = type >= kFirstDeepGradient;
+        pMainCamera->gradientKeys = GradientOf(type);
+        return;
+    }
+    pMainCamera->gradientEnabled = false;
+    if (type == kPlainBlack) pMainCamera->backgroundColor = {0, 0, 0, 1};
+    if (type == kPlainWhite) pMainCamera->backgroundColor = {1, 1, 1, 1};
+}
+
+} // namespace game
