@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 namespace game {
 
@@ -62,9 +63,14 @@ platform::Sequence CommonLib::ScreenShotSave(int pLevelId, int pScreenShotX, int
         platform::Log("screenshot of level " + std::to_string(pLevelId) + " skipped: PNG encoding failed");
         co_return;
     }
-    SQLiteHelper db;
-    db.WriteLevelScreenShotRecord(pLevelId, png);
-    db.CloseDatabase();
+    // An error escaping a sequence would end the process; the picture is not worth that.
+    try {
+        SQLiteHelper db;
+        db.WriteLevelScreenShotRecord(pLevelId, png);
+        db.CloseDatabase();
+    } catch (const std::exception& error) {
+        platform::Log("screenshot of level " + std::to_string(pLevelId) + " not stored: " + error.what());
+    }
 }
 
 std::shared_ptr<const platform::PixelImage>

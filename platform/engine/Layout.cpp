@@ -76,10 +76,19 @@ void ScrollRect::Apply() {
     SceneObject* v = Viewport();
     if (!c || !v || c == v) return;
     RectTransform& r = c->Rect();
-    // Hang the content from the viewport's top-left corner; the offset is the scrolled distance.
+    // Hang the content from the viewport's top-left corner, keeping its size; the offset is the
+    // scrolled distance.
+    const Vec2 size = c->LayoutSize(), viewSize = v->LayoutSize();
     r.anchorMin.y = r.anchorMax.y = 1;
+    r.sizeDelta.y = size.y;
+    if (horizontal) {
+        r.anchorMin.x = r.anchorMax.x = 0;
+        r.sizeDelta.x = size.x;
+    } else {
+        r.anchorMin.x = 0, r.anchorMax.x = 1;
+        r.sizeDelta.x = size.x - viewSize.x;
+    }
     r.pivot = {0, 1};
-    if (!horizontal) r.anchorMin.x = 0, r.anchorMax.x = 1;
     const Vec2 overflow = Overflow(*c, *v);
     r.anchoredPosition = {horizontal ? -normalized_.x * overflow.x : 0,
                           vertical ? (1 - normalized_.y) * overflow.y : 0};

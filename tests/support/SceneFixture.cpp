@@ -49,7 +49,10 @@ void SceneTest::UseSoftwareRenderer(int width, int height) {
 void SceneTest::MakeEngine() {
     platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
     std::unique_ptr<platform::Renderer> renderer;
-    if (software_) renderer = platform::MakeSdlRenderer(nullptr, width_, height_, assets, platform::FindDefaultFont());
+    // The renderer keeps a reference to its asset store: it must outlive the engine.
+    rendererAssets_ = std::make_unique<platform::AssetStore>(GRIDSLIDE_ASSETS_DIR);
+    if (software_)
+        renderer = platform::MakeSdlRenderer(nullptr, width_, height_, *rendererAssets_, platform::FindDefaultFont());
     else renderer = std::make_unique<platform::NullRenderer>(width_, height_);
     engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
     game::RegisterSceneLayouts(*engine_);

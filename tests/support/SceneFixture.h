@@ -50,6 +50,7 @@ protected:
 private:
     void MakeEngine();
     std::unique_ptr<TempDir> dataDir_;
+    std::unique_ptr<platform::AssetStore> rendererAssets_;
     std::unique_ptr<platform::Engine> engine_;
     bool software_ = false;
     int width_ = 1080, height_ = 1920;
