@@ -3,6 +3,7 @@
 
 #include "DbTestSupport.h"
 
+#include "KillWriterRecords.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 
@@ -10,62 +11,63 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <random>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 using game::CommonLib;
 using game::SQLiteHelper;
 
 namespace {
 
-constexpr int kLevel = 5;
-constexpr std::size_t kPictureSize = 20000; // spans several overflow pages
+using dbtest::KillRoundPicture;
+using dbtest::KillRoundSteps;
 
-std::string Steps(int pRound) {
-    std::string steps;
-    for (int i = 0; i <= pRound % 40; ++i)
-        steps += std::to_string(pRound % 4) + "," + std::to_string(i % 5) + ";";
-    return steps;
-}
-
-std::vector<std::uint8_t> Picture(int pRound) {
-    std::vector<std::uint8_t> bytes(kPictureSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(pRound * 31 + i);
-    return bytes;
-}
-
-// The writes of one passed game, each through its own instance as the scenes do.
-[[noreturn]] void WriteGamesUntilKilled(int pFirstRound) {
-    ::alarm(20); // never outlive a parent that died
-    int exitCode = 0;
-    try {
-        SQLiteHelper(); // the home scene's first opening creates the tables
-        CommonLib::gGamePlayTimes = 1;
-        for (int round = pFirstRound;; ++round) {
-            {
-                SQLiteHelper db;
-                db.WriteScoreRecord(kLevel, "2024/03/05 14:07:09", round);
-                db.WriteLevelRecord(kLevel, 0, 1, round, round, round, true);
-                db.WriteLevelRecord(kLevel + 1, 0, 1, 0, 0, 0, false);
-                db.WriteLevelSuccessFlow(kLevel, 1, Steps(round));
-                db.CloseDatabase();
-            }
-            SQLiteHelper screenshot;
-            screenshot.WriteLevelScreenShotRecord(kLevel, Picture(round));
-            screenshot.CloseDatabase();
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "writer: %s\n", error.what());
-        exitCode = 2;
+// Starts the writer and waits until it has opened the save and begins writing games.
+pid_t StartWriter(const dbtest::TempDataDir& pDir, int pFirstRound) {
+    const std::string program = std::string(GRIDSLIDE_BINARY_DIR) + "/gridslide_db_kill_writer";
+    const std::string data = pDir.Data().string(), packaged = pDir.Packaged().string();
+    const std::string round = std::to_string(pFirstRound);
+    char* const arguments[] = {const_cast<char*>(program.c_str()),
+                               const_cast<char*>(data.c_str()),
+                               const_cast<char*>(packaged.c_str()),
+                               const_cast<char*>(round.c_str()),
+                               const_cast<char*>("3"),
+                               nullptr};
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+    pid_t child = -1;
+    int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    if (spawned != 0) child = -1;
+    pollfd wait{ready[0], POLLIN, 0};
+    if (child > 0 && ::poll(&wait, 1, 10000) != 1) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        child = -1;
     }
-    ::_exit(exitCode);
+    ::close(ready[0]);
+    return child;
 }
 
-int RoundsFromEnvironment() {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultKills = 60; // each start of a sanitized writer costs tens of milliseconds
+#else
+constexpr int kDefaultKills = 300;
+#endif
+
+int KillsFromEnvironment() {
     const char* text = std::getenv("GRIDSLIDE_KILL_ROUNDS");
-    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 300;
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : kDefaultKills;
 }
 
 struct Observed {
@@ -100,14 +102,15 @@ Observed ReadRecords(const dbtest::TempDataDir& pDir) {
         // The round is not stored with the steps; find the one whose text this is.
         seen.flow = -1;
         for (int round = std::max(1, seen.level - 1); round <= seen.level; ++round) {
-            if (Steps(round) == steps) seen.flow = round;
+            if (KillRoundSteps(round) == steps) seen.flow = round;
         }
         EXPECT_NE(seen.flow, -1) << "steps of no round: " << steps;
     }
-    if (std::optional<std::vector<std::uint8_t>> picture = game::ReadLevelScreenShot(db, kLevel)) {
+    if (std::optional<std::vector<std::uint8_t>> picture =
+            game::ReadLevelScreenShot(db, dbtest::kKillLevel)) {
         seen.picture = -1;
         for (int round = std::max(1, seen.flow - 1); round <= seen.flow; ++round) {
-            if (*picture == Picture(round)) seen.picture = round;
+            if (*picture == KillRoundPicture(round)) seen.picture = round;
         }
         EXPECT_NE(seen.picture, -1) << "a picture of no round, " << picture->size() << " bytes";
     }
@@ -116,17 +119,29 @@ Observed ReadRecords(const dbtest::TempDataDir& pDir) {
 
 TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
     dbtest::TempDataDir dir;
-    const int rounds = RoundsFromEnvironment();
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 4000);
-    int killedWithHotJournal = 0;
+    const int rounds = KillsFromEnvironment();
     Observed last;
 
+    // How long one game over takes here, so that the kills spread over a whole one.
+    constexpr int kCalibrationMicros = 200000;
+    {
+        pid_t child = StartWriter(dir, 1);
+        ASSERT_GT(child, 0) << "cannot start gridslide_db_kill_writer";
+        std::this_thread::sleep_for(std::chrono::microseconds(kCalibrationMicros));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        game::PrepareDatabaseFile();
+        last = ReadRecords(dir);
+    }
+    const int roundMicros = kCalibrationMicros / std::max(1, last.picture);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicros(0, std::min(50000, roundMicros * 3 / 2));
+    int killedWithHotJournal = 0;
+
     for (int kill = 0; kill < rounds; ++kill) {
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
         // Go on after the last round whose records all landed.
-        if (child == 0) WriteGamesUntilKilled(last.picture + 1);
+        pid_t child = StartWriter(dir, last.picture + 1);
+        ASSERT_GT(child, 0) << "cannot start gridslide_db_kill_writer";
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -156,8 +171,8 @@ TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
     // The kills must really have landed inside writes, or the test proves nothing.
     EXPECT_GT(killedWithHotJournal, 0);
     EXPECT_GT(last.score, 1);
-    std::printf("%d kills, %d inside a transaction, %d games recorded\n", rounds, killedWithHotJournal,
-                last.score);
+    std::printf("%d kills, %d inside a transaction, %d games recorded, %d us per game over\n", rounds,
+                killedWithHotJournal, last.score, roundMicros);
 }
 
 } // namespace
