@@ -1,6 +1,7 @@
 // Database actions as the scenes run them, on a real file in a temporary folder (so the disk's
 // sync cost is part of every write).
 
+#include "game/db/DatabaseFile.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/state/CommonLib.h"
@@ -92,5 +93,24 @@ void BM_ReadLevelListScreenShots(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadLevelListScreenShots)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The check at each start of the game on a full save: 80 levels, each with a 40 kB picture.
+void BM_StartCheckOfAFullSave(benchmark::State& state) {
+    BenchDataDir dir;
+    {
+        game::SQLiteHelper db;
+        const std::vector<std::uint8_t> png(40000, 0x33);
+        for (int id = 0; id < 80; ++id) {
+            db.WriteLevelRecord(id, id / 20, 1, 7, 1, 0, true);
+            db.WriteLevelScreenShotRecord(id, png);
+        }
+    }
+    for (auto _ : state) game::PrepareDatabaseFile();
+}
+BENCHMARK(BM_StartCheckOfAFullSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
