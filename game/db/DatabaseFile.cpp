@@ -100,6 +100,12 @@ void EnsureDatabaseFile(const std::filesystem::path& pPath) {
     if (std::filesystem::exists(pPath, error)) return;
     // Leftovers of a file that is gone would be replayed onto the fresh copy.
     for (const char* suffix : kCompanionSuffixes) std::filesystem::remove(WithSuffix(pPath, suffix), error);
+    // Copies cut short by a crash are useless now.
+    const std::string partPrefix = pPath.filename().string() + ".part-";
+    for (const auto& entry : std::filesystem::directory_iterator(pPath.parent_path(), error)) {
+        if (entry.path().filename().string().rfind(partPrefix, 0) == 0)
+            std::filesystem::remove(entry.path(), error);
+    }
     const std::vector<std::uint8_t> bytes = ReadPackagedDatabase();
     platform::DataDirectory::WriteFileDurably(pPath, bytes);
 }
