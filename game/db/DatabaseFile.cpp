@@ -1,4 +1,5 @@
 #include "game/db/DatabaseFile.h"
+#include "platform/device/Log.h"
 
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteStatement.h"
@@ -146,8 +147,7 @@ void PrepareDatabaseFile() {
     EnsureDatabaseFile(path);
     DatabaseCheck check = CheckDatabaseFile(path);
     if (!check.usable) {
-        std::fprintf(stderr, "gridslide: the saved game %s is damaged (%s); it is kept aside.\n",
-                     path.c_str(), check.problem.c_str());
+        platform::Log("the saved game " + path.string() + " is damaged (" + check.problem + "); it is kept aside.");
         const std::string suffix = ".broken-" + Timestamp();
         const std::filesystem::path kept = platform::DataDirectory::MoveAside(path, suffix);
         // The journal belongs to the old file: left in place it would be replayed onto the new one.
