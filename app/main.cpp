@@ -117,7 +117,9 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         while (running && !engine.QuitRequested()) {
             const Uint64 frameStart = SDL_GetTicks64();
             SDL_Event e;
-            while (SDL_PollEvent(&e)) {
+            // While nothing moves, sleep until input arrives (or a few times a second) instead of redrawing.
+            bool have = engine.Idle() ? SDL_WaitEventTimeout(&e, 250) != 0 : SDL_PollEvent(&e) != 0;
+            for (; have; have = SDL_PollEvent(&e) != 0) {
                 switch (e.type) {
                 case SDL_QUIT:
                     running = false;

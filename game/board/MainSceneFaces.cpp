@@ -71,6 +71,24 @@ const char* FunctionFace(int value) {
         return nullptr;
     }
 }
+// Ball, letter and colour faces look the same on buttons and prompt images but for the blue mask.
+// Returns false for values that have none of these faces.
+bool ApplyPictureFace(platform::Image& face, int value, platform::Color blueMask, platform::Color redMask) {
+    if (value >= 2000 && value <= 2011) {
+        face.SetSprite(BallKey(value));
+    } else if (value >= 1000 && value <= 1010) {
+        face.SetSprite(LetterKey(value - 1000));
+        face.color = blueMask;
+    } else if (value >= 1100 && value <= 1110) {
+        face.SetSprite(LetterKey(value - 1100));
+        face.color = redMask;
+    } else if (auto colour = TableColour(value)) {
+        face.color = *colour;
+    } else {
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 void MainSceneProgram::SetupDefaultOutterImage(int pLevelType) {
@@ -86,40 +104,20 @@ void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pVal
                        (pValue < 0 ? gNonactiveInsidetSizeScaleToOutside : gPuzzleInsidetSizeScaleToOutside);
     faceObj->SetSize({side, side});
     platform::Image* face = faceObj->Get<platform::Image>();
-    if (pValue >= 2000 && pValue <= 2011) {
-        face->SetSprite(BallKey(pValue));
-    } else if (pValue >= 1000 && pValue <= 1010) {
-        face->SetSprite(LetterKey(pValue - 1000));
-        face->color = gColorBlueMask;
-    } else if (pValue >= 1100 && pValue <= 1110) {
-        face->SetSprite(LetterKey(pValue - 1100));
-        face->color = gColorRedMask;
-    } else if (const char* icon = FunctionFace(pValue)) {
+    if (ApplyPictureFace(*face, pValue, gColorBlueMask, gColorRedMask)) return;
+    if (const char* icon = FunctionFace(pValue)) {
         face->SetSprite(icon);
         button->Get<platform::Image>()->SetSprite("MainScene/outter_image_02_func");
     } else if (pValue == kObstacleCell) {
         face->SetSprite("MainScene/sign-3228713_960_720");
-    } else if (auto colour = TableColour(pValue)) {
-        face->color = *colour;
     }
 }
 
 void MainSceneProgram::SetupPromptImage(int pIndex, int pValue) {
     platform::SceneObject* prompt = gPromptImageObjs[pIndex];
     platform::Image* face = prompt->FindChild("Image")->Get<platform::Image>();
-    if (pValue >= 2000 && pValue <= 2011) {
-        face->SetSprite(BallKey(pValue));
-    } else if (pValue >= 1000 && pValue <= 1010) {
-        face->SetSprite(LetterKey(pValue - 1000));
-        face->color = gColorDeepBlueMask;
-    } else if (pValue >= 1100 && pValue <= 1110) {
-        face->SetSprite(LetterKey(pValue - 1100));
-        face->color = gColorRedMask;
-    } else if (auto colour = TableColour(pValue)) {
-        face->color = *colour;
-    } else if (pValue == kObstacleCell || FunctionFace(pValue)) {
-        prompt->SetActive(false);
-    }
+    if (ApplyPictureFace(*face, pValue, gColorDeepBlueMask, gColorRedMask)) return;
+    if (pValue == kObstacleCell || FunctionFace(pValue)) prompt->SetActive(false);
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "game/db/DatabaseFile.h"
+#include "platform/device/Log.h"
 
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteStatement.h"
@@ -100,6 +101,12 @@ void EnsureDatabaseFile(const std::filesystem::path& pPath) {
     if (std::filesystem::exists(pPath, error)) return;
     // Leftovers of a file that is gone would be replayed onto the fresh copy.
     for (const char* suffix : kCompanionSuffixes) std::filesystem::remove(WithSuffix(pPath, suffix), error);
+    // Copies cut short by a crash are useless now.
+    const std::string partPrefix = pPath.filename().string() + ".part-";
+    for (const auto& entry : std::filesystem::directory_iterator(pPath.parent_path(), error)) {
+        if (entry.path().filename().string().rfind(partPrefix, 0) == 0)
+            std::filesystem::remove(entry.path(), error);
+    }
     const std::vector<std::uint8_t> bytes = ReadPackagedDatabase();
     platform::DataDirectory::WriteFileDurably(pPath, bytes);
 }
@@ -140,8 +147,7 @@ void PrepareDatabaseFile() {
     EnsureDatabaseFile(path);
     DatabaseCheck check = CheckDatabaseFile(path);
     if (!check.usable) {
-        std::fprintf(stderr, "gridslide: the saved game %s is damaged (%s); it is kept aside.\n",
-                     path.c_str(), check.problem.c_str());
+        platform::Log("the saved game " + path.string() + " is damaged (" + check.problem + "); it is kept aside.");
         const std::string suffix = ".broken-" + Timestamp();
         const std::filesystem::path kept = platform::DataDirectory::MoveAside(path, suffix);
         // The journal belongs to the old file: left in place it would be replayed onto the new one.

@@ -328,6 +328,7 @@ void Engine::Render() {
     LayOutGridsAndScrollViews(*sceneRoot_);
     Camera* cam = MainCamera();
     Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+    animating_ = false;
     renderer_->Clear({0, 0, 0, 1});
     Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
     if (cam && cam->gradientEnabled && !cam->gradientKeys.empty())
@@ -349,6 +350,7 @@ void Engine::DrawObject(SceneObject& o) {
                 renderer_->FillRect(px, img->color);
         }
         if (auto* p = o.Get<ParticleEffect>(); p && p->IsPlaying()) {
+            animating_ = true;
             double t = (time_ - p->StartedAt()) / p->duration;
             for (int i = 0; i < 16; ++i) {
                 double angle = i * 6.2831853 / 16 + p->StartedAt();

@@ -66,6 +66,8 @@ public:
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
     bool SteppedClock() const { return config_.steppedClock; }
+    // Nothing moves on screen and nothing is scheduled: a window may wait for input instead of drawing.
+    bool Idle() const { return scheduler_.Idle() && !pendingLoad_ && !animating_; }
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
@@ -132,6 +134,7 @@ private:
     long long frame_ = 0;
     int targetFrameRate_ = -1;
     bool quitRequested_ = false;
+    bool animating_ = false;
     SceneObject* pressed_ = nullptr;
     unsigned long long lastTicks_ = 0;
     std::vector<Rect> clip_; // screen clips of the scroll views being drawn

@@ -77,6 +77,7 @@ public:
     }
     ~SdlRenderer() override {
         texts_.clear();
+        gradient_.reset();
         sprites_.clear();
         runtime_.clear();
         fonts_.clear();
@@ -107,11 +108,28 @@ public:
 
     void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) override {
         if (keys.empty()) return;
-        int rows = static_cast<int>(std::ceil(px.h));
-        for (int i = 0; i < rows; i += 2) {
-            float t = rows > 1 ? static_cast<float>(i) / static_cast<float>(rows - 1) : 0;
-            FillRect({px.x, px.y + static_cast<float>(i), px.w, 2}, Sample(keys, t));
+        // Drawn once into a one-pixel-wide strip and stretched: a full-screen gradient costs one copy a
+        // frame.
+        std::string key;
+        for (const auto& k : keys)
+            key += std::to_string(k.time) + ":" + std::to_string(ToSdl(k.color).r) + "," +
+                   std::to_string(ToSdl(k.color).g) + "," + std::to_string(ToSdl(k.color).b) + "," +
+                   std::to_string(ToSdl(k.color).a) + ";";
+        if (key != gradientKey_ || !gradient_) {
+            const int rows = 256;
+            SurfacePtr strip(SDL_CreateRGBSurfaceWithFormat(0, 1, rows, 32, SDL_PIXELFORMAT_RGBA32));
+            if (!strip) return;
+            for (int i = 0; i < rows; ++i) {
+                SDL_Color c = ToSdl(Sample(keys, static_cast<float>(i) / static_cast<float>(rows - 1)));
+                static_cast<Uint32*>(strip->pixels)[i * strip->pitch / 4] =
+                    SDL_MapRGBA(strip->format, c.r, c.g, c.b, c.a);
+            }
+            gradient_.reset(SDL_CreateTextureFromSurface(renderer_.get(), strip.get()));
+            if (gradient_) SDL_SetTextureBlendMode(gradient_.get(), SDL_BLENDMODE_BLEND);
+            gradientKey_ = key;
         }
+        SDL_FRect r = ToFRect(px);
+        if (gradient_) SDL_RenderCopyF(renderer_.get(), gradient_.get(), nullptr, &r);
     }
 
     bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) override {
@@ -287,6 +305,8 @@ private:
     std::map<const PixelImage*, RuntimeTexture> runtime_;
     std::map<std::string, TexturePtr> texts_;
     std::map<int, std::unique_ptr<TTF_Font, FontFree>> fonts_;
+    TexturePtr gradient_;
+    std::string gradientKey_;
 };
 
 } // namespace

@@ -26,6 +26,8 @@ public:
     bool IsInvoking(Owner owner, const std::string& name) const;
     void StopAll(Owner owner);
     int RunningCount(Owner owner) const;
+    // Nothing is waiting to run: no sequence and no delayed call.
+    bool Idle() const { return running_.empty() && delayed_.empty(); }
 
     // Frame steps: resume sequences whose seconds or next-frame wait is over and run due calls.
     void RunFrame(double now, long long frame);

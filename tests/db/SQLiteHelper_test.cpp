@@ -32,7 +32,7 @@ std::string Rows(const dbtest::TempDataDir& pDir, const std::string& pSql) {
     return dbtest::RawDb(pDir.Database()).Query(pSql);
 }
 
-TEST(SQLiteHelperSchema, FirstStartCreatesTheTablesAsWrittenAndCountsTheStart) {
+TEST(SQLiteHelperSchema, FirstStartCreatesTheEightTablesAndCountsTheStart) {
     dbtest::TempDataDir dir;
     HomeSceneStart();
 

@@ -53,8 +53,10 @@ void SceneTest::MakeEngine() {
     rendererAssets_ = std::make_unique<platform::AssetStore>(GRIDSLIDE_ASSETS_DIR);
     if (software_)
         renderer = platform::MakeSdlRenderer(nullptr, width_, height_, *rendererAssets_, platform::FindDefaultFont());
-    else renderer = std::make_unique<platform::NullRenderer>(width_, height_);
-    engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
+    else
+        renderer = std::make_unique<platform::NullRenderer>(width_, height_);
+    engine_ = std::make_unique<platform::Engine>(std::move(renderer),
+                                                 std::make_unique<platform::SilentAudio>(), assets);
     game::RegisterSceneLayouts(*engine_);
 }
 
@@ -111,7 +113,8 @@ std::string SceneTest::TextOf(const std::string& path) {
     platform::SceneObject* o = Engine().Find(path);
     if (!o) return "<missing " + path + ">";
     if (auto* t = o->Get<platform::Text>()) return t->text;
-    if (auto* child = o->FindChild("Text"); child && child->Get<platform::Text>()) return child->Get<platform::Text>()->text;
+    if (auto* child = o->FindChild("Text"); child && child->Get<platform::Text>())
+        return child->Get<platform::Text>()->text;
     return "<no text on " + path + ">";
 }
 

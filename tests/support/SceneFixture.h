@@ -32,6 +32,11 @@ protected:
 
     // Call before LoadLevel to draw real pixels (software renderer) instead of none.
     void UseSoftwareRenderer(int width = 540, int height = 960);
+    // Call before LoadLevel to change the screen size in pixels (default 1080 x 1920).
+    void UseScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     platform::Engine& Engine();
     // Opens "MainScene" on a level in play mode and runs its first frame.
     game::MainSceneProgram& LoadLevel(int pLevelId, int pLanguage = 0);

@@ -1,0 +1,59 @@
+#include "DbTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+using platform::DataDirectory;
+
+namespace {
+
+TEST(DataDirectory, DefaultFolderFollowsTheXdgRule) {
+    const passwd* entry = ::getpwuid(::getuid());
+    const std::string accountHome = entry != nullptr ? entry->pw_dir : "";
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        {"/srv/data", "/home/ann", "/srv/data/gridslide"},
+        {"", "/home/ann", "/home/ann/.local/share/gridslide"}, // empty: not the root of the file system
+        {nullptr, "/home/ann", "/home/ann/.local/share/gridslide"},
+        {"relative/dir", "/home/ann", "/home/ann/.local/share/gridslide"},
+        {nullptr, "", accountHome + "/.local/share/gridslide"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DataDirectory::DefaultPath(c.xdg, c.home).string(), c.expected)
+            << (c.xdg ? c.xdg : "(unset)") << " / " << c.home;
+    }
+}
+
+TEST(DataDirectory, UseCreatesTheFolderAndLeavesNoProbeBehind) {
+    dbtest::TempDataDir dir;
+    const std::filesystem::path nested = dir.Root() / "a" / "b" / "gridslide";
+    DataDirectory::Use(nested, dir.Packaged());
+    EXPECT_EQ(DataDirectory::Path(), nested);
+    EXPECT_EQ(DataDirectory::PackagedDatabase(), dir.Packaged());
+    EXPECT_TRUE(std::filesystem::is_empty(nested));
+}
+
+TEST(DataDirectory, DurableWriteReplacesWholeAndMoveAsideNeverOverwrites) {
+    dbtest::TempDataDir dir;
+    const std::filesystem::path file = dir.Data() / "save";
+    const std::string first = "first", second = "second version";
+    DataDirectory::WriteFileDurably(
+        file, std::span(reinterpret_cast<const std::uint8_t*>(first.data()), first.size()));
+    DataDirectory::WriteFileDurably(
+        file, std::span(reinterpret_cast<const std::uint8_t*>(second.data()), second.size()));
+    EXPECT_EQ(dbtest::ReadBytes(file), second);
+
+    dbtest::WriteBytes(dir.Data() / "save.old", "taken");
+    const std::filesystem::path aside = DataDirectory::MoveAside(file, ".old");
+    EXPECT_EQ(aside, dir.Data() / "save.old-2");
+    EXPECT_EQ(dbtest::ReadBytes(aside), second);
+    EXPECT_EQ(dbtest::ReadBytes(dir.Data() / "save.old"), "taken");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 2);
+}
+
+} // namespace

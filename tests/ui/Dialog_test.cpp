@@ -1,0 +1,96 @@
+// The scene dialog's button sets and the immediate-mode dialog's geometry and styles.
+#include "game/play/MainAlertDialogProgram.h"
+#include "game/state/CommonLib.h"
+#include "tests/support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::CommonLib;
+using testing_support::SceneTest;
+
+class DialogTest : public SceneTest {
+protected:
+    game::DialogBaseProgram& Dialog() {
+        return *Engine().Find("DialogProgramObj")->Get<game::MainAlertDialogProgram>();
+    }
+};
+
+TEST_F(DialogTest, ButtonStatusChoosesTheButtons) {
+    LoadLevel(0);
+    struct Case {
+        int status;
+        bool ok, yesNo;
+    };
+    for (const Case c :
+         {Case{1, true, false}, Case{2, false, true}, Case{3, false, true}, Case{0, false, false}}) {
+        Dialog().Show("Title", "Message", c.status, true, "which");
+        EXPECT_EQ(IsActive("AlertDialog/Button_OK"), c.ok) << c.status;
+        EXPECT_EQ(IsActive("AlertDialog/Button_Yes"), c.yesNo) << c.status;
+        EXPECT_EQ(IsActive("AlertDialog/Button_No"), c.yesNo) << c.status;
+    }
+    EXPECT_EQ(Dialog().gDialogWhich, "which");
+    EXPECT_TRUE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_FALSE(IsActive("AlertDialog/LoadImage"));
+    Dialog().Show("", "Loading", 0, true, "", true);
+    EXPECT_FALSE(IsActive("AlertDialog/Ribbon"));
+    EXPECT_TRUE(IsActive("AlertDialog/LoadImage"));
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "Loading");
+    Dialog().Hide();
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+}
+
+TEST_F(DialogTest, OpenDialogStopsTheFrameClockUntilItCloses) {
+    auto& board = LoadLevel(0);
+    Dialog().Show("T", "M", 1, true);
+    EXPECT_FALSE(board.gTimeRunFlag);
+    Click("AlertDialog/Button_OK");
+    EXPECT_TRUE(board.gTimeRunFlag);
+}
+
+TEST_F(DialogTest, ImmediateModeGeometry) {
+    LoadLevel(0); // 1080 x 1920 screen
+    auto& d = Dialog();
+    d.ShowOnGUI("Title", "Message", "Close");
+    EXPECT_FLOAT_EQ(d.gGuiDialogWidth, 864);
+    EXPECT_FLOAT_EQ(d.gGuiDialogTitleHeight, 1920 * 0.08f);
+    EXPECT_FLOAT_EQ(d.gGuiDialogContentHeight, 384);
+    EXPECT_FLOAT_EQ(d.gGuiDialogButtonHeight, 1920 * 0.075f);
+    EXPECT_FLOAT_EQ(d.gGuiDialogStartX, 108);
+    EXPECT_FLOAT_EQ(d.gGuiDialogStartY, (1920 - 384 - 1920 * 0.08f - 1920 * 0.075f) * 0.5f);
+    EXPECT_EQ(d.gDialogWhich, "Info");
+    ASSERT_TRUE(d.gGuiDialogButtonStringArr);
+    EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Close"}));
+    EXPECT_TRUE(d.gGuiDialogIsShow);
+    EXPECT_TRUE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+
+    d.ShowOnGUI("Title", "Message", "Yes, No", "YesNo", 0.5f, 0);
+    EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Yes", " No"})); // no trimming
+    EXPECT_FLOAT_EQ(d.gGuiDialogContentHeight, 0);
+    d.ShowOnGUI("Title", "Message", "");
+    EXPECT_FALSE(d.gGuiDialogButtonStringArr);
+    d.HideOnGUI();
+    EXPECT_FALSE(d.gGuiDialogIsShow);
+    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+}
+
+TEST_F(DialogTest, StylesAreBuiltOnceFromTheScreenWidth) {
+    for (const auto& [width, sizes] :
+         {std::pair{1080, std::array{64, 56, 52}}, std::pair{540, std::array{32, 28, 26}}}) {
+        TearDown();
+        SetUp();
+        UseScreenSize(width, width * 16 / 9);
+        LoadLevel(0);
+        Dialog().ShowOnGUI("Title", "Message", "Close");
+        Frames(1); // the GUI pass builds the styles
+        ASSERT_TRUE(CommonLib::gGuiDialogCustomTitleStyle);
+        EXPECT_EQ(CommonLib::gGuiDialogCustomTitleStyle->fontSize, sizes[0]) << width;
+        EXPECT_EQ(CommonLib::gGuiDialogCustomContentTextStyle->fontSize, sizes[1]) << width;
+        EXPECT_EQ(CommonLib::gGuiDialogCustomButtonTextStyle->fontSize, sizes[2]) << width;
+        EXPECT_TRUE(CommonLib::gGuiDialogCustomContentTextStyle->richText);
+    }
+}
+
+} // namespace
