@@ -52,7 +52,8 @@ void SceneTest::MakeEngine() {
     // The renderer keeps a reference to its asset store: it must outlive the engine.
     rendererAssets_ = std::make_unique<platform::AssetStore>(GRIDSLIDE_ASSETS_DIR);
     if (software_)
-        renderer = platform::MakeSdlRenderer(nullptr, width_, height_, *rendererAssets_, platform::FindDefaultFont());
+        renderer = platform::MakeSdlRenderer(nullptr, width_, height_, *rendererAssets_,
+                                             platform::FindDefaultFont());
     else
         renderer = std::make_unique<platform::NullRenderer>(width_, height_);
     engine_ = std::make_unique<platform::Engine>(std::move(renderer),
