@@ -295,7 +295,7 @@ private:
         const void* version;
     };
 
-    const AssetStore& assets_;
+    AssetStore assets_; // its own copy: the renderer may outlive the caller's store
     std::string fontPath_;
     int width_, height_;
     bool ttfInit_ = false;
