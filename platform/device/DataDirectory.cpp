@@ -168,7 +168,10 @@ std::filesystem::path DataDirectory::MoveAside(const std::filesystem::path& pFil
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::filesystem::path aside = pFile;
         aside += pSuffix;
-        if (attempt > 1) aside += "-" + std::to_string(attempt);
+        if (attempt > 1) {
+            aside += "-";
+            aside += std::to_string(attempt);
+        }
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
         // link + unlink never replaces a file that appeared in the meantime.
