@@ -1,0 +1,77 @@
+#include "AssetSink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+
+void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+AssetSink::AssetSink(std::filesystem::path root) : root_(std::move(root)) {
+    std::filesystem::create_directories(root_);
+}
+
+std::filesystem::path AssetSink::PathFor(const std::string& key, const char* extension) {
+    std::filesystem::path path = root_ / (key + extension);
+    std::filesystem::create_directories(path.parent_path());
+    std::lock_guard lock(mutex_);
+    if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) {
+        throw std::logic_error("asset key generated twice: " + key);
+    }
+    keys_.push_back(key);
+    return path;
+}
+
+void AssetSink::Png(const std::string& key, const Canvas& canvas) {
+    canvas.SavePng(PathFor(key, ".png"));
+}
+
+void AssetSink::Wav(const std::string& key, const std::vector<float>& samples, int channels) {
+    const std::filesystem::path path = PathFor(key, ".wav");
+    std::ofstream out(path, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    PutLe(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    PutLe(out, 16, 4);
+    PutLe(out, 1, 2); // PCM
+    PutLe(out, static_cast<std::uint32_t>(channels), 2);
+    PutLe(out, kSampleRate, 4);
+    PutLe(out, static_cast<std::uint32_t>(kSampleRate * channels * 2), 4);
+    PutLe(out, static_cast<std::uint32_t>(channels * 2), 2);
+    PutLe(out, 16, 2);
+    out.write("data", 4);
+    PutLe(out, dataBytes, 4);
+    for (float s : samples) {
+        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        PutLe(out, static_cast<std::uint16_t>(v), 2);
+    }
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<std::string> AssetSink::Keys() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> sorted = keys_;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+void AssetSink::Finish() {
+    // The game creates its tables itself; the packaged file only has to exist.
+    std::ofstream(root_ / "database.sqlite", std::ios::binary | std::ios::trunc);
+    std::ofstream list(root_ / "asset-keys.txt", std::ios::trunc);
+    for (const std::string& key : Keys()) list << key << '\n';
+    if (!list) throw std::runtime_error("cannot write " + (root_ / "asset-keys.txt").string());
+}
+
+} // namespace assetgen
