@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         assetgen::AssetSink sink(argv[1]);
         assetgen::GenerateBalls(sink, text);
         assetgen::GenerateLetters(sink, text);
+        assetgen::GenerateBoardIcons(sink, text);
         sink.Finish();
         if (!contactSheet.empty()) assetgen::WriteContactSheet(sink, text, contactSheet);
         const double seconds =
