@@ -1,10 +1,13 @@
 #include "AssetSink.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace assetgen {
 
@@ -31,12 +34,39 @@ std::filesystem::path AssetSink::PathFor(const std::string& key, const char* ext
     return path;
 }
 
-void AssetSink::Png(const std::string& key, const Canvas& canvas) {
-    canvas.SavePng(PathFor(key, ".png"));
+void AssetSink::Png(const std::string& key, std::function<Canvas()> draw) {
+    pending_.push_back([path = PathFor(key, ".png"), draw = std::move(draw)] { draw().SavePng(path); });
 }
 
-void AssetSink::Wav(const std::string& key, const std::vector<float>& samples, int channels) {
-    const std::filesystem::path path = PathFor(key, ".wav");
+void AssetSink::Wav(const std::string& key, int channels, std::function<std::vector<float>()> synthesise) {
+    pending_.push_back([this, path = PathFor(key, ".wav"), channels, synthesise = std::move(synthesise)] {
+        WriteWav(path, synthesise(), channels);
+    });
+}
+
+void AssetSink::Run(unsigned threads) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto worker = [&] {
+        for (std::size_t i = next++; i < pending_.size(); i = next++) {
+            try {
+                pending_[i]();
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::max(threads, 1u); ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool) t.join();
+    pending_.clear();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void AssetSink::WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int channels) {
     std::ofstream out(path, std::ios::binary);
     if (!out) throw std::runtime_error("cannot write " + path.string());
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -280,17 +281,19 @@ void DrawPlanet(Canvas& canvas) {
 } // namespace
 
 void GenerateBalls(AssetSink& sink, const TextRenderer& text) {
-    const std::array<BallDesign, 12> designs = Designs(text);
+    auto designs = std::make_shared<const std::array<BallDesign, 12>>(Designs(text));
     for (int i = 0; i < 12; ++i) {
-        Canvas canvas(kFaceSize, kFaceSize, kFaceSize);
-        if (i == 8) {
-            DrawPlanet(canvas);
-        } else {
-            DrawSphere(canvas, {0.5f, 0.49f}, 0.44f, designs[i]);
-        }
         char key[32];
         std::snprintf(key, sizeof key, "MainScene/ball_%03d", i + 1);
-        sink.Png(key, canvas);
+        sink.Png(key, [designs, i] {
+            Canvas canvas(kFaceSize, kFaceSize, kFaceSize);
+            if (i == 8) {
+                DrawPlanet(canvas);
+            } else {
+                DrawSphere(canvas, {0.5f, 0.49f}, 0.44f, (*designs)[i]);
+            }
+            return canvas;
+        });
     }
 }
 
@@ -298,14 +301,16 @@ void GenerateLetters(AssetSink& sink, const TextRenderer& text) {
     // White glyph with a mid-grey rim: the game tints the face, and the rim keeps the letter readable
     // against a frame of the same hue.
     for (char letter = 'A'; letter <= 'K'; ++letter) {
-        Canvas canvas(kFaceSize, kFaceSize, kFaceSize);
-        const std::string glyph(1, letter);
-        Canvas shadow(kFaceSize, kFaceSize, kFaceSize);
-        text.DrawCentred(shadow, glyph, 128, 132, 200, 196, {0, 0, 0, 0.35f}, 0.05f, {0, 0, 0, 0.35f});
-        shadow.BoxBlur(4);
-        canvas.Draw(shadow, 4, 6, kFaceSize, kFaceSize);
-        text.DrawCentred(canvas, glyph, 128, 128, 200, 196, Hex(0xFFFFFF), 0.035f, Hex(0x8C8C8C));
-        sink.Png(std::string("MainScene/letter_") + letter, canvas);
+        sink.Png(std::string("MainScene/letter_") + letter, [&text, letter] {
+            Canvas canvas(kFaceSize, kFaceSize, kFaceSize);
+            const std::string glyph(1, letter);
+            Canvas shadow(kFaceSize, kFaceSize, kFaceSize);
+            text.DrawCentred(shadow, glyph, 128, 132, 200, 196, {0, 0, 0, 0.35f}, 0.05f, {0, 0, 0, 0.35f});
+            shadow.BoxBlur(4);
+            canvas.Draw(shadow, 4, 6, kFaceSize, kFaceSize);
+            text.DrawCentred(canvas, glyph, 128, 128, 200, 196, Hex(0xFFFFFF), 0.035f, Hex(0x8C8C8C));
+            return canvas;
+        });
     }
 }
 

@@ -56,8 +56,8 @@ Shape TransformPicture(bool column) {
     return column ? shape : RotateAbout(shape, kMid, kPi / 2);
 }
 
-void ObstacleSign(AssetSink& sink) {
-    // A no-entry disc: readable at any size and says "you cannot pass here".
+// A no-entry disc: readable at any size and says "you cannot pass here".
+Canvas ObstacleSign() {
     Canvas canvas = NewIcon();
     canvas.Shadow(Circle({0.5f, 0.52f}, 0.45f), {0, 0.015f}, 12, {0, 0, 0, 0.4f});
     canvas.Fill(Circle(kMid, 0.46f), Hex(0xF2F2F2));
@@ -67,7 +67,7 @@ void ObstacleSign(AssetSink& sink) {
     const Shape bar = RoundedBox(kMid, {0.29f, 0.085f}, 0.03f);
     canvas.Shadow(bar, {0, 0.012f}, 6, {0, 0, 0, 0.35f});
     canvas.Fill(bar, LinearGradient({0.5f, 0.41f}, Hex(0xFFFFFF), {0.5f, 0.59f}, Hex(0xE4E4E4)));
-    sink.Png("MainScene/sign-3228713_960_720", canvas);
+    return canvas;
 }
 
 // A bevelled rounded square: the frame that sits behind a button's face.
@@ -112,27 +112,36 @@ void GenerateBoardIcons(AssetSink& sink, const TextRenderer&) {
                     {"MainScene/switch_left_right", false, true},
                     {"MainScene/switch_all", true, true}};
     for (const auto& s : switches) {
-        Canvas canvas = NewIcon();
-        Badge(canvas, blueLight, blueDark);
-        InkWithShadow(canvas, SwitchArrows(s.vertical, s.horizontal));
-        sink.Png(s.key, canvas);
+        sink.Png(s.key, [=] {
+            Canvas canvas = NewIcon();
+            Badge(canvas, blueLight, blueDark);
+            InkWithShadow(canvas, SwitchArrows(s.vertical, s.horizontal));
+            return canvas;
+        });
     }
     for (bool column : {true, false}) {
-        Canvas canvas = NewIcon();
-        Badge(canvas, Hex(0xFFB347), Hex(0xE0621B));
-        InkWithShadow(canvas, TransformPicture(column));
-        sink.Png(column ? "MainScene/transform_up_down" : "MainScene/transform_left_right", canvas);
+        sink.Png(column ? "MainScene/transform_up_down" : "MainScene/transform_left_right", [=] {
+            Canvas canvas = NewIcon();
+            Badge(canvas, Hex(0xFFB347), Hex(0xE0621B));
+            InkWithShadow(canvas, TransformPicture(column));
+            return canvas;
+        });
     }
-    ObstacleSign(sink);
+    sink.Png("MainScene/sign-3228713_960_720", [] { return ObstacleSign(); });
 
     // Frames: neutral for the plain level types, amber for the swap types, violet for function buttons.
-    sink.Png("MainScene/button_frame", Frame(Hex(0xFDFDFD), Hex(0xD3D8E0), Hex(0x9AA3B2), 0.16f));
-    sink.Png("MainScene/outter_image_02", Frame(Hex(0xFFE2A0), Hex(0xF0A53A), Hex(0xA8620E), 0.16f));
-    sink.Png("MainScene/outter_image_02_func", Frame(Hex(0x9C87E8), Hex(0x4B34A8), Hex(0x2A1C66), 0.16f));
-    sink.Png("MainScene/prompt_frame", Frame(Hex(0xFFFFFF), Hex(0xE2E6EC), Hex(0x8F98A8), 0.22f));
-    sink.Png("MainScene/outter_image_01", Frame(Hex(0xFFF0C8), Hex(0xF6BE5E), Hex(0xA8620E), 0.22f));
-    sink.Png("MainScene/button_face", PlainFace(0.14f, true));
-    sink.Png("MainScene/prompt_face", PlainFace(0.2f, false));
+    sink.Png("MainScene/button_frame",
+             [] { return Frame(Hex(0xFDFDFD), Hex(0xD3D8E0), Hex(0x9AA3B2), 0.16f); });
+    sink.Png("MainScene/outter_image_02",
+             [] { return Frame(Hex(0xFFE2A0), Hex(0xF0A53A), Hex(0xA8620E), 0.16f); });
+    sink.Png("MainScene/outter_image_02_func",
+             [] { return Frame(Hex(0x9C87E8), Hex(0x4B34A8), Hex(0x2A1C66), 0.16f); });
+    sink.Png("MainScene/prompt_frame",
+             [] { return Frame(Hex(0xFFFFFF), Hex(0xE2E6EC), Hex(0x8F98A8), 0.22f); });
+    sink.Png("MainScene/outter_image_01",
+             [] { return Frame(Hex(0xFFF0C8), Hex(0xF6BE5E), Hex(0xA8620E), 0.22f); });
+    sink.Png("MainScene/button_face", [] { return PlainFace(0.14f, true); });
+    sink.Png("MainScene/prompt_face", [] { return PlainFace(0.2f, false); });
 }
 
 } // namespace assetgen

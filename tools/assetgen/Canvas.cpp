@@ -58,12 +58,27 @@ void Canvas::Blend(int x, int y, Color s, float coverage) {
 
 void Canvas::Fill(const Shape& shape, const Paint& paint, float softness) {
     const PixelRange r = Range(shape.bounds, softness + 1);
-    for (int y = r.y0; y < r.y1; ++y) {
-        for (int x = r.x0; x < r.x1; ++x) {
-            const Vec2 p{(x + 0.5f) / unitPixels_, (y + 0.5f) / unitPixels_};
-            const float d = shape.distance(p) * unitPixels_;
-            const float coverage = std::clamp(0.5f - d / softness, 0.0f, 1.0f);
-            if (coverage > 0) Blend(x, y, paint(p), coverage);
+    // Distances change by at most one pixel per pixel, so one sample at a tile's centre tells
+    // whether the whole tile is outside, wholly covered, or on the edge.
+    constexpr int kTile = 8;
+    const float reach = kTile * 0.7072f;
+    for (int ty = r.y0; ty < r.y1; ty += kTile) {
+        for (int tx = r.x0; tx < r.x1; tx += kTile) {
+            const int x1 = std::min(tx + kTile, r.x1), y1 = std::min(ty + kTile, r.y1);
+            const Vec2 mid{(tx + x1) * 0.5f / unitPixels_, (ty + y1) * 0.5f / unitPixels_};
+            const float dc = shape.distance(mid) * unitPixels_;
+            if (dc - reach >= softness * 0.5f) continue;
+            const bool covered = dc + reach <= -softness * 0.5f;
+            for (int y = ty; y < y1; ++y) {
+                for (int x = tx; x < x1; ++x) {
+                    const Vec2 p{(x + 0.5f) / unitPixels_, (y + 0.5f) / unitPixels_};
+                    float coverage = 1;
+                    if (!covered) {
+                        coverage = std::clamp(0.5f - shape.distance(p) * unitPixels_ / softness, 0.0f, 1.0f);
+                    }
+                    if (coverage > 0) Blend(x, y, paint(p), coverage);
+                }
+            }
         }
     }
 }
@@ -149,6 +164,13 @@ void Canvas::BoxBlur(int radius) {
     };
     pass(height_, width_, [&](int row, int col) { return static_cast<std::size_t>(row) * width_ + col; });
     pass(width_, height_, [&](int col, int row) { return static_cast<std::size_t>(row) * width_ + col; });
+}
+
+Canvas Canvas::Tinted(Color color) const {
+    Canvas out = *this;
+    for (Color& c : out.pixels_)
+        c = {c.r * color.r * color.a, c.g * color.g * color.a, c.b * color.b * color.a, c.a * color.a};
+    return out;
 }
 
 void Canvas::MaskWith(const Shape& shape) {

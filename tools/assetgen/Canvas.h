@@ -44,6 +44,8 @@ public:
     // Bilinear sample at pixel coordinates, premultiplied.
     Color SamplePremultiplied(float x, float y) const;
     void BoxBlur(int radius);
+    // A copy with colour channels multiplied by the colour (white ink becomes that colour).
+    Canvas Tinted(Color color) const;
     // Multiplies alpha by a mask function of the unit position (e.g. to clip to a shape).
     void MaskWith(const Shape& shape);
 

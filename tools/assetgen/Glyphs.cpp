@@ -18,12 +18,6 @@ struct Frame {
     float operator()(float len) const { return len * s; }
 };
 
-Shape UnionAll(std::vector<Shape> parts) {
-    Shape all = std::move(parts.front());
-    for (std::size_t i = 1; i < parts.size(); ++i) all = Union(std::move(all), std::move(parts[i]));
-    return all;
-}
-
 // Arrowhead whose tip sits on the arc end at angle a, pointing along the direction of travel.
 Shape ArcArrowHead(Vec2 centre, float radius, float a, float direction, float length, float halfWidth) {
     const Vec2 tip = centre + Vec2{std::cos(a), std::sin(a)} * radius;

@@ -37,6 +37,13 @@ Bounds Grow(const Bounds& b, float by) {
     return {b.minX - by, b.minY - by, b.maxX + by, b.maxY + by};
 }
 
+// Distance from p to the box; never more than the distance to a shape inside the box.
+float BoxDistance(const Bounds& b, Vec2 p) {
+    const float dx = std::max({b.minX - p.x, 0.0f, p.x - b.maxX});
+    const float dy = std::max({b.minY - p.y, 0.0f, p.y - b.maxY});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 pa = p - a, ba = b - a;
     const float len2 = Dot(ba, ba);
@@ -84,8 +91,10 @@ Shape Arc(Vec2 centre, float radius, float halfWidth, float a0, float a1) {
 
 Shape RoundedBox(Vec2 centre, Vec2 half, float cornerRadius, float angle) {
     const float reach = Length(half);
+    const float c = std::cos(angle), s = std::sin(angle);
     return {[=](Vec2 p) {
-                Vec2 q = Rotate(p - centre, -angle);
+                const Vec2 d = p - centre;
+                Vec2 q{d.x * c + d.y * s, -d.x * s + d.y * c};
                 q = {std::abs(q.x) - half.x + cornerRadius, std::abs(q.y) - half.y + cornerRadius};
                 const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
                 return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - cornerRadius;
@@ -155,8 +164,25 @@ Shape Arrow(Vec2 tail, Vec2 tip, float shaftHalf, float headLength, float headHa
 }
 
 Shape Union(Shape a, Shape b) {
-    const Bounds bounds = Merge(a.bounds, b.bounds);
-    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::min(a(p), b(p)); },
+    std::vector<Shape> parts;
+    parts.push_back(std::move(a));
+    parts.push_back(std::move(b));
+    return UnionAll(std::move(parts));
+}
+
+Shape UnionAll(std::vector<Shape> parts) {
+    Bounds bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Shape& s : parts) bounds = Merge(bounds, s.bounds);
+    return {[parts = std::move(parts)](Vec2 p) {
+                float best = 1e9f;
+                // A part whose box is farther than the nearest part so far cannot be nearer; a part
+                // whose box holds p may still be deeper inside.
+                for (const Shape& s : parts) {
+                    const float box = BoxDistance(s.bounds, p);
+                    if (box <= 0 || box < best) best = std::min(best, s.distance(p));
+                }
+                return best;
+            },
             bounds};
 }
 

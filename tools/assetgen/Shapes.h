@@ -47,6 +47,7 @@ Shape Heart(Vec2 centre, float size);
 Shape Arrow(Vec2 tail, Vec2 tip, float shaftHalf, float headLength, float headHalf);
 
 Shape Union(Shape a, Shape b);
+Shape UnionAll(std::vector<Shape> parts);
 Shape Intersect(Shape a, Shape b);
 Shape Subtract(Shape a, Shape cut);
 // Grows (positive) or shrinks the shape; growing rounds its corners.

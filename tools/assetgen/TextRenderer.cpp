@@ -76,6 +76,7 @@ TTF_Font* TextRenderer::Font(int pointSize) const {
 
 Canvas TextRenderer::Render(const std::string& utf8, int pointSize, Color fill, int outlinePixels,
                             Color outline) const {
+    std::unique_lock lock(mutex_);
     TTF_Font* font = Font(pointSize);
     SurfacePtr body = RenderSurface(font, utf8, fill);
     const int pad = std::max(outlinePixels, 0);
@@ -87,6 +88,7 @@ Canvas TextRenderer::Render(const std::string& utf8, int pointSize, Color fill, 
         Stamp(full, ring.get(), 0, 0, outline.a);
     }
     Stamp(full, body.get(), pad, pad, fill.a);
+    lock.unlock();
 
     int minX = full.Width(), minY = full.Height(), maxX = -1, maxY = -1;
     for (int y = 0; y < full.Height(); ++y) {

@@ -1,11 +1,12 @@
 #pragma once
-// Renders UTF-8 text (Latin and CJK) into canvases with SDL2_ttf.
+// Renders UTF-8 text (Latin and CJK) into canvases with SDL2_ttf; safe to call from several threads.
 
 #include "Canvas.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
@@ -36,6 +37,7 @@ private:
         void operator()(TTF_Font* font) const;
     };
     std::filesystem::path fontPath_;
+    mutable std::mutex mutex_; // SDL_ttf fonts are not safe to share between threads
     mutable std::map<int, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
 };
 

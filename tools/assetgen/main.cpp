@@ -5,11 +5,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
         assetgen::GenerateBalls(sink, text);
         assetgen::GenerateLetters(sink, text);
         assetgen::GenerateBoardIcons(sink, text);
+        assetgen::GenerateBoardEffects(sink, text);
+        assetgen::GenerateSkinIcons(sink, text);
+        sink.Run(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         sink.Finish();
         if (!contactSheet.empty()) assetgen::WriteContactSheet(sink, text, contactSheet);
         const double seconds =
