@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         assetgen::GenerateBoardIcons(sink, text);
         assetgen::GenerateBoardEffects(sink, text);
         assetgen::GenerateSkinIcons(sink, text);
+        assetgen::GenerateMenuSprites(sink, text);
         sink.Run(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         sink.Finish();
         if (!contactSheet.empty()) assetgen::WriteContactSheet(sink, text, contactSheet);
