@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
         assetgen::GenerateBoardEffects(sink, text);
         assetgen::GenerateSkinIcons(sink, text);
         assetgen::GenerateMenuSprites(sink, text);
+        assetgen::GenerateBackgrounds(sink);
+        assetgen::GenerateSounds(sink);
+        assetgen::GenerateMusic(sink);
         sink.Run(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         sink.Finish();
         if (!contactSheet.empty()) assetgen::WriteContactSheet(sink, text, contactSheet);
