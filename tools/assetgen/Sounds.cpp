@@ -10,6 +10,7 @@ namespace assetgen {
 namespace {
 
 Samples Finish(Track& track, float peak) {
+    track.FadeOut(0.03f);
     track.Normalise(peak);
     return track.Data();
 }
@@ -53,13 +54,13 @@ Samples SwitchSwish() {
 
 Samples Chime(bool rising) {
     const float notes[] = {84, 88, 91};
-    Track t(0.75f, false);
+    Track t(1.0f, false);
     for (int i = 0; i < 3; ++i) t.Add(i * 0.075f, Bell(MidiToHz(notes[rising ? i : 2 - i]), 0.8f));
     return Finish(t, 0.6f);
 }
 
 Samples Refresh() {
-    Track t(0.7f, false);
+    Track t(0.9f, false);
     t.Add(0, NoiseSweep(0.35f, 3000, 400, 2.5f, 0.05f, 31), 0.9f);
     for (int i = 0; i < 4; ++i) t.Add(0.18f + i * 0.05f, Bell(MidiToHz(91 + i * 2), 0.5f), 0.5f);
     return Finish(t, 0.7f);

@@ -18,6 +18,25 @@ float Attack(float t, float seconds) {
     return t < seconds ? t / seconds : 1.0f;
 }
 
+// A decaying sine stepped by rotation instead of calling sin and exp for every sample.
+class DampedPartial {
+public:
+    DampedPartial(double hz, double decayPerSecond, double amplitude, double phase = 0)
+        : stepCos_(std::cos(2 * std::numbers::pi * hz / kRate)),
+          stepSin_(std::sin(2 * std::numbers::pi * hz / kRate)), damping_(std::exp(-decayPerSecond / kRate)),
+          re_(amplitude * std::cos(phase)), im_(amplitude * std::sin(phase)) {}
+    float Next() {
+        const float out = static_cast<float>(im_);
+        const double re = (re_ * stepCos_ - im_ * stepSin_) * damping_;
+        im_ = (re_ * stepSin_ + im_ * stepCos_) * damping_;
+        re_ = re;
+        return out;
+    }
+
+private:
+    double stepCos_, stepSin_, damping_, re_, im_;
+};
+
 } // namespace
 
 float MidiToHz(float midi) {
@@ -62,6 +81,11 @@ void Track::Add(float startSeconds, const Samples& note, float gain) {
     }
 }
 
+void Track::FadeOut(float seconds) {
+    const std::size_t n = std::min(data_.size(), static_cast<std::size_t>(SampleCount(seconds)));
+    for (std::size_t i = 0; i < n; ++i) data_[data_.size() - 1 - i] *= static_cast<float>(i) / n;
+}
+
 void Track::Normalise(float peak) {
     float loudest = 0;
     for (float s : data_) loudest = std::max(loudest, std::abs(s));
@@ -73,17 +97,20 @@ Samples Piano(float hz, float holdSeconds, float velocity) {
     const float length = holdSeconds + 0.35f;
     Samples out(SampleCount(length));
     NoiseSource hammer(static_cast<std::uint32_t>(hz * 131));
+    std::vector<DampedPartial> partials;
+    for (int k = 1; k <= 7; ++k) {
+        // Slightly stretched partials, the higher ones fading sooner.
+        const float partial = hz * k * (1 + 0.0004f * k * k);
+        if (partial > kRate / 2.2f) break;
+        partials.emplace_back(partial, 2.0 + 1.6 * k, 1.0 / std::pow(static_cast<double>(k), 1.2));
+    }
+    const float releaseStep = std::exp(-14.0f / kRate);
+    float release = 1;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         float v = 0;
-        for (int k = 1; k <= 7; ++k) {
-            // Slightly stretched partials, the higher ones fading sooner.
-            const float partial = hz * k * (1 + 0.0004f * k * k);
-            if (partial > kRate / 2.2f) break;
-            v += std::sin(kTwoPi * partial * t) * std::exp(-t * (2.0f + 1.6f * k)) /
-                 std::pow(static_cast<float>(k), 1.2f);
-        }
-        const float release = t > holdSeconds ? std::exp(-(t - holdSeconds) * 14) : 1.0f;
+        for (DampedPartial& p : partials) v += p.Next();
+        if (t > holdSeconds) release *= releaseStep;
         const float knock = t < 0.01f ? hammer.Next() * (1 - t / 0.01f) * 0.15f : 0.0f;
         out[i] = (v * Attack(t, 0.004f) + knock) * release * velocity * 0.4f;
     }
@@ -94,14 +121,15 @@ Samples Bell(float hz, float velocity) {
     const float ratios[] = {1.0f, 2.0f, 3.01f, 4.17f, 5.43f, 6.8f};
     const float amps[] = {1.0f, 0.6f, 0.35f, 0.25f, 0.18f, 0.1f};
     const float decays[] = {2.0f, 3.0f, 4.5f, 6.0f, 8.0f, 10.0f};
+    std::vector<DampedPartial> partials;
+    for (int k = 0; k < 6; ++k) {
+        if (hz * ratios[k] < kRate / 2.2f) partials.emplace_back(hz * ratios[k], decays[k], amps[k]);
+    }
     Samples out(SampleCount(1.6f));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         float v = 0;
-        for (int k = 0; k < 6; ++k) {
-            if (hz * ratios[k] > kRate / 2.2f) continue;
-            v += std::sin(kTwoPi * hz * ratios[k] * t) * amps[k] * std::exp(-t * decays[k]);
-        }
+        for (DampedPartial& p : partials) v += p.Next();
         out[i] = v * Attack(t, 0.002f) * velocity * 0.35f;
     }
     return out;
@@ -129,13 +157,17 @@ Samples Pluck(float hz, float seconds, float brightness, std::uint32_t seed) {
 Samples Pad(float hz, float holdSeconds, float velocity) {
     const float length = holdSeconds + 0.3f;
     Samples out(SampleCount(length));
+    std::vector<DampedPartial> partials;
+    for (int k = 1; k <= 5; k += 2) partials.emplace_back(hz * k, 0, 1.0 / (k * k), 0.3 * k);
+    partials.emplace_back(hz * 1.003, 0, 0.3);
+    const float releaseStep = std::exp(-10.0f / kRate);
+    float release = 1;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         float v = 0;
-        for (int k = 1; k <= 5; k += 2) v += std::sin(kTwoPi * hz * k * t + 0.3f * k) / (k * k);
-        v += 0.3f * std::sin(kTwoPi * hz * 1.003f * t);
-        const float env = Attack(t, 0.08f) * (t > holdSeconds ? std::exp(-(t - holdSeconds) * 10) : 1.0f);
-        out[i] = v * env * velocity * 0.25f;
+        for (DampedPartial& p : partials) v += p.Next();
+        if (t > holdSeconds) release *= releaseStep;
+        out[i] = v * Attack(t, 0.08f) * release * velocity * 0.25f;
     }
     return out;
 }

@@ -40,6 +40,8 @@ class Track {
 public:
     Track(float seconds, bool loops);
     void Add(float startSeconds, const Samples& note, float gain = 1);
+    // Fades the last `seconds` to silence, so a clip cut short does not end in a click.
+    void FadeOut(float seconds);
     // Scales so the loudest sample reaches peak.
     void Normalise(float peak);
     const Samples& Data() const { return data_; }
