@@ -58,8 +58,14 @@ Color Over(Color base, Color top, float coverage) {
 void DrawSphere(Canvas& canvas, Vec2 centre, float radius, const BallDesign& design) {
     const Vec3 light = Normalize({-0.5f, -0.65f, 0.75f});
     const Vec3 half = Normalize({light.x, light.y, light.z + 1});
-    canvas.Shadow(Ellipse({centre.x + 0.02f, centre.y + radius * 0.9f}, radius * 0.62f, radius * 0.1f),
-                  {0, 0}, 18, {0, 0, 0, 0.18f});
+    // Contact shadow: an elliptical falloff, darkest right under the ball.
+    const Vec2 foot{centre.x + 0.01f, centre.y + radius * 0.93f};
+    const float shadowX = radius * 0.75f, shadowY = radius * 0.13f;
+    canvas.Fill(Ellipse(foot, shadowX, shadowY), [=](Vec2 p) {
+        const float qx = (p.x - foot.x) / shadowX, qy = (p.y - foot.y) / shadowY;
+        const float q = std::min(std::sqrt(qx * qx + qy * qy), 1.0f);
+        return Color{0, 0, 0, 0.3f * (1 - q) * (1 - q)};
+    });
     const float decalPixels = design.decal ? static_cast<float>(design.decal->Width()) : 0;
     auto paint = [&](Vec2 p) {
         const float dx = (p.x - centre.x) / radius, dy = (p.y - centre.y) / radius;

@@ -12,7 +12,6 @@ namespace assetgen {
 namespace {
 
 constexpr int kSize = 256;
-constexpr float kPi = std::numbers::pi_v<float>;
 const Vec2 kMid{0.5f, 0.5f};
 
 enum class Skin { Circle, Ring, Paper, Sticky, Paint };
@@ -207,7 +206,6 @@ void GenerateSkinIcons(AssetSink& sink, const TextRenderer& text) {
     }
     // The circle skin's App Option icon; other skins take the level button, as the home scene asks.
     sink.Png("HomeScene/app_option", [] { return SkinIcon(Skin::Circle, FromShape(ShareGlyph)); });
-    (void)kPi;
 }
 
 } // namespace assetgen
