@@ -85,9 +85,9 @@ void DrawSphere(Canvas& canvas, Vec2 centre, float radius, const BallDesign& des
         // A little light bounced up from the floor keeps the lower edge from going flat black.
         shade += 0.12f * std::max(n.y, 0.0f) * (1 - n.z);
         Color lit = Scale(c, shade);
-        const float spec = std::pow(std::max(Dot3(n, half), 0.0f), 70.0f) * 0.85f;
+        const float specular = std::pow(std::max(Dot3(n, half), 0.0f), 70.0f) * 0.85f;
         const float sheen = std::pow(std::max(Dot3(n, half), 0.0f), 8.0f) * 0.12f;
-        lit = Mix(lit, {1, 1, 1, 1}, std::min(spec + sheen, 1.0f));
+        lit = Mix(lit, {1, 1, 1, 1}, std::min(specular + sheen, 1.0f));
         lit.a = 1;
         return lit;
     };
