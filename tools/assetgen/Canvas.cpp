@@ -1,0 +1,212 @@
+#include "Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace assetgen {
+
+Color Hex(std::uint32_t rgb, float alpha) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+}
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color Scale(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+
+Paint LinearGradient(Vec2 from, Color c0, Vec2 to, Color c1) {
+    const Vec2 axis = to - from;
+    const float len2 = Dot(axis, axis);
+    return [=](Vec2 p) { return Mix(c0, c1, std::clamp(Dot(p - from, axis) / len2, 0.0f, 1.0f)); };
+}
+
+Paint RadialGradient(Vec2 centre, float radius, Color inner, Color outer) {
+    return [=](Vec2 p) { return Mix(inner, outer, std::clamp(Length(p - centre) / radius, 0.0f, 1.0f)); };
+}
+
+Canvas::Canvas(int width, int height, float unitPixels)
+    : width_(width), height_(height), unitPixels_(unitPixels),
+      pixels_(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0}) {}
+
+Canvas::PixelRange Canvas::Range(const Bounds& b, float marginPixels) const {
+    auto clampX = [&](float v) { return std::clamp(static_cast<int>(std::floor(v)), 0, width_); };
+    auto clampY = [&](float v) { return std::clamp(static_cast<int>(std::floor(v)), 0, height_); };
+    const float lo = -1e7f, hi = 1e7f;
+    return {clampX(std::max(b.minX * unitPixels_, lo) - marginPixels),
+            clampY(std::max(b.minY * unitPixels_, lo) - marginPixels),
+            clampX(std::min(b.maxX * unitPixels_, hi) + marginPixels + 1),
+            clampY(std::min(b.maxY * unitPixels_, hi) + marginPixels + 1)};
+}
+
+void Canvas::Blend(int x, int y, Color s, float coverage) {
+    const float a = std::clamp(s.a * coverage, 0.0f, 1.0f);
+    if (a <= 0) return;
+    Color& d = At(x, y);
+    const float keep = 1 - a;
+    d = {s.r * a + d.r * keep, s.g * a + d.g * keep, s.b * a + d.b * keep, a + d.a * keep};
+}
+
+void Canvas::Fill(const Shape& shape, const Paint& paint, float softness) {
+    const PixelRange r = Range(shape.bounds, softness + 1);
+    // Distances change by at most one pixel per pixel, so one sample at a tile's centre tells
+    // whether the whole tile is outside, wholly covered, or on the edge.
+    constexpr int kTile = 8;
+    const float reach = kTile * 0.7072f;
+    for (int ty = r.y0; ty < r.y1; ty += kTile) {
+        for (int tx = r.x0; tx < r.x1; tx += kTile) {
+            const int x1 = std::min(tx + kTile, r.x1), y1 = std::min(ty + kTile, r.y1);
+            const Vec2 mid{(tx + x1) * 0.5f / unitPixels_, (ty + y1) * 0.5f / unitPixels_};
+            const float dc = shape.distance(mid) * unitPixels_;
+            if (dc - reach >= softness * 0.5f) continue;
+            const bool covered = dc + reach <= -softness * 0.5f;
+            for (int y = ty; y < y1; ++y) {
+                for (int x = tx; x < x1; ++x) {
+                    const Vec2 p{(x + 0.5f) / unitPixels_, (y + 0.5f) / unitPixels_};
+                    float coverage = 1;
+                    if (!covered) {
+                        coverage = std::clamp(0.5f - shape.distance(p) * unitPixels_ / softness, 0.0f, 1.0f);
+                    }
+                    if (coverage > 0) Blend(x, y, paint(p), coverage);
+                }
+            }
+        }
+    }
+}
+
+void Canvas::Fill(const Shape& shape, Color color, float softness) {
+    Fill(
+        shape, [color](Vec2) { return color; }, softness);
+}
+
+void Canvas::Shadow(const Shape& shape, Vec2 offset, float blurPixels, Color color) {
+    // A wide linear edge around the outline reads as a soft blur and costs one pass.
+    Fill(Translate(Offset(shape, blurPixels * 0.25f / unitPixels_), offset), color,
+         std::max(blurPixels, 1.0f));
+}
+
+void Canvas::PaintEach(const Paint& paint) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Blend(x, y, paint({(x + 0.5f) / unitPixels_, (y + 0.5f) / unitPixels_}), 1);
+        }
+    }
+}
+
+Color Canvas::SamplePremultiplied(float x, float y) const {
+    x -= 0.5f;
+    y -= 0.5f;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - x0, fy = y - y0;
+    auto get = [&](int px, int py) {
+        if (px < 0 || py < 0 || px >= width_ || py >= height_) return Color{0, 0, 0, 0};
+        return At(px, py);
+    };
+    const Color top = Mix(get(x0, y0), get(x0 + 1, y0), fx);
+    const Color bottom = Mix(get(x0, y0 + 1), get(x0 + 1, y0 + 1), fx);
+    return Mix(top, bottom, fy);
+}
+
+void Canvas::Draw(const Canvas& src, float dx, float dy, float w, float h, float opacity) {
+    const float sx = src.width_ / w, sy = src.height_ / h;
+    // Shrinking by more than 2x averages several taps so thin strokes do not break up.
+    const int taps = std::clamp(static_cast<int>(std::ceil(std::max(sx, sy) / 2)), 1, 4);
+    const int x0 = std::max(0, static_cast<int>(std::floor(dx))),
+              y0 = std::max(0, static_cast<int>(std::floor(dy)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(dx + w)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(dy + h)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Color sum{0, 0, 0, 0};
+            for (int ty = 0; ty < taps; ++ty) {
+                for (int tx = 0; tx < taps; ++tx) {
+                    const float u = (x + (tx + 0.5f) / taps - dx) * sx,
+                                v = (y + (ty + 0.5f) / taps - dy) * sy;
+                    const Color c = src.SamplePremultiplied(u, v);
+                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+                }
+            }
+            const float k = opacity / (taps * taps);
+            const Color s{sum.r * k, sum.g * k, sum.b * k, sum.a * k};
+            Color& d = At(x, y);
+            const float keep = 1 - s.a;
+            d = {s.r + d.r * keep, s.g + d.g * keep, s.b + d.b * keep, s.a + d.a * keep};
+        }
+    }
+}
+
+void Canvas::BoxBlur(int radius) {
+    if (radius <= 0) return;
+    std::vector<Color> line;
+    auto pass = [&](int count, int length, auto index) {
+        line.resize(length);
+        for (int i = 0; i < count; ++i) {
+            for (int j = 0; j < length; ++j) line[j] = pixels_[index(i, j)];
+            for (int j = 0; j < length; ++j) {
+                Color sum{0, 0, 0, 0};
+                for (int k = -radius; k <= radius; ++k) {
+                    const Color& c = line[std::clamp(j + k, 0, length - 1)];
+                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+                }
+                const float n = 2.0f * radius + 1;
+                pixels_[index(i, j)] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+            }
+        }
+    };
+    pass(height_, width_, [&](int row, int col) { return static_cast<std::size_t>(row) * width_ + col; });
+    pass(width_, height_, [&](int col, int row) { return static_cast<std::size_t>(row) * width_ + col; });
+}
+
+Canvas Canvas::Tinted(Color color) const {
+    Canvas out = *this;
+    for (Color& c : out.pixels_)
+        c = {c.r * color.r * color.a, c.g * color.g * color.a, c.b * color.b * color.a, c.a * color.a};
+    return out;
+}
+
+void Canvas::MaskWith(const Shape& shape) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Vec2 p{(x + 0.5f) / unitPixels_, (y + 0.5f) / unitPixels_};
+            const float coverage = std::clamp(0.5f - shape.distance(p) * unitPixels_, 0.0f, 1.0f);
+            Color& c = At(x, y);
+            c = {c.r * coverage, c.g * coverage, c.b * coverage, c.a * coverage};
+        }
+    }
+}
+
+std::vector<std::uint8_t> Canvas::ToRgba8() const {
+    std::vector<std::uint8_t> out(pixels_.size() * 4);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+        const Color& c = pixels_[i];
+        const float a = std::clamp(c.a, 0.0f, 1.0f);
+        const float inv = a > 0 ? 1.0f / a : 0.0f;
+        out[i * 4 + 0] = byte(c.r * inv);
+        out[i * 4 + 1] = byte(c.g * inv);
+        out[i * 4 + 2] = byte(c.b * inv);
+        out[i * 4 + 3] = byte(a);
+    }
+    return out;
+}
+
+void Canvas::SavePng(const std::filesystem::path& path) const {
+    std::vector<std::uint8_t> rgba = ToRgba8();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32, width_ * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(std::string("cannot create surface: ") + SDL_GetError());
+    const int result = IMG_SavePNG(surface, path.string().c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+}
+
+} // namespace assetgen
