@@ -61,13 +61,13 @@ void BuildAlertDialog(SceneObject& canvas) {
     AddImage(panel, "", {0, 0, 0, 0.55f}).enabled = false;
 
     SceneObject& dialog = Node(canvas, "AlertDialog", {{0.5f, 0.5f}, {0, 40}, {920, 760}});
-    AddImage(dialog, "Sprite/dialog_background", {1, 1, 1, 1});
+    AddImage(dialog, "Sprite/dialog_panel", {1, 1, 1, 1});
     SceneObject& ribbon = Node(dialog, "Ribbon", {{0.5f, 1}, {0, -10}, {760, 150}, {0.5f, 0.5f}});
     AddImage(ribbon, "Sprite/dialog_ribbon", {1, 1, 1, 1});
     AddText(Fill(ribbon, "Text"), "", 60, {1, 1, 1, 1});
     SceneObject& message = Node(dialog, "Text", {{0.5f, 0.5f}, {0, 40}, {820, 420}});
     AddText(message, "", 46, {0.15f, 0.15f, 0.2f, 1});
-    MakeButton(dialog, "Button_OK", {{0.5f, 0}, {0, 110}, {320, 130}}, "Sprite/dialog_button_ok", "OK");
+    MakeButton(dialog, "Button_OK", {{0.5f, 0}, {0, 110}, {320, 130}}, "Sprite/dialog_button_yes", "OK");
     MakeButton(dialog, "Button_Yes", {{0.5f, 0}, {-200, 110}, {320, 130}}, "Sprite/dialog_button_yes", "Yes");
     MakeButton(dialog, "Button_No", {{0.5f, 0}, {200, 110}, {320, 130}}, "Sprite/dialog_button_no", "No");
     SceneObject& loading = Node(dialog, "LoadImage", {{0.5f, 0.5f}, {0, -120}, {140, 140}});

@@ -31,13 +31,13 @@ void BuildBoardArea(SceneObject& canvas) {
 
     SceneObject& prompt = Node(board, "PromptImage000", {{0, 0.5f}, {0, 0}, {60, 60}, {0, 0.5f}});
     AddImage(prompt, "MainScene/prompt_frame").raycastTarget = false;
-    AddImage(Node(prompt, "Image", {{0.5f, 0.5f}, {0, 0}, {54, 54}}), "MainScene/button_face").raycastTarget =
+    AddImage(Node(prompt, "Image", {{0.5f, 0.5f}, {0, 0}, {54, 54}}), "MainScene/prompt_face").raycastTarget =
         false;
 
     SceneObject& ring = Fill(board, "CircleRotateGroup");
-    AddImage(Node(ring, "Circle_Outter", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/ring_outer")
+    AddImage(Node(ring, "Circle_Outter", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/circle_outter")
         .raycastTarget = false;
-    AddImage(Node(ring, "Circle_Inner", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/ring_inner")
+    AddImage(Node(ring, "Circle_Inner", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/circle_inner")
         .raycastTarget = false;
 
     for (const char* name : {"BlueBall", "Explode2", "SummonMagicCircle3"}) {
@@ -70,16 +70,16 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
                "");
     MakeButton(canvas, "RefreshButton", {{0.5f, 0.5f}, {220, -600}, {180, 180}}, "MainScene/refresh_button",
                "");
-    MakeButton(canvas, "ReplayOnButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}}, "MainScene/replay_on_button",
+    MakeButton(canvas, "ReplayOnButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}}, "MainScene/replay_on", "");
+    MakeButton(canvas, "ReplayPauseButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}}, "MainScene/replay_pause",
                "");
-    MakeButton(canvas, "ReplayPauseButton", {{0.5f, 0.5f}, {0, -700}, {160, 160}},
-               "MainScene/replay_pause_button", "");
     AddImage(Node(canvas, "ReplayFingerImage", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}),
              "MainScene/finger")
         .raycastTarget = false;
 
     SceneObject& finger = Fill(canvas, "FingerGroup");
-    AddImage(Node(finger, "FingerArrow", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}), "MainScene/finger");
+    AddImage(Node(finger, "FingerArrow", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}),
+             "MainScene/finger_arrow");
     SceneObject& fingerText = Node(finger, "FingerDescText", {{0.5f, 0.5f}, {0, 780}, {1000, 240}});
     AddImage(fingerText, "", {1, 1, 0.85f, 0.92f});
     AddText(fingerText, "", 46, {0.1f, 0.1f, 0.3f, 1});

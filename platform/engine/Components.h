@@ -97,6 +97,7 @@ class ParticleEffect : public ComponentBase<ParticleEffect> {
 public:
     Color color{1, 1, 1, 1};
     double duration = 1.0;
+    std::string spriteKey = "Sprite/particle_soft";
     void Play();
     bool IsPlaying() const;
     double StartedAt() const { return startedAt_; }

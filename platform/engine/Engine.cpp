@@ -351,16 +351,19 @@ void Engine::DrawObject(SceneObject& o) {
         }
         if (auto* p = o.Get<ParticleEffect>(); p && p->IsPlaying()) {
             animating_ = true;
-            double t = (time_ - p->StartedAt()) / p->duration;
-            for (int i = 0; i < 16; ++i) {
-                double angle = i * 6.2831853 / 16 + p->StartedAt();
-                float r = static_cast<float>(t) * px.w * 0.6f;
-                float cx = px.x + px.w / 2 + static_cast<float>(std::cos(angle)) * r;
-                float cy = px.y + px.h / 2 + static_cast<float>(std::sin(angle)) * r;
-                float size = std::max(2.0f, px.w * 0.05f * static_cast<float>(1 - t));
+            // A ring of soft sparks flying out from the centre and fading.
+            const double t = (time_ - p->StartedAt()) / p->duration;
+            const Sprite spark{p->spriteKey, nullptr};
+            for (int i = 0; i < 24; ++i) {
+                const double angle = i * 6.2831853 / 24 + p->StartedAt() * 3;
+                const float r = static_cast<float>(0.15 + 0.85 * t) * px.w * 0.5f * (i % 2 ? 0.8f : 1.0f);
+                const float cx = px.x + px.w / 2 + static_cast<float>(std::cos(angle)) * r;
+                const float cy = px.y + px.h / 2 + static_cast<float>(std::sin(angle)) * r;
+                const float size = std::max(3.0f, px.w * 0.06f * static_cast<float>(1.2 - t));
                 Color c = p->color;
                 c.a *= static_cast<float>(1 - t);
-                renderer_->FillRect({cx - size / 2, cy - size / 2, size, size}, c);
+                const Rect dot{cx - size / 2, cy - size / 2, size, size};
+                if (!renderer_->DrawSprite(spark, dot, c)) renderer_->FillRect(dot, c);
             }
         }
         if (auto* t = o.Get<Text>(); t && t->enabled && !t->text.empty()) {
