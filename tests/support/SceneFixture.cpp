@@ -49,9 +49,15 @@ void SceneTest::UseSoftwareRenderer(int width, int height) {
 void SceneTest::MakeEngine() {
     platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
     std::unique_ptr<platform::Renderer> renderer;
-    if (software_) renderer = platform::MakeSdlRenderer(nullptr, width_, height_, assets, platform::FindDefaultFont());
-    else renderer = std::make_unique<platform::NullRenderer>(width_, height_);
-    engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
+    // The renderer keeps a reference to its asset store: it must outlive the engine.
+    rendererAssets_ = std::make_unique<platform::AssetStore>(GRIDSLIDE_ASSETS_DIR);
+    if (software_)
+        renderer = platform::MakeSdlRenderer(nullptr, width_, height_, *rendererAssets_,
+                                             platform::FindDefaultFont());
+    else
+        renderer = std::make_unique<platform::NullRenderer>(width_, height_);
+    engine_ = std::make_unique<platform::Engine>(std::move(renderer),
+                                                 std::make_unique<platform::SilentAudio>(), assets);
     game::RegisterSceneLayouts(*engine_);
 }
 
@@ -108,7 +114,8 @@ std::string SceneTest::TextOf(const std::string& path) {
     platform::SceneObject* o = Engine().Find(path);
     if (!o) return "<missing " + path + ">";
     if (auto* t = o->Get<platform::Text>()) return t->text;
-    if (auto* child = o->FindChild("Text"); child && child->Get<platform::Text>()) return child->Get<platform::Text>()->text;
+    if (auto* child = o->FindChild("Text"); child && child->Get<platform::Text>())
+        return child->Get<platform::Text>()->text;
     return "<no text on " + path + ">";
 }
 

@@ -32,6 +32,11 @@ protected:
 
     // Call before LoadLevel to draw real pixels (software renderer) instead of none.
     void UseSoftwareRenderer(int width = 540, int height = 960);
+    // Call before LoadLevel to change the screen size in pixels (default 1080 x 1920).
+    void UseScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     platform::Engine& Engine();
     // Opens "MainScene" on a level in play mode and runs its first frame.
     game::MainSceneProgram& LoadLevel(int pLevelId, int pLanguage = 0);
@@ -50,6 +55,7 @@ protected:
 private:
     void MakeEngine();
     std::unique_ptr<TempDir> dataDir_;
+    std::unique_ptr<platform::AssetStore> rendererAssets_;
     std::unique_ptr<platform::Engine> engine_;
     bool software_ = false;
     int width_ = 1080, height_ = 1920;
