@@ -101,6 +101,7 @@ public:
     void ShowGetOneChanceDialog() override;
     void GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom) override;
     platform::Sequence GameOverViewProcessAnimation(bool pGameOverTrueFlag) override;
+    using MainSceneBaseProgram::GameOver; // the delayed form
     void GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag) override;
     void SetGameOverScore() override;
     void SetGameOverAddCustomStars() override;
