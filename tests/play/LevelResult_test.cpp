@@ -1,3 +1,4 @@
+#include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
@@ -219,6 +220,24 @@ TEST_F(LevelResultTest, PassedLevelStoresASquarePicture) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 256);
     EXPECT_EQ(image->height, 256);
+}
+
+TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelSuccessFlow(0, 1, "0,2;");
+    }
+    game::MainSceneLib::gPlayStatus = 2;
+    game::MainSceneProgram& board = LoadLevel(0);
+    EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");
+    board.gPuzzleCurrentValues = board.gPuzzleInitValues; // as the playback would leave it
+    board.CheckGameResult();
+    Wait(2.5);
+    EXPECT_TRUE(IsActive("Canvas/AllRightImage")) << "the solved board stays on screen";
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
+    EXPECT_FALSE(ReadLevelRow(0));
+    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
+        << "a replay is a start";
 }
 
 TEST(CentredSquare, TakesTheLargestSquareInTheMiddle) {
