@@ -3,6 +3,7 @@
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"
 
@@ -213,6 +214,14 @@ int main(int argc, char** argv) {
     ApplyStartState(options);
     platform::AssetStore assets(options.assets ? std::filesystem::path(*options.assets)
                                                : platform::AssetStore::DefaultRoot(argv[0]));
+    try {
+        platform::DataDirectory::Use(options.dataDir ? std::filesystem::path(*options.dataDir)
+                                                     : platform::DataDirectory::DefaultPath(),
+                                     assets.Root() / "database.sqlite");
+    } catch (const platform::DataDirectoryError& ex) {
+        std::fprintf(stderr, "gridslide: %s\n", ex.what());
+        return 1;
+    }
     const std::string font = options.font.value_or(platform::FindDefaultFont());
     return options.headless ? RunHeadless(options, assets, font) : RunWindow(options, assets, font);
 }

@@ -208,6 +208,7 @@ void MainSceneProgram::ButtonTransformProcess(int pRow, int pColumn) {
     gPromptButtonObj->SetActive(false);
     gRefreshButtonObj->SetActive(false);
     SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(gTransformStatus));
+    TransformTutorialStep();
 }
 
 bool MainSceneProgram::ButtonTransformCheckChoose(int pRow, int pColumn) {
@@ -247,6 +248,23 @@ void MainSceneProgram::ButtonTransformAfterChoose1(int pRow, int pColumn) {
         }
     }
     SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(gTransformStatus));
+    TransformTutorialStep();
+}
+
+void MainSceneProgram::TransformTutorialStep() {
+    if (MainSceneLib::gPlayStatus != 1 || CommonLib::gLevelId != gStartLevelIdForLevelType3 ||
+        MainSceneLib::gFingerShowIndex == -1)
+        return;
+    MainSceneLib::gFingerShowIndex += 1;
+    ShowFingerDesc(false, true);
+}
+
+void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
+    gFingerGroupObj->SetActive(true);
+    gFingerGroupObj->SetAsLastSibling();
+    if (!pShowArrow && gFingerArrowObj) gFingerArrowObj->SetActive(false);
+    if (!pShowTextBackground && gFingerDescTextObj)
+        if (auto* image = gFingerDescTextObj->Get<platform::Image>()) image->color = {1, 1, 1, 0};
 }
 
 void MainSceneProgram::ButtonTransformAfterChoose2(int pRow, int pColumn) {

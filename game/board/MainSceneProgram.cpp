@@ -291,47 +291,6 @@ void MainSceneProgram::ProcessAfterLimitDesc() {
     gLimitDescObj->SetActive(false);
 }
 
-void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
-    for (int k = 0, r = 0; r < gPuzzleYNum; ++r) {
-        for (int c = 0; c < gPuzzleXNum; ++c) {
-            int value = gPuzzleInitValues[r][c];
-            if (value == kBlankCell) continue;
-            if (k < static_cast<int>(gPromptImageObjs.size()) && value >= 0)
-                gPromptImageObjs[k]->SetActive(pShow);
-            ++k;
-        }
-    }
-}
-
-void MainSceneProgram::CheckGameResult() {
-    gIsSwitchAnimRunFlag = false;
-    if (IsBoardSolved()) {
-        gIsGameOverSuccessFlag = true;
-        gGameRunFlag = false;
-        StartCoroutine(GameSuccessProcess());
-    } else if (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps) {
-        gIsGameOverSuccessFlag = false;
-        gGameRunFlag = false;
-        StartCoroutine(GameErrorProcess());
-    } else {
-        MainSceneBaseProgram::CheckGameResult();
-    }
-}
-
-platform::Sequence MainSceneProgram::GameSuccessProcess() {
-    co_await platform::WaitForSeconds(0.1);
-    if (MainSceneLib::gPlayStatus == 1) MainSceneBaseProgram::CheckGameResult();
-}
-
-platform::Sequence MainSceneProgram::GameErrorProcess() {
-    co_await platform::WaitForSeconds(0.25);
-    const std::string limit = std::to_string(gFinishLimitSteps);
-    gDialogProgram->Show(Lang("Info", "讯息", "訊息"),
-                         Lang("Must be completed within ", "需在 ", "需在 ") + limit +
-                             Lang(" steps !!", " 步以内完成游戏 !!", " 步以內完成遊戲 !!"),
-                         1, true, "walked_limit");
-}
-
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
     gDialogProgram->Show(Lang("Info", "讯息", "訊息"), pMessage, 1, true, "", false);
 }

@@ -90,9 +90,24 @@ public:
     void InitialView() override;
     void Restart() override;
     void ShowTitle() override;
+    void TimeOutProcess() override;
+    void GamePauseProcess() override;
+    void PromptProcess() override;
+    void PromptConfirmOk(const std::string& pPromptFrom) override;
+    void PromptCancel() override {}
     void CheckGameResult() override;
     platform::Sequence GameSuccessProcess() override;
     platform::Sequence GameErrorProcess() override;
+    void ShowGetOneChanceDialog() override;
+    void GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom) override;
+    platform::Sequence GameOverViewProcessAnimation(bool pGameOverTrueFlag) override;
+    using MainSceneBaseProgram::GameOver; // the delayed form
+    void GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag) override;
+    void SetGameOverScore() override;
+    void SetGameOverAddCustomStars() override;
+    void ReadRecord() override;
+    void SaveRecord(int pScore) override;
+    void AfterRewardViewedProcess() override { MainSceneBaseProgram::AfterRewardViewedProcess(); }
     void Update() override;
 
     // Board model and layout.
@@ -118,9 +133,12 @@ public:
     void ButtonTransformAfterChoose1(int pRow, int pColumn);
     void ButtonTransformAfterChoose2(int pRow, int pColumn);
     void ButtonTransformAfterEnd();
+    // On the first transform level the finger walks the player through the choice.
+    void TransformTutorialStep();
 
     // Tutorial hints.
     void ShowGameRuleDesc() {}
+    void ShowFingerDesc(bool pShowArrow, bool pShowTextBackground);
     void ProcessAfterLimitDesc();
 
     // Faces.
@@ -128,11 +146,19 @@ public:
     void SetupButtonImage(int pLevelType, int pIndex, int pValue);
     void SetupPromptImage(int pIndex, int pValue);
 
+    // Result check and step limit.
+    void AlreadyWalkedLimitStepsProcess();
     // Prompt drop-in and lift-out.
     void ShowOrHidePromptObjects(bool pShow);
+    platform::Sequence ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow);
 
     // True when the buttons stand where the target wants them.
     bool IsBoardSolved() const { return IsSolved(gPuzzleCurrentValues, gPuzzleInitValues); }
+    // The board area captured after a pass: the largest centred square of the screen.
+    struct ScreenSquare {
+        int x, y, side;
+    };
+    static ScreenSquare CentredSquare(int pWidth, int pHeight);
 
 protected:
     void ShowInfo(const std::string& pMessage);

@@ -2,11 +2,16 @@
 
 namespace platform {
 class Engine;
-}
+class SceneObject;
+} // namespace platform
 
 namespace game {
 
 // Registers the layout builder of every scene this build has.
 void RegisterSceneLayouts(platform::Engine& engine);
+
+// The game scene's object tree under `root` (a variant scene can change the controller's settings
+// after this and before the scene starts).
+void BuildMainScene(platform::Engine& engine, platform::SceneObject& root);
 
 } // namespace game

@@ -49,6 +49,8 @@ void BuildBoardArea(SceneObject& canvas) {
     }
 }
 
+} // namespace
+
 void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     MakeMainCamera(root);
     SceneObject& canvas = Fill(root, "Canvas");
@@ -135,8 +137,6 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     canvas.Find("AlertDialog/Button_No/Text")->Get<platform::Text>()->text = Lang("No", "否", "否");
     (void)engine;
 }
-
-} // namespace
 
 void RegisterSceneLayouts(platform::Engine& engine) {
     engine.RegisterScene("MainScene", BuildMainScene);

@@ -1,8 +1,12 @@
 #include "game/play/MainSceneBaseProgram.h"
 
+#include "game/board/MainSceneLib.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "platform/engine/Engine.h"
+
+#include <cstdlib>
+#include <random>
 
 namespace game {
 
@@ -43,6 +47,7 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
 void MainSceneBaseProgram::InitialData() {
     ReadRecord();
     gScore = 0;
+    MainSceneLib::GetTopicDatas();
     if (gTimerStartFlag) {
         gTimeRunFlag = false;
         gTimer = gTimerInitialValue;
@@ -86,12 +91,6 @@ void MainSceneBaseProgram::GamePauseProcess() {
                          1, true, "pause", false);
 }
 
-void MainSceneBaseProgram::PromptProcess() {}
-
-void MainSceneBaseProgram::PromptConfirmOk(const std::string& /*pPromptFrom*/) {
-    gPromptTimes += 1;
-}
-
 void MainSceneBaseProgram::CheckGameResult() {
     if (gGameRunFlag) return;
     if (gIsGameOverSuccessFlag)
@@ -108,36 +107,9 @@ platform::Sequence MainSceneBaseProgram::GameErrorProcess() {
     co_await platform::NextFrame();
 }
 
-void MainSceneBaseProgram::ShowGetOneChanceDialog() {
-    if (gAgainTimes >= gAgainMaxTimes) StartCoroutine(GameOverViewProcessAnimation(true));
-}
-
-void MainSceneBaseProgram::GetOneChance(bool pGetOneMoreTime, const std::string& /*pGetOneMoreTimeFrom*/) {
-    if (!pGetOneMoreTime) StartCoroutine(GameOverViewProcessAnimation(true));
-}
-
 platform::Sequence MainSceneBaseProgram::GameOverViewProcessAnimation(bool pGameOverTrueFlag) {
     co_await platform::NextFrame();
     GameOver(pGameOverTrueFlag, IsGameOverPass());
-}
-
-void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOverSuccessFlag*/) {
-    SetGameOverScore();
-    SaveRecord(gScore);
-    GetEngine().LoadScene("ScoreboardScene");
-}
-
-void MainSceneBaseProgram::SetGameOverScore() {
-    CommonLib::gLevelCurrentScore = gScore;
-}
-
-void MainSceneBaseProgram::ReadRecord() {}
-
-void MainSceneBaseProgram::SaveRecord(int /*pScore*/) {}
-
-bool MainSceneBaseProgram::IsGameOverPass() const {
-    if (CommonLib::gOpenNextLevelMiniScore < 0) return CommonLib::gCustomConditionPassFlag;
-    return gScore >= CommonLib::gOpenNextLevelMiniScore;
 }
 
 std::string MainSceneBaseProgram::PreviousSceneName() {

@@ -2,9 +2,12 @@
 // The frame around one level of the game scene: set-up order, timer, pause, return, game over and
 // records. It knows nothing of the board; the board controller derives from it.
 
+#include "game/db/SQLiteHelper.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,6 +53,8 @@ public:
     platform::Text* gTimerText = nullptr;
     platform::SceneObject* gPauseButton = nullptr;
     MainAlertDialogProgram* gDialogProgram = nullptr;
+    // Open only for one piece of work (reading or writing the records of a game).
+    std::unique_ptr<SQLiteHelper> db;
 
     void Start() override;
     void OnDestroy() override;
@@ -86,11 +91,19 @@ public:
     platform::Sequence ScoreAnimation(int pAddScore);
     platform::Sequence CameraRandomShake(platform::Camera* pCamera, int pShakeNum);
     platform::Sequence GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag, float pDelayTime);
-    bool IsGameOverPass() const;
-    void ShowAdmobRewardAds(int /*pAdMobRewardType*/) {}
+    bool IsGameOverPass();
+    void ShowAdmobRewardAds(int pAdMobRewardType);
 
     // The scene a return leads to, from the level counts.
     static std::string PreviousSceneName();
+    // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
+    static std::string FormatRecordTime(const std::tm& pTime);
+
+protected:
+    // Writes the star balance (asset type 0) on a connection of its own.
+    static void SaveStarBalance();
+    void ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,
+                    const std::string& pDialogWhich);
 };
 
 } // namespace game

@@ -1,0 +1,219 @@
+// The board's side of a decided game: the result check, the success and failure shows, the score,
+// the stored solution, the hint and the prompt images' animation.
+#include "game/board/MainSceneLib.h"
+#include "game/board/MainSceneProgram.h"
+#include "game/play/MainAlertDialogProgram.h"
+#include "game/state/CommonLib.h"
+#include "game/state/ScoreboardSceneLib.h"
+#include "platform/engine/Engine.h"
+
+namespace game {
+
+using platform::SceneObject;
+
+namespace {
+void Hide(SceneObject* o) {
+    if (o) o->SetActive(false);
+}
+void Play(SceneObject* holder) {
+    if (!holder) return;
+    if (auto* sound = holder->Get<platform::AudioSource>()) sound->Play();
+}
+void ShowParticle(SceneObject* o) {
+    if (!o) return;
+    o->SetActive(true);
+    if (auto* p = o->Get<platform::ParticleEffect>()) p->Play();
+}
+} // namespace
+
+MainSceneProgram::ScreenSquare MainSceneProgram::CentredSquare(int pWidth, int pHeight) {
+    if (pWidth < pHeight) return {0, (pHeight - pWidth) / 2, pWidth};
+    return {(pWidth - pHeight) / 2, 0, pHeight};
+}
+
+void MainSceneProgram::TimeOutProcess() {
+    gTimeRunFlag = false;
+    ShowGetOneChanceDialog();
+}
+
+void MainSceneProgram::GamePauseProcess() {
+    MainSceneBaseProgram::GamePauseProcess();
+}
+
+void MainSceneProgram::CheckGameResult() {
+    gIsSwitchAnimRunFlag = false;
+    if (IsBoardSolved()) {
+        gIsGameOverSuccessFlag = true;
+        gGameRunFlag = false;
+        StartCoroutine(GameSuccessProcess());
+    } else if (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps) {
+        gIsGameOverSuccessFlag = false;
+        gGameRunFlag = false;
+        StartCoroutine(GameErrorProcess());
+    } else {
+        MainSceneBaseProgram::CheckGameResult();
+    }
+}
+
+platform::Sequence MainSceneProgram::GameSuccessProcess() {
+    Hide(gFingerGroupObj);
+    Hide(gRefreshButtonObj);
+    Hide(gPromptButtonObj);
+    Hide(gStartParticleObj);
+    Hide(gPromptParticleObj);
+    for (int k = 0, r = 0; r < gPuzzleYNum; ++r)
+        for (int c = 0; c < gPuzzleXNum; ++c) {
+            const int value = gPuzzleInitValues[r][c];
+            if (value == kBlankCell) continue;
+            if (value >= 0 && k < static_cast<int>(gPromptImageObjs.size())) Hide(gPromptImageObjs[k]);
+            ++k;
+        }
+    Play(GetEngine().Find("GameSuccessSound")); // a finished level is always heard
+    const bool playing = MainSceneLib::gPlayStatus == 1;
+    if (playing) {
+        co_await platform::WaitForSeconds(0.1);
+        if (gIsSaveScreenShotOnGameSuccess) {
+            const ScreenSquare square = CentredSquare(GetEngine().ScreenWidth(), GetEngine().ScreenHeight());
+            StartCoroutine(CommonLib::ScreenShotSave(CommonLib::gLevelId, square.x, square.y, square.side,
+                                                     square.side, 256));
+            co_await platform::WaitForSeconds(0.25);
+        }
+    }
+    ShowParticle(gSuccessParticleObj);
+    gSunLightImageObj->SetActive(true);
+    gAllRightImageObj->SetActive(true);
+    if (SceneObject* pass = gAllRightImageObj->FindChild("PassImage")) {
+        if (CommonLib::gIsChineseLanguage == 0)
+            pass->SetActive(false);
+        else if (CommonLib::gIsChineseLanguage == 1)
+            if (auto* image = pass->Get<platform::Image>()) image->SetSprite("MainScene/all_right_text_zh");
+    }
+    co_await platform::WaitForSeconds(1.5);
+    if (playing) MainSceneBaseProgram::CheckGameResult();
+}
+
+platform::Sequence MainSceneProgram::GameErrorProcess() {
+    co_await platform::WaitForSeconds(0.25);
+    Hide(gFingerGroupObj);
+    Play(GetEngine().Find("GameErrorSound"));
+    gGameErrorImage->SetActive(true);
+    for (float scale = 5; scale >= 1; scale -= 0.5f) {
+        gGameErrorImage->Rect().localScale = {scale, scale};
+        co_await platform::NextFrame();
+    }
+    StartCoroutine(CameraRandomShake(GetEngine().MainCamera(), 3));
+    co_await platform::WaitForSeconds(0.75);
+    const std::string limit = std::to_string(gFinishLimitSteps);
+    gDialogProgram->Show(Lang("Info", "讯息", "訊息"),
+                         Lang("Must be completed within ", "需在 ", "需在 ") + limit +
+                             Lang(" steps !!", " 步以内完成游戏 !!", " 步以內完成遊戲 !!"),
+                         1, true, "walked_limit");
+}
+
+void MainSceneProgram::AlreadyWalkedLimitStepsProcess() {
+    gGameRunFlag = false;
+    gIsGameOverSuccessFlag = false;
+    MainSceneBaseProgram::CheckGameResult();
+}
+
+void MainSceneProgram::ShowGetOneChanceDialog() {
+    gTimeRunFlag = false;
+    MainSceneBaseProgram::ShowGetOneChanceDialog();
+}
+
+void MainSceneProgram::GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom) {
+    MainSceneBaseProgram::GetOneChance(pGetOneMoreTime, pGetOneMoreTimeFrom);
+}
+
+platform::Sequence MainSceneProgram::GameOverViewProcessAnimation(bool pGameOverTrueFlag) {
+    gTimeRunFlag = false;
+    co_await platform::NextFrame();
+    co_await MainSceneBaseProgram::GameOverViewProcessAnimation(pGameOverTrueFlag);
+}
+
+void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag) {
+    gGameRunFlag = false;
+    if (pGameOverSuccessFlag) {
+        CommonLib::gLevelGameOverSuccessCnt += 1;
+        CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
+    } else if (pGameOverTrueFlag) {
+        gLevelGameOverFailureCnt += 1;
+    }
+    MainSceneBaseProgram::GameOver(false, false);
+}
+
+void MainSceneProgram::SetGameOverScore() {
+    gScore = IsGameOverPass() ? gAlreadyWalkedSteps : 0;
+    MainSceneBaseProgram::SetGameOverScore();
+}
+
+void MainSceneProgram::SetGameOverAddCustomStars() {
+    if (ScoreboardSceneLib::gAddOneStarScore == -1)
+        ScoreboardSceneLib::gAddCustomStars = IsGameOverPass() ? 1 : 0;
+}
+
+void MainSceneProgram::ReadRecord() {
+    MainSceneBaseProgram::ReadRecord();
+    if (MainSceneLib::gPlayStatus == 2) {
+        Cursor flow =
+            db->SelectFullData("levelSuccessFlow", "game_level_id = " + std::to_string(CommonLib::gLevelId));
+        while (flow.Read()) gAlreadyWalkedXY = flow.GetText("flow_steps");
+        flow.Close();
+    }
+    db->CloseDatabase();
+    db.reset();
+}
+
+void MainSceneProgram::SaveRecord(int pScore) {
+    MainSceneBaseProgram::SaveRecord(pScore);
+    if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
+        db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, gAlreadyWalkedXY);
+    db->CloseDatabase();
+    db.reset();
+}
+
+void MainSceneProgram::PromptProcess() {
+    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
+    if (MainSceneLib::gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
+}
+
+void MainSceneProgram::PromptConfirmOk(const std::string& pPromptFrom) {
+    MainSceneBaseProgram::PromptConfirmOk(pPromptFrom);
+    gPromptButtonObj->SetActive(false);
+    gRefreshButtonObj->SetActive(false);
+    ButtonTransformProcess(-1, -1);
+}
+
+void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
+    for (int k = 0, r = 0; r < gPuzzleYNum; ++r) {
+        for (int c = 0; c < gPuzzleXNum; ++c) {
+            const int value = gPuzzleInitValues[r][c];
+            if (value == kBlankCell) continue;
+            if (value >= 0 && k < static_cast<int>(gPromptImageObjs.size()))
+                StartCoroutine(ShowOrHidePromptObjectsAnim(k, pShow));
+            ++k;
+        }
+    }
+    if (!CommonLib::gSoundEnableFlag) return;
+    platform::AudioSource* sound = pShow ? SoundByName(gPromptImageOnSound, "PromptOnSound")
+                                         : SoundByName(gPromptImageOffSound, "PromptOffSound");
+    if (sound) sound->Play();
+}
+
+platform::Sequence MainSceneProgram::ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow) {
+    const int drop = pShow ? 20 : -20;
+    const int frames = 5;
+    co_await platform::WaitForSeconds(pPromptIndex * 0.07);
+    SceneObject* prompt = gPromptImageObjs[pPromptIndex];
+    const float x = prompt->AnchoredPosition().x;
+    const int base = gPromptImageObjOriginalY[pPromptIndex];
+    const int startY = pShow ? base + drop * (frames - 1) : base;
+    if (pShow) prompt->SetActive(true);
+    for (int i = 0; i < frames; ++i) {
+        prompt->SetAnchoredPosition({x, static_cast<float>(startY - drop * i)});
+        co_await platform::NextFrame();
+    }
+    if (!pShow) prompt->SetActive(false);
+}
+
+} // namespace game

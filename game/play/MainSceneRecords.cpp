@@ -1,0 +1,90 @@
+// The records around one game: read when the scene starts, written once the game is over.
+#include "game/play/MainSceneBaseProgram.h"
+#include "game/state/CommonLib.h"
+#include "platform/engine/Engine.h"
+
+namespace game {
+
+namespace {
+std::string LevelCondition(int pLevelId) {
+    return "game_level_id = " + std::to_string(pLevelId);
+}
+} // namespace
+
+std::string MainSceneBaseProgram::FormatRecordTime(const std::tm& pTime) {
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &pTime);
+    return text;
+}
+
+bool MainSceneBaseProgram::IsGameOverPass() {
+    CommonLib::gCustomConditionPassFlag = gIsGameOverSuccessFlag;
+    return gIsGameOverSuccessFlag;
+}
+
+void MainSceneBaseProgram::SetGameOverScore() {
+    CommonLib::gLevelCurrentScore = gScore;
+}
+
+void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOverSuccessFlag*/) {
+    SetGameOverScore();
+    SaveRecord(gScore);
+    GetEngine().LoadScene("ScoreboardScene");
+}
+
+void MainSceneBaseProgram::ReadRecord() {
+    db = std::make_unique<SQLiteHelper>();
+    const std::string condition = LevelCondition(CommonLib::gLevelId);
+    CommonLib::gLevelBestScore = 0;
+    CommonLib::gLevelGameOverSuccessCnt = 0;
+    gLevelGameOverFailureCnt = 0;
+    Cursor level = db->SelectFullData("levelRecord", condition);
+    while (level.Read()) {
+        CommonLib::gLevelBestScore = level.GetInt("level_best_score");
+        CommonLib::gLevelGameOverSuccessCnt = level.GetInt("level_success_cnt");
+        gLevelGameOverFailureCnt = level.GetInt("level_failure_cnt");
+    }
+    level.Close();
+    Cursor times = db->SelectFullData("gameTimesRecord", condition);
+    while (times.Read()) gLevelPlayTimes = times.GetInt("game_play_times");
+    times.Close();
+    gLevelPlayTimes += 1;
+    db->WriteGamePlayTimesRecord(CommonLib::gLevelId, gLevelPlayTimes);
+}
+
+void MainSceneBaseProgram::SaveRecord(int pScore) {
+    const bool passed = IsGameOverPass();
+    if (passed || !gIsRecordBestScoreMustPass) {
+        if (gIsRecordBestForBiggerScore) {
+            if (pScore > CommonLib::gLevelBestScore) CommonLib::gLevelBestScore = pScore;
+        } else if (pScore >= 1 && (CommonLib::gLevelBestScore == 0 || pScore < CommonLib::gLevelBestScore)) {
+            CommonLib::gLevelBestScore = pScore;
+        }
+    }
+    db = std::make_unique<SQLiteHelper>();
+    const int id = CommonLib::gLevelId;
+    const int type = CommonLib::gLevelType;
+    if (passed) db->WriteScoreRecord(id, FormatRecordTime(GetEngine().LocalClock().LocalNow()), pScore);
+
+    // A negative count would lock every lost level at once; only a positive one switches the rule on.
+    if (CommonLib::gAgainLockOnFailureCnt > 0 && !passed && CommonLib::gLevelGameOverSuccessCnt <= 0) {
+        if (gLevelGameOverFailureCnt < CommonLib::gAgainLockOnFailureCnt)
+            db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
+                                 gLevelGameOverFailureCnt, true);
+        else
+            db->WriteLevelRecord(id, type, -1, 0, 0, 0, true);
+        return;
+    }
+    db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
+                         gLevelGameOverFailureCnt, true);
+
+    const int next = id + 1;
+    const bool earned = CommonLib::gOpenNextLevelMiniScore >= 0 ? pScore >= CommonLib::gOpenNextLevelMiniScore
+                                                                : CommonLib::gCustomConditionPassFlag;
+    if (CommonLib::gLevelOneByOne && next < CommonLib::GetLevelTotalNum() && earned) {
+        const int nextType = next > CommonLib::GetLevelTypeEndLevelId(type) ? type + 1 : type;
+        db->WriteLevelRecord(next, nextType, 1, 0, 0, 0, false);
+    }
+}
+
+} // namespace game

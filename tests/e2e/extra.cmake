@@ -1,0 +1,19 @@
+# Automation scripts played by the real game binary; the database rows are checked afterwards.
+find_program(GRIDSLIDE_SQLITE3 sqlite3)
+if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
+  set(E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
+  # CHECKS: "sql=>expected" pairs joined by "@@".
+  function(gridslide_e2e name level checks)
+    add_test(NAME e2e.${name}
+             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSCRIPT=${E2E_DIR}/${name}.gs
+                     -DLEVEL=${level} -DDATA_DIR=${CMAKE_BINARY_DIR}/e2e-data/${name}
+                     -DSQLITE3=${GRIDSLIDE_SQLITE3} "-DCHECKS=${checks}" -P ${E2E_DIR}/run_script.cmake)
+  endfunction()
+  set(counts "level_unlock||','||level_best_score||','||level_success_cnt||','||level_failure_cnt")
+  gridslide_e2e(level0_solved 0
+    "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,0,0,0@@select score from scoreRecord where game_level_id = 0=>1@@select rtrim(flow_steps, char(59)) from levelSuccessFlow where game_level_id = 0=>0,2@@select hex(substr(screen_pic, 17, 8)) from levelScreenShotRecord where game_level_id = 0=>0000010000000100")
+  gridslide_e2e(level1_failed 1
+    "select ${counts} from levelRecord where game_level_id = 1=>1,0,0,1@@select count(*) from scoreRecord=>0@@select count(*) from levelRecord where game_level_id = 2=>0@@select count(*) from levelSuccessFlow=>0")
+else()
+  message(STATUS "sqlite3 not found: the automation scripts are not run")
+endif()

@@ -1,0 +1,22 @@
+# Runs one automation script against the game and then checks the rows it left in the database.
+#   -DGAME=... -DSCRIPT=... -DLEVEL=N -DDATA_DIR=... -DSQLITE3=... -DCHECKS="sql=>expected@@sql=>expected"
+file(REMOVE_RECURSE ${DATA_DIR})
+file(MAKE_DIRECTORY ${DATA_DIR})
+# The packaged database of a fresh installation is empty; start from one here.
+file(TOUCH ${DATA_DIR}/database.sqlite)
+execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --level ${LEVEL} --data-dir ${DATA_DIR}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "script ${SCRIPT} failed (${status}):\n${out}${err}")
+endif()
+string(REPLACE "@@" ";" check_list "${CHECKS}")
+foreach(check IN LISTS check_list)
+  string(REPLACE "=>" ";" parts "${check}")
+  list(GET parts 0 sql)
+  list(GET parts 1 expected)
+  execute_process(COMMAND ${SQLITE3} ${DATA_DIR}/database.sqlite "${sql}" RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE got OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0 OR NOT got STREQUAL expected)
+    message(FATAL_ERROR "${sql}\n  gave \"${got}\", expected \"${expected}\"")
+  endif()
+endforeach()

@@ -1,0 +1,188 @@
+#include "game/board/MainSceneProgram.h"
+#include "game/layouts/Layouts.h"
+#include "game/play/MainAlertDialogProgram.h"
+#include "game/state/CommonLib.h"
+#include "tests/play/PlayTestSupport.h"
+#include "tests/support/SceneFixture.h"
+
+#include <functional>
+
+namespace {
+
+using game::CommonLib;
+using testing_support::ReadOne;
+
+class HintsTest : public testing_support::SceneTest {
+protected:
+    std::string Message() { return TextOf("Canvas/AlertDialog/Text"); }
+};
+
+TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
+    CommonLib::gStarNum = 25;
+    game::MainSceneProgram& board = LoadLevel(2);
+    Click("Canvas/PromptButton");
+    EXPECT_EQ(Message(), "You have 25 stars,\n\ndo you reduce 10 stars to swap buttons position ?");
+    EXPECT_FALSE(board.gTimeRunFlag) << "an open dialog stops the clock";
+    Click("Canvas/AlertDialog/Button_Yes");
+    EXPECT_TRUE(board.gTimeRunFlag);
+    EXPECT_EQ(CommonLib::gStarNum, 15);
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "15");
+    EXPECT_EQ(board.gTransformStatus, -15);
+    EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
+              "Choose the first button\n(Press Return key to cancel)");
+
+    PressBack(); // the swap stays paid
+    ASSERT_EQ(board.gTransformStatus, 0);
+    Click("Canvas/PromptButton");
+    EXPECT_EQ(Message(), "Max times of swap position: 1");
+    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_max");
+    Click("Canvas/AlertDialog/Button_OK");
+
+    board.ButtonRefreshProcess();
+    Click("Canvas/PromptButton");
+    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt") << "a restart gives the hint back";
+}
+
+TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
+    CommonLib::gStarNum = 10;
+    game::MainSceneProgram& board = LoadLevel(2); // 1 -1 10 100
+    board.PromptConfirmOk("star");
+    ClickCell(0, 0);
+    ClickCell(0, 3);
+    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{100, -1, 10, 1}}));
+    EXPECT_EQ(board.gAlreadyWalkedXY, "-1,-1;0,0;0,3;");
+    EXPECT_EQ(CommonLib::gStarNum, 0);
+}
+
+TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
+    CommonLib::gStarNum = 9;
+    game::MainSceneProgram& board = LoadLevel(2);
+    Click("Canvas/PromptButton");
+    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_reward");
+    EXPECT_EQ(Message(), "You only have 9 stars,\n\nbut you need 10 stars to swap,\n\nDo you watch ads to "
+                         "get swap button position ?");
+    Click("Canvas/AlertDialog/Button_No");
+    EXPECT_EQ(CommonLib::gStarNum, 9);
+    EXPECT_EQ(board.gPromptTimes, 0);
+    Click("Canvas/PromptButton");
+    Click("Canvas/AlertDialog/Button_Yes"); // the video flow is not in this build: nothing happens
+    EXPECT_EQ(board.gTransformStatus, 0);
+    EXPECT_EQ(CommonLib::gStarNum, 9);
+}
+
+TEST_F(HintsTest, HintIsRefusedWhileChoosingOrInAReplay) {
+    CommonLib::gStarNum = 25;
+    game::MainSceneProgram& board = LoadLevel(60);
+    ClickCell(0, 1);
+    board.PromptProcess();
+    EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
+}
+
+// The game scene built with other frame settings, as another controller would construct it.
+class FrameSettingsTest : public testing_support::SceneTest {
+protected:
+    std::string Message() { return TextOf("Canvas/AlertDialog/Text"); }
+    game::MainSceneProgram& LoadWith(int pLevelId, std::function<void(game::MainSceneProgram&)> pSettings) {
+        Engine().RegisterScene("MainScene", [pSettings](platform::Engine& e, platform::SceneObject& root) {
+            game::BuildMainScene(e, root);
+            pSettings(*root.Find("MainSceneProgramObj")->Get<game::MainSceneProgram>());
+        });
+        return LoadLevel(pLevelId);
+    }
+};
+
+TEST_F(FrameSettingsTest, GameSceneSettingsHideTimerAndPause) {
+    LoadLevel(2);
+    EXPECT_FALSE(IsActive("Canvas/TimerText"));
+    EXPECT_FALSE(IsActive("Canvas/GamePauseObj"));
+    EXPECT_EQ(Engine().Find("Canvas/HeartGroup")->Children().size(), 0u);
+}
+
+TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
+    game::MainSceneProgram& board = LoadWith(2, [](game::MainSceneProgram& b) {
+        b.gTimerStartFlag = true;
+        b.gShowPauseButtonFlag = true;
+    });
+    ASSERT_TRUE(IsActive("Canvas/TimerText"));
+    EXPECT_EQ(TextOf("Canvas/TimerText"), "30");
+    Wait(10.05);
+    EXPECT_EQ(board.gTimer, 20);
+    Click("Canvas/GamePauseObj");
+    EXPECT_EQ(Message(), "The game is paused,\n\nPress [OK] to continue the game.");
+    Wait(10);
+    EXPECT_EQ(board.gTimer, 20) << "the paused game keeps its time";
+    Click("Canvas/AlertDialog/Button_OK");
+    Wait(19.5);
+    EXPECT_TRUE(board.gTimeRunFlag);
+    Wait(1);
+    EXPECT_EQ(board.gTimer, 0);
+    EXPECT_FALSE(board.gTimeRunFlag) << "time is out";
+    Frames(3);
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene") << "no chances: the game is over";
+}
+
+TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
+    CommonLib::gStarNum = 30;
+    game::MainSceneProgram& board = LoadWith(1, [](game::MainSceneProgram& b) { b.gAgainMaxTimes = 1; });
+    ClickCell(0, 2);
+    Wait(1.2);
+    Click("Canvas/AlertDialog/Button_OK"); // the step limit's dialog
+    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "again");
+    EXPECT_EQ(Message(), "You have 30 stars,\n\ndo you reduce 10 stars to get one chance ?");
+    Click("Canvas/AlertDialog/Button_Yes");
+    EXPECT_EQ(CommonLib::gStarNum, 20);
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "20");
+    EXPECT_TRUE(board.gGameRunFlag) << "play goes on";
+    EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
+
+    board.gGameRunFlag = false;
+    board.CheckGameResult();
+    board.MainSceneBaseProgram::CheckGameResult();
+    EXPECT_EQ(Message(), "Chances max times: 1");
+    Click("Canvas/AlertDialog/Button_OK");
+    Frames(3);
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
+}
+
+TEST_F(FrameSettingsTest, HeartsShowTheTriesLeftBeforeALock) {
+    CommonLib::gAgainLockOnFailureCnt = 3;
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(2, 0, 1, 0, 0, 1, true);
+    }
+    LoadLevel(2);
+    platform::SceneObject* group = Engine().Find("Canvas/HeartGroup");
+    ASSERT_EQ(group->Children().size(), 2u);
+    EXPECT_EQ(group->FindChild("HeartObj2")->AnchoredPosition().x, -180);
+    EXPECT_EQ(group->FindChild("HeartObj1")->Get<platform::Image>()->sprite.key, "Sprite/heart");
+}
+
+TEST_F(FrameSettingsTest, EffectsOfTheFrameWork) {
+    game::MainSceneProgram& board = LoadLevel(2);
+    board.gScore = 5;
+    board.StartCoroutine(board.ScoreAnimation(23));
+    Frames(12);
+    EXPECT_EQ(board.gScore, 28);
+    board.StartCoroutine(board.ScoreAnimation(-3));
+    Frames(4);
+    EXPECT_EQ(board.gScore, 25);
+
+    platform::Camera* camera = Engine().MainCamera();
+    const platform::Vec3 start = camera->position;
+    board.StartCoroutine(board.CameraRandomShake(camera, 3));
+    EXPECT_NE(camera->position.x, start.x) << "the first shake moves at once";
+    Frames(8);
+    EXPECT_EQ(camera->position.x, start.x);
+    EXPECT_EQ(camera->position.y, start.y);
+
+    board.gIsGameOverSuccessFlag = false;
+    board.StartCoroutine(board.GameOver(true, false, 0.5f));
+    EXPECT_FALSE(board.gGameRunFlag);
+    Wait(0.4);
+    EXPECT_NE(Engine().LastRequestedScene(), "ScoreboardScene");
+    Wait(0.2);
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "game/board/MainSceneLib.h"
+#include "game/board/MainSceneProgram.h"
+#include "game/play/MainAlertDialogProgram.h"
+#include "game/state/CommonLib.h"
+#include "platform/render/PngCodec.h"
+#include "tests/play/PlayTestSupport.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+using game::CommonLib;
+using testing_support::CountRows;
+using testing_support::ReadLevelRow;
+using testing_support::ReadOne;
+
+class LevelResultTest : public testing_support::SceneTest {
+protected:
+    // Ends the running game as the board would after `steps` steps, and lets game over run.
+    void FinishGame(game::MainSceneProgram& board, bool passed, int steps, const std::string& walked = "") {
+        board.gAlreadyWalkedSteps = steps;
+        board.gAlreadyWalkedXY = walked;
+        board.gIsGameOverSuccessFlag = passed;
+        board.gGameRunFlag = false;
+        board.GameOver(true, passed);
+    }
+    void FixClock(int hour, int minute) {
+        std::tm t{};
+        t.tm_year = 2024 - 1900;
+        t.tm_mon = 2;
+        t.tm_mday = 5;
+        t.tm_hour = hour;
+        t.tm_min = minute;
+        t.tm_sec = 7;
+        Engine().LocalClock().SetFixed(t);
+    }
+};
+
+TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
+    LoadLevel(1);
+    ClickCell(0, 3);
+    EXPECT_FALSE(Board().gGameRunFlag);
+    EXPECT_TRUE(Board().gIsGameOverSuccessFlag);
+    Wait(1.0);
+    EXPECT_TRUE(IsActive("Canvas/AllRightImage"));
+    EXPECT_FALSE(IsActive("Canvas/AllRightImage/PassImage")) << "English shows no pass text";
+    Wait(1.5);
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
+    EXPECT_EQ(Engine().ActiveSceneName(), "MainScene") << "an unknown scene leaves the game running";
+    EXPECT_EQ(CommonLib::gLevelCurrentScore, 1);
+    EXPECT_TRUE(CommonLib::gCustomConditionPassFlag);
+    auto row = ReadLevelRow(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->unlock, 1);
+    EXPECT_EQ(row->best, 1);
+    EXPECT_EQ(row->success, 1);
+    EXPECT_EQ(row->failure, 0);
+    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,3;");
+    EXPECT_TRUE(ReadLevelRow(2)) << "the next level opens";
+}
+
+TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
+    game::MainSceneProgram& board = LoadLevel(1);
+    const platform::Vec3 cameraAt = Engine().MainCamera()->position;
+    ClickCell(0, 2);
+    EXPECT_FALSE(board.gGameRunFlag);
+    EXPECT_FALSE(board.gIsGameOverSuccessFlag);
+    std::vector<float> scales;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        const float scale = Engine().Find("Canvas/GameOver_Image")->Rect().localScale.x;
+        if (IsActive("Canvas/GameOver_Image") && (scales.empty() || scales.back() != scale))
+            scales.push_back(scale);
+    }
+    EXPECT_EQ(scales, (std::vector<float>{5, 4.5f, 4, 3.5f, 3, 2.5f, 2, 1.5f, 1}))
+        << "nine frames, 5 down to 1";
+    Wait(1.0);
+    EXPECT_EQ(Engine().MainCamera()->position.x, cameraAt.x) << "the shake ends where it started";
+    EXPECT_EQ(Engine().MainCamera()->position.y, cameraAt.y);
+    ASSERT_TRUE(IsActive("Canvas/AlertDialog"));
+    EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), "Must be completed within 1 steps !!");
+    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "walked_limit");
+    EXPECT_FALSE(ReadLevelRow(1)) << "nothing is written before the answer";
+
+    Click("Canvas/AlertDialog/Button_OK");
+    Frames(3);
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
+    EXPECT_EQ(CommonLib::gLevelCurrentScore, 0);
+    auto row = ReadLevelRow(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->failure, 1);
+    EXPECT_EQ(row->success, 0);
+    EXPECT_EQ(row->best, 0);
+    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
+    EXPECT_EQ(CountRows("levelSuccessFlow", ""), 0);
+    EXPECT_FALSE(ReadLevelRow(2)) << "a lost game unlocks nothing";
+}
+
+TEST_F(LevelResultTest, ChineseSuccessShowsTheSimplifiedPassImage) {
+    LoadLevel(0, 1);
+    ClickCell(0, 2);
+    Wait(1.0);
+    ASSERT_TRUE(IsActive("Canvas/AllRightImage/PassImage"));
+    EXPECT_EQ(Engine().Find("Canvas/AllRightImage/PassImage")->Get<platform::Image>()->sprite.key,
+              "MainScene/all_right_text_zh");
+}
+
+TEST_F(LevelResultTest, OnlyButtonsAreCompared) {
+    game::MainSceneProgram& board = LoadLevel(41); // target 1100 -4 1101 -1
+    board.gPuzzleCurrentValues = {{1100, -1, 1101, -4}};
+    board.CheckGameResult();
+    EXPECT_TRUE(board.gIsGameOverSuccessFlag) << "blank and switch traded places: still solved";
+
+    game::MainSceneProgram& again = LoadLevel(41);
+    again.gPuzzleCurrentValues = {{1100, -4, -1, 1101}};
+    again.CheckGameResult();
+    EXPECT_TRUE(again.gGameRunFlag) << "a button on the target's blank is not solved";
+}
+
+TEST_F(LevelResultTest, BestScoreAndStoredSolutionFollowTheShortestGame) {
+    FixClock(9, 30);
+    FinishGame(LoadLevel(5), true, 12, "first;");
+    EXPECT_EQ(CommonLib::gLevelBestScore, 12);
+    EXPECT_EQ(ReadOne("scoreRecord", "record_time", "game_level_id = 5"), "2024/03/05 09:30:07");
+    EXPECT_EQ(ReadOne("scoreRecord", "score", "game_level_id = 5"), "12");
+    auto next = ReadLevelRow(6);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->unlock, 1);
+    EXPECT_EQ(next->best, 0);
+
+    FixClock(10, 0);
+    FinishGame(LoadLevel(5), true, 15, "longer;");
+    EXPECT_EQ(ReadLevelRow(5)->best, 12);
+    EXPECT_EQ(ReadLevelRow(5)->success, 2);
+    EXPECT_EQ(ReadOne("scoreRecord", "score", "game_level_id = 5"), "15");
+    EXPECT_EQ(ReadOne("scoreRecord", "record_time", "game_level_id = 5"), "2024/03/05 10:00:07");
+    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 5"), "first;");
+
+    FinishGame(LoadLevel(5), true, 12, "equal;");
+    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 5"), "equal;");
+    EXPECT_EQ(CountRows("levelSuccessFlow", "game_level_id = 5"), 1);
+
+    FinishGame(LoadLevel(5), false, 3, "lost;");
+    EXPECT_EQ(ReadLevelRow(5)->failure, 1);
+    EXPECT_EQ(ReadLevelRow(5)->best, 12);
+    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 5"), "equal;");
+    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 5"), "4");
+}
+
+TEST_F(LevelResultTest, NextLevelUnlockCrossesTypesAndStopsAtTheLast) {
+    FinishGame(LoadLevel(19), true, 4);
+    auto next = ReadLevelRow(20);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->type, 1);
+    EXPECT_EQ(next->unlock, 1);
+
+    FinishGame(LoadLevel(79), true, 4);
+    EXPECT_FALSE(ReadLevelRow(80));
+    EXPECT_EQ(CountRows("levelRecord", ""), 3);
+}
+
+TEST_F(LevelResultTest, AnExistingNextLevelRowIsLeftAlone) {
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(8, 0, 1, 7, 2, 1, true);
+    }
+    FinishGame(LoadLevel(7), true, 3);
+    auto next = ReadLevelRow(8);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->best, 7);
+    EXPECT_EQ(next->success, 2);
+}
+
+TEST_F(LevelResultTest, ThirdLossLocksANeverPassedLevelAgain) {
+    for (int loss = 1; loss <= 3; ++loss) {
+        CommonLib::gAgainLockOnFailureCnt = 3;
+        FinishGame(LoadLevel(3), false, 2);
+        auto row = ReadLevelRow(3);
+        ASSERT_TRUE(row);
+        if (loss < 3) {
+            EXPECT_EQ(row->unlock, 1) << loss;
+            EXPECT_EQ(row->failure, loss);
+        } else {
+            EXPECT_EQ(row->unlock, -1);
+            EXPECT_EQ(row->failure, 0);
+        }
+    }
+    EXPECT_FALSE(ReadLevelRow(4));
+
+    CommonLib::gAgainLockOnFailureCnt = 3;
+    FinishGame(LoadLevel(10), true, 3);
+    for (int loss = 1; loss <= 4; ++loss) FinishGame(LoadLevel(10), false, 1);
+    EXPECT_EQ(ReadLevelRow(10)->unlock, 1) << "a level passed once never locks again";
+    EXPECT_EQ(ReadLevelRow(10)->failure, 4);
+}
+
+TEST_F(LevelResultTest, BackKeyDuringPlayLeavesWithoutRecords) {
+    LoadLevel(2);
+    ClickCell(0, 2);
+    PressBack();
+    EXPECT_EQ(Engine().LastRequestedScene(), "LevelScene");
+    EXPECT_FALSE(ReadLevelRow(2));
+    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 2"), "1");
+}
+
+TEST_F(LevelResultTest, PassedLevelStoresASquarePicture) {
+    UseSoftwareRenderer(540, 960);
+    LoadLevel(0);
+    ClickCell(0, 2);
+    Wait(1.0);
+    const std::string size = ReadOne("levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0");
+    ASSERT_FALSE(size.empty());
+    auto png = [&] {
+        game::SQLiteHelper db;
+        game::Cursor c = db.SelectFullData("levelScreenShotRecord", "game_level_id = 0");
+        EXPECT_TRUE(c.Read());
+        return c.GetBlob("screen_pic");
+    }();
+    ASSERT_TRUE(png);
+    auto image = platform::DecodePng(*png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 256);
+    EXPECT_EQ(image->height, 256);
+}
+
+TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelSuccessFlow(0, 1, "0,2;");
+    }
+    game::MainSceneLib::gPlayStatus = 2;
+    game::MainSceneProgram& board = LoadLevel(0);
+    EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");
+    board.gPuzzleCurrentValues = board.gPuzzleInitValues; // as the playback would leave it
+    board.CheckGameResult();
+    Wait(2.5);
+    EXPECT_TRUE(IsActive("Canvas/AllRightImage")) << "the solved board stays on screen";
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
+    EXPECT_FALSE(ReadLevelRow(0));
+    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
+        << "a replay is a start";
+}
+
+TEST(CentredSquare, TakesTheLargestSquareInTheMiddle) {
+    auto tall = game::MainSceneProgram::CentredSquare(1080, 1920);
+    EXPECT_EQ(tall.x, 0);
+    EXPECT_EQ(tall.y, 420);
+    EXPECT_EQ(tall.side, 1080);
+    auto wide = game::MainSceneProgram::CentredSquare(1001, 600);
+    EXPECT_EQ(wide.x, 200);
+    EXPECT_EQ(wide.y, 0);
+    EXPECT_EQ(wide.side, 600);
+}
+
+} // namespace
