@@ -91,9 +91,6 @@ public:
     static std::optional<platform::Sprite> ScreenShotReadToSprite(int pLevelId, int pSpriteW, int pSpriteH,
                                                                   SQLiteHelper& db);
     static platform::Sequence LoadSceneAsync(std::string pSceneName, float pDelayTime);
-    // Captures a screen rectangle at the end of the frame and stores it as the level's picture.
-    static platform::Sequence ScreenShotSave(int pLevelId, int pScreenShotX, int pScreenShotY,
-                                             int pScreenShotW, int pScreenShotH, int pResizeMax);
 
     // The level type whose id range holds `pLevelId`; -1 outside every range.
     static int GetLevelTypeOfLevelId(int pLevelId);

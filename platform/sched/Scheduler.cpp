@@ -75,6 +75,8 @@ void Scheduler::Step(Sequence::Handle handle) {
     CurrentScope scope(this);
     handle.promise().wait = WaitKind::None;
     handle.resume();
+    // An error escaping a sequence reaches the frame loop like any other, instead of ending the process.
+    if (handle.promise().error) std::rethrow_exception(std::exchange(handle.promise().error, nullptr));
 }
 
 bool Scheduler::Ready(const Sequence::promise_type& p, bool endOfFrame) const {

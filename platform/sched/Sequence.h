@@ -21,6 +21,7 @@ public:
         std::coroutine_handle<promise_type> child; // WaitKind::Child: the sequence being awaited
         bool done = false;
         Scheduler* scheduler = nullptr;
+        std::exception_ptr error; // raised inside the sequence; rethrown to whoever stepped it
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -31,7 +32,7 @@ public:
             return {};
         }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { error = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -47,6 +47,7 @@ TEST_F(BoardLayoutTest, ButtonsAreCreatedInReadingOrderAndPlacedOnTheirCells) {
     EXPECT_EQ(board.gPuzzleButtonObjs[1]->AnchoredPosition().x, board.GetButtonLocation(0, 2));
     EXPECT_EQ(board.gPuzzleButtonObjs[1]->AnchoredPosition().y, board.GetButtonLocation(1, 0));
     EXPECT_EQ(board.gPromptImageObjs[1]->Name(), "PromptImage001");
+    Wait(1); // the markers drop in one after the other
     EXPECT_TRUE(IsActive("PromptImage000"));
     EXPECT_TRUE(IsActive("PromptImage001"));
 }
@@ -61,6 +62,7 @@ TEST_F(BoardLayoutTest, LevelWithoutBlankHasAButtonOnEveryCell) {
 TEST_F(BoardLayoutTest, ObstacleInTargetTakesAPromptIndexButStaysHidden) {
     auto& board = LoadLevel(20); // target [[100, -2, 101], [1, -1, 10]]
     ASSERT_EQ(board.gPromptImageObjs.size(), 5u);
+    Wait(1);
     EXPECT_TRUE(IsActive("PromptImage000"));
     EXPECT_FALSE(IsActive("PromptImage001")); // the obstacle
     EXPECT_TRUE(IsActive("PromptImage002"));

@@ -2,8 +2,6 @@
 #   -DGAME=... -DSCRIPT=... -DLEVEL=N -DDATA_DIR=... -DSQLITE3=... -DCHECKS="sql=>expected@@sql=>expected"
 file(REMOVE_RECURSE ${DATA_DIR})
 file(MAKE_DIRECTORY ${DATA_DIR})
-# The packaged database of a fresh installation is empty; start from one here.
-file(TOUCH ${DATA_DIR}/database.sqlite)
 execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --level ${LEVEL} --data-dir ${DATA_DIR}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)

@@ -160,3 +160,25 @@ TEST(TextLayoutTest, RichTextRunsAndLineBreaks) {
 }
 
 } // namespace
+
+namespace {
+class Thrower : public platform::Behaviour {
+public:
+    platform::Sequence FailLater() {
+        co_await platform::NextFrame();
+        throw std::runtime_error("disk full");
+    }
+};
+} // namespace
+
+TEST(SequenceTest, AnErrorInASequenceReachesTheFrameLoop) {
+    auto engine =
+        std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(540, 960),
+                                           std::make_unique<platform::SilentAudio>(), platform::AssetStore{});
+    engine->RegisterScene(
+        "S", [](platform::Engine&, platform::SceneObject& root) { root.AddChild("t").Add<Thrower>(); });
+    ASSERT_TRUE(engine->LoadSceneNow("S"));
+    auto* thrower = engine->Find("t")->Get<Thrower>();
+    thrower->StartCoroutine(thrower->FailLater());
+    EXPECT_THROW(engine->RunFrame(), std::runtime_error);
+}
