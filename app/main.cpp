@@ -3,6 +3,7 @@
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/ui/StartupNotice.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"
@@ -114,6 +115,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         platform::Engine engine(std::move(renderer), platform::MakeMixerAudio(assets), assets, config);
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow("MainScene");
+        game::ShowPendingDatabaseNotice(engine);
         bool running = true;
         while (running && !engine.QuitRequested()) {
             const Uint64 frameStart = SDL_GetTicks64();
@@ -180,6 +182,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
         platform::Engine engine(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow("MainScene");
+        game::ShowPendingDatabaseNotice(engine);
         platform::ScriptRunner runner(engine);
         game::RegisterGameScriptCommands(runner, engine);
         if (!o.script) {

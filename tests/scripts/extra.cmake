@@ -14,3 +14,8 @@ foreach(script ${GRIDSLIDE_SCRIPTS})
 endforeach()
 add_test(NAME script.clean-data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/script-data)
 set_tests_properties(script.clean-data PROPERTIES FIXTURES_SETUP script-data)
+
+add_test(NAME script.broken_save
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/setup/broken_save.gs
+                 -DDATA_DIR=${CMAKE_BINARY_DIR}/script-data/broken_save -P ${CMAKE_CURRENT_LIST_DIR}/broken_save.cmake)
+set_tests_properties(script.broken_save PROPERTIES FIXTURES_REQUIRED script-data TIMEOUT 120)
