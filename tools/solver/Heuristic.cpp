@@ -24,7 +24,7 @@ bool LineAbstraction::Build(const PuzzleModel& model, Axis axis, std::size_t max
     }
     if (!hasBlank || groups_ > 5) return false;
 
-    // Buttons whose copies the target spreads over the lines in the same way share a label.
+    // Buttons the target wants in the same set of lines share a label.
     const Codes& target = model.Target();
     std::map<std::vector<int>, int> labelOfSpread;
     labelOfCode_.fill(-1);
@@ -32,7 +32,7 @@ bool LineAbstraction::Build(const PuzzleModel& model, Axis axis, std::size_t max
         if (!model.IsButtonCode(static_cast<std::uint8_t>(code))) continue;
         std::vector<int> spread(groups_);
         for (int cell = 0; cell < cells_; ++cell) {
-            if (target[cell] == code) ++spread[GroupOf(cell)];
+            if (target[cell] == code) spread[GroupOf(cell)] = 1;
         }
         const auto [it, added] = labelOfSpread.try_emplace(spread, static_cast<int>(labelOfSpread.size()));
         labelOfCode_[code] = static_cast<std::int8_t>(it->second);

@@ -1,5 +1,9 @@
 #include "tools/solver/LevelSolver.h"
 
+#include "tools/solver/Staged.h"
+
+#include <chrono>
+
 namespace game::solver {
 
 std::optional<WalkedStepsReplay> CheckLevelWalkedSteps(int levelId, const std::string& walkedSteps) {
@@ -17,7 +21,18 @@ LevelSolveReport SolveLevel(int levelId, const SearchLimits& limits) {
         return report;
     }
     const PuzzleModel model(level);
-    const SearchResult result = Solve(model, limits);
+    SearchResult result = Solve(model, limits);
+    if (!result.found) {
+        // Not proven within the budget: report a quick solution as the upper bound.
+        const auto started = std::chrono::steady_clock::now();
+        if (auto staged = StagedSolution(level, limits.maxStates)) {
+            result.found = true;
+            result.optimal = false;
+            result.moves = std::move(*staged);
+            result.method += "+staged";
+        }
+        result.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
     StoredSolution& solution = report.solution;
     solution.level = levelId;
     solution.limit = level.gFinishLimitSteps;
