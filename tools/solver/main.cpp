@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     bool all = false;
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::string checkText;
+    std::string expectPath;
     bool check = false;
     int checkLevel = -1;
     for (int i = 1; i < argc; ++i) {
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "--threads needs a count from 1 to 256\n");
                 return 2;
             }
+        } else if (arg == "--expect" && hasValue) {
+            expectPath = argv[++i];
         } else if (arg == "--check" && hasValue) {
             check = true;
             checkText = argv[++i];
@@ -176,6 +179,16 @@ int main(int argc, char** argv) {
         SelectLevelDefinition(b, lb);
         return la.gPuzzleXNum * la.gPuzzleYNum > lb.gPuzzleXNum * lb.gPuzzleYNum;
     });
+    std::vector<StoredSolution> expected;
+    if (!expectPath.empty()) {
+        std::string error;
+        auto loaded = LoadSolutionsFile(expectPath, error);
+        if (!loaded) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        expected = std::move(*loaded);
+    }
     std::vector<LevelSolveReport> reports(kCatalogueLevelCount);
     std::atomic<std::size_t> next{0};
     std::mutex printMutex;
@@ -230,5 +243,20 @@ int main(int argc, char** argv) {
         if (!s.optimal) std::printf("      not proven optimal: at least %d steps\n", report.lowerBound);
     }
     if (!tsv) std::printf("%zu levels, %d proven optimal, %.1f s in all\n", levels.size(), proven, total);
+    for (int level : levels) {
+        if (expectPath.empty()) break;
+        const StoredSolution& found = reports[level].solution;
+        const auto stored = std::find_if(expected.begin(), expected.end(),
+                                         [level](const StoredSolution& s) { return s.level == level; });
+        if (stored == expected.end()) {
+            ++faults;
+            std::fprintf(stderr, "level %d: not in %s\n", level, expectPath.c_str());
+        } else if (stored->steps != found.steps || stored->optimal != found.optimal) {
+            ++faults;
+            std::fprintf(stderr, "level %d: %d steps (%s), the table has %d (%s)\n", level, found.steps,
+                         found.optimal ? "optimal" : "upper bound", stored->steps,
+                         stored->optimal ? "optimal" : "upper bound");
+        }
+    }
     return faults == 0 ? 0 : 1;
 }
