@@ -1,0 +1,137 @@
+#include "tools/solver/Heuristic.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace game::solver {
+
+bool LineAbstraction::Build(const PuzzleModel& model, Axis axis, std::size_t maxStates) {
+    ready_ = false;
+    distances_.clear();
+    if (model.HasExchanges()) return false; // switches and transforms move buttons across lines at once
+    axis_ = axis;
+    columns_ = model.Columns();
+    cells_ = model.CellCount();
+    groups_ = axis == Axis::Rows ? model.Rows() : model.Columns();
+    bool hasBlank = false;
+    for (int code = 0; code < model.CodeCount(); ++code) {
+        if (model.ValueOf(static_cast<std::uint8_t>(code)) == kBlankCell) {
+            blankCode_ = static_cast<std::uint8_t>(code);
+            hasBlank = true;
+        }
+    }
+    if (!hasBlank || groups_ > 5) return false;
+
+    // Buttons the target wants in the same set of lines share a label.
+    const Codes& target = model.Target();
+    std::map<std::vector<int>, int> labelOfSpread;
+    labelOfCode_.fill(-1);
+    for (int code = 0; code < model.CodeCount(); ++code) {
+        if (!model.IsButtonCode(static_cast<std::uint8_t>(code))) continue;
+        std::vector<int> spread(groups_);
+        for (int cell = 0; cell < cells_; ++cell) {
+            if (target[cell] == code) spread[GroupOf(cell)] = 1;
+        }
+        const auto [it, added] = labelOfSpread.try_emplace(spread, static_cast<int>(labelOfSpread.size()));
+        labelOfCode_[code] = static_cast<std::int8_t>(it->second);
+    }
+    labels_ = static_cast<int>(labelOfSpread.size());
+    if (groups_ * labels_ > 40 || groups_ * labels_ * 3 + 5 > 128) return false;
+
+    Counts goal{};
+    int goalBlank = -1;
+    for (int cell = 0; cell < cells_; ++cell) {
+        if (target[cell] == blankCode_) goalBlank = GroupOf(cell);
+        if (labelOfCode_[target[cell]] >= 0) ++goal[GroupOf(cell) * labels_ + labelOfCode_[target[cell]]];
+    }
+    if (goalBlank < 0) return false;
+
+    // 0-1 breadth-first search over (counts, blank line, direction the blank is travelling in).
+    struct Node {
+        Counts counts;
+        std::int8_t blank;
+        std::int8_t direction; // 0 at rest, 1 towards higher lines, 2 towards lower lines
+        std::uint8_t distance;
+    };
+    std::unordered_map<PackedState, std::uint8_t, KeyHash> best;
+    std::deque<Node> queue;
+    best[Encode(goal, goalBlank, 0)] = 0;
+    queue.push_back({goal, static_cast<std::int8_t>(goalBlank), 0, 0});
+    while (!queue.empty()) {
+        const Node node = queue.front();
+        queue.pop_front();
+        if (best[Encode(node.counts, node.blank, node.direction)] < node.distance) continue;
+        const PackedState restKey = Encode(node.counts, node.blank, 3);
+        auto [it, added] = distances_.try_emplace(restKey, node.distance);
+        if (!added) it->second = std::min(it->second, node.distance);
+        if (distances_.size() > maxStates) {
+            distances_.clear();
+            return false;
+        }
+        for (int direction = 1; direction <= 2; ++direction) {
+            const int from = node.blank + (direction == 1 ? 1 : -1);
+            if (from < 0 || from >= groups_) continue;
+            const std::uint8_t distance = node.distance + (direction == node.direction ? 0 : 1);
+            for (int label = 0; label < labels_; ++label) {
+                if (node.counts[from * labels_ + label] == 0) continue;
+                Node next = node;
+                --next.counts[from * labels_ + label];
+                ++next.counts[node.blank * labels_ + label];
+                next.blank = static_cast<std::int8_t>(from);
+                next.direction = static_cast<std::int8_t>(direction);
+                next.distance = distance;
+                const PackedState key = Encode(next.counts, next.blank, direction);
+                auto [slot, fresh] = best.try_emplace(key, distance);
+                if (!fresh && slot->second <= distance) continue;
+                slot->second = distance;
+                if (distance == node.distance) {
+                    queue.push_front(next);
+                } else {
+                    queue.push_back(next);
+                }
+            }
+        }
+    }
+    ready_ = true;
+    return true;
+}
+
+PackedState LineAbstraction::Encode(const Counts& counts, int blankGroup, int direction) const {
+    PackedState key;
+    int bit = 0;
+    auto put = [&](std::uint64_t value, int width) {
+        if (bit < 64) {
+            key.lo |= value << bit;
+            if (bit + width > 64) key.hi |= value >> (64 - bit);
+        } else {
+            key.hi |= value << (bit - 64);
+        }
+        bit += width;
+    };
+    put(static_cast<std::uint64_t>(blankGroup), 3);
+    put(static_cast<std::uint64_t>(direction), 2);
+    for (int i = 0; i < groups_ * labels_; ++i) put(counts[i], 3);
+    return key;
+}
+
+int LineAbstraction::Distance(const Codes& codes) const {
+    if (!ready_) return 0;
+    Counts counts{};
+    int blank = 0;
+    for (int cell = 0; cell < cells_; ++cell) {
+        const std::uint8_t code = codes[cell];
+        if (code == blankCode_) blank = GroupOf(cell);
+        if (labelOfCode_[code] >= 0) ++counts[GroupOf(cell) * labels_ + labelOfCode_[code]];
+    }
+    const auto it = distances_.find(Encode(counts, blank, 3));
+    return it == distances_.end() ? 0 : it->second;
+}
+
+WalkingBound::WalkingBound(const PuzzleModel& model) {
+    rows_.Build(model, LineAbstraction::Axis::Rows);
+    columns_.Build(model, LineAbstraction::Axis::Columns);
+}
+
+} // namespace game::solver

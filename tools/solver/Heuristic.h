@@ -1,0 +1,60 @@
+#pragma once
+// Admissible step bounds for levels without switches or transforms.
+//
+// A line abstraction keeps, for every row (or column), how many buttons of each kind stand in it, where
+// buttons are grouped by which rows (columns) the target wants them in. Only slides along the other axis
+// change it, so the exact distance in the abstraction bounds the vertical (horizontal) slides needed, and
+// the two bounds add up. One slide moves up to four buttons one line each; the abstraction models that by
+// letting the blank carry on in the same direction for free.
+
+#include "tools/solver/PuzzleModel.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+namespace game::solver {
+
+class LineAbstraction {
+public:
+    enum class Axis { Rows, Columns };
+    // Builds the distance table; false when the level does not fit the abstraction.
+    bool Build(const PuzzleModel& model, Axis axis, std::size_t maxStates = 4'000'000);
+    bool Ready() const { return ready_; }
+    int Distance(const Codes& codes) const;
+    std::size_t Size() const { return distances_.size(); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const PackedState& state) const { return HashState(state); }
+    };
+    using Counts = std::array<std::uint8_t, 40>; // [group * labels + label]
+    PackedState Encode(const Counts& counts, int blankGroup, int direction) const;
+    int GroupOf(int cell) const { return axis_ == Axis::Rows ? cell / columns_ : cell % columns_; }
+
+    bool ready_ = false;
+    Axis axis_ = Axis::Rows;
+    int columns_ = 0;
+    int cells_ = 0;
+    int groups_ = 0;
+    int labels_ = 0;
+    std::array<std::int8_t, 32> labelOfCode_{}; // -1 for cells that are no button
+    std::uint8_t blankCode_ = 0;
+    std::unordered_map<PackedState, std::uint8_t, KeyHash> distances_;
+};
+
+// The sum of the row and column bounds.
+class WalkingBound {
+public:
+    explicit WalkingBound(const PuzzleModel& model);
+    bool Ready() const { return rows_.Ready() && columns_.Ready(); }
+    int Estimate(const Codes& codes) const {
+        return Ready() ? rows_.Distance(codes) + columns_.Distance(codes) : 0;
+    }
+
+private:
+    LineAbstraction rows_;
+    LineAbstraction columns_;
+};
+
+} // namespace game::solver

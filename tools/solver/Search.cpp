@@ -1,0 +1,193 @@
+#include "tools/solver/Search.h"
+
+#include "tools/solver/Deepening.h"
+#include "tools/solver/StateTable.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace game::solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The move that turns `from` into `to`.
+std::optional<Move> MoveBetween(const PuzzleModel& model, const Codes& from, const Codes& to) {
+    std::optional<Move> found;
+    model.ForEachMove(from, [&](const Move& move, const Codes& child) {
+        if (!found && child == to) found = move;
+    });
+    return found;
+}
+
+std::vector<Move> MovesAlong(const PuzzleModel& model, const std::vector<Codes>& states) {
+    std::vector<Move> moves;
+    for (std::size_t i = 1; i < states.size(); ++i)
+        moves.push_back(*MoveBetween(model, states[i - 1], states[i]));
+    return moves;
+}
+
+// States from `index` back to the root of its search tree.
+std::vector<Codes> ChainToRoot(const PuzzleModel& model, const StateTable& table, std::uint32_t index) {
+    std::vector<Codes> chain;
+    for (; index != StateTable::kNone; index = table.Parent(index))
+        chain.push_back(model.Unpack(table.Key(index)));
+    return chain;
+}
+
+// One side of a layered breadth-first search.
+struct Side {
+    StateTable table;
+    std::uint32_t layerBegin = 0;
+    std::uint32_t layerEnd = 0;
+    int depth = 0;          // depth of the layer [layerBegin, layerEnd)
+    int completeRadius = 0; // every state this close to the roots is in the table
+    std::size_t LayerSize() const { return layerEnd - layerBegin; }
+};
+
+struct Meeting {
+    std::uint32_t forward = StateTable::kNone;
+    std::uint32_t backward = StateTable::kNone;
+    int length = INT32_MAX;
+};
+
+enum class LayerResult { Done, OutOfStates, OutOfTime };
+
+// Expands the current layer of `side`, noting the shortest meeting with `other` (which may be null).
+LayerResult ExpandLayer(const PuzzleModel& model, Side& side, const Side* other, bool sideIsForward,
+                        Meeting& meeting, std::uint64_t maxStates, std::size_t otherSize,
+                        Clock::time_point start, double budgetSeconds) {
+    for (std::uint32_t index = side.layerBegin; index < side.layerEnd; ++index) {
+        const Codes codes = model.Unpack(side.table.Key(index));
+        model.ForEachMove(codes, [&](const Move&, const Codes& child) {
+            const PackedState packed = model.Pack(child);
+            const auto [childIndex, added] =
+                side.table.Insert(packed, index, static_cast<std::uint8_t>(std::min(side.depth + 1, 255)));
+            if (!added || other == nullptr) return;
+            const std::uint32_t match = other->table.Find(packed);
+            if (match == StateTable::kNone) return;
+            const int length = side.depth + 1 + other->table.Depth(match);
+            if (length < meeting.length) {
+                meeting.length = length;
+                meeting.forward = sideIsForward ? childIndex : match;
+                meeting.backward = sideIsForward ? match : childIndex;
+            }
+        });
+        if ((index & 0xFFF) == 0) {
+            if (side.table.Size() + otherSize > maxStates) return LayerResult::OutOfStates;
+            if (SecondsSince(start) > budgetSeconds) return LayerResult::OutOfTime;
+        }
+    }
+    side.layerBegin = side.layerEnd;
+    side.layerEnd = static_cast<std::uint32_t>(side.table.Size());
+    ++side.depth;
+    side.completeRadius = side.depth;
+    return LayerResult::Done;
+}
+
+std::vector<Move> JoinAtMeeting(const PuzzleModel& model, const Side& forward, const Side& backward,
+                                const Meeting& meeting) {
+    std::vector<Codes> states = ChainToRoot(model, forward.table, meeting.forward);
+    std::reverse(states.begin(), states.end());
+    const std::vector<Codes> towardsGoal = ChainToRoot(model, backward.table, meeting.backward);
+    states.insert(states.end(), towardsGoal.begin() + 1, towardsGoal.end());
+    return MovesAlong(model, states);
+}
+
+} // namespace
+
+std::string WalkedStepsText(const PuzzleModel& model, const std::vector<Move>& moves) {
+    std::string text;
+    for (const Move& move : moves) text += model.WalkedSteps(move);
+    return text;
+}
+
+SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
+    const auto start = Clock::now();
+    SearchResult result;
+    auto finish = [&] {
+        result.seconds = SecondsSince(start);
+        return result;
+    };
+    if (model.IsSolved(model.Start())) {
+        result.found = result.optimal = true;
+        result.method = "none";
+        return finish();
+    }
+
+    Side forward;
+    forward.table.Insert(model.Pack(model.Start()), StateTable::kNone, 0);
+    forward.layerEnd = 1;
+    Side backward;
+    if (!limits.plainBreadthFirst) {
+        for (const Codes& goal : model.GoalStates())
+            backward.table.Insert(model.Pack(goal), StateTable::kNone, 0);
+        backward.layerEnd = static_cast<std::uint32_t>(backward.table.Size());
+    }
+    result.method = limits.plainBreadthFirst ? "bfs" : "bibfs";
+
+    // Phase 1: breadth-first from both ends, always growing the smaller frontier.
+    Meeting meeting;
+    LayerResult stop = LayerResult::Done;
+    while (true) {
+        const bool forwardTurn = limits.plainBreadthFirst || backward.LayerSize() == 0 ||
+                                 (forward.LayerSize() != 0 && forward.LayerSize() <= backward.LayerSize());
+        Side& side = forwardTurn ? forward : backward;
+        if (side.LayerSize() == 0) {
+            // One side has run out of states without meeting the other: no solution exists.
+            result.optimal = true;
+            result.states = forward.table.Size() + backward.table.Size();
+            return finish();
+        }
+        if (limits.plainBreadthFirst) {
+            for (std::uint32_t i = side.layerBegin; i < side.layerEnd && meeting.length == INT32_MAX; ++i) {
+                if (model.IsSolved(model.Unpack(side.table.Key(i)))) {
+                    meeting.length = side.depth;
+                    meeting.forward = i;
+                }
+            }
+            if (meeting.length != INT32_MAX) {
+                std::vector<Codes> states = ChainToRoot(model, forward.table, meeting.forward);
+                std::reverse(states.begin(), states.end());
+                result.moves = MovesAlong(model, states);
+                result.found = result.optimal = true;
+                result.lowerBound = static_cast<int>(result.moves.size());
+                result.states = forward.table.Size();
+                return finish();
+            }
+        }
+        stop = ExpandLayer(model, side,
+                           limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
+                           forwardTurn, meeting, limits.maxStates,
+                           (forwardTurn ? backward : forward).table.Size(), start, limits.budgetSeconds);
+        result.lowerBound = forward.completeRadius + backward.completeRadius + 1;
+        if (limits.progress) {
+            limits.progress("depth " + std::to_string(forward.depth) + "+" + std::to_string(backward.depth) +
+                            ", " + std::to_string(forward.table.Size() + backward.table.Size()) + " states");
+        }
+        if (stop != LayerResult::Done) break;
+        if (meeting.length != INT32_MAX) {
+            result.moves = JoinAtMeeting(model, forward, backward, meeting);
+            result.found = result.optimal = true;
+            result.lowerBound = static_cast<int>(result.moves.size());
+            result.states = forward.table.Size() + backward.table.Size();
+            return finish();
+        }
+    }
+    result.states = forward.table.Size() + backward.table.Size();
+    if (limits.plainBreadthFirst) return finish();
+
+    // Phase 2: iterative deepening from the start towards the ball of states around the solved grids.
+    forward = Side{};
+    DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits);
+    deepening.Run(result);
+    return finish();
+}
+
+} // namespace game::solver

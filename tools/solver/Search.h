@@ -1,0 +1,36 @@
+#pragma once
+// Fewest-step search over one level: bidirectional breadth-first search while the state space allows,
+// then iterative deepening with an admissible bound around a breadth-first ball of the solved grids.
+
+#include "tools/solver/PuzzleModel.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game::solver {
+
+struct SearchLimits {
+    std::uint64_t maxStates = 30'000'000; // states kept by the breadth-first phase
+    double budgetSeconds = 120;           // beyond this the best solution found so far is reported
+    bool plainBreadthFirst = false;       // one-sided search from the start only, for comparison
+    std::function<void(const std::string&)> progress;
+};
+
+struct SearchResult {
+    bool found = false;
+    bool optimal = false; // the step count is proven minimal (or, when not found, proven impossible)
+    std::vector<Move> moves;
+    int lowerBound = 0; // proven minimum number of steps
+    std::uint64_t states = 0;
+    double seconds = 0;
+    std::string method;
+};
+
+SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits);
+
+// The moves as the walked-steps text the board records.
+std::string WalkedStepsText(const PuzzleModel& model, const std::vector<Move>& moves);
+
+} // namespace game::solver

@@ -1,0 +1,262 @@
+// gridslide-solve: fewest-step solutions of the catalogue levels, and a checker for walked-steps texts.
+
+#include "tools/solver/LevelSolver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace game;
+using namespace game::solver;
+
+void PrintUsage() {
+    std::fprintf(
+        stderr, "usage: gridslide-solve [options] LEVEL... | --all\n"
+                "       gridslide-solve --check TEXT --level N\n"
+                "options:\n"
+                "  --tsv             tab-separated output with a header line\n"
+                "  --budget SECONDS  time per level before the best answer so far is reported (default 120)\n"
+                "  --max-states N    states the breadth-first phase may keep per level (default 30000000)\n"
+                "  --threads N       levels searched at once (default: up to 4 cores)\n"
+                "  --bfs             plain one-sided breadth-first search, for comparison\n"
+                "  --quiet           no progress lines\n");
+}
+
+template <typename Number> bool ParseNumber(const char* text, Number& value) {
+    const std::string_view view(text);
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    return error == std::errc{} && end == view.data() + view.size() && !view.empty();
+}
+
+bool ParseLevel(const char* text, int& level) {
+    return ParseNumber(text, level) && level >= 0 && level < kCatalogueLevelCount;
+}
+
+const char* OutcomeName(WalkedEntryOutcome outcome) {
+    switch (outcome) {
+    case WalkedEntryOutcome::Slid:
+        return "slide";
+    case WalkedEntryOutcome::Switched:
+        return "switch";
+    case WalkedEntryOutcome::TransformStarted:
+        return "transform started";
+    case WalkedEntryOutcome::FirstChosen:
+        return "first cell chosen";
+    case WalkedEntryOutcome::Exchanged:
+        return "exchanged";
+    case WalkedEntryOutcome::SlideRefused:
+        return "slide refused";
+    case WalkedEntryOutcome::SwitchOutOfRange:
+        return "switch out of range";
+    case WalkedEntryOutcome::ObstacleClicked:
+        return "obstacle";
+    case WalkedEntryOutcome::ChoiceRefused:
+        return "choice refused";
+    case WalkedEntryOutcome::BusyChoosing:
+        return "refused while choosing";
+    case WalkedEntryOutcome::NoButton:
+        return "no button there";
+    case WalkedEntryOutcome::AfterGameEnd:
+        return "after the game ended";
+    }
+    return "?";
+}
+
+int RunCheck(const std::string& text, int level) {
+    const auto entries = ParseWalkedSteps(text);
+    if (!entries) {
+        std::fprintf(stderr, "malformed walked-steps text: entries are ROW,COLUMN; with decimal numbers\n");
+        return 2;
+    }
+    const auto replay = CheckLevelWalkedSteps(level, text);
+    int illegal = 0;
+    for (std::size_t i = 0; i < replay->outcomes.size(); ++i) {
+        if (IsLegal(replay->outcomes[i])) continue;
+        ++illegal;
+        std::printf("entry %zu (%d,%d): %s\n", i + 1, (*entries)[i].row, (*entries)[i].col,
+                    OutcomeName(replay->outcomes[i]));
+    }
+    if (replay->transformPending) std::printf("the text ends while a transform is being chosen\n");
+    std::printf(
+        "level %d: %zu entries, %s, %d steps, %s\n", level, entries->size(),
+        replay->AllLegal() ? "all legal" : (std::to_string(illegal) + " not legal").c_str(), replay->steps,
+        replay->solved ? "solved" : (replay->failedAtLimit ? "failed at the step limit" : "not solved"));
+    return replay->solved && replay->AllLegal() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    SearchLimits limits;
+    std::vector<int> levels;
+    bool tsv = false;
+    bool quiet = false;
+    bool all = false;
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::string checkText;
+    std::string expectPath;
+    bool check = false;
+    int checkLevel = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--tsv") {
+            tsv = true;
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else if (arg == "--all") {
+            all = true;
+        } else if (arg == "--bfs") {
+            limits.plainBreadthFirst = true;
+        } else if (arg == "--budget" && hasValue) {
+            if (!ParseNumber(argv[++i], limits.budgetSeconds) || limits.budgetSeconds <= 0) {
+                std::fprintf(stderr, "--budget needs a positive number of seconds\n");
+                return 2;
+            }
+        } else if (arg == "--max-states" && hasValue) {
+            if (!ParseNumber(argv[++i], limits.maxStates) || limits.maxStates == 0) {
+                std::fprintf(stderr, "--max-states needs a positive count\n");
+                return 2;
+            }
+        } else if (arg == "--threads" && hasValue) {
+            if (!ParseNumber(argv[++i], threads) || threads == 0 || threads > 256) {
+                std::fprintf(stderr, "--threads needs a count from 1 to 256\n");
+                return 2;
+            }
+        } else if (arg == "--expect" && hasValue) {
+            expectPath = argv[++i];
+        } else if (arg == "--check" && hasValue) {
+            check = true;
+            checkText = argv[++i];
+        } else if (arg == "--level" && hasValue) {
+            if (!ParseLevel(argv[++i], checkLevel)) {
+                std::fprintf(stderr, "--level needs a level id from 0 to %d\n", kCatalogueLevelCount - 1);
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return 0;
+        } else {
+            int level = 0;
+            if (!ParseLevel(argv[i], level)) {
+                std::fprintf(stderr, "unknown argument or level id \"%s\" (levels are 0 to %d)\n", argv[i],
+                             kCatalogueLevelCount - 1);
+                PrintUsage();
+                return 2;
+            }
+            levels.push_back(level);
+        }
+    }
+    if (check) {
+        if (checkLevel < 0) {
+            std::fprintf(stderr, "--check needs --level N\n");
+            return 2;
+        }
+        return RunCheck(checkText, checkLevel);
+    }
+    if (all) {
+        levels.clear();
+        for (int level = 0; level < kCatalogueLevelCount; ++level) levels.push_back(level);
+    }
+    if (levels.empty()) {
+        PrintUsage();
+        return 2;
+    }
+
+    // Larger grids first, so the long searches start early and the small ones fill the gaps.
+    std::vector<int> order = levels;
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+        LevelDefinition la, lb;
+        SelectLevelDefinition(a, la);
+        SelectLevelDefinition(b, lb);
+        return la.gPuzzleXNum * la.gPuzzleYNum > lb.gPuzzleXNum * lb.gPuzzleYNum;
+    });
+    std::vector<StoredSolution> expected;
+    if (!expectPath.empty()) {
+        std::string error;
+        auto loaded = LoadSolutionsFile(expectPath, error);
+        if (!loaded) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        expected = std::move(*loaded);
+    }
+    std::vector<LevelSolveReport> reports(kCatalogueLevelCount);
+    std::atomic<std::size_t> next{0};
+    std::mutex printMutex;
+    const auto started = std::chrono::steady_clock::now();
+    auto worker = [&] {
+        for (std::size_t k = next++; k < order.size(); k = next++) {
+            const int level = order[k];
+            SearchLimits own = limits;
+            auto lastProgress = std::chrono::steady_clock::now();
+            if (!quiet) {
+                own.progress = [&, level](const std::string& message) {
+                    const auto now = std::chrono::steady_clock::now();
+                    if (now - lastProgress < std::chrono::seconds(2)) return;
+                    lastProgress = now;
+                    std::lock_guard lock(printMutex);
+                    std::fprintf(stderr, "level %d: %s\n", level, message.c_str());
+                };
+            }
+            reports[level] = SolveLevel(level, own);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < std::min<std::size_t>(threads, order.size()); ++t) pool.emplace_back(worker);
+    for (auto& thread : pool) thread.join();
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    int faults = 0;
+    if (tsv) std::printf("%s\n", SolutionsTsvHeader().c_str());
+    if (!tsv) {
+        std::printf("%5s %5s %7s %5s %6s %12s %8s  %-16s %s\n", "level", "steps", "optimal", "limit",
+                    "within", "states", "seconds", "method", "walked steps");
+    }
+    int proven = 0;
+    for (int level : levels) {
+        const LevelSolveReport& report = reports[level];
+        const StoredSolution& s = report.solution;
+        proven += s.optimal ? 1 : 0;
+        if (!report.problem.empty()) {
+            ++faults;
+            std::fprintf(stderr, "level %d: %s\n", level, report.problem.c_str());
+        }
+        if (tsv) {
+            std::printf("%s\n", SolutionsTsvLine(s).c_str());
+            continue;
+        }
+        std::string steps = s.steps < 0 ? "-" : std::to_string(s.steps);
+        if (!s.optimal && s.steps >= 0) steps = "<=" + steps;
+        std::printf("%5d %5s %7s %5s %6s %12llu %8.2f  %-16s %s\n", level, steps.c_str(),
+                    s.optimal ? "yes" : "no", s.limit == 0 ? "-" : std::to_string(s.limit).c_str(),
+                    s.withinLimit ? "yes" : "no", static_cast<unsigned long long>(s.states), s.seconds,
+                    report.method.c_str(), s.walkedSteps.c_str());
+        if (!s.optimal) std::printf("      not proven optimal: at least %d steps\n", report.lowerBound);
+    }
+    if (!tsv) std::printf("%zu levels, %d proven optimal, %.1f s in all\n", levels.size(), proven, total);
+    for (int level : levels) {
+        if (expectPath.empty()) break;
+        const StoredSolution& found = reports[level].solution;
+        const auto stored = std::find_if(expected.begin(), expected.end(),
+                                         [level](const StoredSolution& s) { return s.level == level; });
+        if (stored == expected.end()) {
+            ++faults;
+            std::fprintf(stderr, "level %d: not in %s\n", level, expectPath.c_str());
+        } else if (stored->steps != found.steps || stored->optimal != found.optimal) {
+            ++faults;
+            std::fprintf(stderr, "level %d: %d steps (%s), the table has %d (%s)\n", level, found.steps,
+                         found.optimal ? "optimal" : "upper bound", stored->steps,
+                         stored->optimal ? "optimal" : "upper bound");
+        }
+    }
+    return faults == 0 ? 0 : 1;
+}
