@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace game::solver {
 
@@ -34,10 +35,12 @@ bool DeepeningSearch::Descend(const Codes& codes, int depth, int bound) {
     ++nodes_;
     if (OutOfTime()) return false;
     bool found = false;
-    const Codes* grandparent = path_.size() >= 2 ? &path_[path_.size() - 2] : nullptr;
+    // A copy: the path grows below this call and may move its storage.
+    const std::optional<Codes> grandparent =
+        path_.size() >= 2 ? std::optional<Codes>(path_[path_.size() - 2]) : std::nullopt;
     model_.ForEachMove(codes, [&](const Move&, const Codes& child) {
         if (found || timedOut_) return;
-        if (grandparent != nullptr && child == *grandparent) return;
+        if (grandparent && child == *grandparent) return;
         std::uint32_t ballIndex = StateTable::kNone;
         const int estimate = Bound(child, ballIndex);
         const int total = depth + 1 + estimate;
