@@ -182,3 +182,10 @@ TEST(SequenceTest, AnErrorInASequenceReachesTheFrameLoop) {
     thrower->StartCoroutine(thrower->FailLater());
     EXPECT_THROW(engine->RunFrame(), std::runtime_error);
 }
+
+TEST(DeviceTest, LanguageFromTheLocaleName) {
+    const std::pair<const char*, int> cases[] = {
+        {"en_US.UTF-8", 0}, {"de_DE", 0},   {"zh_CN.UTF-8", 1}, {"zh_SG", 1}, {"zh_TW.UTF-8", 2},
+        {"zh_HK", 2},       {"zh-Hant", 2}, {"zh", 1},          {"ZH_tw", 2}, {"", 0}};
+    for (const auto& [locale, code] : cases) EXPECT_EQ(platform::LanguageFromLocale(locale), code) << locale;
+}
