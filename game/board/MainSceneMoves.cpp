@@ -265,6 +265,11 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     if (!pShowArrow && gFingerArrowObj) gFingerArrowObj->SetActive(false);
     if (!pShowTextBackground && gFingerDescTextObj)
         if (auto* image = gFingerDescTextObj->Get<platform::Image>()) image->color = {1, 1, 1, 0};
+    // A description box with nothing to say would only hide the board's texts.
+    if (gFingerDescTextObj) {
+        auto* text = gFingerDescTextObj->Get<platform::Text>();
+        gFingerDescTextObj->SetActive(text && !text->text.empty());
+    }
 }
 
 void MainSceneProgram::ButtonTransformAfterChoose2(int pRow, int pColumn) {

@@ -56,15 +56,15 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& canvas = Fill(root, "Canvas");
     const Color textColor = CommonLib::gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 
-    AddText(Node(canvas, "TitleText", {{0.5f, 1}, {0, -150}, {1000, 220}}), "", 80, textColor);
+    AddText(Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {1000, 220}}), "", 80, textColor);
     AddText(Node(canvas, "TimerText", {{1, 1}, {-120, -80}, {200, 100}}), "", 56, textColor);
     MakeButton(canvas, "GamePauseObj", {{0, 1}, {110, -110}, {140, 140}}, "MainScene/pause_button", "");
     Node(canvas, "HeartGroup", {{0.5f, 1}, {0, -300}, {1080, 100}});
-    AddText(Node(canvas, "WalkedStepsText", {{0.5f, 0.5f}, {0, 660}, {900, 90}}), "", 56, textColor);
+    AddText(Node(canvas, "WalkedStepsText", {{0.5f, 0.5f}, {0, 680}, {900, 90}}), "", 56, textColor);
 
-    SceneObject& desc = Node(canvas, "DescTextAboveAreaBackground", {{0.5f, 0.5f}, {0, 770}, {1000, 260}});
+    SceneObject& desc = Node(canvas, "DescTextAboveAreaBackground", {{0.5f, 0.5f}, {0, 545}, {1000, 170}});
     AddImage(desc, "", {1, 1, 0.85f, 0.92f}).raycastTarget = false;
-    AddText(desc, "", 46, {0.1f, 0.1f, 0.3f, 1});
+    AddText(desc, "", 40, {0.1f, 0.1f, 0.3f, 1});
 
     BuildBoardArea(canvas);
 
@@ -82,8 +82,8 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& finger = Fill(canvas, "FingerGroup");
     AddImage(Node(finger, "FingerArrow", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}),
              "MainScene/finger_arrow");
-    SceneObject& fingerText = Node(finger, "FingerDescText", {{0.5f, 0.5f}, {0, 780}, {1000, 240}});
-    AddImage(fingerText, "", {1, 1, 0.85f, 0.92f});
+    SceneObject& fingerText = Node(finger, "FingerDescText", {{0.5f, 0.5f}, {0, 545}, {1000, 170}});
+    AddImage(fingerText, "", {1, 1, 0.85f, 0.92f}).raycastTarget = false;
     AddText(fingerText, "", 46, {0.1f, 0.1f, 0.3f, 1});
     finger.SetActive(false);
 
