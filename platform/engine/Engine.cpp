@@ -380,30 +380,4 @@ void Engine::DrawObject(SceneObject& o) {
     for (auto& c : o.Children()) DrawObject(*c);
 }
 
-// Components that talk to the engine.
-void AudioSource::Play() {
-    ++playCount_;
-    if (Engine* e = Engine::Current()) channel_ = e->Audio().Play(clipKey, loop, volume);
-}
-
-void AudioSource::Stop() {
-    if (Engine* e = Engine::Current()) e->Audio().Stop(channel_);
-    channel_ = -1;
-}
-
-bool AudioSource::IsPlaying() const {
-    Engine* e = Engine::Current();
-    return e && e->Audio().IsPlaying(channel_);
-}
-
-void ParticleEffect::Play() {
-    ++playCount_;
-    if (Engine* e = Engine::Current()) startedAt_ = e->Time();
-}
-
-bool ParticleEffect::IsPlaying() const {
-    Engine* e = Engine::Current();
-    return e && startedAt_ >= 0 && e->Time() - startedAt_ < duration;
-}
-
 } // namespace platform
