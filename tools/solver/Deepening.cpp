@@ -7,7 +7,7 @@ namespace game::solver {
 
 namespace {
 
-constexpr std::size_t kVisitedSlots = 1u << 22;
+constexpr std::size_t kVisitedSlots = 1u << 24;
 
 } // namespace
 
@@ -38,8 +38,11 @@ bool DeepeningSearch::Descend(const Codes& codes, int depth, int bound) {
     model_.ForEachMove(codes, [&](const Move&, const Codes& child) {
         if (found || timedOut_) return;
         if (grandparent != nullptr && child == *grandparent) return;
+        // Far from the ball's reach its exact distances cannot prune; skip the look-up there.
         std::uint32_t ballIndex = StateTable::kNone;
-        const int estimate = Bound(child, ballIndex);
+        const bool ballMatters = depth + 1 + ballRadius_ + 1 > bound;
+        const int estimate =
+            ballMatters ? Bound(child, ballIndex) : std::max(ballRadius_ + 1, walking_.Estimate(child));
         const int total = depth + 1 + estimate;
         if (total > bound) {
             nextBound_ = std::min(nextBound_, total);

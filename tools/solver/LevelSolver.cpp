@@ -28,7 +28,9 @@ LevelSolveReport SolveLevel(int levelId, const SearchLimits& limits) {
         if (auto staged = StagedSolution(level, limits.maxStates)) {
             result.found = true;
             result.optimal = false;
-            result.moves = std::move(*staged);
+            result.moves =
+                ShortenSolution(level, std::move(*staged),
+                                std::min<std::uint64_t>(limits.maxStates, 8'000'000), limits.budgetSeconds);
             result.method += "+staged";
         }
         result.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
