@@ -60,7 +60,8 @@ std::uint64_t ClassDatabase::CountStates(const PuzzleModel& model, const std::ve
     return count > 1e18L ? 0 : static_cast<std::uint64_t>(count + 0.5L);
 }
 
-std::vector<std::vector<int>> ClassDatabase::CandidateClassMaps(const PuzzleModel& model, std::uint64_t maxStates) {
+std::vector<std::vector<int>> ClassDatabase::CandidateClassMaps(const PuzzleModel& model,
+                                                                std::uint64_t maxStates) {
     struct Candidate {
         int misplaced; // cells whose class differs between start and target: 0 means the table says nothing
         std::uint64_t states;
@@ -79,7 +80,8 @@ std::vector<std::vector<int>> ClassDatabase::CandidateClassMaps(const PuzzleMode
             for (int cell = 0; cell < model.CellCount(); ++cell) {
                 const std::uint8_t code = model.Target()[cell];
                 if (model.IsButtonCode(code)) {
-                    support[code].insert(groupOfLine[byRows ? cell / model.Columns() : cell % model.Columns()]);
+                    support[code].insert(
+                        groupOfLine[byRows ? cell / model.Columns() : cell % model.Columns()]);
                 }
             }
             std::vector<std::set<int>> classes;
@@ -97,7 +99,8 @@ std::vector<std::vector<int>> ClassDatabase::CandidateClassMaps(const PuzzleMode
             for (int cell = 0; cell < model.CellCount(); ++cell) {
                 const std::uint8_t from = model.Start()[cell];
                 const std::uint8_t to = model.Target()[cell];
-                if (model.IsButtonCode(from) && (!model.IsButtonCode(to) || classOfCode[from] != classOfCode[to])) {
+                if (model.IsButtonCode(from) &&
+                    (!model.IsButtonCode(to) || classOfCode[from] != classOfCode[to])) {
                     ++misplaced;
                 }
             }
@@ -108,10 +111,9 @@ std::vector<std::vector<int>> ClassDatabase::CandidateClassMaps(const PuzzleMode
             }
         }
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) {
-                  return a.misplaced != b.misplaced ? a.misplaced > b.misplaced : a.states > b.states;
-              });
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.misplaced != b.misplaced ? a.misplaced > b.misplaced : a.states > b.states;
+    });
     std::vector<std::vector<int>> maps;
     for (const Candidate& candidate : candidates) maps.push_back(candidate.classes);
     return maps;
@@ -137,8 +139,10 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
     classOfCode_.assign(model.CodeCount(), 0xFF);
     totals_.assign(classes + 1, 0);
     for (int code = 0; code < model.CodeCount(); ++code) {
-        if (model.IsButtonCode(static_cast<std::uint8_t>(code))) classOfCode_[code] = static_cast<std::uint8_t>(classOfCode[code]);
-        if (model.ValueOf(static_cast<std::uint8_t>(code)) == kBlankCell) classOfCode_[code] = static_cast<std::uint8_t>(blankClass_);
+        if (model.IsButtonCode(static_cast<std::uint8_t>(code)))
+            classOfCode_[code] = static_cast<std::uint8_t>(classOfCode[code]);
+        if (model.ValueOf(static_cast<std::uint8_t>(code)) == kBlankCell)
+            classOfCode_[code] = static_cast<std::uint8_t>(blankClass_);
     }
     for (int cell : freeCells_) ++totals_[classOfCode_[model.Target()[cell]]];
 
@@ -174,7 +178,8 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
             Sequence sequence{};
             std::array<int, kMaxCells> values{};
             for (std::uint64_t rank = begin; rank < end; ++rank) {
-                if (std::atomic_ref<std::uint8_t>(table_[rank]).load(std::memory_order_relaxed) != depth) continue;
+                if (std::atomic_ref<std::uint8_t>(table_[rank]).load(std::memory_order_relaxed) != depth)
+                    continue;
                 Unrank(rank, sequence);
                 for (int cell = 0; cell < cells; ++cell) values[cell] = kObstacleCell;
                 Cell blank;

@@ -25,7 +25,8 @@ public:
 
     // Class maps built from groupings of the target's rows or columns that tell the start from the target,
     // the most informative first.
-    static std::vector<std::vector<int>> CandidateClassMaps(const PuzzleModel& model, std::uint64_t maxStates);
+    static std::vector<std::vector<int>> CandidateClassMaps(const PuzzleModel& model,
+                                                            std::uint64_t maxStates);
 
 private:
     using Sequence = std::array<std::uint8_t, kMaxCells>; // class per free cell; blankClass_ for the blank
@@ -35,12 +36,12 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<int> freeCells_;     // cells that do not hold a fixed obstacle
+    std::vector<int> freeCells_;       // cells that do not hold a fixed obstacle
     std::vector<int> freeIndexOfCell_; // -1 for fixed cells
     std::vector<std::uint8_t> classOfCode_;
     int blankClass_ = 0;
-    std::vector<int> totals_;             // buttons per class, the blank last
-    std::vector<int> strides_;            // mixed radix of remaining counts
+    std::vector<int> totals_;                 // buttons per class, the blank last
+    std::vector<int> strides_;                // mixed radix of remaining counts
     std::vector<std::uint64_t> arrangements_; // multinomial of each remaining-count vector
     int fullIndex_ = 0;
     std::vector<std::uint8_t> table_;

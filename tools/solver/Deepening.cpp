@@ -55,12 +55,28 @@ bool DeepeningSearch::Descend(const Codes& codes, int depth, int bound) {
     model_.ForEachMove(codes, [&](const Move&, const Codes& child) {
         if (found || timedOut_) return;
         if (hasGrandparent && child == grandparent) return;
-        // Far from the ball's reach its exact distances cannot prune; skip the look-up there.
-        std::uint32_t ballIndex = StateTable::kNone;
+        // Cheapest and strongest bounds first; a bound that already prunes settles it, since the exact
+        // distance is at least as large. Far from the ball's reach its distances cannot prune at all.
+        const double weight = weight_;
+        auto exceeds = [&](int estimate) { return depth + 1 + static_cast<int>(estimate * weight) > bound; };
+        // Within the ball's reach a state may be closer than its radius: only the ball can tell.
         const bool ballMatters = weight_ != 1 || depth + 1 + ballRadius_ + 1 > bound;
-        int estimate = ballMatters ? Bound(child, ballIndex) : std::max(ballRadius_ + 1, Estimate(child));
-        if (ballIndex == StateTable::kNone && weight_ != 1) estimate = static_cast<int>(estimate * weight_);
-        const int total = depth + 1 + estimate;
+        int estimate = ballMatters ? 0 : ballRadius_ + 1;
+        for (const auto& database : databases_) {
+            if (exceeds(estimate)) break;
+            estimate = std::max(estimate, database->Distance(child));
+        }
+        std::uint32_t ballIndex = StateTable::kNone;
+        if (!exceeds(estimate) && ballMatters) {
+            ballIndex = ball_.Find(model_.Pack(child));
+            estimate =
+                ballIndex != StateTable::kNone ? ball_.Depth(ballIndex) : std::max(estimate, ballRadius_ + 1);
+        }
+        if (ballIndex == StateTable::kNone && !exceeds(estimate)) {
+            estimate = std::max(estimate, walking_.Estimate(child));
+        }
+        const int total =
+            depth + 1 + (ballIndex != StateTable::kNone ? estimate : static_cast<int>(estimate * weight));
         if (total > bound) {
             nextBound_ = std::min(nextBound_, total);
             return;
@@ -134,8 +150,8 @@ DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& 
         nextBound_ = INT_MAX;
         path_.assign(1, model_.Start());
         if (limits_.progress) {
-            limits_.progress(std::string(weight_ != 1 ? "weighted " : "") + "deepening to " + std::to_string(bound) +
-                             ", " + std::to_string(nodes_) + " nodes");
+            limits_.progress(std::string(weight_ != 1 ? "weighted " : "") + "deepening to " +
+                             std::to_string(bound) + ", " + std::to_string(nodes_) + " nodes");
         }
         if (Descend(model_.Start(), 0, bound)) {
             std::vector<Codes> states = path_;
