@@ -57,10 +57,9 @@ bool DeepeningSearch::Descend(const Codes& codes, int depth, int bound) {
         if (hasGrandparent && child == grandparent) return;
         // Cheapest and strongest bounds first; a bound that already prunes settles it, since the exact
         // distance is at least as large. Far from the ball's reach its distances cannot prune at all.
-        const double weight = weight_;
-        auto exceeds = [&](int estimate) { return depth + 1 + static_cast<int>(estimate * weight) > bound; };
+        auto exceeds = [&](int estimate) { return depth + 1 + estimate > bound; };
         // Within the ball's reach a state may be closer than its radius: only the ball can tell.
-        const bool ballMatters = weight_ != 1 || depth + 1 + ballRadius_ + 1 > bound;
+        const bool ballMatters = depth + 1 + ballRadius_ + 1 > bound;
         int estimate = ballMatters ? 0 : ballRadius_ + 1;
         for (const auto& database : databases_) {
             if (exceeds(estimate)) break;
@@ -75,8 +74,7 @@ bool DeepeningSearch::Descend(const Codes& codes, int depth, int bound) {
         if (ballIndex == StateTable::kNone && !exceeds(estimate)) {
             estimate = std::max(estimate, walking_.Estimate(child));
         }
-        const int total =
-            depth + 1 + (ballIndex != StateTable::kNone ? estimate : static_cast<int>(estimate * weight));
+        const int total = depth + 1 + estimate;
         if (total > bound) {
             nextBound_ = std::min(nextBound_, total);
             return;
@@ -108,18 +106,6 @@ void DeepeningSearch::Run(SearchResult& result) {
     if (!databases_.empty()) result.method += "(pdb" + std::to_string(databases_.size()) + ")";
     const auto budgetEnd = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                         std::chrono::duration<double>(limits_.budgetSeconds));
-    // A quick pass with an inflated bound first: its solution is the upper bound should the proof run out
-    // of time.
-    std::vector<Move> upperBound;
-    if (walking_.Ready() || !databases_.empty()) {
-        weight_ = 1.5;
-        const auto remaining = budgetEnd - std::chrono::steady_clock::now();
-        deadline_ = std::chrono::steady_clock::now() + remaining / 5;
-        int ignored = 0;
-        if (Search(upperBound, ignored) != Outcome::Found) upperBound.clear();
-        weight_ = 1;
-        timedOut_ = false;
-    }
     deadline_ = budgetEnd;
     std::vector<Move> moves;
     switch (Search(moves, result.lowerBound)) {
@@ -132,11 +118,6 @@ void DeepeningSearch::Run(SearchResult& result) {
         result.optimal = true;
         break;
     case Outcome::TimedOut:
-        if (!upperBound.empty()) {
-            result.found = true;
-            result.moves = std::move(upperBound);
-            result.method += "+weighted";
-        }
         break;
     }
     result.states += nodes_;
@@ -150,8 +131,8 @@ DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& 
         nextBound_ = INT_MAX;
         path_.assign(1, model_.Start());
         if (limits_.progress) {
-            limits_.progress(std::string(weight_ != 1 ? "weighted " : "") + "deepening to " +
-                             std::to_string(bound) + ", " + std::to_string(nodes_) + " nodes");
+            limits_.progress("deepening to " + std::to_string(bound) + ", " + std::to_string(nodes_) +
+                             " nodes");
         }
         if (Descend(model_.Start(), 0, bound)) {
             std::vector<Codes> states = path_;
@@ -168,7 +149,7 @@ DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& 
         }
         if (timedOut_) return Outcome::TimedOut;
         if (nextBound_ == INT_MAX) return Outcome::Exhausted;
-        if (weight_ == 1) lowerBound = std::max(lowerBound, bound + 1);
+        lowerBound = std::max(lowerBound, bound + 1);
         bound = nextBound_;
     }
 }

@@ -27,7 +27,7 @@ private:
         std::uint32_t iteration = 0;
     };
     enum class Outcome { Found, TimedOut, Exhausted };
-    // Deepens from `lowerBound` until a solution; raises `lowerBound` as rounds finish (exact rounds only).
+    // Deepens from `lowerBound` until a solution; raises `lowerBound` as rounds finish.
     Outcome Search(std::vector<Move>& moves, int& lowerBound);
     int Bound(const Codes& codes, std::uint32_t& ballIndex) const;
     bool Descend(const Codes& codes, int depth, int bound);
@@ -49,7 +49,6 @@ private:
     int nextBound_ = 0;
     std::uint64_t nodes_ = 0;
     bool timedOut_ = false;
-    double weight_ = 1; // above 1: estimates are inflated and solutions need not be shortest
     std::chrono::steady_clock::time_point deadline_;
 };
 
