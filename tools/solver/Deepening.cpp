@@ -2,31 +2,45 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 namespace game::solver {
 
 namespace {
 
-constexpr std::size_t kVisitedSlots = 1u << 22;
+constexpr std::size_t kVisitedSlots = 1u << 24;
 
 } // namespace
 
 DeepeningSearch::DeepeningSearch(const PuzzleModel& model, const StateTable& ball, int ballRadius,
                                  std::chrono::steady_clock::time_point start, const SearchLimits& limits)
     : model_(model), ball_(ball), ballRadius_(ballRadius), start_(start), limits_(limits), walking_(model),
-      visited_(kVisitedSlots) {}
+      visited_(kVisitedSlots) {
+    if (limits.classDatabaseStates == 0) return;
+    for (const auto& classes : ClassDatabase::CandidateClassMaps(model, limits.classDatabaseStates)) {
+        if (databases_.size() == 2) break;
+        if (limits.progress) limits.progress("building a class table");
+        auto database = std::make_unique<ClassDatabase>();
+        if (database->Build(model, classes, limits.databaseThreads, limits.classDatabaseStates)) {
+            databases_.push_back(std::move(database));
+        }
+    }
+}
+
+int DeepeningSearch::Estimate(const Codes& codes) const {
+    int estimate = walking_.Estimate(codes);
+    for (const auto& database : databases_) estimate = std::max(estimate, database->Distance(codes));
+    return estimate;
+}
 
 int DeepeningSearch::Bound(const Codes& codes, std::uint32_t& ballIndex) const {
     ballIndex = ball_.Find(model_.Pack(codes));
     if (ballIndex != StateTable::kNone) return ball_.Depth(ballIndex);
-    return std::max(ballRadius_ + 1, walking_.Estimate(codes));
+    return std::max(ballRadius_ + 1, Estimate(codes));
 }
 
 bool DeepeningSearch::OutOfTime() {
     if (!timedOut_ && (nodes_ & 0xFFFF) == 0) {
-        timedOut_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() >
-                    limits_.budgetSeconds;
+        timedOut_ = std::chrono::steady_clock::now() > deadline_;
     }
     return timedOut_;
 }
@@ -35,14 +49,31 @@ bool DeepeningSearch::Descend(const Codes& codes, int depth, int bound) {
     ++nodes_;
     if (OutOfTime()) return false;
     bool found = false;
-    // A copy: the path grows below this call and may move its storage.
-    const std::optional<Codes> grandparent =
-        path_.size() >= 2 ? std::optional<Codes>(path_[path_.size() - 2]) : std::nullopt;
+    // A copy: the path grows below this call and may move its states.
+    const bool hasGrandparent = path_.size() >= 2;
+    const Codes grandparent = hasGrandparent ? path_[path_.size() - 2] : Codes{};
     model_.ForEachMove(codes, [&](const Move&, const Codes& child) {
         if (found || timedOut_) return;
-        if (grandparent && child == *grandparent) return;
+        if (hasGrandparent && child == grandparent) return;
+        // Cheapest and strongest bounds first; a bound that already prunes settles it, since the exact
+        // distance is at least as large. Far from the ball's reach its distances cannot prune at all.
+        auto exceeds = [&](int estimate) { return depth + 1 + estimate > bound; };
+        // Within the ball's reach a state may be closer than its radius: only the ball can tell.
+        const bool ballMatters = depth + 1 + ballRadius_ + 1 > bound;
+        int estimate = ballMatters ? 0 : ballRadius_ + 1;
+        for (const auto& database : databases_) {
+            if (exceeds(estimate)) break;
+            estimate = std::max(estimate, database->Distance(child));
+        }
         std::uint32_t ballIndex = StateTable::kNone;
-        const int estimate = Bound(child, ballIndex);
+        if (!exceeds(estimate) && ballMatters) {
+            ballIndex = ball_.Find(model_.Pack(child));
+            estimate =
+                ballIndex != StateTable::kNone ? ball_.Depth(ballIndex) : std::max(estimate, ballRadius_ + 1);
+        }
+        if (ballIndex == StateTable::kNone && !exceeds(estimate)) {
+            estimate = std::max(estimate, walking_.Estimate(child));
+        }
         const int total = depth + 1 + estimate;
         if (total > bound) {
             nextBound_ = std::min(nextBound_, total);
@@ -70,14 +101,31 @@ bool DeepeningSearch::Descend(const Codes& codes, int depth, int bound) {
 }
 
 void DeepeningSearch::Run(SearchResult& result) {
-    Search(result);
+    result.method = "bibfs+ida*";
+    if (walking_.Ready()) result.method += "(wd)";
+    if (!databases_.empty()) result.method += "(pdb" + std::to_string(databases_.size()) + ")";
+    const auto budgetEnd = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(limits_.budgetSeconds));
+    deadline_ = budgetEnd;
+    std::vector<Move> moves;
+    switch (Search(moves, result.lowerBound)) {
+    case Outcome::Found:
+        result.found = result.optimal = true;
+        result.moves = std::move(moves);
+        result.lowerBound = static_cast<int>(result.moves.size());
+        break;
+    case Outcome::Exhausted: // nothing left to search: no solution
+        result.optimal = true;
+        break;
+    case Outcome::TimedOut:
+        break;
+    }
     result.states += nodes_;
 }
 
-void DeepeningSearch::Search(SearchResult& result) {
-    result.method = walking_.Ready() ? "bibfs+ida*(wd)" : "bibfs+ida*";
+DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& lowerBound) {
     std::uint32_t ballIndex = StateTable::kNone;
-    int bound = std::max(result.lowerBound, Bound(model_.Start(), ballIndex));
+    int bound = std::max(lowerBound, Bound(model_.Start(), ballIndex));
     while (true) {
         ++iteration_;
         nextBound_ = INT_MAX;
@@ -86,32 +134,22 @@ void DeepeningSearch::Search(SearchResult& result) {
             limits_.progress("deepening to " + std::to_string(bound) + ", " + std::to_string(nodes_) +
                              " nodes");
         }
-        const bool found = Descend(model_.Start(), 0, bound);
-        if (found) {
+        if (Descend(model_.Start(), 0, bound)) {
             std::vector<Codes> states = path_;
             for (std::uint32_t i = ball_.Parent(meeting_); i != StateTable::kNone; i = ball_.Parent(i)) {
                 states.push_back(model_.Unpack(ball_.Key(i)));
             }
-            result.moves.clear();
+            moves.clear();
             for (std::size_t i = 1; i < states.size(); ++i) {
                 model_.ForEachMove(states[i - 1], [&](const Move& move, const Codes& child) {
-                    if (result.moves.size() < i && child == states[i]) result.moves.push_back(move);
+                    if (moves.size() < i && child == states[i]) moves.push_back(move);
                 });
             }
-            result.found = true;
-            result.optimal = true;
-            result.lowerBound = static_cast<int>(result.moves.size());
-            return;
+            return Outcome::Found;
         }
-        if (timedOut_) {
-            result.lowerBound = std::max(result.lowerBound, bound);
-            return;
-        }
-        if (nextBound_ == INT_MAX) { // nothing left to search: no solution
-            result.optimal = true;
-            return;
-        }
-        result.lowerBound = std::max(result.lowerBound, bound + 1);
+        if (timedOut_) return Outcome::TimedOut;
+        if (nextBound_ == INT_MAX) return Outcome::Exhausted;
+        lowerBound = std::max(lowerBound, bound + 1);
         bound = nextBound_;
     }
 }

@@ -9,7 +9,7 @@ namespace game::solver {
 
 bool LineAbstraction::Build(const PuzzleModel& model, Axis axis, std::size_t maxStates) {
     ready_ = false;
-    distances_.clear();
+    distances_ = StateTable{};
     if (model.HasExchanges()) return false; // switches and transforms move buttons across lines at once
     axis_ = axis;
     columns_ = model.Columns();
@@ -63,11 +63,10 @@ bool LineAbstraction::Build(const PuzzleModel& model, Axis axis, std::size_t max
         const Node node = queue.front();
         queue.pop_front();
         if (best[Encode(node.counts, node.blank, node.direction)] < node.distance) continue;
-        const PackedState restKey = Encode(node.counts, node.blank, 3);
-        auto [it, added] = distances_.try_emplace(restKey, node.distance);
-        if (!added) it->second = std::min(it->second, node.distance);
-        if (distances_.size() > maxStates) {
-            distances_.clear();
+        // 0-1 search settles states in order of distance: the first arrival at rest is the fewest.
+        distances_.Insert(Encode(node.counts, node.blank, 3), StateTable::kNone, node.distance);
+        if (distances_.Size() > maxStates) {
+            distances_ = StateTable{};
             return false;
         }
         for (int direction = 1; direction <= 2; ++direction) {
@@ -125,8 +124,8 @@ int LineAbstraction::Distance(const Codes& codes) const {
         if (code == blankCode_) blank = GroupOf(cell);
         if (labelOfCode_[code] >= 0) ++counts[GroupOf(cell) * labels_ + labelOfCode_[code]];
     }
-    const auto it = distances_.find(Encode(counts, blank, 3));
-    return it == distances_.end() ? 0 : it->second;
+    const std::uint32_t index = distances_.Find(Encode(counts, blank, 3));
+    return index == StateTable::kNone ? 0 : distances_.Depth(index);
 }
 
 WalkingBound::WalkingBound(const PuzzleModel& model) {

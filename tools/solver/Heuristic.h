@@ -8,6 +8,7 @@
 // letting the blank carry on in the same direction for free.
 
 #include "tools/solver/PuzzleModel.h"
+#include "tools/solver/StateTable.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
     bool Build(const PuzzleModel& model, Axis axis, std::size_t maxStates = 4'000'000);
     bool Ready() const { return ready_; }
     int Distance(const Codes& codes) const;
-    std::size_t Size() const { return distances_.size(); }
+    std::size_t Size() const { return distances_.Size(); }
 
 private:
     struct KeyHash {
@@ -40,7 +41,7 @@ private:
     int labels_ = 0;
     std::array<std::int8_t, 32> labelOfCode_{}; // -1 for cells that are no button
     std::uint8_t blankCode_ = 0;
-    std::unordered_map<PackedState, std::uint8_t, KeyHash> distances_;
+    StateTable distances_; // abstract state -> fewest slides along the axis, in its depth field
 };
 
 // The sum of the row and column bounds.

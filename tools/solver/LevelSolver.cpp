@@ -22,14 +22,20 @@ LevelSolveReport SolveLevel(int levelId, const SearchLimits& limits) {
     }
     const PuzzleModel model(level);
     SearchResult result = Solve(model, limits);
-    if (!result.found) {
-        // Not proven within the budget: report a quick solution as the upper bound.
+    if (!result.optimal) {
+        // Not proven within the budget: the shorter of the deepening's and a staged solution, shortened
+        // stretch by stretch, is the upper bound.
         const auto started = std::chrono::steady_clock::now();
-        if (auto staged = StagedSolution(level, limits.maxStates)) {
-            result.found = true;
-            result.optimal = false;
+        auto staged = StagedSolution(level, limits.maxStates);
+        if (staged && (!result.found || staged->size() < result.moves.size())) {
             result.moves = std::move(*staged);
+            result.found = true;
             result.method += "+staged";
+        }
+        if (result.found) {
+            result.moves = ShortenSolution(level, std::move(result.moves),
+                                           std::min<std::uint64_t>(limits.maxStates, 8'000'000),
+                                           std::max(10.0, limits.budgetSeconds / 4));
         }
         result.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }

@@ -12,9 +12,11 @@
 namespace game::solver {
 
 struct SearchLimits {
-    std::uint64_t maxStates = 30'000'000; // states kept by the breadth-first phase
-    double budgetSeconds = 120;           // beyond this the best solution found so far is reported
-    bool plainBreadthFirst = false;       // one-sided search from the start only, for comparison
+    std::uint64_t maxStates = 30'000'000;          // states kept by the breadth-first phase
+    double budgetSeconds = 120;                    // beyond this the best solution found so far is reported
+    bool plainBreadthFirst = false;                // one-sided search from the start only, for comparison
+    std::uint64_t classDatabaseStates = 300000000; // largest class table the deepening phase builds; 0: none
+    unsigned databaseThreads = 4;                  // threads that build a class table
     std::function<void(const std::string&)> progress;
 };
 

@@ -12,4 +12,9 @@ namespace game::solver {
 
 std::optional<std::vector<Move>> StagedSolution(const LevelDefinition& level, std::uint64_t maxStates);
 
+// Shortens a solution by replacing stretches of it with the fewest steps between their ends, found by the
+// exact search within `maxStates` per stretch, until no stretch improves or `seconds` have passed.
+std::vector<Move> ShortenSolution(const LevelDefinition& level, std::vector<Move> moves,
+                                  std::uint64_t maxStates, double seconds);
+
 } // namespace game::solver
