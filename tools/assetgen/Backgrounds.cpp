@@ -4,14 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 namespace assetgen {
 
 namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Small fixed-seed generator, so every build draws the same pictures.
 class Random {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <numbers>
 #include <optional>
 
 namespace assetgen {
@@ -14,7 +13,6 @@ namespace assetgen {
 namespace {
 
 constexpr int kFaceSize = 256;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Vec3 {
     float x, y, z;

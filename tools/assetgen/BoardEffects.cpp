@@ -5,29 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace assetgen {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-const Vec2 kMid{0.5f, 0.5f};
-
-Canvas Square(int size) {
-    return Canvas(size, size, static_cast<float>(size));
-}
-
 // A round glossy button with a white pictogram; shared by the board's side buttons.
 Canvas RoundButton(const Shape& glyph, Color light, Color dark) {
     Canvas canvas = Square(256);
-    canvas.Shadow(Circle({0.5f, 0.52f}, 0.44f), {0, 0.012f}, 10, {0, 0, 0, 0.35f});
-    canvas.Fill(Circle(kMid, 0.45f), Hex(0xFFFFFF));
-    canvas.Fill(Circle(kMid, 0.41f), LinearGradient({0.5f, 0.1f}, light, {0.5f, 0.9f}, dark));
-    canvas.Fill(Ellipse({0.5f, 0.3f}, 0.3f, 0.16f),
-                LinearGradient({0.5f, 0.14f}, Hex(0xFFFFFF, 0.45f), {0.5f, 0.46f}, Hex(0xFFFFFF, 0)));
-    canvas.Shadow(glyph, {0.006f, 0.014f}, 6, {0, 0, 0, 0.3f});
-    canvas.Fill(glyph, Hex(0xFFFFFF));
+    GlossyDisc(canvas, light, dark);
+    InkWithShadow(canvas, glyph);
     return canvas;
 }
 

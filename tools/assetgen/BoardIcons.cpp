@@ -3,32 +3,15 @@
 #include "Glyphs.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace assetgen {
 
 namespace {
 
 constexpr int kSize = 256;
-constexpr float kPi = std::numbers::pi_v<float>;
-const Vec2 kMid{0.5f, 0.5f};
 
 Canvas NewIcon() {
     return Canvas(kSize, kSize, kSize);
-}
-
-// A glossy round badge behind function icons.
-void Badge(Canvas& canvas, Color light, Color dark) {
-    canvas.Shadow(Circle({0.5f, 0.52f}, 0.44f), {0, 0.012f}, 10, {0, 0, 0, 0.35f});
-    canvas.Fill(Circle(kMid, 0.45f), Hex(0xFFFFFF));
-    canvas.Fill(Circle(kMid, 0.41f), LinearGradient({0.5f, 0.1f}, light, {0.5f, 0.9f}, dark));
-    canvas.Fill(Ellipse({0.5f, 0.3f}, 0.3f, 0.16f),
-                LinearGradient({0.5f, 0.14f}, Hex(0xFFFFFF, 0.45f), {0.5f, 0.46f}, Hex(0xFFFFFF, 0)));
-}
-
-void InkWithShadow(Canvas& canvas, const Shape& shape, Color ink = Hex(0xFFFFFF)) {
-    canvas.Shadow(shape, {0.006f, 0.014f}, 6, {0, 0, 0, 0.35f});
-    canvas.Fill(shape, ink);
 }
 
 Shape SwitchArrows(bool vertical, bool horizontal) {
@@ -114,16 +97,16 @@ void GenerateBoardIcons(AssetSink& sink, const TextRenderer&) {
     for (const auto& s : switches) {
         sink.Png(s.key, [=] {
             Canvas canvas = NewIcon();
-            Badge(canvas, blueLight, blueDark);
-            InkWithShadow(canvas, SwitchArrows(s.vertical, s.horizontal));
+            GlossyDisc(canvas, blueLight, blueDark);
+            InkWithShadow(canvas, SwitchArrows(s.vertical, s.horizontal), Hex(0xFFFFFF), 0.35f);
             return canvas;
         });
     }
     for (bool column : {true, false}) {
         sink.Png(column ? "MainScene/transform_up_down" : "MainScene/transform_left_right", [=] {
             Canvas canvas = NewIcon();
-            Badge(canvas, Hex(0xFFB347), Hex(0xE0621B));
-            InkWithShadow(canvas, TransformPicture(column));
+            GlossyDisc(canvas, Hex(0xFFB347), Hex(0xE0621B));
+            InkWithShadow(canvas, TransformPicture(column), Hex(0xFFFFFF), 0.35f);
             return canvas;
         });
     }

@@ -209,4 +209,21 @@ void Canvas::SavePng(const std::filesystem::path& path) const {
     if (result != 0) throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
 }
 
+Canvas Square(int size) {
+    return Canvas(size, size, static_cast<float>(size));
+}
+
+void GlossyDisc(Canvas& canvas, Color light, Color dark, float gloss) {
+    canvas.Shadow(Circle({0.5f, 0.52f}, 0.44f), {0, 0.012f}, 10, {0, 0, 0, 0.35f});
+    canvas.Fill(Circle(kMid, 0.45f), Hex(0xFFFFFF));
+    canvas.Fill(Circle(kMid, 0.41f), LinearGradient({0.5f, 0.1f}, light, {0.5f, 0.9f}, dark));
+    canvas.Fill(Ellipse({0.5f, 0.3f}, 0.3f, 0.16f),
+                LinearGradient({0.5f, 0.14f}, Hex(0xFFFFFF, gloss), {0.5f, 0.46f}, Hex(0xFFFFFF, 0)));
+}
+
+void InkWithShadow(Canvas& canvas, const Shape& shape, Color ink, float shadow) {
+    canvas.Shadow(shape, {0.006f, 0.014f}, 6, {0, 0, 0, shadow});
+    canvas.Fill(shape, ink);
+}
+
 } // namespace assetgen

@@ -68,4 +68,11 @@ private:
     std::vector<Color> pixels_; // premultiplied
 };
 
+// A square canvas whose unit is its side.
+Canvas Square(int size);
+// The glossy round badge behind buttons and icons: white rim, gradient face, highlight.
+void GlossyDisc(Canvas& canvas, Color light, Color dark, float gloss = 0.45f);
+// A pictogram in `ink` over a soft drop shadow.
+void InkWithShadow(Canvas& canvas, const Shape& shape, Color ink = Hex(0xFFFFFF), float shadow = 0.3f);
+
 } // namespace assetgen

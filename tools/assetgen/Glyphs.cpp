@@ -1,14 +1,11 @@
 #include "Glyphs.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace assetgen {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Point at offset (x, y) of the glyph box, in fractions of its size.
 struct Frame {

@@ -4,32 +4,11 @@
 #include "Glyphs.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace assetgen {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-const Vec2 kMid{0.5f, 0.5f};
-
-Canvas Square(int size) {
-    return Canvas(size, size, static_cast<float>(size));
-}
-
-void GlossyDisc(Canvas& canvas, Color light, Color dark) {
-    canvas.Shadow(Circle({0.5f, 0.52f}, 0.44f), {0, 0.012f}, 10, {0, 0, 0, 0.35f});
-    canvas.Fill(Circle(kMid, 0.45f), Hex(0xFFFFFF));
-    canvas.Fill(Circle(kMid, 0.41f), LinearGradient({0.5f, 0.1f}, light, {0.5f, 0.9f}, dark));
-    canvas.Fill(Ellipse({0.5f, 0.3f}, 0.3f, 0.16f),
-                LinearGradient({0.5f, 0.14f}, Hex(0xFFFFFF, 0.5f), {0.5f, 0.46f}, Hex(0xFFFFFF, 0)));
-}
-
-void WhiteInk(Canvas& canvas, const Shape& shape) {
-    canvas.Shadow(shape, {0.006f, 0.014f}, 6, {0, 0, 0, 0.3f});
-    canvas.Fill(shape, Hex(0xFFFFFF));
-}
 
 // A small board in play: coloured tiles around one empty cell.
 Canvas NormalTypePicture() {
@@ -58,15 +37,15 @@ Canvas NormalTypePicture() {
 
 Canvas AquaGood() {
     Canvas canvas = Square(256);
-    GlossyDisc(canvas, Hex(0x6FF0F0), Hex(0x0C9DB8));
-    WhiteInk(canvas, ThumbGlyph({0.5f, 0.52f}, 0.5f));
+    GlossyDisc(canvas, Hex(0x6FF0F0), Hex(0x0C9DB8), 0.5f);
+    InkWithShadow(canvas, ThumbGlyph({0.5f, 0.52f}, 0.5f));
     return canvas;
 }
 
 Canvas AquaLockAgain() {
     Canvas canvas = Square(256);
-    GlossyDisc(canvas, Hex(0x6FF0F0), Hex(0x0C9DB8));
-    WhiteInk(canvas, LockGlyph({0.47f, 0.5f}, 0.46f));
+    GlossyDisc(canvas, Hex(0x6FF0F0), Hex(0x0C9DB8), 0.5f);
+    InkWithShadow(canvas, LockGlyph({0.47f, 0.5f}, 0.46f));
     const Vec2 badge{0.73f, 0.72f};
     canvas.Shadow(Circle(badge, 0.15f), {0, 0.01f}, 6, {0, 0, 0, 0.35f});
     canvas.Fill(Circle(badge, 0.155f), Hex(0xFFFFFF));
@@ -87,8 +66,8 @@ Canvas GoldLock() {
 
 Canvas ReplayIcon() {
     Canvas canvas = Square(128);
-    GlossyDisc(canvas, Hex(0x7BE38A), Hex(0x1E9E50));
-    WhiteInk(canvas, Union(RetryGlyph(kMid, 0.62f), PlayGlyph({0.52f, 0.5f}, 0.26f)));
+    GlossyDisc(canvas, Hex(0x7BE38A), Hex(0x1E9E50), 0.5f);
+    InkWithShadow(canvas, Union(RetryGlyph(kMid, 0.62f), PlayGlyph({0.52f, 0.5f}, 0.26f)));
     return canvas;
 }
 
@@ -133,8 +112,8 @@ Canvas StarInfoBar() {
 Canvas StartButton(bool pressed) {
     Canvas canvas = Square(512);
     const float k = pressed ? 0.8f : 1.0f;
-    GlossyDisc(canvas, Scale(Hex(0x8CF07A), k), Scale(Hex(0x1E9E3A), k));
-    WhiteInk(canvas, PlayGlyph({0.53f, 0.5f}, 0.5f));
+    GlossyDisc(canvas, Scale(Hex(0x8CF07A), k), Scale(Hex(0x1E9E3A), k), 0.5f);
+    InkWithShadow(canvas, PlayGlyph({0.53f, 0.5f}, 0.5f));
     return canvas;
 }
 

@@ -10,6 +10,10 @@ namespace assetgen {
 struct Vec2 {
     float x = 0, y = 0;
 };
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline const Vec2 kMid{0.5f, 0.5f};
+
 inline Vec2 operator+(Vec2 a, Vec2 b) {
     return {a.x + b.x, a.y + b.y};
 }

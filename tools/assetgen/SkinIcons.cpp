@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 
 namespace assetgen {
@@ -12,7 +11,6 @@ namespace assetgen {
 namespace {
 
 constexpr int kSize = 256;
-const Vec2 kMid{0.5f, 0.5f};
 
 enum class Skin { Circle, Ring, Paper, Sticky, Paint };
 
