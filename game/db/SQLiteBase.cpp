@@ -58,14 +58,19 @@ void SQLiteBase::CreateTablesOnFirstOpening() {
 }
 
 void SQLiteBase::Execute(const std::string& pSql) {
+    RunCommand(pSql, [](Statement&) {});
+}
+
+void SQLiteBase::RunCommand(const std::string& pSql, const std::function<void(Statement&)>& pBind) {
+    // The statement is finalized however the command ends, so a failed write leaves no open statement.
+    struct FinalizeOnExit {
+        Statement& statement;
+        ~FinalizeOnExit() { statement.Finalize(); }
+    };
     command = Statement(Connection(), pSql);
-    try {
-        command.Execute();
-    } catch (...) {
-        command.Finalize();
-        throw;
-    }
-    command.Finalize();
+    FinalizeOnExit finalize{command};
+    pBind(command);
+    command.Execute();
 }
 
 std::string SQLiteBase::InsertText(const std::string& pTable, const std::vector<std::string>& pFields,
@@ -115,17 +120,12 @@ void SQLiteBase::InsertData(const std::string& table_name, const std::vector<std
                             BlobArg blobData) {
     if (fieldNames.size() != values.size()) return;
     const bool withBlob = HasBlob(blobFiledName, blobData);
-    command =
-        Statement(Connection(), InsertText(table_name, fieldNames, withBlob ? blobFiledName : std::string()));
-    try {
-        for (std::size_t i = 0; i < fieldNames.size(); ++i) command.Bind("@" + fieldNames[i], values[i]);
-        if (withBlob) command.BindBlob("@" + blobFiledName, *blobData);
-        command.Execute();
-    } catch (...) {
-        command.Finalize();
-        throw;
-    }
-    command.Finalize();
+    RunCommand(InsertText(table_name, fieldNames, withBlob ? blobFiledName : std::string()),
+               [&](Statement& statement) {
+                   for (std::size_t i = 0; i < fieldNames.size(); ++i)
+                       statement.Bind("@" + fieldNames[i], values[i]);
+                   if (withBlob) statement.BindBlob("@" + blobFiledName, *blobData);
+               });
 }
 
 void SQLiteBase::UpdateData(const std::string& table_name, const std::vector<std::string>& fieldNames,
@@ -142,18 +142,12 @@ void SQLiteBase::UpdateData(const std::string& table_name, const std::vector<std
     const bool withBlob = HasBlob(blobFiledName, blobData);
     // Nothing to set: "update T set where ..." would be rejected, and there is nothing to change.
     if (presentFields.empty() && !withBlob) return;
-    command = Statement(Connection(), UpdateText(table_name, presentFields,
-                                                 withBlob ? blobFiledName : std::string(), conditions));
-    try {
-        for (std::size_t i = 0; i < presentFields.size(); ++i)
-            command.Bind("@" + presentFields[i], *presentValues[i]);
-        if (withBlob) command.BindBlob("@" + blobFiledName, *blobData);
-        command.Execute();
-    } catch (...) {
-        command.Finalize();
-        throw;
-    }
-    command.Finalize();
+    RunCommand(UpdateText(table_name, presentFields, withBlob ? blobFiledName : std::string(), conditions),
+               [&](Statement& statement) {
+                   for (std::size_t i = 0; i < presentFields.size(); ++i)
+                       statement.Bind("@" + presentFields[i], *presentValues[i]);
+                   if (withBlob) statement.BindBlob("@" + blobFiledName, *blobData);
+               });
 }
 
 void SQLiteBase::WriteData(const std::string& table_name, const std::vector<std::string>& fieldNames,

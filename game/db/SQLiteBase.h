@@ -5,6 +5,7 @@
 #include "game/db/SQLiteStatement.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ protected:
     void CreateTablesOnFirstOpening();
     // Runs one write statement; its result is closed at once.
     void Execute(const std::string& pSql);
+    // Compiles `pSql` into `command`, lets `pBind` bind its parameters, runs it and finalizes it.
+    void RunCommand(const std::string& pSql, const std::function<void(Statement&)>& pBind);
 
 private:
     sqlite3* Connection() const;
