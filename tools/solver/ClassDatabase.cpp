@@ -161,6 +161,17 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
         }
         arrangements_[index] = value;
     }
+    // Per count vector and class: the arrangements that put a lower class first, so Rank is a sum of
+    // look-ups in a table small enough to stay in cache.
+    classSlots_ = static_cast<int>(totals_.size());
+    below_.assign(static_cast<std::size_t>(vectors) * classSlots_, 0);
+    for (int index = 0; index < vectors; ++index) {
+        std::uint64_t sum = 0;
+        for (int c = 0; c < classSlots_; ++c) {
+            below_[static_cast<std::size_t>(index) * classSlots_ + c] = sum;
+            if ((index / strides_[c]) % (totals_[c] + 1) != 0) sum += arrangements_[index - strides_[c]];
+        }
+    }
     fullIndex_ = 0;
     for (std::size_t c = 0; c < totals_.size(); ++c) fullIndex_ += totals_[c] * strides_[c];
 
@@ -177,10 +188,13 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
             std::uint64_t local = 0;
             Sequence sequence{};
             std::array<int, kMaxCells> values{};
-            for (std::uint64_t rank = begin; rank < end; ++rank) {
+            // Ranks follow the sequences' lexicographic order, so the next rank is the next permutation.
+            if (begin < end) Unrank(begin, sequence);
+            const int free = static_cast<int>(freeCells_.size());
+            for (std::uint64_t rank = begin; rank < end;
+                 ++rank, std::next_permutation(sequence.begin(), sequence.begin() + free)) {
                 if (std::atomic_ref<std::uint8_t>(table_[rank]).load(std::memory_order_relaxed) != depth)
                     continue;
-                Unrank(rank, sequence);
                 for (int cell = 0; cell < cells; ++cell) values[cell] = kObstacleCell;
                 Cell blank;
                 for (std::size_t i = 0; i < freeCells_.size(); ++i) {
@@ -229,16 +243,11 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
 std::uint64_t ClassDatabase::Rank(const Sequence& sequence) const {
     std::uint64_t rank = 0;
     int index = fullIndex_;
-    std::array<int, kMaxClasses + 1> left{};
-    std::copy(totals_.begin(), totals_.end(), left.begin());
     const int free = static_cast<int>(freeCells_.size());
     for (int i = 0; i < free; ++i) {
         const int cls = sequence[i];
-        for (int c = 0; c < cls; ++c) {
-            if (left[c] != 0) rank += arrangements_[index - strides_[c]];
-        }
+        rank += below_[index * classSlots_ + cls];
         index -= strides_[cls];
-        --left[cls];
     }
     return rank;
 }
@@ -248,18 +257,18 @@ void ClassDatabase::Unrank(std::uint64_t rank, Sequence& sequence) const {
     std::array<int, kMaxClasses + 1> left{};
     std::copy(totals_.begin(), totals_.end(), left.begin());
     const int free = static_cast<int>(freeCells_.size());
+    const int classes = static_cast<int>(totals_.size());
     for (int i = 0; i < free; ++i) {
-        for (int c = 0;; ++c) {
-            if (left[c] == 0) continue;
-            const std::uint64_t here = arrangements_[index - strides_[c]];
-            if (rank < here) {
-                sequence[i] = static_cast<std::uint8_t>(c);
-                index -= strides_[c];
-                --left[c];
-                break;
-            }
-            rank -= here;
+        // The last class still present whose offset the rank reaches.
+        const std::uint64_t* below = &below_[index * classSlots_];
+        int cls = 0;
+        for (int c = 0; c < classes; ++c) {
+            if (left[c] != 0 && below[c] <= rank) cls = c;
         }
+        rank -= below[cls];
+        sequence[i] = static_cast<std::uint8_t>(cls);
+        index -= strides_[cls];
+        --left[cls];
     }
 }
 

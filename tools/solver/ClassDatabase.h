@@ -43,6 +43,8 @@ private:
     std::vector<int> totals_;                 // buttons per class, the blank last
     std::vector<int> strides_;                // mixed radix of remaining counts
     std::vector<std::uint64_t> arrangements_; // multinomial of each remaining-count vector
+    std::vector<std::uint64_t> below_;        // [count vector * classSlots_ + class]
+    int classSlots_ = 0;
     int fullIndex_ = 0;
     std::vector<std::uint8_t> table_;
 };

@@ -189,6 +189,24 @@ int main(int argc, char** argv) {
         }
         expected = std::move(*loaded);
     }
+    // Levels that differ only in their step limit are one search: the fewest steps do not depend on it.
+    std::vector<int> sameAs(kCatalogueLevelCount, -1);
+    std::vector<int> searched;
+    for (int level : order) {
+        LevelDefinition definition;
+        SelectLevelDefinition(level, definition);
+        for (int other : searched) {
+            LevelDefinition earlier;
+            SelectLevelDefinition(other, earlier);
+            if (earlier.gPuzzleInitValues == definition.gPuzzleInitValues &&
+                earlier.gPuzzleCurrentValues == definition.gPuzzleCurrentValues) {
+                sameAs[level] = other;
+                break;
+            }
+        }
+        if (sameAs[level] < 0) searched.push_back(level);
+    }
+    order = searched;
     std::vector<LevelSolveReport> reports(kCatalogueLevelCount);
     std::atomic<std::size_t> next{0};
     std::mutex printMutex;
@@ -214,6 +232,26 @@ int main(int argc, char** argv) {
     for (unsigned t = 0; t < std::min<std::size_t>(threads, order.size()); ++t) pool.emplace_back(worker);
     for (auto& thread : pool) thread.join();
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    for (int level : levels) {
+        if (sameAs[level] < 0) continue;
+        LevelDefinition definition;
+        SelectLevelDefinition(level, definition);
+        LevelSolveReport& report = reports[level];
+        report = reports[sameAs[level]];
+        report.method = "as level " + std::to_string(sameAs[level]);
+        StoredSolution& solution = report.solution;
+        solution.level = level;
+        solution.limit = definition.gFinishLimitSteps;
+        solution.seconds = 0;
+        solution.withinLimit =
+            solution.steps >= 0 && (solution.limit == 0 || solution.steps <= solution.limit);
+        if (solution.withinLimit && solution.limit != 0) {
+            const auto replay = CheckLevelWalkedSteps(level, solution.walkedSteps);
+            if (!replay || !replay->AllLegal() || !replay->solved) {
+                report.problem = "the shared solution does not replay within this level's limit";
+            }
+        }
+    }
 
     int faults = 0;
     if (tsv) std::printf("%s\n", SolutionsTsvHeader().c_str());
