@@ -16,13 +16,7 @@ const char* kNoExchangePosition[] = {"This button can not be used as exchange po
 
 void MainSceneProgram::ButtonClickProcess(int pIndex) {
     if (!gGameRunFlag || gLimitDescObj->ActiveSelf() || pIndex == -1 || gIsSwitchAnimRunFlag) return;
-    Cell clicked;
-    for (int r = 0; r < gPuzzleYNum && !clicked.IsSet(); ++r)
-        for (int c = 0; c < gPuzzleXNum; ++c)
-            if (gPuzzleCurrentButtonIndexs[r][c] == pIndex) {
-                clicked = {r, c};
-                break;
-            }
+    const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
     if (pIndex == MainSceneLib::GetFingerImageClickIndex()) gFingerGroupObj->SetActive(false);
 
@@ -61,7 +55,7 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
     case SlideResult::Moved:
         break;
     }
-    if (CommonLib::gSoundEnableFlag && gButtonMoveAudio) gButtonMoveAudio->Play();
+    PlayEffect(gButtonMoveAudio, "ButtonMoveSound");
     gAlreadyWalkedSteps += 1;
     ShowAlreadyWalkedSteps();
     gAlreadyWalkedXY += WalkedStepEntry(clicked);
@@ -83,15 +77,14 @@ void MainSceneProgram::ButtonRefreshDialog() {
 
 void MainSceneProgram::ButtonRefreshProcess() {
     gPuzzleCurrentValues = gPuzzleCurrentValuesOriginal;
-    if (CommonLib::gSoundEnableFlag && SoundByName(gRefreshSound, "RefreshSound")) gRefreshSound->Play();
+    PlayEffect(gRefreshSound, "RefreshSound");
     Restart();
 }
 
 void MainSceneProgram::ButtonFunction(int /*pIndex*/, int pRow, int pColumn) {
     const int value = gPuzzleCurrentValues[pRow][pColumn];
     if (value == kObstacleCell) {
-        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound"))
-            gButtonNonMoveAudio->Play();
+        PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
         ShowInfo(Lang("This is an obstacle that can not be moved !!", "这是【障碍物】不能够移动 !!",
                       "這是【障礙物】不能夠移動 !!"));
     } else if (value == kSwitchUpDown || value == kSwitchLeftRight || value == kSwitchAll) {
@@ -110,14 +103,12 @@ void MainSceneProgram::ButtonSwitchProcess(int pRow, int pColumn) {
     const bool transform = kind == kTransformUpDown || kind == kTransformLeftRight || kind == kFreeSwap;
     const ExchangeRange range = transform ? ExchangeRange{} : SwitchExchangeRange(kind, {pRow, pColumn});
     if (!ExchangeRangeFits(range, gPuzzleXNum, gPuzzleYNum)) {
-        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound"))
-            gButtonNonMoveAudio->Play();
+        PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
         ShowInfo(Lang("The swap position is out of range, so the swap action is not allowed !!",
                       "交换位置已超出范围，不允许交换动作 !!", "交換位置已超出範圍，不允許交換動作 !!"));
         return;
     }
-    if (CommonLib::gSoundEnableFlag && SoundByName(gButtonSwitchLocAudio, "ButtonSwitchSound"))
-        gButtonSwitchLocAudio->Play();
+    PlayEffect(gButtonSwitchLocAudio, "ButtonSwitchSound");
     gIsSwitchAnimRunFlag = true;
 
     std::vector<std::pair<Cell, Cell>> pairs;
@@ -195,8 +186,7 @@ void SetInstruction(platform::SceneObject* desc, const char* text) {
 
 void MainSceneProgram::ButtonTransformProcess(int pRow, int pColumn) {
     if (gTransformStatus != 0) {
-        if (CommonLib::gSoundEnableFlag && SoundByName(gButtonNonMoveAudio, "ButtonNonMoveSound"))
-            gButtonNonMoveAudio->Play();
+        PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
         ShowInfo(Lang(kNoExchangePosition[0], kNoExchangePosition[1], kNoExchangePosition[2]));
         return;
     }
@@ -285,8 +275,7 @@ void MainSceneProgram::ButtonTransformAfterEnd() {
     gTransformStatus = 0;
     gCircleRotateGroupObj->SetActive(false);
     gDescTextAboveAreaBackgroundObj->SetActive(false);
-    gPromptParticleObj->SetActive(true);
-    if (auto* p = gPromptParticleObj->Get<platform::ParticleEffect>()) p->Play();
+    ShowParticle(gPromptParticleObj);
     if (!solved) {
         gPromptButtonObj->SetActive(true);
         if (MainSceneLib::gPlayStatus == 1) gRefreshButtonObj->SetActive(true);

@@ -148,19 +148,11 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
         clone.SetName(ThreeDigits("PuzzleButton", i));
         gPuzzleButtonObjs[i] = &clone;
     }
-    int next = 0;
-    for (int r = 0; r < gPuzzleYNum; ++r) {
-        for (int c = 0; c < gPuzzleXNum; ++c) {
-            gPuzzleCurrentButtonIndexs[r][c] = -1;
-            int value = gPuzzleCurrentValues[r][c];
-            if (value == kBlankCell || next >= gPuzzleButtonsCount) continue;
-            gPuzzleCurrentButtonIndexs[r][c] = next;
-            gPuzzleButtonObjs[next]->SetSize(
-                {static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
-            SetupButtonImage(0, next, value);
-            ++next;
-        }
-    }
+    HandOutButtonIndexes([this](int pIndex, Cell, int pValue) {
+        gPuzzleButtonObjs[pIndex]->SetSize(
+            {static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
+        SetupButtonImage(0, pIndex, pValue);
+    });
 
     gPromptImageObjs[0]->SetAsLastSibling();
     for (int k = 1; k < gPuzzleButtonsCount; ++k) {
@@ -168,26 +160,20 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
         clone.SetName(ThreeDigits("PromptImage", k));
         gPromptImageObjs[k] = &clone;
     }
-    int k = 0;
-    for (int r = 0; r < gPuzzleYNum; ++r) {
-        for (int c = 0; c < gPuzzleXNum; ++c) {
-            int value = gPuzzleInitValues[r][c];
-            if (value == kBlankCell || k >= gPuzzleButtonsCount) continue;
-            SceneObject* prompt = gPromptImageObjs[k];
-            if (value >= 0) {
-                gPromptImageObjOriginalY[k] = GetPromptLocation(1, r);
-                const float size = static_cast<float>(gPromptImageSize);
-                prompt->SetSize({size, size});
-                prompt->SetAnchoredPosition({static_cast<float>(GetPromptLocation(0, c)),
-                                             static_cast<float>(gPromptImageObjOriginalY[k])});
-                const float inner = size * gPromptInsidetSizeScaleToOutside;
-                prompt->FindChild("Image")->SetSize({inner, inner});
-            }
-            SetupPromptImage(k, value);
-            prompt->SetActive(false);
-            ++k;
+    ForEachIndexedCell(gPuzzleInitValues, [this](int k, Cell pCell, int pValue) {
+        SceneObject* prompt = gPromptImageObjs[k];
+        if (pValue >= 0) {
+            gPromptImageObjOriginalY[k] = GetPromptLocation(1, pCell.row);
+            const float size = static_cast<float>(gPromptImageSize);
+            prompt->SetSize({size, size});
+            prompt->SetAnchoredPosition({static_cast<float>(GetPromptLocation(0, pCell.col)),
+                                         static_cast<float>(gPromptImageObjOriginalY[k])});
+            const float inner = size * gPromptInsidetSizeScaleToOutside;
+            prompt->FindChild("Image")->SetSize({inner, inner});
         }
-    }
+        SetupPromptImage(k, pValue);
+        prompt->SetActive(false);
+    });
     ShowOrHidePromptObjects(true);
 
     SceneObject* area = e.Find("AreaBackground");
@@ -229,18 +215,8 @@ void MainSceneProgram::PlaceButton(int pIndex, Cell pCell) {
 }
 
 void MainSceneProgram::Restart() {
-    int next = 0;
-    for (int r = 0; r < gPuzzleYNum; ++r) {
-        for (int c = 0; c < gPuzzleXNum; ++c) {
-            gPuzzleCurrentButtonIndexs[r][c] = -1;
-            if (gPuzzleCurrentValues[r][c] == kBlankCell || next >= gPuzzleButtonsCount) continue;
-            gPuzzleCurrentButtonIndexs[r][c] = next;
-            PlaceButton(next, {r, c});
-            ++next;
-        }
-    }
-    gStartParticleObj->SetActive(true);
-    if (auto* p = gStartParticleObj->Get<platform::ParticleEffect>()) p->Play();
+    HandOutButtonIndexes([this](int pIndex, Cell pCell, int) { PlaceButton(pIndex, pCell); });
+    ShowParticle(gStartParticleObj);
     gAlreadyWalkedSteps = 0;
     ShowAlreadyWalkedSteps();
     if (MainSceneLib::gPlayStatus == 1) gAlreadyWalkedXY.clear();
@@ -295,11 +271,17 @@ void MainSceneProgram::ShowInfo(const std::string& pMessage) {
     gDialogProgram->Show(Lang("Info", "讯息", "訊息"), pMessage, 1, true, "", false);
 }
 
-platform::AudioSource* MainSceneProgram::SoundByName(platform::AudioSource*& pCache, const char* pName) {
-    if (!pCache) {
+void MainSceneProgram::PlayEffect(platform::AudioSource*& pCache, const char* pName) {
+    if (!CommonLib::gSoundEnableFlag) return;
+    if (!pCache)
         if (SceneObject* o = GetEngine().Find(pName)) pCache = o->Get<platform::AudioSource>();
-    }
-    return pCache;
+    if (pCache) pCache->Play();
+}
+
+void MainSceneProgram::ShowParticle(SceneObject* pParticle) {
+    if (!pParticle) return;
+    pParticle->SetActive(true);
+    if (auto* p = pParticle->Get<platform::ParticleEffect>()) p->Play();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/play/MainSceneBaseProgram.h"
 #include "platform/engine/Components.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,28 @@ public:
 
 protected:
     void ShowInfo(const std::string& pMessage);
-    platform::AudioSource* SoundByName(platform::AudioSource*& pCache, const char* pName);
+    // Plays a sound effect, found by name on first use, when sound effects are on.
+    void PlayEffect(platform::AudioSource*& pCache, const char* pName);
     void PlaceButton(int pIndex, Cell pCell);
+    static void ShowParticle(platform::SceneObject* pParticle);
+
+    // Visits the non-blank cells of `pGrid` in reading order with the index each takes: button indexes
+    // over the current grid, prompt indexes over the target grid.
+    template <class F> void ForEachIndexedCell(const Grid& pGrid, F&& pVisit) const {
+        int index = 0;
+        for (int r = 0; r < gPuzzleYNum; ++r)
+            for (int c = 0; c < gPuzzleXNum; ++c)
+                if (pGrid[r][c] != kBlankCell && index < gPuzzleButtonsCount)
+                    pVisit(index++, Cell{r, c}, pGrid[r][c]);
+    }
+    // Hands out button indexes over the current grid again; blanks take -1.
+    template <class F> void HandOutButtonIndexes(F&& pOnButton) {
+        for (auto& row : gPuzzleCurrentButtonIndexs) std::fill(row.begin(), row.end(), -1);
+        ForEachIndexedCell(gPuzzleCurrentValues, [&](int pIndex, Cell pCell, int pValue) {
+            gPuzzleCurrentButtonIndexs[pCell.row][pCell.col] = pIndex;
+            pOnButton(pIndex, pCell, pValue);
+        });
+    }
 };
 
 } // namespace game

@@ -19,11 +19,6 @@ void Play(SceneObject* holder) {
     if (!holder) return;
     if (auto* sound = holder->Get<platform::AudioSource>()) sound->Play();
 }
-void ShowParticle(SceneObject* o) {
-    if (!o) return;
-    o->SetActive(true);
-    if (auto* p = o->Get<platform::ParticleEffect>()) p->Play();
-}
 } // namespace
 
 MainSceneProgram::ScreenSquare MainSceneProgram::CentredSquare(int pWidth, int pHeight) {
@@ -61,13 +56,9 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
     Hide(gPromptButtonObj);
     Hide(gStartParticleObj);
     Hide(gPromptParticleObj);
-    for (int k = 0, r = 0; r < gPuzzleYNum; ++r)
-        for (int c = 0; c < gPuzzleXNum; ++c) {
-            const int value = gPuzzleInitValues[r][c];
-            if (value == kBlankCell) continue;
-            if (value >= 0 && k < static_cast<int>(gPromptImageObjs.size())) Hide(gPromptImageObjs[k]);
-            ++k;
-        }
+    ForEachIndexedCell(gPuzzleInitValues, [this](int k, Cell, int pValue) {
+        if (pValue >= 0) Hide(gPromptImageObjs[k]);
+    });
     Play(GetEngine().Find("GameSuccessSound")); // a finished level is always heard
     const bool playing = MainSceneLib::gPlayStatus == 1;
     if (playing) {
@@ -185,19 +176,13 @@ void MainSceneProgram::PromptConfirmOk(const std::string& pPromptFrom) {
 }
 
 void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
-    for (int k = 0, r = 0; r < gPuzzleYNum; ++r) {
-        for (int c = 0; c < gPuzzleXNum; ++c) {
-            const int value = gPuzzleInitValues[r][c];
-            if (value == kBlankCell) continue;
-            if (value >= 0 && k < static_cast<int>(gPromptImageObjs.size()))
-                StartCoroutine(ShowOrHidePromptObjectsAnim(k, pShow));
-            ++k;
-        }
-    }
-    if (!CommonLib::gSoundEnableFlag) return;
-    platform::AudioSource* sound = pShow ? SoundByName(gPromptImageOnSound, "PromptOnSound")
-                                         : SoundByName(gPromptImageOffSound, "PromptOffSound");
-    if (sound) sound->Play();
+    ForEachIndexedCell(gPuzzleInitValues, [this, pShow](int k, Cell, int pValue) {
+        if (pValue >= 0) StartCoroutine(ShowOrHidePromptObjectsAnim(k, pShow));
+    });
+    if (pShow)
+        PlayEffect(gPromptImageOnSound, "PromptOnSound");
+    else
+        PlayEffect(gPromptImageOffSound, "PromptOffSound");
 }
 
 platform::Sequence MainSceneProgram::ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow) {

@@ -99,17 +99,8 @@ SceneObject* Engine::Find(std::string_view path) {
 void Engine::DontDestroyOnLoad(SceneObject& object) {
     SceneObject* parent = object.Parent();
     if (!parent || parent == persistentRoot_.get()) return;
-    std::unique_ptr<SceneObject> owned;
-    // Children are owned by their parent: move the unique_ptr across.
-    auto& siblings = const_cast<std::vector<std::unique_ptr<SceneObject>>&>(parent->Children());
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-        if (it->get() == &object) {
-            owned = std::move(*it);
-            siblings.erase(it);
-            break;
-        }
-    }
-    if (owned) persistentRoot_->AddChild(std::move(owned));
+    if (std::unique_ptr<SceneObject> owned = parent->DetachChild(object))
+        persistentRoot_->AddChild(std::move(owned));
 }
 
 Camera* Engine::MainCamera() {
@@ -343,7 +334,8 @@ void Engine::DrawObject(SceneObject& o) {
     if (!o.ActiveSelf()) return;
     bool hasVisual = o.Get<Image>() || o.Get<Text>() || o.Get<ParticleEffect>();
     if (hasVisual) {
-        Rect px = CanvasToScreen(o.CanvasRect());
+        const Rect canvasRect = o.CanvasRect();
+        const Rect px = CanvasToScreen(canvasRect);
         if (auto* img = o.Get<Image>(); img && img->enabled && img->color.a > 0) {
             // A sprite that cannot be drawn leaves a plain tinted rectangle, so the object stays visible.
             if (img->sprite.Empty() || !renderer_->DrawSprite(img->sprite, px, img->color))
@@ -367,7 +359,7 @@ void Engine::DrawObject(SceneObject& o) {
             }
         }
         if (auto* t = o.Get<Text>(); t && t->enabled && !t->text.empty()) {
-            float scale = px.h / std::max(1.0f, o.CanvasRect().h);
+            const float scale = px.h / std::max(1.0f, canvasRect.h);
             renderer_->DrawText({t->text, px,
                                  static_cast<int>(std::lround(t->fontSize * scale * o.LossyScale().y)),
                                  t->color, t->alignment, t->richText, true});

@@ -25,16 +25,24 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     return *children_.back();
 }
 
-void SceneObject::DestroyChild(SceneObject& child) {
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     auto it =
         std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
-    if (it == children_.end()) return;
-    (*it)->ForEach([](SceneObject& o) {
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<SceneObject> detached = std::move(*it);
+    children_.erase(it);
+    detached->parent_ = nullptr;
+    return detached;
+}
+
+void SceneObject::DestroyChild(SceneObject& child) {
+    if (child.parent_ != this) return;
+    // Behaviours say goodbye while still in the tree, as they do when their scene ends.
+    child.ForEach([](SceneObject& o) {
         for (auto& c : o.Components())
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
     });
-    std::unique_ptr<SceneObject> doomed = std::move(*it);
-    children_.erase(it);
+    DetachChild(child);
 }
 
 void SceneObject::SetAsLastSibling() {

@@ -42,6 +42,8 @@ public:
     // Removes a direct child and its subtree now; their behaviours get OnDestroy first. Not while
     // the engine walks the tree (call it from updates, callbacks and sequences).
     void DestroyChild(SceneObject& child);
+    // Hands a direct child over to the caller (null when it is not a child of this object).
+    std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     // Drawn last among its siblings, i.e. on top.
     void SetAsLastSibling();
     int SiblingIndex() const;

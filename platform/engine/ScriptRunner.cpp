@@ -37,13 +37,13 @@ bool ParseNumber(const std::string& s, double& out) {
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0';
 }
+} // namespace
 
-Text* TextOf(SceneObject& o) {
+Text* ShownText(SceneObject& o) {
     if (auto* t = o.Get<Text>()) return t;
     if (SceneObject* child = o.FindChild("Text")) return child->Get<Text>();
     return nullptr;
 }
-} // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
     Register("click", [this](const Args& a) -> std::string {
@@ -96,7 +96,7 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         if (a.words.empty()) return "usage: expect-text PATH TEXT";
         SceneObject* o = engine_.Find(a.words[0]);
         if (!o) return "no object \"" + a.words[0] + "\"";
-        Text* t = TextOf(*o);
+        Text* t = ShownText(*o);
         if (!t) return "object \"" + a.words[0] + "\" has no text";
         std::string expected =
             UnescapeScriptText(a.rest.size() > a.words[0].size() ? a.rest.substr(a.words[0].size() + 1) : "");

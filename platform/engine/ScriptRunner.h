@@ -37,6 +37,12 @@ private:
     std::map<std::string, Command> commands_;
 };
 
+class SceneObject;
+class Text;
+
+// The text an object shows: its own, or that of its child "Text" (a button's caption); null for none.
+Text* ShownText(SceneObject& object);
+
 // Unescapes "\n" into a line break (and "\\" into a backslash).
 std::string UnescapeScriptText(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
+#include "platform/engine/ScriptRunner.h"
 
 #include <atomic>
 #include <fstream>
@@ -113,9 +114,7 @@ void SceneTest::Wait(double seconds) {
 std::string SceneTest::TextOf(const std::string& path) {
     platform::SceneObject* o = Engine().Find(path);
     if (!o) return "<missing " + path + ">";
-    if (auto* t = o->Get<platform::Text>()) return t->text;
-    if (auto* child = o->FindChild("Text"); child && child->Get<platform::Text>())
-        return child->Get<platform::Text>()->text;
+    if (platform::Text* t = platform::ShownText(*o)) return t->text;
     return "<no text on " + path + ">";
 }
 
