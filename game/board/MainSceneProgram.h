@@ -163,6 +163,8 @@ public:
 
     // True when the buttons stand where the target wants them.
     bool IsBoardSolved() const { return IsSolved(gPuzzleCurrentValues, gPuzzleInitValues); }
+    // Solved, or lost at the step limit (also before the delayed result check has said so), or over.
+    bool IsGameDecided() const;
     // The board area captured after a pass: the largest centred square of the screen.
     struct ScreenSquare {
         int x, y, side;

@@ -119,7 +119,7 @@ std::string MainSceneBaseProgram::PreviousSceneName() {
 
 void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
     std::string target = PreviousSceneName();
-    if (gScoreMoreZeroReturnBoard && gScore > 0) {
+    if (gScoreMoreZeroReturnBoard && gScore > 0 && !gIsGameOverDone) {
         StartCoroutine(GameOverViewProcessAnimation(false));
         return;
     }

@@ -47,6 +47,8 @@ public:
     int gScore = 0;
     int gTimer = 0;
     std::optional<double> gTimerWaitForSeconds;
+    // The game over has run: its records are written once, whatever calls it again.
+    bool gIsGameOverDone = false;
 
     // References.
     platform::Text* gTitleText = nullptr;
@@ -92,6 +94,8 @@ public:
     platform::Sequence CameraRandomShake(platform::Camera* pCamera, int pShakeNum);
     platform::Sequence GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag, float pDelayTime);
     bool IsGameOverPass();
+    // Leaves a game that is over for the scoreboard.
+    void ContinueAfterGameOver();
     void ShowAdmobRewardAds(int pAdMobRewardType);
 
     // The scene a return leads to, from the level counts.
@@ -100,6 +104,9 @@ public:
     static std::string FormatRecordTime(const std::tm& pTime);
 
 protected:
+    // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
+    // player is told in the dialog ("game_over_not_saved") and false is returned.
+    bool SaveGameOverRecords();
     // Writes the star balance (asset type 0) on a connection of its own.
     static void SaveStarBalance();
     void ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,

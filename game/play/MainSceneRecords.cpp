@@ -1,6 +1,7 @@
 // The records around one game: read when the scene starts, written once the game is over.
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
+#include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -27,8 +28,34 @@ void MainSceneBaseProgram::SetGameOverScore() {
 }
 
 void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOverSuccessFlag*/) {
+    if (gIsGameOverDone) return;
+    gIsGameOverDone = true;
     SetGameOverScore();
-    SaveRecord(gScore);
+    if (SaveGameOverRecords()) ContinueAfterGameOver();
+}
+
+bool MainSceneBaseProgram::SaveGameOverRecords() {
+    try {
+        // Every row of one game lands together or not at all, with one sync.
+        db = std::make_unique<SQLiteHelper>();
+        SQLiteBase::Transaction records(*db);
+        SaveRecord(gScore);
+        records.Commit();
+        db.reset();
+        return true;
+    } catch (const DatabaseError& error) {
+        db.reset(); // the transaction was rolled back: the save holds what it held before this game
+        platform::Log(std::string("game over: the records could not be saved: ") + error.what());
+        ShowDialog(Lang("Info", "讯息", "訊息"),
+                   Lang("The result of this game could not be saved.\n\nYour saved progress is unchanged.",
+                        "本局的成绩无法储存。\n\n已储存的进度没有改变。",
+                        "本局的成績無法儲存。\n\n已儲存的進度沒有改變。"),
+                   1, "game_over_not_saved");
+        return false;
+    }
+}
+
+void MainSceneBaseProgram::ContinueAfterGameOver() {
     GetEngine().LoadScene("ScoreboardScene");
 }
 
@@ -61,7 +88,7 @@ void MainSceneBaseProgram::SaveRecord(int pScore) {
             CommonLib::gLevelBestScore = pScore;
         }
     }
-    db = std::make_unique<SQLiteHelper>();
+    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
     const int id = CommonLib::gLevelId;
     const int type = CommonLib::gLevelType;
     if (passed) db->WriteScoreRecord(id, FormatRecordTime(GetEngine().LocalClock().LocalNow()), pScore);
