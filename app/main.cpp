@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -47,11 +47,11 @@ struct Options {
 };
 
 // A whole decimal integer in [pMin, pMax]; anything else is an error that quotes what was given.
-std::string ParseIntInRange(const std::string& pOption, const std::string& pText, long long pMin, long long pMax,
-                            int& pOut) {
+std::string ParseIntInRange(const std::string& pOption, const std::string& pText, long long pMin,
+                            long long pMax, int& pOut) {
     const auto outOfRange = [&] {
-        return pOption + " " + pText + ": out of range (" + std::to_string(pMin) + " to " + std::to_string(pMax) +
-               ")";
+        return pOption + " " + pText + ": out of range (" + std::to_string(pMin) + " to " +
+               std::to_string(pMax) + ")";
     };
     if (pText.empty() || pText.find_first_not_of("+-0123456789") != std::string::npos ||
         pText.find_first_of("0123456789") == std::string::npos)
@@ -99,8 +99,9 @@ const std::vector<OptionRow>& OptionTable() {
          [](const std::string& v, Options& o) {
              int w = 0, h = 0;
              char tail = 0;
-             const std::string bounds = "from " + std::to_string(kMinWidth) + "x" + std::to_string(kMinHeight) +
-                                        " to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
+             const std::string bounds = "from " + std::to_string(kMinWidth) + "x" +
+                                        std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
+                                        std::to_string(kMaxSide);
              if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2)
                  return "--size needs WIDTHxHEIGHT, not \"" + v + "\"";
              if (w < kMinWidth || h < kMinHeight || w > kMaxSide || h > kMaxSide)
@@ -129,7 +130,8 @@ const std::vector<OptionRow>& OptionTable() {
              o.script = v;
              return std::string();
          }},
-        {"--keep-going", "", "with --script: report a line that does not hold and go on; exit status = failed lines",
+        {"--keep-going", "",
+         "with --script: report a line that does not hold and go on; exit status = failed lines",
          [](const std::string&, Options& o) {
              o.keepGoing = true;
              return std::string();
@@ -172,7 +174,8 @@ std::string Parse(int argc, char** argv, Options& o) {
             name.resize(eq);
         }
         const auto& table = OptionTable();
-        auto row = std::find_if(table.begin(), table.end(), [&](const OptionRow& r) { return name == r.name; });
+        auto row =
+            std::find_if(table.begin(), table.end(), [&](const OptionRow& r) { return name == r.name; });
         if (row == table.end()) return "unknown option " + std::string(argv[i]);
         std::string value;
         if (*row->value) {
@@ -280,7 +283,8 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
     if (o.script) {
         std::error_code error;
         if (std::filesystem::is_directory(*o.script, error)) {
-            std::fprintf(stderr, "gridslide: --script %s is a folder, not a script file\n", o.script->c_str());
+            std::fprintf(stderr, "gridslide: --script %s is a folder, not a script file\n",
+                         o.script->c_str());
             return 2;
         }
         script.open(*o.script);

@@ -93,13 +93,14 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         if (a.words.size() != 1 || !ParseNumber(a.words[0], s) || s < 0)
             return "usage: wait SECONDS (a number from 0 to " + FormatNumber(kMaxWaitSeconds) + ")";
         if (s > kMaxWaitSeconds)
-            return "wait " + a.words[0] + ": out of range (0 to " + FormatNumber(kMaxWaitSeconds) + " seconds)";
+            return "wait " + a.words[0] + ": out of range (0 to " + FormatNumber(kMaxWaitSeconds) +
+                   " seconds)";
         Wait(s);
         return {};
     });
     Register("frames", [this](const Args& a) -> std::string {
-        const std::string outOfRange =
-            "frames " + (a.words.empty() ? "" : a.words[0]) + ": out of range (0 to " + std::to_string(kMaxFrames) + ")";
+        const std::string outOfRange = "frames " + (a.words.empty() ? "" : a.words[0]) +
+                                       ": out of range (0 to " + std::to_string(kMaxFrames) + ")";
         long long n = 0;
         double asNumber = 0;
         if (a.words.size() == 1 && ParseCount(a.words[0], n)) {

@@ -77,7 +77,8 @@ TEST(ScriptRunnerTest, KeepGoingReportsEveryFailedLineAndCountsThem) {
     ScriptResult kept = RunScript(script, true);
     EXPECT_EQ(kept.status, 2);
     EXPECT_NE(kept.errors.find("line 2: no object \"nowhere\""), std::string::npos) << kept.errors;
-    EXPECT_NE(kept.errors.find("line 4: unknown command \"no-such-command\""), std::string::npos) << kept.errors;
+    EXPECT_NE(kept.errors.find("line 4: unknown command \"no-such-command\""), std::string::npos)
+        << kept.errors;
     EXPECT_NE(kept.errors.find("2 of the script's lines did not hold"), std::string::npos) << kept.errors;
     EXPECT_EQ(kept.frames, 2 + 3 + 1);
 
