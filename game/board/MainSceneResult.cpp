@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
+#include "game/db/StoredValueRules.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/engine/Engine.h"
@@ -125,10 +126,10 @@ platform::Sequence MainSceneProgram::GameOverViewProcessAnimation(bool pGameOver
 void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag) {
     gGameRunFlag = false;
     if (pGameOverSuccessFlag) {
-        CommonLib::gLevelGameOverSuccessCnt += 1;
+        CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, 1);
         CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
     } else if (pGameOverTrueFlag) {
-        gLevelGameOverFailureCnt += 1;
+        gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, 1);
     }
     MainSceneBaseProgram::GameOver(false, false);
 }
@@ -159,8 +160,7 @@ void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
     if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
         db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, gAlreadyWalkedXY);
-    db->CloseDatabase();
-    db.reset();
+    FinishRecordWrites();
 }
 
 void MainSceneProgram::PromptProcess() {

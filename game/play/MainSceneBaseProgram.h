@@ -41,6 +41,9 @@ public:
     bool gTimeRunFlag = true;
     int gLevelPlayTimes = 0;
     int gLevelGameOverFailureCnt = 0;
+    // The counts as read when this game started, so that the game over adds only this game's part.
+    int gLevelSuccessCntAtStart = 0;
+    int gLevelFailureCntAtStart = 0;
     bool gIsGameOverSuccessFlag = false;
     int gAgainTimes = 0;
     int gPromptTimes = 0;
@@ -55,6 +58,8 @@ public:
     MainAlertDialogProgram* gDialogProgram = nullptr;
     // Open only for one piece of work (reading or writing the records of a game).
     std::unique_ptr<SQLiteHelper> db;
+    // The game-over writes, committed together by FinishRecordWrites().
+    std::unique_ptr<SQLiteBase::Transaction> gGameOverWrites;
 
     void Start() override;
     void OnDestroy() override;
@@ -82,6 +87,8 @@ public:
     virtual void SetGameOverAddCustomStars() {}
     virtual void ReadRecord();
     virtual void SaveRecord(int pScore);
+    // Commits the game-over writes SaveRecord began and closes the database.
+    void FinishRecordWrites();
     virtual void AfterRewardViewedProcess() {}
 
     void ReturnToPreviousScene(platform::AudioSource* pAudioSound);
@@ -98,6 +105,8 @@ public:
     static std::string PreviousSceneName();
     // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
     static std::string FormatRecordTime(const std::tm& pTime);
+    // The level's best score and counts from the open database, each through its stored-value rule.
+    void ReadStoredLevelCounts();
 
 protected:
     // Writes the star balance (asset type 0) on a connection of its own.
