@@ -226,6 +226,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow("MainScene");
         game::ShowPendingDatabaseNotice(engine);
+        game::WatchDatabaseNotices(engine);
         bool running = true;
         while (running && !engine.QuitRequested()) {
             const Uint64 frameStart = SDL_GetTicks64();
@@ -299,6 +300,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow("MainScene");
         game::ShowPendingDatabaseNotice(engine);
+        game::WatchDatabaseNotices(engine);
         platform::ScriptRunner runner(engine);
         game::RegisterGameScriptCommands(runner, engine);
         if (!o.script) {
