@@ -87,6 +87,8 @@ public:
     static int GetLevelTypeEndLevelId(int pLevelType);
     // Scene services.
     static void ChangeBackground(platform::Camera* pMainCamera);
+    // The same with the theme already drawn (never 0).
+    static void ChangeBackground(platform::Camera* pMainCamera, int pTheme);
     static void ScrollViewItemsAutoAdjust(const std::string& pScrollViewName,
                                           const std::string& pScrollViewItemAutoAdjust,
                                           bool pScrollViewItemSpaceWidthAufoAdjust,
@@ -104,6 +106,11 @@ public:
     // The level type whose id range holds `pLevelId`; -1 outside every range.
     static int GetLevelTypeOfLevelId(int pLevelId);
 };
+
+// ChangeBackground for a scene being built, before its texts: with the random theme, the scene's own
+// ChangeBackground call when its view is built keeps this draw instead of drawing again, so the texts
+// chosen for a dark or light theme stay right.
+void ChooseThemeBeforeLayout(platform::Camera& pMainCamera);
 
 // Chooses one of three literals by the language code: 0 English, 1 Simplified, anything else Traditional.
 inline const char* Lang(const char* pEnglish, const char* pSimplified, const char* pTraditional) {
