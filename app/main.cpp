@@ -253,23 +253,25 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT)
-                        engine.GetInput().QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
-                                                                                    : platform::PointerKind::Up,
-                                                       ToRendererPixels(window, engine, e.button.x, e.button.y));
+                        engine.GetInput().QueuePointer(
+                            e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
+                                                          : platform::PointerKind::Up,
+                            ToRendererPixels(window, engine, e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEMOTION:
                     // Only while the button is held: hovering changes nothing and must not wake an idle game.
                     if (e.motion.state & SDL_BUTTON_LMASK)
-                        engine.GetInput().QueuePointer(platform::PointerKind::Move,
-                                                       ToRendererPixels(window, engine, e.motion.x, e.motion.y));
+                        engine.GetInput().QueuePointer(
+                            platform::PointerKind::Move,
+                            ToRendererPixels(window, engine, e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEWHEEL: {
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
                     const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                    engine.GetInput().QueueWheel(ToRendererPixels(window, engine, mx, my),
-                                                 {static_cast<float>(e.wheel.x) * flip,
-                                                  static_cast<float>(e.wheel.y) * flip});
+                    engine.GetInput().QueueWheel(
+                        ToRendererPixels(window, engine, mx, my),
+                        {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
                     break;
                 }
                 case SDL_WINDOWEVENT:

@@ -37,7 +37,7 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
         gTimerText = gTitleText;
         timerText->SetActive(false);
     } else {
-        gTimerText = timerText->Get<platform::Text>();
+        gTimerText = &timerText->Require<platform::Text>();
     }
     gPauseButton = &e.Require("GamePauseObj");
     gPauseButton->SetActive(gShowPauseButtonFlag);

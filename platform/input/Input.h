@@ -11,8 +11,8 @@ enum class PointerKind { Down, Move, Up, Wheel, Press = Down, Release = Up };
 
 struct PointerEvent {
     PointerKind kind;
-    Vec2 screen;   // pixels, y down
-    Vec2 wheel{};  // Wheel: notches, x right and y away from the user (scrolls the content down)
+    Vec2 screen;       // pixels, y down
+    Vec2 wheel{};      // Wheel: notches, x right and y away from the user (scrolls the content down)
     bool used = false; // taken by the GUI pass: the scene below does not see it
 };
 
