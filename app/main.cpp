@@ -4,6 +4,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
 #include "game/ui/StartupNotice.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"
@@ -26,16 +27,20 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> font;
     std::optional<std::string> assets;
+    platform::AdNetworkMode ads = platform::AdNetworkMode::Online;
+    std::optional<std::string> adsFailMessage;
     bool headless = false;
     int width = 540;
     int height = 960;
 };
 
 const char* kUsage =
-    "usage: gridslide [--level N] [--lang 0|1|2] [--data-dir DIR] [--font FILE] [--assets DIR] [--size WxH]\n"
-    "       gridslide --headless --script FILE [--level N] [--lang N] [--data-dir DIR]\n"
+    "usage: gridslide [--level N] [--lang 0|1|2] [--ads M] [--data-dir DIR] [--font FILE] [--assets DIR] "
+    "[--size WxH]\n"
+    "       gridslide --headless --script FILE [--level N] [--lang N] [--ads M] [--data-dir DIR]\n"
     "  --level N   open level N (0 to 79)\n"
-    "  --lang L    0 English, 1 Simplified Chinese, 2 Traditional Chinese\n";
+    "  --lang L    0 English, 1 Simplified Chinese, 2 Traditional Chinese\n"
+    "  --ads M     simulated ad network: online (default), offline, fail or fail:MESSAGE\n";
 
 bool ParseInt(const char* s, int& out) {
     char* end = nullptr;
@@ -72,6 +77,13 @@ std::string Parse(int argc, char** argv, Options& o) {
              : a == "--script" ? o.script
              : a == "--font"   ? o.font
                                : o.assets) = v;
+        } else if (a == "--ads") {
+            const char* v = value("MODE");
+            std::string message;
+            const auto mode = v ? platform::ParseAdNetworkOption(v, &message) : std::nullopt;
+            if (!mode) return "--ads needs online, offline, fail or fail:MESSAGE";
+            o.ads = *mode;
+            if (!message.empty()) o.adsFailMessage = message;
         } else if (a == "--size") {
             const char* v = value("WxH");
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 90 || o.height < 160)
@@ -93,6 +105,8 @@ void ApplyStartState(const Options& o) {
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(level);
     CommonLib::gIsChineseLanguage = o.language.value_or(platform::SystemLanguage());
     game::MainSceneLib::gPlayStatus = 1;
+    platform::SetAdNetworkMode(o.ads);
+    if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
 }
 
 int RunWindow(const Options& o, const platform::AssetStore& assets, const std::string& font) {

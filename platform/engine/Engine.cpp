@@ -33,6 +33,7 @@ Engine::Engine(std::unique_ptr<Renderer> renderer, std::unique_ptr<AudioBackend>
     assert(!gEngine && "one engine per process");
     gEngine = this;
     FitRootToCanvas(*sceneRoot_);
+    FitRootToCanvas(*persistentRoot_);
 }
 
 void Engine::FitRootToCanvas(SceneObject& root) const {
@@ -172,6 +173,7 @@ void Engine::RunFrame() {
 void Engine::SetCanvasSize(Vec2 size) {
     config_.canvasSize = size;
     FitRootToCanvas(*sceneRoot_);
+    FitRootToCanvas(*persistentRoot_);
 }
 
 void Engine::ScreenResized() {
@@ -233,6 +235,7 @@ void Fire(const std::vector<std::function<void()>>& callbacks) {
 SceneObject* Engine::HitTest(Vec2 p) {
     SceneObject* hit = nullptr;
     FindTopmost(*sceneRoot_, p, hit);
+    FindTopmost(*persistentRoot_, p, hit); // kept objects (the advertisement layer) lie above the scene
     return hit;
 }
 
@@ -328,6 +331,7 @@ void Engine::Render() {
         renderer_->FillRect(full, clear);
     DrawSpriteRenderers();
     DrawObject(*sceneRoot_);
+    DrawObject(*persistentRoot_);
 }
 
 void Engine::DrawObject(SceneObject& o) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/render/Geometry.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,6 +19,9 @@ class Input {
 public:
     void QueuePointer(PointerEvent e) { pending_.push_back(e); }
     void QueueBack() { backPending_ = true; }
+    // A layer above the scene (a shown advertisement) may take the back key before any behaviour
+    // sees it: the taker runs at the start of a frame with a back press and returns true to keep it.
+    void SetBackKeyTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
 
     // Moves what arrived since the last frame into this frame.
     void BeginFrame() {
@@ -24,6 +29,7 @@ public:
         pending_.clear();
         backDown_ = backPending_;
         backPending_ = false;
+        if (backDown_ && backTaker_ && backTaker_()) backDown_ = false;
     }
     const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
     bool BackKeyDown() const { return backDown_; }
@@ -35,6 +41,7 @@ private:
     std::vector<PointerEvent> frameEvents_;
     bool backPending_ = false;
     bool backDown_ = false;
+    std::function<bool()> backTaker_;
     Vec2 pointer_{};
 };
 
