@@ -70,7 +70,7 @@ void BuildOverlay(SceneObject& overlay) {
     const float barWidth = 1000.0f / 7;
     for (int i = 0; i < 7; ++i) {
         SceneObject& bar =
-            Place(video, "Bar", {0, 1}, {0, 1}, {barWidth * static_cast<float>(i), 0}, {barWidth + 1, 420});
+            Place(video, "Bar", {0, 1}, {0, 1}, {barWidth * static_cast<float>(i), 0}, {barWidth + 3, 420});
         Fill(bar, bars[i]);
     }
     SceneObject& caption = Place(video, "Caption", {0.5f, 0}, {0.5f, 0}, {0, 0}, {1000, 142});

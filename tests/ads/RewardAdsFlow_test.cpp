@@ -9,6 +9,7 @@
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -236,6 +237,41 @@ TEST_F(RewardAdsTest, BannerFollowsTheSceneRule) {
         CommonLib::bannerView.reset();
         EXPECT_EQ(Engine().Find("BannerAdView"), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+class AdPixelsTest : public testing_support::SceneTest {
+protected:
+    // The screen pixel at canvas point (x, y) of the last frame.
+    std::array<int, 3> PixelAt(float x, float y) {
+        const platform::Rect px = Engine().CanvasToScreen({x, y, 1, 1});
+        auto img = Engine().ReadScreen({px.x, px.y, 1, 1});
+        EXPECT_TRUE(img.has_value());
+        if (!img) return {-1, -1, -1};
+        return {img->rgba[0], img->rgba[1], img->rgba[2]};
+    }
+};
+
+TEST_F(AdPixelsTest, BannerAndVideoAreDrawnOverTheScene) {
+    UseSoftwareRenderer();
+    Engine();
+    CommonLib::bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
+                                                                   platform::AdPosition::Bottom);
+    CommonLib::bannerView->LoadAd({});
+    Wait(AdNetwork().loadDelaySeconds);
+    LoadLevel(2);
+    Frames(1);
+    EXPECT_EQ(PixelAt(540, 40), (std::array<int, 3>{245, 245, 240})) << "the banner strip at the bottom";
+    EXPECT_NE(PixelAt(540, 400), (std::array<int, 3>{245, 245, 240})) << "the scene above it";
+
+    RewardedVideo::Instance().LoadAd({}, "unit");
+    Wait(AdNetwork().loadDelaySeconds + 0.05);
+    ASSERT_TRUE(IsActive("AdOverlay"));
+    EXPECT_EQ(PixelAt(540, 1700), (std::array<int, 3>{10, 13, 23})) << "the video covers the whole canvas";
+    EXPECT_EQ(PixelAt(540, 40), (std::array<int, 3>{10, 13, 23})) << "and the banner";
 }
 
 } // namespace
