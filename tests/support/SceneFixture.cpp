@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
@@ -28,8 +29,7 @@ TempDir::~TempDir() {
 }
 
 void SceneTest::SetUp() {
-    game::CommonLib::ResetToDefaults();
-    game::MainSceneLib::ResetToDefaults();
+    game::ResetSharedState();
     platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
@@ -41,6 +41,7 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
     engine_.reset();
     dataDir_.reset();
+    game::ResetSharedState(); // nothing a scene test changed leaks into the next test
 }
 
 void SceneTest::UseSoftwareRenderer(int width, int height) {
