@@ -4,6 +4,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
 #include "game/ui/StartupNotice.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"
@@ -38,6 +39,8 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> font;
     std::optional<std::string> assets;
+    platform::AdNetworkMode ads = platform::AdNetworkMode::Online;
+    std::optional<std::string> adsFailMessage;
     bool headless = false;
     bool keepGoing = false;
     bool help = false;
@@ -89,6 +92,15 @@ const std::vector<OptionRow>& OptionTable() {
              std::string error = ParseIntInRange("--lang", v, 0, 2, n);
              if (error.empty()) o.language = n;
              return error;
+         }},
+        {"--ads", "MODE", "simulated ad network: online (default), offline, fail or fail:MESSAGE",
+         [](const std::string& v, Options& o) {
+             std::string message;
+             const auto mode = platform::ParseAdNetworkOption(v, &message);
+             if (!mode) return "--ads needs online, offline, fail or fail:MESSAGE, not \"" + v + "\"";
+             o.ads = *mode;
+             if (!message.empty()) o.adsFailMessage = message;
+             return std::string();
          }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
          [](const std::string& v, Options& o) {
@@ -203,6 +215,8 @@ void ApplyStartState(const Options& o) {
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(level);
     CommonLib::gIsChineseLanguage = o.language.value_or(platform::SystemLanguage());
     game::MainSceneLib::gPlayStatus = 1;
+    platform::SetAdNetworkMode(o.ads);
+    if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
 }
 
 // Window coordinates to renderer pixels (they differ on high-density screens).
