@@ -50,6 +50,8 @@ public:
     int gScore = 0;
     int gTimer = 0;
     std::optional<double> gTimerWaitForSeconds;
+    // The game over has run: its records are written once, whatever calls it again.
+    bool gIsGameOverDone = false;
 
     // References.
     platform::Text* gTitleText = nullptr;
@@ -58,8 +60,6 @@ public:
     MainAlertDialogProgram* gDialogProgram = nullptr;
     // Open only for one piece of work (reading or writing the records of a game).
     std::unique_ptr<SQLiteHelper> db;
-    // The game-over writes, committed together by FinishRecordWrites().
-    std::unique_ptr<SQLiteBase::Transaction> gGameOverWrites;
 
     void Start() override;
     void OnDestroy() override;
@@ -87,8 +87,6 @@ public:
     virtual void SetGameOverAddCustomStars() {}
     virtual void ReadRecord();
     virtual void SaveRecord(int pScore);
-    // Commits the game-over writes SaveRecord began and closes the database.
-    void FinishRecordWrites();
     virtual void AfterRewardViewedProcess() {}
 
     void ReturnToPreviousScene(platform::AudioSource* pAudioSound);
@@ -99,6 +97,8 @@ public:
     platform::Sequence CameraRandomShake(platform::Camera* pCamera, int pShakeNum);
     platform::Sequence GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag, float pDelayTime);
     bool IsGameOverPass();
+    // Leaves a game that is over for the scoreboard.
+    void ContinueAfterGameOver();
     void ShowAdmobRewardAds(int pAdMobRewardType);
 
     // The scene a return leads to, from the level counts.
@@ -109,6 +109,9 @@ public:
     void ReadStoredLevelCounts();
 
 protected:
+    // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
+    // player is told in the dialog ("game_over_not_saved") and false is returned.
+    bool SaveGameOverRecords();
     // Writes the star balance (asset type 0) on a connection of its own.
     static void SaveStarBalance();
     void ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,

@@ -2,6 +2,7 @@
 #include "game/db/StoredValueRules.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
+#include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -28,8 +29,34 @@ void MainSceneBaseProgram::SetGameOverScore() {
 }
 
 void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOverSuccessFlag*/) {
+    if (gIsGameOverDone) return;
+    gIsGameOverDone = true;
     SetGameOverScore();
-    SaveRecord(gScore);
+    if (SaveGameOverRecords()) ContinueAfterGameOver();
+}
+
+bool MainSceneBaseProgram::SaveGameOverRecords() {
+    try {
+        // Every row of one game lands together or not at all, with one sync.
+        db = std::make_unique<SQLiteHelper>();
+        SQLiteBase::Transaction records(*db);
+        SaveRecord(gScore);
+        records.Commit();
+        db.reset();
+        return true;
+    } catch (const DatabaseError& error) {
+        db.reset(); // the transaction was rolled back: the save holds what it held before this game
+        platform::Log(std::string("game over: the records could not be saved: ") + error.what());
+        ShowDialog(Lang("Info", "讯息", "訊息"),
+                   Lang("The result of this game could not be saved.\n\nYour saved progress is unchanged.",
+                        "本局的成绩无法储存。\n\n已储存的进度没有改变。",
+                        "本局的成績無法儲存。\n\n已儲存的進度沒有改變。"),
+                   1, "game_over_not_saved");
+        return false;
+    }
+}
+
+void MainSceneBaseProgram::ContinueAfterGameOver() {
     GetEngine().LoadScene("ScoreboardScene");
 }
 
@@ -62,8 +89,7 @@ void MainSceneBaseProgram::ReadRecord() {
 }
 
 void MainSceneBaseProgram::SaveRecord(int pScore) {
-    db = std::make_unique<SQLiteHelper>();
-    gGameOverWrites = std::make_unique<SQLiteBase::Transaction>(*db);
+    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
     // Another game on the same save may have ended since this one started: count on from what is
     // stored now, inside the write, so that no win of either game is lost.
     const int successes = CommonLib::gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
@@ -105,13 +131,6 @@ void MainSceneBaseProgram::SaveRecord(int pScore) {
         const int nextType = next > CommonLib::GetLevelTypeEndLevelId(type) ? type + 1 : type;
         db->WriteLevelRecord(next, nextType, 1, 0, 0, 0, false);
     }
-}
-
-void MainSceneBaseProgram::FinishRecordWrites() {
-    if (gGameOverWrites) gGameOverWrites->Commit();
-    gGameOverWrites.reset();
-    if (db) db->CloseDatabase();
-    db.reset();
 }
 
 } // namespace game
