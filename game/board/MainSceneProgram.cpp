@@ -259,6 +259,11 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         ProcessAfterLimitDesc();
         return;
     }
+    if (playing && !gGameRunFlag && gIsGameOverSuccessFlag && !gIsGameOverDone) {
+        // A passed game is recorded before anything leaves the scene: the back key skips the show.
+        StartCoroutine(GameOverViewProcessAnimation(true));
+        return;
+    }
     if (MainSceneLib::gPlayStatus == 2) gReplayStatus = -1;
     ReturnToPreviousScene(pAudio);
 }
