@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/ScoreboardSceneLib.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/ScriptRunner.h"
@@ -29,6 +30,7 @@ TempDir::~TempDir() {
 void SceneTest::SetUp() {
     game::CommonLib::ResetToDefaults();
     game::MainSceneLib::ResetToDefaults();
+    game::ScoreboardSceneLib::ResetToDefaults();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
     std::filesystem::create_directories(packaged);

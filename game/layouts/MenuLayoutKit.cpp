@@ -1,0 +1,59 @@
+#include "game/layouts/MenuLayoutKit.h"
+
+#include "game/state/CommonLib.h"
+#include "game/ui/DialogBaseProgram.h"
+
+namespace game::layout {
+
+using platform::SceneObject;
+
+platform::Text& MakeTitle(SceneObject& canvas, const std::string& name) {
+    return AddText(Node(canvas, name, {{0.5f, 1}, {0, -120}, {700, 150}}), "", 84, {0.1f, 0.12f, 0.2f, 1});
+}
+
+SceneObject& MakeCornerButton(SceneObject& canvas, const std::string& name, const std::string& spriteKey,
+                              bool left) {
+    return MakeButton(canvas, name, {{left ? 0.0f : 1.0f, 1}, {left ? 110.0f : -110.0f, -120}, {140, 140}},
+                      spriteKey, "");
+}
+
+SceneObject& MakeProgressBar(SceneObject& canvas, const std::string& name, float y, float width) {
+    SceneObject& bar = Node(canvas, name, {{0.5f, 1}, {0, y}, {width, 52}});
+    AddImage(bar, "LevelScene/progress_back").raycastTarget = false;
+    SceneObject& fill = Node(bar, "LevelPass", {{0, 0.5f}, {0, 0}, {0, 52}, {0, 0.5f}});
+    AddImage(fill, "LevelScene/progress_fill").raycastTarget = false;
+    AddText(Fill(bar, "Number"), "", 36, {1, 1, 1, 1});
+    SceneObject& label = Node(bar, "Text", {{0.5f, 1}, {0, 6}, {width, 60}, {0.5f, 0}});
+    AddText(label, "", 40, {0.1f, 0.12f, 0.2f, 1});
+    return bar;
+}
+
+SceneObject& MakeScrollGrid(SceneObject& canvas, const std::string& name, const Place& place,
+                            platform::Vec2 cell, platform::Vec2 spacing) {
+    SceneObject& view = Node(canvas, name, place);
+    view.Add<platform::ScrollRect>();
+    SceneObject& viewport = Fill(view, "Viewport");
+    SceneObject& content = Fill(viewport, "Content");
+    auto& grid = content.Add<platform::GridLayout>();
+    grid.cellSize = cell;
+    grid.spacing = spacing;
+    grid.paddingTop = 20;
+    grid.paddingBottom = 20;
+    return content;
+}
+
+void BindAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog, platform::AudioSource* click) {
+    canvas.Find("AlertDialog/Button_OK")->Get<platform::Button>()->AddClick([&dialog, click] {
+        dialog.OkButtonProcess(click);
+    });
+    canvas.Find("AlertDialog/Button_Yes")->Get<platform::Button>()->AddClick([&dialog, click] {
+        dialog.YesButtonProcess(click);
+    });
+    canvas.Find("AlertDialog/Button_No")->Get<platform::Button>()->AddClick([&dialog, click] {
+        dialog.NoButtonProcess(click);
+    });
+    canvas.Find("AlertDialog/Button_Yes/Text")->Get<platform::Text>()->text = Lang("Yes", "是", "是");
+    canvas.Find("AlertDialog/Button_No/Text")->Get<platform::Text>()->text = Lang("No", "否", "否");
+}
+
+} // namespace game::layout
