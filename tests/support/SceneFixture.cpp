@@ -84,6 +84,21 @@ game::MainSceneProgram& SceneTest::Board() {
     return *holder->Get<game::MainSceneProgram>();
 }
 
+void SceneTest::OpenScene(const std::string& name) {
+    ASSERT_TRUE(Engine().LoadSceneNow(name)) << name;
+    Frames(1);
+}
+
+void SceneTest::Tap(const std::string& path) {
+    platform::SceneObject* o = Engine().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const platform::Rect screen = Engine().CanvasToScreen(o->CanvasRect());
+    const platform::Vec2 centre{screen.x + screen.w / 2, screen.y + screen.h / 2};
+    Engine().GetInput().QueuePointer({platform::PointerKind::Press, centre});
+    Engine().GetInput().QueuePointer({platform::PointerKind::Release, centre});
+    Frames(1);
+}
+
 void SceneTest::ClickCell(int row, int col) {
     game::MainSceneProgram& board = Board();
     const int index = board.gPuzzleCurrentButtonIndexs.at(row).at(col);

@@ -41,6 +41,10 @@ protected:
     // Opens "MainScene" on a level in play mode and runs its first frame.
     game::MainSceneProgram& LoadLevel(int pLevelId, int pLanguage = 0);
     game::MainSceneProgram& Board();
+    // Opens a scene by name and runs its first frame.
+    void OpenScene(const std::string& name);
+    // A press and a release at the centre of the object on the screen, through hit testing.
+    void Tap(const std::string& path);
 
     void ClickCell(int row, int col);
     void Click(const std::string& path);
