@@ -31,7 +31,8 @@ protected:
     // A level row as the game scene writes it.
     void StoreLevel(int pLevelId, int pUnlock, int pBest = 0, int pSuccess = 0) {
         game::SQLiteHelper db;
-        db.WriteLevelRecord(pLevelId, CommonLib::GetLevelTypeOfLevelId(pLevelId), pUnlock, pBest, pSuccess, 0, true);
+        db.WriteLevelRecord(pLevelId, CommonLib::GetLevelTypeOfLevelId(pLevelId), pUnlock, pBest, pSuccess, 0,
+                            true);
     }
     void StoreSolution(int pLevelId) {
         game::SQLiteHelper db;
@@ -114,11 +115,11 @@ TEST_F(ChooserTest, LockRuleFollowsTheUnlockSettings) {
     for (int id = 20; id < 40; ++id)
         if (id != 25) allButRelocked.push_back(id);
     for (const Case& c : {
-             Case{true, true, 0, {}},        // levels and types one by one: nothing of a closed type
-             Case{true, false, 0, {20}},     // the first level of every type is open
+             Case{true, true, 0, {}},              // levels and types one by one: nothing of a closed type
+             Case{true, false, 0, {20}},           // the first level of every type is open
              Case{false, true, 0, allButRelocked}, // nothing to buy: everything open
              Case{false, false, 0, allButRelocked},
-             Case{false, true, 5, {}},        // levels are bought: locked until bought
+             Case{false, true, 5, {}}, // levels are bought: locked until bought
          }) {
         CommonLib::gLevelOneByOne = c.oneByOne;
         CommonLib::gLevelTypeOneByOne = c.typeOneByOne;
@@ -227,17 +228,20 @@ TEST_F(ChooserTest, StoredPicturesAppearOnTheirTilesAndABrokenOneIsLeftOut) {
     StoreLevel(1, 1, 2, 1);
     for (bool background : {true, false}) {
         CommonLib::gLevelType = 0;
-        Engine().RegisterScene("LevelSceneVariant", [background](platform::Engine& e, platform::SceneObject& root) {
-            game::BuildLevelScene(e, root);
-            root.Find("LevelSceneProgramObj")->Get<game::LevelSceneProgram>()->gDecodeScreenShotsInBackground =
-                background;
-        });
+        Engine().RegisterScene("LevelSceneVariant",
+                               [background](platform::Engine& e, platform::SceneObject& root) {
+                                   game::BuildLevelScene(e, root);
+                                   root.Find("LevelSceneProgramObj")
+                                       ->Get<game::LevelSceneProgram>()
+                                       ->gDecodeScreenShotsInBackground = background;
+                               });
         OpenScene("LevelSceneVariant");
         const platform::Sprite& shown = Engine().Find(Tile(0) + "/Image")->Get<platform::Image>()->sprite;
         ASSERT_TRUE(shown.pixels) << background;
         EXPECT_EQ(shown.pixels->width, 4);
         EXPECT_EQ(shown.pixels->rgba[0], 255);
-        EXPECT_EQ(Engine().Find(Tile(1) + "/Image")->Get<platform::Image>()->sprite.key, "LevelScene/level_tile");
+        EXPECT_EQ(Engine().Find(Tile(1) + "/Image")->Get<platform::Image>()->sprite.key,
+                  "LevelScene/level_tile");
         EXPECT_EQ(LevelList().PicturesPending(), 0);
     }
 }
@@ -278,9 +282,9 @@ TEST_F(ChooserTest, TypeChooserLocksFollowTheSettingsAndTheRecords) {
         bool oneByOne, typeOneByOne;
         std::vector<bool> locked;
     };
-    for (const Case& c : {Case{true, true, {false, false, false, true}},
-                          Case{false, true, {false, false, false, false}},
-                          Case{true, false, {false, false, false, false}}}) {
+    for (const Case& c :
+         {Case{true, true, {false, false, false, true}}, Case{false, true, {false, false, false, false}},
+          Case{true, false, {false, false, false, false}}}) {
         CommonLib::gLevelOneByOne = c.oneByOne;
         CommonLib::gLevelTypeOneByOne = c.typeOneByOne;
         OpenScene("LevelTypeScene");
@@ -294,7 +298,8 @@ TEST_F(ChooserTest, TypeChooserLocksFollowTheSettingsAndTheRecords) {
     StoreLevel(22, 1, 7, 1);
     Engine().RegisterScene("LevelTypeSceneWithTotals", [](platform::Engine& e, platform::SceneObject& root) {
         game::BuildLevelTypeScene(e, root);
-        root.Find("LevelTypeSceneProgramObj")->Get<game::LevelTypeSceneProgram>()->gIsShowLevelBestScore = true;
+        root.Find("LevelTypeSceneProgramObj")->Get<game::LevelTypeSceneProgram>()->gIsShowLevelBestScore =
+            true;
     });
     OpenScene("LevelTypeSceneWithTotals");
     EXPECT_EQ(TextOf("LevelTypeGroup01/Score"), "Best: 1,507");
