@@ -186,7 +186,7 @@ TEST_F(ChooserTest, OpenTileStartsTheLevelAndItsReplayIconTheReplay) {
     StoreLevel(1, 1);
     OpenLevelList(0);
     View().SetNormalizedPosition({0, 0.6f});
-    Tap(Tile(1));
+    Click(Tile(1));
     EXPECT_EQ(CommonLib::gLevelId, 1);
     EXPECT_EQ(game::MainSceneLib::gPlayStatus, 1);
     EXPECT_FLOAT_EQ(CommonLib::gLevelSceneScrollbarPosition, 0.6f);
@@ -194,8 +194,9 @@ TEST_F(ChooserTest, OpenTileStartsTheLevelAndItsReplayIconTheReplay) {
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
 
+    CommonLib::gLevelSceneScrollbarPosition = 0; // back at the top, where tile 001 is in view
     OpenLevelList(0);
-    Tap(Tile(0) + "/ReplayImage");
+    Click(Tile(0) + "/ReplayImage");
     Wait(0.25);
     EXPECT_EQ(CommonLib::gLevelId, 0);
     EXPECT_EQ(game::MainSceneLib::gPlayStatus, 2);
@@ -204,7 +205,7 @@ TEST_F(ChooserTest, OpenTileStartsTheLevelAndItsReplayIconTheReplay) {
 
 TEST_F(ChooserTest, LockedTileExplainsAndTheBackKeyClosesThatFirst) {
     OpenLevelList(0, 2);
-    Tap(Tile(4));
+    Click(Tile(4));
     ASSERT_TRUE(IsActive("AlertDialog"));
     EXPECT_EQ(TextOf("AlertDialog/Text"), "此關卡尚未解鎖 !!");
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "訊 息");
@@ -264,7 +265,7 @@ TEST_F(ChooserTest, TypeChooserOnAFreshDatabaseOpensTheFirstTypeOnly) {
     EXPECT_EQ(TextOf("TotalLevelCount/Number"), "0 / 80");
     EXPECT_EQ(TextOf("Title"), "Game Type");
 
-    Tap("LevelTypeGroup02");
+    Click("LevelTypeGroup02");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "This level type is not unlocked yet !!");
     Wait(0.3);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelTypeScene");
@@ -314,7 +315,7 @@ TEST_F(ChooserTest, TypeChooserOpensTheLevelListAndRestoresItsScrollPosition) {
     EXPECT_EQ(TextOf("LevelTypeGroup08/Text"), "09") << "a type without a name shows its number";
     platform::ScrollRect& view = View();
     view.SetNormalizedPosition({0, 0.4f});
-    Tap("LevelTypeGroup03");
+    Click("LevelTypeGroup03");
     Wait(0.25);
     EXPECT_EQ(CommonLib::gLevelType, 3);
     EXPECT_FLOAT_EQ(CommonLib::gLevelTypeSceneScrollbarPosition, 0.4f);

@@ -147,7 +147,7 @@ TEST_F(ScoreboardTest, NextLevelStopsAtTheLastLevelAndCrossesIntoTheNextType) {
     OpenScene("ScoreboardScene");
     ASSERT_TRUE(IsActive("NextImage"));
     EXPECT_EQ(TextOf("NextDescText"), "Next Level");
-    Tap("NextImage");
+    Click("NextImage");
     EXPECT_EQ(CommonLib::gLevelId, 20);
     EXPECT_EQ(CommonLib::gLevelType, 1);
     Wait(0.25);
@@ -178,14 +178,14 @@ TEST_F(ScoreboardTest, ALevelLockedAgainOffersNoRetryAndSaysWhy) {
 TEST_F(ScoreboardTest, RetryAndBackLeadWhereTheySay) {
     EndGame(2, 4, 4, 1);
     OpenScene("ScoreboardScene");
-    Tap("RetryImage");
+    Click("RetryImage");
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
     EXPECT_EQ(CommonLib::gLevelId, 2);
 
     EndGame(2, 4, 4, 1);
     OpenScene("ScoreboardScene");
-    Tap("BackImage");
+    Click("BackImage");
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
 }
@@ -214,7 +214,7 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
     game::ScoreboardSceneProgram& board = Board();
     const int drawn = board.DrawnRewardStars();
 
-    Tap("RewardImage");
+    Click("RewardImage");
     ASSERT_TRUE(IsActive("AlertDialog"));
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Add Stars");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Do you watch ads to get " + std::to_string(drawn) + " stars ?");
@@ -227,7 +227,7 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
     board.HandleRewardBasedVideoClosed();
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Ads does not watch finish, so no reward.");
     EXPECT_EQ(CommonLib::gStarNum, 10);
-    Tap("AlertDialog/Button_OK");
+    Click("AlertDialog/Button_OK");
 
     // Watched to the end: the drawn amount, whatever the service reports.
     board.ShowAdmobRewardAds(0);

@@ -3,7 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
-#include "game/state/ScoreboardSceneLib.h"
+#include "game/state/SharedState.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/ScriptRunner.h"
@@ -28,9 +28,7 @@ TempDir::~TempDir() {
 }
 
 void SceneTest::SetUp() {
-    game::CommonLib::ResetToDefaults();
-    game::MainSceneLib::ResetToDefaults();
-    game::ScoreboardSceneLib::ResetToDefaults();
+    game::ResetSharedState();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
     std::filesystem::create_directories(packaged);
@@ -41,6 +39,7 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
     engine_.reset();
     dataDir_.reset();
+    game::ResetSharedState(); // nothing a scene test changed leaks into the next test
 }
 
 void SceneTest::UseSoftwareRenderer(int width, int height) {
@@ -86,16 +85,6 @@ game::MainSceneProgram& SceneTest::Board() {
 
 void SceneTest::OpenScene(const std::string& name) {
     ASSERT_TRUE(Engine().LoadSceneNow(name)) << name;
-    Frames(1);
-}
-
-void SceneTest::Tap(const std::string& path) {
-    platform::SceneObject* o = Engine().Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    const platform::Rect screen = Engine().CanvasToScreen(o->CanvasRect());
-    const platform::Vec2 centre{screen.x + screen.w / 2, screen.y + screen.h / 2};
-    Engine().GetInput().QueuePointer({platform::PointerKind::Press, centre});
-    Engine().GetInput().QueuePointer({platform::PointerKind::Release, centre});
     Frames(1);
 }
 

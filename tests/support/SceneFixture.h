@@ -43,8 +43,6 @@ protected:
     game::MainSceneProgram& Board();
     // Opens a scene by name and runs its first frame.
     void OpenScene(const std::string& name);
-    // A press and a release at the centre of the object on the screen, through hit testing.
-    void Tap(const std::string& path);
 
     void ClickCell(int row, int col);
     void Click(const std::string& path);
