@@ -49,7 +49,7 @@ void BuildLevelTypeScene(platform::Engine& /*engine*/, SceneObject& root) {
 
     back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
-    BindAlertDialog(canvas, dialog, &click);
+    WireAlertDialog(canvas, dialog, &click);
 }
 
 } // namespace game

@@ -1,7 +1,5 @@
 #include "game/layouts/MenuLayoutKit.h"
 
-#include "game/state/CommonLib.h"
-#include "game/ui/DialogBaseProgram.h"
 
 namespace game::layout {
 
@@ -40,20 +38,6 @@ SceneObject& MakeScrollGrid(SceneObject& canvas, const std::string& name, const 
     grid.paddingTop = 20;
     grid.paddingBottom = 20;
     return content;
-}
-
-void BindAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog, platform::AudioSource* click) {
-    canvas.Find("AlertDialog/Button_OK")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.OkButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_Yes")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.YesButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_No")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.NoButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_Yes/Text")->Get<platform::Text>()->text = Lang("Yes", "是", "是");
-    canvas.Find("AlertDialog/Button_No/Text")->Get<platform::Text>()->text = Lang("No", "否", "否");
 }
 
 } // namespace game::layout

@@ -1,14 +1,10 @@
 #pragma once
-// Pieces the menu scenes' layouts share: the title, the back button, a progress bar, a scroll view
-// with a grid, and the dialog buttons bound to a scene's dialog.
+// Pieces the menu scenes' layouts share: the title, the corner buttons, a progress bar and a scroll
+// view with a grid.
 
 #include "game/layouts/LayoutKit.h"
 
 #include <string>
-
-namespace game {
-class DialogBaseProgram;
-}
 
 namespace game::layout {
 
@@ -23,8 +19,5 @@ platform::SceneObject& MakeProgressBar(platform::SceneObject& canvas, const std:
 // "name/Viewport/Content" with a vertical scroll rect and a grid of `cell`; returns the content.
 platform::SceneObject& MakeScrollGrid(platform::SceneObject& canvas, const std::string& name,
                                       const Place& place, platform::Vec2 cell, platform::Vec2 spacing);
-// Binds "AlertDialog/Button_OK", "Button_Yes" and "Button_No" to the dialog's handlers with `click`,
-// and captions Yes and No in the current language.
-void BindAlertDialog(platform::SceneObject& canvas, DialogBaseProgram& dialog, platform::AudioSource* click);
 
 } // namespace game::layout

@@ -102,7 +102,7 @@ void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
     reward.Get<platform::Button>()->AddClick([&scene] { scene.ShowAdmobRewardAdsProcess(0); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.ShowLeaderboardProcess(); });
     starBar.Get<platform::Button>()->AddClick([&scene] { scene.StarInfoBarHelp(); });
-    BindAlertDialog(canvas, dialog, &click);
+    WireAlertDialog(canvas, dialog, &click);
 }
 
 } // namespace game
