@@ -31,6 +31,8 @@ SceneObject& MakeScrollGrid(SceneObject& canvas, const std::string& name, const 
     SceneObject& view = Node(canvas, name, place);
     view.Add<platform::ScrollRect>();
     SceneObject& viewport = Fill(view, "Viewport");
+    // Clear, but it catches the pointer: a drag or the wheel between two tiles still scrolls.
+    AddImage(viewport, "", {0, 0, 0, 0});
     SceneObject& content = Fill(viewport, "Content");
     auto& grid = content.Add<platform::GridLayout>();
     grid.cellSize = cell;

@@ -203,6 +203,31 @@ TEST_F(ChooserTest, OpenTileStartsTheLevelAndItsReplayIconTheReplay) {
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
 }
 
+TEST_F(ChooserTest, TheListScrollsByDraggingAndByTheWheelWithoutOpeningALevel) {
+    for (int id = 0; id < 20; ++id) StoreLevel(id, 1, 3, 1);
+    OpenLevelList(0);
+    ASSERT_FALSE(ShownInView(Tile(19)));
+    Drag(Tile(5), 0, 400); // the finger starts on an open tile and pushes the list up
+    Wait(0.3);
+    EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene") << "a drag is not a touch on the tile";
+    EXPECT_LT(View().NormalizedPosition().y, 1.0f);
+    EXPECT_TRUE(ShownInView(Tile(19)));
+
+    Click(Tile(17)); // the position the list was left at is what comes back
+    EXPECT_EQ(CommonLib::gLevelId, 17);
+    EXPECT_FLOAT_EQ(CommonLib::gLevelSceneScrollbarPosition, View().NormalizedPosition().y);
+
+    OpenLevelList(0);
+    Wheel("Scroll View", -100); // far past the end: held at the end
+    EXPECT_FLOAT_EQ(View().NormalizedPosition().y, 0.0f);
+    Wheel("Scroll View/Viewport", 1); // between tiles as well as over them
+    const float oneNotch = View().NormalizedPosition().y;
+    EXPECT_GT(oneNotch, 0.0f);
+    Wheel("Scroll View", 100);
+    EXPECT_FLOAT_EQ(View().NormalizedPosition().y, 1.0f);
+    EXPECT_TRUE(ShownInView(Tile(0)));
+}
+
 TEST_F(ChooserTest, LockedTileExplainsAndTheBackKeyClosesThatFirst) {
     OpenLevelList(0, 2);
     Click(Tile(4));
