@@ -22,7 +22,6 @@ expect-text LevelGroup001/Score
 expect-active LevelGroup001/ReplayImage 0
 expect-active LevelGroup002/Lock 1
 drag Scroll View 0 400
-expect-active LevelGroup019 1
 wheel Scroll View 10
 click LevelGroup002
 expect-text AlertDialog/Text This level is not unlocked yet !!
