@@ -1,5 +1,7 @@
 // The game scene's object tree, with the names the board and the frame look for.
+#include "game/board/FingerImageClickProgram.h"
 #include "game/board/MainSceneProgram.h"
+#include "game/board/PopInAnimationProgram.h"
 #include "game/board/PuzzleButtonClickProgram.h"
 #include "game/layouts/LayoutKit.h"
 #include "game/layouts/Layouts.h"
@@ -49,6 +51,36 @@ void BuildBoardArea(SceneObject& canvas) {
     }
 }
 
+// The finger group stands at the point the finger touches, in the board's coordinates: the finger's tip,
+// an arrow for the way the buttons go, and the text box (placed below the board when shown).
+void BuildTutorial(SceneObject& canvas) {
+    SceneObject& group = Node(canvas, "FingerGroup", {{0, 0.5f}, {0, 0}, {0, 0}, {0, 0.5f}});
+    AddImage(Node(group, "FingerArrow", {{0.5f, 0.5f}, {-20, 215}, {150, 150}}), "MainScene/finger_arrow")
+        .raycastTarget = false;
+    SceneObject& background = Node(group, "FingerDescTextBg", {{0.5f, 0.5f}, {0, -400}, {680, 80}});
+    AddImage(background, "", {1, 1, 0.85f, 0.94f}).raycastTarget = false;
+    AddText(Fill(background, "FingerDescText"), "", 48, {0.1f, 0.1f, 0.3f, 1});
+    SceneObject& finger = Node(group, "FingerImage", {{0.5f, 0.5f}, {0, 0}, {200, 200}, {0.47f, 0.87f}});
+    AddImage(finger, "MainScene/finger");
+    finger.Add<platform::Button>();
+    finger.Add<FingerImageClickProgram>();
+
+    // The step-counter panel sits under the counter; its finger points up at it.
+    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 330}, {940, 330}}, "", "",
+                                    {1, 1, 0.9f, 0.96f});
+    auto& text = *limit.FindChild("Text")->Get<platform::Text>();
+    text.color = {0.1f, 0.1f, 0.3f, 1};
+    text.fontSize = 50;
+    limit.FindChild("Text")->SetSize({-40, -40});
+    limit.Add<platform::Animator>();
+    limit.Add<PopInAnimationProgram>();
+    SceneObject& limitFinger =
+        Node(limit, "FingerImage", {{0.5f, 1}, {250, 120}, {180, 180}, {0.47f, 0.87f}});
+    AddImage(limitFinger, "MainScene/finger");
+    limitFinger.Add<platform::Button>();
+    limitFinger.Add<FingerImageClickProgram>();
+}
+
 } // namespace
 
 void BuildMainScene(platform::Engine& engine, SceneObject& root) {
@@ -79,18 +111,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
              "MainScene/finger")
         .raycastTarget = false;
 
-    SceneObject& finger = Fill(canvas, "FingerGroup");
-    AddImage(Node(finger, "FingerArrow", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}),
-             "MainScene/finger_arrow");
-    SceneObject& fingerText = Node(finger, "FingerDescText", {{0.5f, 0.5f}, {0, 545}, {1000, 170}});
-    AddImage(fingerText, "", {1, 1, 0.85f, 0.92f}).raycastTarget = false;
-    AddText(fingerText, "", 46, {0.1f, 0.1f, 0.3f, 1});
-    finger.SetActive(false);
-
-    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 0}, {1000, 600}}, "", "",
-                                    {1, 1, 0.9f, 0.95f});
-    limit.FindChild("Text")->Get<platform::Text>()->color = {0.1f, 0.1f, 0.3f, 1};
-    limit.SetActive(false);
+    BuildTutorial(canvas);
 
     AddImage(Node(canvas, "SunLightImage", {{0.5f, 0.5f}, {0, 0}, {1400, 1400}}), "MainScene/sun_light")
         .raycastTarget = false;
@@ -121,6 +142,14 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     });
     canvas.Find("PromptButton")->Get<platform::Button>()->AddClick([&board] { board.PromptProcess(); });
     canvas.Find("GamePauseObj")->Get<platform::Button>()->AddClick([&board] { board.GamePauseProcess(); });
+    for (const char* path : {"FingerGroup/FingerImage", "LimitDescButton/FingerImage"}) {
+        auto* relay = canvas.Find(path)->Get<FingerImageClickProgram>();
+        relay->gMainProgram = &board;
+        relay->gButtonClickAudio = click;
+        const std::string type = std::string(path) == "FingerGroup/FingerImage" ? "move" : "limit_desc";
+        canvas.Find(path)->Get<platform::Button>()->AddClick([relay, type] { relay->ClickProcess(type); });
+    }
+    // A touch anywhere on the step-counter panel dismisses it too.
     canvas.Find("LimitDescButton")->Get<platform::Button>()->AddClick([&board] {
         board.ProcessAfterLimitDesc();
     });

@@ -102,6 +102,11 @@ void SceneTest::PressBack() {
     Frames(1);
 }
 
+void SceneTest::DismissStepCounterPanel() {
+    Click("LimitDescButton/FingerImage");
+    Wait(1.0);
+}
+
 void SceneTest::Frames(int n) {
     for (int i = 0; i < n; ++i) Engine().RunFrame();
 }
