@@ -66,7 +66,7 @@ void BuildTutorial(SceneObject& canvas) {
     finger.Add<FingerImageClickProgram>();
 
     // The step-counter panel sits under the counter; its finger points up at it.
-    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 330}, {940, 330}}, "", "",
+    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 380}, {940, 300}}, "", "",
                                     {1, 1, 0.9f, 0.96f});
     auto& text = *limit.FindChild("Text")->Get<platform::Text>();
     text.color = {0.1f, 0.1f, 0.3f, 1};
@@ -75,7 +75,7 @@ void BuildTutorial(SceneObject& canvas) {
     limit.Add<platform::Animator>();
     limit.Add<PopInAnimationProgram>();
     SceneObject& limitFinger =
-        Node(limit, "FingerImage", {{0.5f, 1}, {250, 120}, {180, 180}, {0.47f, 0.87f}});
+        Node(limit, "FingerImage", {{0.5f, 1}, {150, 120}, {180, 180}, {0.47f, 0.87f}});
     AddImage(limitFinger, "MainScene/finger");
     limitFinger.Add<platform::Button>();
     limitFinger.Add<FingerImageClickProgram>();
