@@ -7,6 +7,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/ui/GUITextGradient.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -88,7 +89,16 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& canvas = Fill(root, "Canvas");
     const Color textColor = CommonLib::gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 
-    AddText(Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {1000, 220}}), "", 80, textColor);
+    SceneObject& title = Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {1000, 220}});
+    AddText(title, "", 84, textColor);
+    auto& gradient = title.Add<GUITextGradient>();
+    if (CommonLib::gIsBackgroundDeep) {
+        gradient.topColor = {255, 255, 255, 255};
+        gradient.bottomColor = {255, 208, 96, 255};
+    } else {
+        gradient.topColor = {84, 150, 255, 255};
+        gradient.bottomColor = {14, 22, 92, 255};
+    }
     AddText(Node(canvas, "TimerText", {{1, 1}, {-120, -80}, {200, 100}}), "", 56, textColor);
     MakeButton(canvas, "GamePauseObj", {{0, 1}, {110, -110}, {140, 140}}, "MainScene/pause_button", "");
     Node(canvas, "HeartGroup", {{0.5f, 1}, {0, -300}, {1080, 100}});

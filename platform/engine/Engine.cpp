@@ -360,9 +360,15 @@ void Engine::DrawObject(SceneObject& o) {
         }
         if (auto* t = o.Get<Text>(); t && t->enabled && !t->text.empty()) {
             const float scale = px.h / std::max(1.0f, canvasRect.h);
-            renderer_->DrawText({t->text, px,
-                                 static_cast<int>(std::lround(t->fontSize * scale * o.LossyScale().y)),
-                                 t->color, t->alignment, t->richText, true});
+            TextDraw draw{
+                t->text,  px,           static_cast<int>(std::lround(t->fontSize * scale * o.LossyScale().y)),
+                t->color, t->alignment, t->richText,
+                true,     {},           {}};
+            if (auto* effect = o.Get<BaseMeshEffect>(); effect && effect->IsActive()) {
+                draw.modifyMesh = [effect](VertexList& vh) { effect->ModifyMesh(vh); };
+                draw.meshKey = effect->MeshKey();
+            }
+            renderer_->DrawText(draw);
         }
     }
     if (o.Get<ScrollRect>()) {
