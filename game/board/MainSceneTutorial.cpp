@@ -166,6 +166,17 @@ Vec2 MainSceneProgram::FingerPosition(Cell pCell) const {
             static_cast<float>(GetButtonLocation(1, pCell.row))};
 }
 
+SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
+    SceneObject* button = gPuzzleButtonObjs.at(pIndex);
+    if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
+        pIndex == MainSceneLib::GetFingerImageClickIndex())
+        if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
+            if (const platform::Rect r = button->CanvasRect();
+                finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))
+                return finger;
+    return button;
+}
+
 // The hint and restart buttons are away during a tutorial, so the text box takes their place under the
 // board, centred on the screen whichever cell the finger points at.
 void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {

@@ -144,36 +144,23 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     auto& board = root.AddChild("MainSceneProgramObj").Add<MainSceneProgram>();
     dialog.gMainProgram = &board;
 
-    platform::AudioSource* click = root.Find("ButtonClickSound")->Get<platform::AudioSource>();
-    canvas.Find("PuzzleButton000")->Get<PuzzleButtonClickProgram>()->gMainProgram = &board;
-    canvas.Find("PuzzleButton000")->Get<PuzzleButtonClickProgram>()->gButtonClickAudio = click;
-    canvas.Find("RefreshButton")->Get<platform::Button>()->AddClick([&board] {
-        board.ButtonRefreshDialog();
-    });
-    canvas.Find("PromptButton")->Get<platform::Button>()->AddClick([&board] { board.PromptProcess(); });
-    canvas.Find("GamePauseObj")->Get<platform::Button>()->AddClick([&board] { board.GamePauseProcess(); });
+    platform::AudioSource* click = &root.Require<platform::AudioSource>("ButtonClickSound");
+    auto& relay = canvas.Require<PuzzleButtonClickProgram>("PuzzleButton000");
+    relay.gMainProgram = &board;
+    relay.gButtonClickAudio = click;
+    canvas.Require<platform::Button>("RefreshButton").AddClick([&board] { board.ButtonRefreshDialog(); });
+    canvas.Require<platform::Button>("PromptButton").AddClick([&board] { board.PromptProcess(); });
+    canvas.Require<platform::Button>("GamePauseObj").AddClick([&board] { board.GamePauseProcess(); });
     for (const char* path : {"FingerGroup/FingerImage", "LimitDescButton/FingerImage"}) {
-        auto* relay = canvas.Find(path)->Get<FingerImageClickProgram>();
-        relay->gMainProgram = &board;
-        relay->gButtonClickAudio = click;
+        auto& finger = canvas.Require<FingerImageClickProgram>(path);
+        finger.gMainProgram = &board;
+        finger.gButtonClickAudio = click;
         const std::string type = std::string(path) == "FingerGroup/FingerImage" ? "move" : "limit_desc";
-        canvas.Find(path)->Get<platform::Button>()->AddClick([relay, type] { relay->ClickProcess(type); });
+        canvas.Require<platform::Button>(path).AddClick([&finger, type] { finger.ClickProcess(type); });
     }
     // A touch anywhere on the step-counter panel dismisses it too.
-    canvas.Find("LimitDescButton")->Get<platform::Button>()->AddClick([&board] {
-        board.ProcessAfterLimitDesc();
-    });
-    canvas.Find("AlertDialog/Button_OK")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.OkButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_Yes")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.YesButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_No")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.NoButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_Yes/Text")->Get<platform::Text>()->text = Lang("Yes", "是", "是");
-    canvas.Find("AlertDialog/Button_No/Text")->Get<platform::Text>()->text = Lang("No", "否", "否");
+    canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
+    WireAlertDialog(canvas, dialog, click);
     (void)engine;
 }
 

@@ -2,29 +2,14 @@
 
 namespace game {
 
-int ScoreboardSceneLib::gAddOneStarScore;
-int ScoreboardSceneLib::gAddCustomStars;
-int ScoreboardSceneLib::gSuccessCntForGetMoreStars;
-int ScoreboardSceneLib::gSuccessCntForGetOneStar;
-std::vector<int> ScoreboardSceneLib::gRewardAddStarNum;
-int ScoreboardSceneLib::gRewardMaxTimesForUnlock;
-int ScoreboardSceneLib::gRewardCurrentTimesForUnlock;
-
-namespace {
-// Statics take their defaults before main() runs.
-struct DefaultsAtStart {
-    DefaultsAtStart() { ScoreboardSceneLib::ResetToDefaults(); }
-} defaultsAtStart;
-} // namespace
+#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF(Type, Name, Default) Type ScoreboardSceneLib::Name = Default;
+GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF)
+#undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF
 
 void ScoreboardSceneLib::ResetToDefaults() {
-    gAddOneStarScore = 0;
-    gAddCustomStars = 1;
-    gSuccessCntForGetMoreStars = 0;
-    gSuccessCntForGetOneStar = 5;
-    gRewardAddStarNum = {10, 12, 13, 15};
-    gRewardMaxTimesForUnlock = 2;
-    gRewardCurrentTimesForUnlock = 0;
+#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET(Type, Name, Default) Name = Default;
+    GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET)
+#undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET
 }
 
 } // namespace game
