@@ -4,6 +4,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
 #include "game/state/SharedState.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/ScriptRunner.h"
@@ -29,6 +30,7 @@ TempDir::~TempDir() {
 
 void SceneTest::SetUp() {
     game::ResetSharedState();
+    platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
     std::filesystem::create_directories(packaged);
