@@ -33,11 +33,13 @@ void LevelSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner stays hidden here (hasAdsBanner is false), and no rewarded video is set up: this
-    // game has no ad unit for unlocking levels (adsRewardUnitIdForAgainUnlock is none).
+    ApplyBannerRule(hasAdsBanner);
+    // No rewarded video is set up: this game has no ad unit for unlocking levels
+    // (adsRewardUnitIdForAgainUnlock is none).
 }
 
 void LevelSceneProgram::OnDestroy() {
+    HideBanner();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }
