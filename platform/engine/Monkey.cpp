@@ -133,9 +133,17 @@ void Monkey::Step(Engine& engine) {
         last_ = "wheel";
         input.QueueWheel(p, {0, notches});
         Frames(engine, 1);
-    } else if (roll < 90) {
+    } else if (roll < 86) {
         last_ = "back key";
         input.QueueBack();
+        Frames(engine, 1);
+    } else if (roll < 92) {
+        static constexpr Key kKeys[] = {Key::Left,  Key::Right, Key::Up,  Key::Down,
+                                        Key::Enter, Key::Space, Key::Tab, Key::BackTab};
+        const int key = Below(static_cast<int>(std::size(kKeys)));
+        Mix(static_cast<std::uint64_t>(key));
+        last_ = "key " + std::to_string(key);
+        input.QueueKey(kKeys[key]);
         Frames(engine, 1);
     } else {
         const int frames = 1 + Below(120); // up to two seconds of game time

@@ -1,6 +1,7 @@
 #pragma once
 // The monkey: a seeded stream of player input sent through the engine's real input path (pointer
-// down/move/up on random places and on random active buttons, drags, the wheel, the back key, waits),
+// down/move/up on random places and on random active buttons, drags, the wheel, the back key, the
+// focus keys, waits),
 // for finding crashes and failed checks in every scene the game reaches. Same seed, same run.
 
 #include <cstdint>
