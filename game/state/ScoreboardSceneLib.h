@@ -1,7 +1,13 @@
 #pragma once
 #include <vector>
 
+namespace platform {
+class AudioSource;
+}
+
 namespace game {
+
+class DialogBaseProgram;
 
 // The star rules the scoreboard awards by, and the rewarded-video allowances; process-wide.
 class ScoreboardSceneLib {
@@ -11,18 +17,22 @@ public:
 // gSuccessCntForGetOneStar (N): passes M+1..N earn one star; -1: every later pass; later ones none.
 // gRewardAddStarNum: what one video can give; one amount is drawn per scoreboard visit.
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(X)                                                               \
-    X(int, gAddOneStarScore, 0)                                                                            \
-    X(int, gAddCustomStars, 1)                                                                             \
-    X(int, gSuccessCntForGetMoreStars, 0)                                                                  \
-    X(int, gSuccessCntForGetOneStar, 5)                                                                    \
-    X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                             \
-    X(int, gRewardMaxTimesForUnlock, 2)                                                                    \
+    X(int, gAddOneStarScore, 0)                                                                              \
+    X(int, gAddCustomStars, 1)                                                                               \
+    X(int, gSuccessCntForGetMoreStars, 0)                                                                    \
+    X(int, gSuccessCntForGetOneStar, 5)                                                                      \
+    X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                               \
+    X(int, gRewardMaxTimesForUnlock, 2)                                                                      \
     X(int, gRewardCurrentTimesForUnlock, 0)
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
     GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL)
 #undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL
 
     static void ResetToDefaults();
+    // Shows how passes earn stars under the rules in force, in any scene's dialog; nothing while a
+    // dialog is showing (StarRulesHelp.cpp).
+    static void StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
+                                platform::AudioSource* pButtonClickAudio);
 };
 
 } // namespace game
