@@ -33,11 +33,13 @@ void LevelSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner stays hidden here (hasAdsBanner is false), and no rewarded video is set up: this
-    // game has no ad unit for unlocking levels (adsRewardUnitIdForAgainUnlock is none).
+    // The banner stays hidden here (hasAdsBanner is false). This game has no ad unit for unlocking
+    // levels; a rewarded video is set up only when the unlock flows are switched on with one.
+    if (adsRewardUnitIdForAgainUnlock) InitAdmobRewardAds();
 }
 
 void LevelSceneProgram::OnDestroy() {
+    gRewardVideoHandlers.Remove();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }
