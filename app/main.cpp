@@ -3,6 +3,7 @@
 #include "game/db/DatabaseFile.h"
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
+#include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
 #include "game/state/SharedState.h"
 #include "game/ui/StartupNotice.h"
@@ -107,6 +108,14 @@ const std::vector<OptionRow>& OptionTable() {
              if (!message.empty()) o.adsFailMessage = message;
              return std::string();
          }},
+        {"--buy-levels", "PRICE[,STEP]",
+         "sell locked levels in the level list for PRICE + STEP x (level id - 1) stars",
+         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyBuyLevels(v); }},
+        {"--relock", "FAILURES[,PRICE]",
+         "unpassed levels lock after FAILURES losses; reopen for PRICE stars or a video",
+         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyRelock(v); }},
+        {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
+         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyAdUnit(v); }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
          [](const std::string& v, Options& o) {
              o.dataDir = v;
