@@ -430,7 +430,8 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::s
         auto engine = std::make_unique<platform::Engine>(std::move(renderer),
                                                          std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(*engine);
-        engine->LoadSceneNow("MainScene");
+        // A start is the player's: at the home scene (the game scene while the build has none).
+        engine->LoadSceneNow(engine->HasScene("HomeScene") ? "HomeScene" : "MainScene");
         game::ShowPendingDatabaseNotice(*engine);
         game::WatchDatabaseNotices(*engine);
         return engine;
