@@ -119,6 +119,7 @@ public:
 private:
     void ShowInfoDialog(const std::string& pMessage);
     void PlayCelebration(platform::SceneObject* pEffect);
+    platform::Sequence RepeatCelebration(platform::SceneObject* pEffect);
     RewardedVideoHandlers gRewardVideoHandlers;
 };
 
