@@ -343,7 +343,7 @@ void ScoreboardSceneProgram::NextLevelProcess() {
 }
 
 void ScoreboardSceneProgram::ShowInfoDialog(const std::string& pMessage) {
-    gDialogProgram->Show(Lang("info", "讯 息", "訊 息"), pMessage, 1, true, "", false);
+    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
 }
 
 void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
