@@ -5,6 +5,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 #include "game/state/SharedState.h"
 #include "game/ui/StartupNotice.h"
 #include "platform/ads/AdNetwork.h"
@@ -116,6 +117,11 @@ const std::vector<OptionRow>& OptionTable() {
          [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyRelock(v); }},
         {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
          [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyAdUnit(v); }},
+        {"--symbols", "", "give every colour face a shape of its own, for play without colour vision",
+         [](const std::string&, Options&) {
+             game::FacePreferences::UseForThisRun(true);
+             return std::string();
+         }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
          [](const std::string& v, Options& o) {
              o.dataDir = v;
