@@ -170,6 +170,10 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    // The threads also build each level's tables and share its deepening: a level that outlasts the others
+    // still has every core.
+    limits.databaseThreads = threads;
+    limits.searchThreads = threads;
 
     // Larger grids first, so the long searches start early and the small ones fill the gaps.
     std::vector<int> order = levels;
