@@ -14,20 +14,6 @@ namespace {
 constexpr std::uint8_t kUnseen = 0xFF;
 constexpr int kMaxClasses = 6;
 
-// The merged puzzle's grid as a cell store for the shared slide rule.
-struct ClassCells {
-    std::array<int, kMaxCells>& values; // class, kBlankCell or kObstacleCell
-    int rows;
-    int columns;
-    int Get(Cell cell) const { return values[cell.row * columns + cell.col]; }
-    void MoveInto(Cell to, Cell from) {
-        values[to.row * columns + to.col] = values[from.row * columns + from.col];
-        values[from.row * columns + from.col] = kBlankCell;
-    }
-    int RowCount() const { return rows; }
-    int ColumnCount() const { return columns; }
-};
-
 bool FixedCell(const PuzzleModel& model, std::uint8_t code) {
     return !model.IsButtonCode(code) && model.ValueOf(code) != kBlankCell;
 }

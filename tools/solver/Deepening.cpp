@@ -35,10 +35,29 @@ DeepeningSearch::DeepeningSearch(const PuzzleModel& model, const StateTable& bal
         return database;
     };
     if (limits.classDatabaseStates != 0) {
+        // A small table first, built in moments, so that a large one cut short by the budget still leaves
+        // a bound; then the most telling large ones, while the budget's share for tables lasts.
+        const auto tablesUntil = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(limits_.budgetSeconds * 0.75));
+        constexpr std::uint64_t kSmallTable = 4'000'000;
+        std::vector<const std::vector<int>*> order;
         for (const auto& classes : candidates) {
-            if (databases_.size() == 2) break;
-            if (auto database = build(classes, CountedSlides::All, limits.classDatabaseStates))
+            if (ClassDatabase::CountStates(model, classes) <= kSmallTable) {
+                order.push_back(&classes);
+                break;
+            }
+        }
+        for (const auto& classes : candidates) {
+            if (ClassDatabase::CountStates(model, classes) > kSmallTable) order.push_back(&classes);
+        }
+        for (const std::vector<int>* classes : order) {
+            if (databases_.size() == 3 || std::chrono::steady_clock::now() > tablesUntil) break;
+            auto database = std::make_unique<ClassDatabase>();
+            if (limits.progress) limits.progress("building a class table");
+            if (database->Build(model, *classes, limits.databaseThreads, limits.classDatabaseStates,
+                                CountedSlides::All, std::min(deadline_, tablesUntil))) {
                 databases_.push_back(std::move(database));
+            }
         }
     }
     if (limits.axisDatabaseStates != 0) {
@@ -166,6 +185,73 @@ bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int
         if (found_.load(std::memory_order_relaxed) || timedOut_.load(std::memory_order_relaxed)) return false;
     }
     return false;
+}
+
+std::optional<std::vector<Move>> DeepeningSearch::Beam(std::size_t width, std::size_t shorterThan,
+                                                        double seconds) const {
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(seconds));
+    struct Entry {
+        Codes codes;
+        std::uint32_t parent;
+        int estimate;
+    };
+    std::vector<std::vector<Entry>> layers{{{model_.Start(), StateTable::kNone, 0}}};
+    std::unordered_set<PackedState, PackedStateHash> previous, current{model_.Pack(model_.Start())};
+    std::size_t best = shorterThan;
+    std::uint32_t bestParent = StateTable::kNone;
+    std::size_t bestLayer = 0;
+    std::uint32_t bestMeeting = StateTable::kNone;
+    for (std::size_t depth = 0; depth + 1 < best && std::chrono::steady_clock::now() < until; ++depth) {
+        std::vector<Entry> next;
+        std::unordered_set<PackedState, PackedStateHash> reached;
+        const std::vector<Entry>& layer = layers.back();
+        for (std::uint32_t index = 0; index < layer.size(); ++index) {
+            model_.ForEachMove(layer[index].codes, [&](const Move&, const Codes& child) {
+                const PackedState key = model_.Pack(child);
+                if (previous.count(key) || current.count(key) || !reached.insert(key).second) return;
+                const std::uint32_t meeting = ball_.Find(key);
+                if (meeting != StateTable::kNone) {
+                    const std::size_t length = depth + 1 + ball_.Depth(meeting);
+                    if (length < best) {
+                        best = length;
+                        bestParent = index;
+                        bestLayer = depth;
+                        bestMeeting = meeting;
+                    }
+                    return;
+                }
+                next.push_back({child, index, Estimate(child)});
+            });
+        }
+        if (next.size() > width) {
+            std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
+                             [](const Entry& a, const Entry& b) { return a.estimate < b.estimate; });
+            next.resize(width);
+        }
+        previous = std::move(current);
+        current.clear();
+        for (const Entry& entry : next) current.insert(model_.Pack(entry.codes));
+        layers.push_back(std::move(next));
+    }
+    if (bestMeeting == StateTable::kNone) return std::nullopt;
+    // Back along the beam's parents, then on through the ball to the solved grid.
+    std::vector<Codes> states;
+    for (std::uint32_t index = bestParent, depth = static_cast<std::uint32_t>(bestLayer) + 1; depth-- > 0;) {
+        states.push_back(layers[depth][index].codes);
+        index = layers[depth][index].parent;
+    }
+    std::reverse(states.begin(), states.end());
+    for (std::uint32_t i = bestMeeting; i != StateTable::kNone; i = ball_.Parent(i))
+        states.push_back(model_.Unpack(ball_.Key(i)));
+    std::vector<Move> moves;
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        model_.ForEachMove(states[i - 1], [&](const Move& move, const Codes& child) {
+            if (moves.size() < i && child == states[i]) moves.push_back(move);
+        });
+    }
+    return moves;
 }
 
 void DeepeningSearch::Run(SearchResult& result) {

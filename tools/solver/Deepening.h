@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace game::solver {
 
@@ -25,6 +26,10 @@ public:
 
     // The admissible estimate of the fewest steps from `codes` to a solved grid, without the ball.
     int Estimate(const Codes& codes) const;
+
+    // An upper bound when the proof did not finish: a beam of the `width` states with the lowest
+    // estimates, layer by layer from the start, until it meets the ball; shorter than `moves` or nothing.
+    std::optional<std::vector<Move>> Beam(std::size_t width, std::size_t shorterThan, double seconds) const;
 
 private:
     struct Visited {

@@ -162,10 +162,12 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
                 return finish();
             }
         }
+        // The plain search has the whole budget; the two-sided one leaves most of it to the deepening.
         stop = ExpandLayer(model, side,
                            limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
                            forwardTurn, meeting, limits.maxStates,
-                           (forwardTurn ? backward : forward).table.Size(), start, limits.budgetSeconds);
+                           (forwardTurn ? backward : forward).table.Size(), start,
+                           limits.budgetSeconds * (limits.plainBreadthFirst ? 1.0 : 0.25));
         result.lowerBound = forward.completeRadius + backward.completeRadius + 1;
         if (limits.progress) {
             limits.progress("depth " + std::to_string(forward.depth) + "+" + std::to_string(backward.depth) +
@@ -187,6 +189,17 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     forward = Side{};
     DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits);
     deepening.Run(result);
+    if (!result.optimal && limits.beamWidth > 0) {
+        // Not proven within the budget: the beam's solution is the upper bound (when it is shorter).
+        if (limits.progress) limits.progress("beam search for an upper bound");
+        auto beam = deepening.Beam(limits.beamWidth, result.found ? result.moves.size() : SIZE_MAX,
+                                   std::max(1.0, limits.budgetSeconds / 4));
+        if (beam) {
+            result.moves = std::move(*beam);
+            result.found = true;
+            result.method += "+beam";
+        }
+    }
     return finish();
 }
 

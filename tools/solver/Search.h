@@ -19,6 +19,7 @@ struct SearchLimits {
     std::uint64_t axisDatabaseStates = 0;          // largest one-axis class table; 0: none
     unsigned databaseThreads = 4;                  // threads that build a class table
     unsigned searchThreads = 1;                    // threads that share each round of the deepening
+    std::size_t beamWidth = 100'000;               // states per layer of the upper-bound beam; 0: none
     std::function<void(const std::string&)> progress;
 };
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,10 +71,43 @@ const char* OutcomeName(WalkedEntryOutcome outcome) {
     return "?";
 }
 
+// Why a walked-steps text does not parse: the first entry at fault and what is wrong with it.
+std::string DescribeMalformed(std::string_view text, int rows, int columns) {
+    for (int number = 1; !text.empty(); ++number) {
+        const auto end = text.find(';');
+        const std::string_view entry = text.substr(0, end);
+        const std::string where = "entry " + std::to_string(number) + " \"" + std::string(entry) + "\": ";
+        if (end == std::string_view::npos) return where + "not ended by \";\"";
+        text.remove_prefix(end + 1);
+        const auto comma = entry.find(',');
+        if (comma == std::string_view::npos) return where + "no \",\" between row and column";
+        const std::string_view parts[2] = {entry.substr(0, comma), entry.substr(comma + 1)};
+        const int sizes[2] = {rows, columns};
+        const char* names[2] = {"row", "column"};
+        for (int k = 0; k < 2; ++k) {
+            const std::string_view part = parts[k];
+            const bool digits = !part.empty() && std::all_of(part.begin(), part.end(), [](char ch) {
+                return ch >= '0' && ch <= '9';
+            });
+            if (part != "-1" && !digits)
+                return where + names[k] + " \"" + std::string(part) + "\" is not a decimal number";
+            if (digits && (part.size() > 6 || std::stoll(std::string(part.substr(0, 12))) >= sizes[k])) {
+                return where + names[k] + " " + std::string(part) + " is out of range (0 to " +
+                       std::to_string(sizes[k] - 1) + ")";
+            }
+        }
+        if ((parts[0] == "-1") != (parts[1] == "-1")) return where + "-1 stands only in a free swap's -1,-1";
+    }
+    return "entries are ROW,COLUMN; with decimal numbers";
+}
+
 int RunCheck(const std::string& text, int level) {
     const auto entries = ParseWalkedSteps(text);
     if (!entries) {
-        std::fprintf(stderr, "malformed walked-steps text: entries are ROW,COLUMN; with decimal numbers\n");
+        LevelDefinition definition;
+        SelectLevelDefinition(level, definition);
+        std::fprintf(stderr, "malformed walked-steps text: %s\n",
+                     DescribeMalformed(text, definition.gPuzzleYNum, definition.gPuzzleXNum).c_str());
         return 2;
     }
     const auto replay = CheckLevelWalkedSteps(level, text);
@@ -133,7 +167,12 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--expect" && hasValue) {
             expectPath = argv[++i];
-        } else if (arg == "--check" && hasValue) {
+        } else if (arg == "--check") {
+            // A walked-steps text never starts with "--": what follows is the next option.
+            if (!hasValue || std::string_view(argv[i + 1]).starts_with("--")) {
+                std::fprintf(stderr, "--check needs a walked-steps text (entries ROW,COLUMN;)\n");
+                return 2;
+            }
             check = true;
             checkText = argv[++i];
         } else if (arg == "--level" && hasValue) {
