@@ -4,24 +4,47 @@
 
 namespace game {
 
-int MainSceneLib::gFingerShowIndex = 1;
-int MainSceneLib::gOldLanguage = -99;
-int MainSceneLib::gOldLevelType = -99;
-int MainSceneLib::gPlayStatus = 1;
+#define GRIDSLIDE_MAINSCENELIB_FIELD_DEF(Type, Name, Default) Type MainSceneLib::Name = Default;
+GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_DEF)
+#undef GRIDSLIDE_MAINSCENELIB_FIELD_DEF
 
 void MainSceneLib::ResetToDefaults() {
-    gFingerShowIndex = 1;
-    gOldLanguage = -99;
-    gOldLevelType = -99;
-    gPlayStatus = 1;
+#define GRIDSLIDE_MAINSCENELIB_FIELD_RESET(Type, Name, Default) Name = Default;
+    GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_RESET)
+#undef GRIDSLIDE_MAINSCENELIB_FIELD_RESET
 }
 
 void MainSceneLib::GetTopicDatas() {
-    gOldLanguage = CommonLib::gIsChineseLanguage;
-    gOldLevelType = CommonLib::gLevelType;
+    if (CommonLib::gIsChineseLanguage != gOldLanguage || CommonLib::gLevelType != gOldLevelType) {
+        gOldLanguage = CommonLib::gIsChineseLanguage;
+        gOldLevelType = CommonLib::gLevelType;
+    }
 }
 
 int MainSceneLib::GetFingerImageClickIndex() {
+    const int type = CommonLib::gLevelType;
+    const int level = CommonLib::gLevelId - CommonLib::GetLevelTypePreviousTotalNum(type);
+    switch (type) {
+    case 0:
+        if (level == 0) return 1;
+        if (level == 1) return 2;
+        break;
+    case 1:
+        if (level == 0) return 1;
+        break;
+    case 2:
+        if (level == 0) return 1;
+        if (level == 1) return 0;
+        if (level == 2) return 4;
+        break;
+    case 3:
+        if (level == 0 && gFingerShowIndex == 1) return 1;
+        if (level == 0 && gFingerShowIndex == 2) return 0;
+        if (level == 0 && gFingerShowIndex == 3) return 3;
+        break;
+    default:
+        break;
+    }
     return -1;
 }
 

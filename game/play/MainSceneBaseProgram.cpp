@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
 
 #include <cstdlib>
@@ -23,25 +24,38 @@ void MainSceneBaseProgram::Start() {
     InitialData();
     InitialView();
     Restart();
+    ApplyBannerRule();
+    if (HasRewardUnitId()) InitAdmobRewardAds();
 }
 
-void MainSceneBaseProgram::OnDestroy() {}
+void MainSceneBaseProgram::OnDestroy() {
+    if (CommonLib::bannerView) CommonLib::bannerView->Hide();
+    if (HasRewardUnitId()) gRewardVideoHandlers.Remove();
+}
+
+void MainSceneBaseProgram::ApplyBannerRule() {
+    if (!CommonLib::bannerView) return;
+    if (!hasAdsBanner || CommonLib::gPaymentApp || CommonLib::gRemoveBannerAds)
+        CommonLib::bannerView->Hide();
+    else
+        CommonLib::bannerView->Show();
+}
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();
-    gTitleText = e.Find("TitleText")->Get<platform::Text>();
-    platform::SceneObject* timerText = e.Find("TimerText");
+    gTitleText = &e.Require<platform::Text>("TitleText");
+    platform::SceneObject* timerText = &e.Require("TimerText");
     if (!gTimerStartFlag) {
         timerText->SetActive(false);
     } else if (gTimerShowOnTitle) {
         gTimerText = gTitleText;
         timerText->SetActive(false);
     } else {
-        gTimerText = timerText->Get<platform::Text>();
+        gTimerText = &timerText->Require<platform::Text>();
     }
-    gPauseButton = e.Find("GamePauseObj");
+    gPauseButton = &e.Require("GamePauseObj");
     gPauseButton->SetActive(gShowPauseButtonFlag);
-    gDialogProgram = e.Find("DialogProgramObj")->Get<MainAlertDialogProgram>();
+    gDialogProgram = &e.Require<MainAlertDialogProgram>("DialogProgramObj");
 }
 
 void MainSceneBaseProgram::InitialData() {
@@ -119,7 +133,7 @@ std::string MainSceneBaseProgram::PreviousSceneName() {
 
 void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
     std::string target = PreviousSceneName();
-    if (gScoreMoreZeroReturnBoard && gScore > 0) {
+    if (gScoreMoreZeroReturnBoard && gScore > 0 && !gIsGameOverDone) {
         StartCoroutine(GameOverViewProcessAnimation(false));
         return;
     }

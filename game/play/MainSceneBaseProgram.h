@@ -2,6 +2,7 @@
 // The frame around one level of the game scene: set-up order, timer, pause, return, game over and
 // records. It knows nothing of the board; the board controller derives from it.
 
+#include "game/ads/RewardedVideoHandlers.h"
 #include "game/db/SQLiteHelper.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -41,18 +42,30 @@ public:
     bool gTimeRunFlag = true;
     int gLevelPlayTimes = 0;
     int gLevelGameOverFailureCnt = 0;
+    // The counts as read when this game started, so that the game over adds only this game's part.
+    int gLevelSuccessCntAtStart = 0;
+    int gLevelFailureCntAtStart = 0;
     bool gIsGameOverSuccessFlag = false;
     int gAgainTimes = 0;
     int gPromptTimes = 0;
     int gScore = 0;
     int gTimer = 0;
     std::optional<double> gTimerWaitForSeconds;
+    // The game over has run: its records are written once, whatever calls it again.
+    bool gIsGameOverDone = false;
 
     // References.
     platform::Text* gTitleText = nullptr;
     platform::Text* gTimerText = nullptr;
     platform::SceneObject* gPauseButton = nullptr;
     MainAlertDialogProgram* gDialogProgram = nullptr;
+    // Rewarded videos: the shared object (none when the service failed at set-up), what the pending
+    // video buys (0 a chance, 1 a hint; -1 until this scene asks for one, so a video it never asked
+    // for grants nothing), the reward it earned and the rewards earned in this scene run.
+    platform::RewardedVideo* rewardBasedVideo = nullptr;
+    int gAdMobRewardType = -1;
+    double gAdMobRewardNum = 0;
+    int gAdMobRewardedTimes = 0;
     // Open only for one piece of work (reading or writing the records of a game).
     std::unique_ptr<SQLiteHelper> db;
 
@@ -82,7 +95,7 @@ public:
     virtual void SetGameOverAddCustomStars() {}
     virtual void ReadRecord();
     virtual void SaveRecord(int pScore);
-    virtual void AfterRewardViewedProcess() {}
+    virtual void AfterRewardViewedProcess();
 
     void ReturnToPreviousScene(platform::AudioSource* pAudioSound);
     void ShowTimer();
@@ -92,18 +105,42 @@ public:
     platform::Sequence CameraRandomShake(platform::Camera* pCamera, int pShakeNum);
     platform::Sequence GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag, float pDelayTime);
     bool IsGameOverPass();
+    // Leaves a game that is over for the scoreboard.
+    void ContinueAfterGameOver();
+    void InitAdmobRewardAds();
     void ShowAdmobRewardAds(int pAdMobRewardType);
+    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoOpened(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoStarted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
+    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
+                                            const platform::AdFailedToLoadEventArgs& args);
+    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo& sender,
+                                               const platform::AdEventArgs& args);
 
     // The scene a return leads to, from the level counts.
     static std::string PreviousSceneName();
     // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
     static std::string FormatRecordTime(const std::tm& pTime);
+    // The level's best score and counts from the open database, each through its stored-value rule.
+    void ReadStoredLevelCounts();
 
 protected:
+    // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
+    // player is told in the dialog ("game_over_not_saved") and false is returned.
+    bool SaveGameOverRecords();
     // Writes the star balance (asset type 0) on a connection of its own.
     static void SaveStarBalance();
     void ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,
                     const std::string& pDialogWhich);
+    bool HasRewardUnitId() const { return adsRewardUnitId || adsRewardUnitIdForPrompt; }
+    // Shows or hides the shared banner by this scene's settings (nothing when there is none).
+    void ApplyBannerRule();
+
+private:
+    RewardedVideoHandlers gRewardVideoHandlers;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -32,10 +34,35 @@ std::string UnescapeScriptText(const std::string& text) {
 }
 
 namespace {
+// The first `count` words joined by single spaces: a path may hold spaces ("Scroll View").
+std::string JoinWords(const std::vector<std::string>& words, size_t count) {
+    std::string joined;
+    for (size_t i = 0; i < count; ++i) joined += (i ? " " : "") + words[i];
+    return joined;
+}
+
+Vec2 CanvasPointToScreen(Engine& engine, Vec2 point) {
+    const Rect r = engine.CanvasToScreen({point.x, point.y, 0, 0});
+    return {r.x, r.y};
+}
+
 bool ParseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+// A whole number of frames, without a sign or fraction.
+bool ParseCount(const std::string& s, long long& out) {
+    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoll(s);
+    return true;
+}
+
+std::string FormatNumber(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 } // namespace
 
@@ -67,6 +94,52 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         }
         return "no GUI button \"" + caption + "\" was drawn";
     });
+    // A finger put down at the centre of PATH, moved by DX, DY canvas units (y up) over ten frames and
+    // lifted: a scroll view under it scrolls.
+    Register("drag", [this](const Args& a) -> std::string {
+        double dx = 0, dy = 0;
+        const size_t n = a.words.size();
+        if (n < 3 || !ParseNumber(a.words[n - 2], dx) || !ParseNumber(a.words[n - 1], dy) ||
+            std::abs(dx) > 10000 || std::abs(dy) > 10000)
+            return "usage: drag PATH DX DY (canvas units, at most 10000 each)";
+        const std::string path = JoinWords(a.words, n - 2);
+        SceneObject* o = engine_.Find(path);
+        if (!o) return "no object \"" + path + "\"";
+        if (!o->ActiveInHierarchy()) return "object \"" + path + "\" is not active";
+        const Rect canvas = o->CanvasRect();
+        const Vec2 from = CanvasPointToScreen(engine_, {canvas.x + canvas.w / 2, canvas.y + canvas.h / 2});
+        const Vec2 to = CanvasPointToScreen(engine_, {canvas.x + canvas.w / 2 + static_cast<float>(dx),
+                                                      canvas.y + canvas.h / 2 + static_cast<float>(dy)});
+        Input& input = engine_.GetInput();
+        input.QueuePointer(PointerKind::Down, from);
+        Frames(1);
+        constexpr int kSteps = 10;
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            input.QueuePointer(PointerKind::Move,
+                               {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            Frames(1);
+        }
+        input.QueuePointer(PointerKind::Up, to);
+        Frames(1);
+        return {};
+    });
+    // Wheel notches over PATH; positive turns the wheel away from the user (towards the top of a list).
+    Register("wheel", [this](const Args& a) -> std::string {
+        double notches = 0;
+        const size_t n = a.words.size();
+        if (n < 2 || !ParseNumber(a.words[n - 1], notches) || std::abs(notches) > 1000)
+            return "usage: wheel PATH NOTCHES (at most 1000)";
+        const std::string path = JoinWords(a.words, n - 1);
+        SceneObject* o = engine_.Find(path);
+        if (!o) return "no object \"" + path + "\"";
+        const Rect canvas = o->CanvasRect();
+        engine_.GetInput().QueueWheel(
+            CanvasPointToScreen(engine_, {canvas.x + canvas.w / 2, canvas.y + canvas.h / 2}),
+            {0, static_cast<float>(notches)});
+        Frames(1);
+        return {};
+    });
     Register("key", [this](const Args& a) -> std::string {
         if (a.words.size() != 1 || a.words[0] != "back") return "usage: key back";
         engine_.GetInput().QueueBack();
@@ -75,13 +148,26 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
     });
     Register("wait", [this](const Args& a) -> std::string {
         double s = 0;
-        if (a.words.size() != 1 || !ParseNumber(a.words[0], s) || s < 0) return "usage: wait SECONDS";
+        if (a.words.size() != 1 || !ParseNumber(a.words[0], s) || s < 0)
+            return "usage: wait SECONDS (a number from 0 to " + FormatNumber(kMaxWaitSeconds) + ")";
+        if (s > kMaxWaitSeconds)
+            return "wait " + a.words[0] + ": out of range (0 to " + FormatNumber(kMaxWaitSeconds) +
+                   " seconds)";
         Wait(s);
         return {};
     });
     Register("frames", [this](const Args& a) -> std::string {
-        double n = 0;
-        if (a.words.size() != 1 || !ParseNumber(a.words[0], n) || n < 0) return "usage: frames N";
+        const std::string outOfRange = "frames " + (a.words.empty() ? "" : a.words[0]) +
+                                       ": out of range (0 to " + std::to_string(kMaxFrames) + ")";
+        long long n = 0;
+        double asNumber = 0;
+        if (a.words.size() == 1 && ParseCount(a.words[0], n)) {
+            if (n > kMaxFrames) return outOfRange;
+        } else if (a.words.size() == 1 && ParseNumber(a.words[0], asNumber) && asNumber > kMaxFrames) {
+            return outOfRange; // 1e9 and the like
+        } else {
+            return "usage: frames N (a whole number from 0 to " + std::to_string(kMaxFrames) + ")";
+        }
         Frames(static_cast<int>(n));
         return {};
     });
@@ -138,9 +224,10 @@ void ScriptRunner::Wait(double seconds) {
     while (engine_.Time() < until - 1e-9) engine_.RunFrame();
 }
 
-int ScriptRunner::Run(std::istream& script, std::ostream& errors) {
+int ScriptRunner::Run(std::istream& script, std::ostream& errors, bool keepGoing) {
     std::string line;
     int number = 0;
+    int failed = 0;
     Frames(1); // the scene's first frame, as a player would see it
     while (std::getline(script, line)) {
         ++number;
@@ -158,10 +245,17 @@ int ScriptRunner::Run(std::istream& script, std::ostream& errors) {
         std::string failure = it == commands_.end() ? "unknown command \"" + name + "\"" : it->second(args);
         if (!failure.empty()) {
             errors << "line " << number << ": " << failure << "\n";
-            return 1;
+            if (!keepGoing) return 1;
+            ++failed;
         }
     }
-    return 0;
+    if (script.bad()) {
+        errors << "line " << number + 1 << ": the script cannot be read further\n";
+        ++failed;
+        if (!keepGoing) return 1;
+    }
+    if (failed > 0) errors << failed << " of the script's lines did not hold\n";
+    return std::min(failed, kMaxFailureStatus);
 }
 
 } // namespace platform

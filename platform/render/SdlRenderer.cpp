@@ -2,6 +2,7 @@
 #include "platform/device/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/TextMesh.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,8 +10,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace platform {
 
@@ -76,6 +79,7 @@ public:
         if (!Font(24)) throw std::runtime_error("cannot open font " + fontPath_ + ": " + TTF_GetError());
     }
     ~SdlRenderer() override {
+        textIndex_.clear();
         texts_.clear();
         gradient_.reset();
         sprites_.clear();
@@ -133,7 +137,7 @@ public:
     }
 
     bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) override {
-        SDL_Texture* tex = sprite.pixels ? Runtime(*sprite.pixels) : Asset(sprite.key);
+        SDL_Texture* tex = sprite.pixels ? Runtime(sprite.pixels) : Asset(sprite.key);
         if (!tex) return false;
         SDL_Color s = ToSdl(tint);
         SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
@@ -151,14 +155,13 @@ public:
                           std::to_string(static_cast<int>(t.box.w)) + '\x1f' +
                           std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
                           std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
-                          std::to_string(ToSdl(t.color).b);
-        auto it = texts_.find(key);
-        if (it == texts_.end()) it = texts_.emplace(key, RenderTextTexture(font, t)).first;
-        SDL_Texture* tex = it->second.get();
+                          std::to_string(ToSdl(t.color).b) + '\x1f' + t.meshKey;
+        SDL_Texture* tex = CachedText(key, font, t);
         if (!tex) return;
         int w = 0, h = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-        SDL_SetTextureAlphaMod(tex, ToSdl(t.color).a);
+        // An effect's mesh carries its own alpha.
+        SDL_SetTextureAlphaMod(tex, t.modifyMesh ? 255 : ToSdl(t.color).a);
         float x = t.box.x, y = t.box.y;
         int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
         if (col == 1) x += (t.box.w - static_cast<float>(w)) / 2;
@@ -237,16 +240,52 @@ private:
         return sprites_.emplace(key, TexturePtr(tex)).first->second.get();
     }
 
-    SDL_Texture* Runtime(const PixelImage& img) {
-        auto it = runtime_.find(&img);
-        if (it != runtime_.end() && it->second.version == img.rgba.data()) return it->second.texture.get();
-        if (img.width <= 0 || img.height <= 0) return nullptr;
+    void PurgeSceneCaches() override {
+        texts_.clear();
+        textIndex_.clear();
+        runtime_.clear();
+    }
+
+    void ReleaseUnused() override {
+        std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
+    }
+
+    RendererCacheSizes CacheSizes() const override {
+        return {sprites_.size(), runtime_.size(), texts_.size()};
+    }
+
+    // Texts are drawn from a cache of rendered textures, the most recently used first; beyond
+    // kTextCacheLimit the least recently drawn goes (a timer that changes every second stays flat).
+    SDL_Texture* CachedText(const std::string& key, TTF_Font* font, const TextDraw& t) {
+        if (auto it = textIndex_.find(key); it != textIndex_.end()) {
+            texts_.splice(texts_.begin(), texts_, it->second);
+            return it->second->second.get();
+        }
+        texts_.emplace_front(key, RenderTextTexture(font, t));
+        textIndex_[key] = texts_.begin();
+        while (texts_.size() > kTextCacheLimit) {
+            textIndex_.erase(texts_.back().first);
+            texts_.pop_back();
+        }
+        return texts_.front().second.get();
+    }
+
+    SDL_Texture* Runtime(const std::shared_ptr<const PixelImage>& pixels) {
+        // Keyed by the pixels' ownership, not their address: an entry keeps the key valid, and the
+        // texture goes at the end of the frame in which the last sprite holding the pixels went.
+        std::weak_ptr<const PixelImage> key = pixels;
+        auto it = runtime_.find(key);
+        if (it != runtime_.end()) return it->second.get();
+        const PixelImage& img = *pixels;
+        if (img.width <= 0 || img.height <= 0 ||
+            img.rgba.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4)
+            return nullptr;
         SDL_Texture* tex = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, img.width, img.height);
         if (!tex) return nullptr;
         SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        runtime_[&img] = {TexturePtr(tex), img.rgba.data()};
+        runtime_.emplace(std::move(key), TexturePtr(tex));
         return tex;
     }
 
@@ -270,10 +309,12 @@ private:
         if (!canvas) return nullptr;
         SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
         int col = static_cast<int>(t.alignment) % 3;
+        std::vector<LineBox> boxes;
         for (size_t li = 0; li < lines.size(); ++li) {
             int lineWidth = 0;
             for (const auto& r : lines[li]) lineWidth += measure(r.text);
             int x = col == 0 ? 0 : col == 1 ? (width - lineWidth) / 2 : width - lineWidth;
+            boxes.push_back({x, static_cast<int>(li) * lineHeight, lineWidth, lineHeight});
             for (const auto& r : lines[li]) {
                 SDL_Color c = ToSdl(r.color);
                 c.a = 255; // the draw applies the alpha
@@ -285,15 +326,17 @@ private:
                 x += glyphs->w;
             }
         }
+        if (t.modifyMesh) {
+            VertexList mesh = LineQuads(boxes, height, Color32::From(t.color));
+            t.modifyMesh(mesh);
+            ColourTextPixels(static_cast<std::uint8_t*>(canvas->pixels), width, height, canvas->pitch, boxes, mesh);
+        }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.get(), canvas.get());
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return TexturePtr(tex);
     }
 
-    struct RuntimeTexture {
-        TexturePtr texture;
-        const void* version;
-    };
+    static constexpr size_t kTextCacheLimit = 256;
 
     AssetStore assets_; // its own copy: the renderer may outlive the caller's store
     std::string fontPath_;
@@ -302,8 +345,10 @@ private:
     SurfacePtr surface_;
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
     std::map<std::string, TexturePtr> sprites_;
-    std::map<const PixelImage*, RuntimeTexture> runtime_;
-    std::map<std::string, TexturePtr> texts_;
+    std::map<std::weak_ptr<const PixelImage>, TexturePtr, std::owner_less<std::weak_ptr<const PixelImage>>>
+        runtime_;
+    std::list<std::pair<std::string, TexturePtr>> texts_;
+    std::unordered_map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> textIndex_;
     std::map<int, std::unique_ptr<TTF_Font, FontFree>> fonts_;
     TexturePtr gradient_;
     std::string gradientKey_;

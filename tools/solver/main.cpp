@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -71,43 +71,40 @@ const char* OutcomeName(WalkedEntryOutcome outcome) {
     return "?";
 }
 
-// Why a walked-steps text does not parse: the first entry at fault and what is wrong with it.
-std::string DescribeMalformed(std::string_view text, int rows, int columns) {
+// Why a walked-steps text does not parse, naming the first entry at fault.
+std::string DescribeMalformed(std::string_view text) {
+    const auto isDigits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     for (int number = 1; !text.empty(); ++number) {
         const auto end = text.find(';');
         const std::string_view entry = text.substr(0, end);
-        const std::string where = "entry " + std::to_string(number) + " \"" + std::string(entry) + "\": ";
-        if (end == std::string_view::npos) return where + "not ended by \";\"";
-        text.remove_prefix(end + 1);
+        const std::string quoted = "entry " + std::to_string(number) + " \"" + std::string(entry) + "\": ";
+        if (end == std::string_view::npos) return quoted + "every entry ends with ';'";
         const auto comma = entry.find(',');
-        if (comma == std::string_view::npos) return where + "no \",\" between row and column";
-        const std::string_view parts[2] = {entry.substr(0, comma), entry.substr(comma + 1)};
-        const int sizes[2] = {rows, columns};
-        const char* names[2] = {"row", "column"};
-        for (int k = 0; k < 2; ++k) {
-            const std::string_view part = parts[k];
-            const bool digits = !part.empty() && std::all_of(part.begin(), part.end(), [](char ch) {
-                return ch >= '0' && ch <= '9';
-            });
-            if (part != "-1" && !digits)
-                return where + names[k] + " \"" + std::string(part) + "\" is not a decimal number";
-            if (digits && (part.size() > 6 || std::stoll(std::string(part.substr(0, 12))) >= sizes[k])) {
-                return where + names[k] + " " + std::string(part) + " is out of range (0 to " +
-                       std::to_string(sizes[k] - 1) + ")";
-            }
+        if (comma == std::string_view::npos) return quoted + "an entry is ROW,COLUMN";
+        const std::pair<const char*, std::string_view> parts[] = {{"row", entry.substr(0, comma)},
+                                                                  {"column", entry.substr(comma + 1)}};
+        for (const auto& [what, part] : parts) {
+            if (part == "-1") continue;
+            if (!isDigits(part))
+                return quoted + "the " + what + " \"" + std::string(part) + "\" is not a whole number";
+            if (part.size() > 6)
+                return quoted + "the " + what + " " + std::string(part) +
+                       " is out of range (a board has at most 4 rows and 5 columns)";
         }
-        if ((parts[0] == "-1") != (parts[1] == "-1")) return where + "-1 stands only in a free swap's -1,-1";
+        if ((entry.substr(0, comma) == "-1") != (entry.substr(comma + 1) == "-1"))
+            return quoted + "-1 stands for a free swap only as -1,-1";
+        text.remove_prefix(end + 1);
     }
-    return "entries are ROW,COLUMN; with decimal numbers";
+    return "malformed walked-steps text";
 }
 
 int RunCheck(const std::string& text, int level) {
     const auto entries = ParseWalkedSteps(text);
     if (!entries) {
-        LevelDefinition definition;
-        SelectLevelDefinition(level, definition);
-        std::fprintf(stderr, "malformed walked-steps text: %s\n",
-                     DescribeMalformed(text, definition.gPuzzleYNum, definition.gPuzzleXNum).c_str());
+        std::fprintf(stderr, "malformed walked-steps text: %s\n", DescribeMalformed(text).c_str());
         return 2;
     }
     const auto replay = CheckLevelWalkedSteps(level, text);
@@ -141,7 +138,15 @@ int main(int argc, char** argv) {
     int checkLevel = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        // No option's value starts with "--" (a walked-steps text starts with a digit or -1): what follows is
+        // the next option, and this one's value is missing.
+        const bool hasValue = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+        if (!hasValue && (arg == "--budget" || arg == "--max-states" || arg == "--threads" ||
+                          arg == "--expect" || arg == "--check" || arg == "--level")) {
+            std::fprintf(stderr, "%s needs a value%s\n", arg.c_str(),
+                         arg == "--check" ? ": the walked-steps text to check, such as \"0,2;\"" : "");
+            return 2;
+        }
         if (arg == "--tsv") {
             tsv = true;
         } else if (arg == "--quiet") {
@@ -167,12 +172,7 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--expect" && hasValue) {
             expectPath = argv[++i];
-        } else if (arg == "--check") {
-            // A walked-steps text never starts with "--": what follows is the next option.
-            if (!hasValue || std::string_view(argv[i + 1]).starts_with("--")) {
-                std::fprintf(stderr, "--check needs a walked-steps text (entries ROW,COLUMN;)\n");
-                return 2;
-            }
+        } else if (arg == "--check" && hasValue) {
             check = true;
             checkText = argv[++i];
         } else if (arg == "--level" && hasValue) {
