@@ -48,12 +48,14 @@ void BM_PlainBreadthFirst(benchmark::State& state) {
 }
 
 // The deepening phase alone, as nodes per second: a ball of a few states, no class tables (so the figure
-// compares the search loop itself), a fixed time on levels it does not finish in that time.
+// compares the search loop itself), a fixed time on levels it does not finish in that time; the second
+// argument is the number of threads sharing each round. The rate is per second of wall time.
 void BM_DeepeningNodesPerSecond(benchmark::State& state) {
     SearchLimits limits;
     limits.maxStates = 100'000;
     limits.classDatabaseStates = 0;
     limits.budgetSeconds = 10;
+    limits.searchThreads = static_cast<unsigned>(state.range(1));
     RunSearch(state, limits);
 }
 
@@ -75,7 +77,13 @@ BENCHMARK(BM_PlainBreadthFirst)
     ->Iterations(1);
 // Large proven searches: the 4 x 4 normal level 13 and the 5 x 4 transform level 79.
 BENCHMARK(BM_BidirectionalSearch)->Arg(13)->Arg(79)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_DeepeningNodesPerSecond)->Arg(16)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DeepeningNodesPerSecond)
+    ->Args({16, 1})
+    ->Args({18, 1})
+    ->Args({16, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 // The 5 x 4 normal levels (17 is 16 with a step limit).
 BENCHMARK(BM_HardLevel)->DenseRange(15, 19)->Unit(benchmark::kMillisecond)->Iterations(1);
 
