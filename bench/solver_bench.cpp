@@ -19,8 +19,12 @@ void RunSearch(benchmark::State& state, const SearchLimits& limits) {
     std::size_t steps = 0;
     bool optimal = true;
     int lowerBound = 0;
+    double deepeningNodes = 0;
+    double deepeningSeconds = 0;
     for (auto _ : state) {
         const SearchResult result = Solve(model, limits);
+        deepeningNodes += static_cast<double>(result.deepeningNodes);
+        deepeningSeconds += result.deepeningSeconds;
         states += result.states;
         steps = result.moves.size();
         optimal = optimal && result.optimal;
@@ -33,6 +37,7 @@ void RunSearch(benchmark::State& state, const SearchLimits& limits) {
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["optimal"] = optimal ? 1 : 0;
     state.counters["lower_bound"] = lowerBound;
+    if (deepeningSeconds > 0) state.counters["deepening_nodes_per_second"] = deepeningNodes / deepeningSeconds;
 }
 
 void BM_BidirectionalSearch(benchmark::State& state) {
@@ -56,6 +61,7 @@ void BM_DeepeningNodesPerSecond(benchmark::State& state) {
     limits.classDatabaseStates = 0;
     limits.budgetSeconds = 10;
     limits.searchThreads = static_cast<unsigned>(state.range(1));
+    limits.beamWidth = 0;
     RunSearch(state, limits);
 }
 
