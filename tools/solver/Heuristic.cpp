@@ -121,6 +121,18 @@ void LineAbstraction::BuildCompact() {
     std::size_t slots = 1;
     while (slots < distances_.Size() * 2) slots <<= 1;
     compact_.assign(slots, 0);
+    const int digits = groups_ * labels_;
+    keyPart_.assign(static_cast<std::size_t>(cells_) * 32, 0);
+    for (int cell = 0; cell < cells_; ++cell) {
+        for (int code = 0; code < 32; ++code) {
+            std::uint64_t& part = keyPart_[cell * 32 + code];
+            if (code == blankCode_) {
+                part = static_cast<std::uint64_t>(GroupOf(cell) + 1) << (3 * digits);
+            } else if (labelOfCode_[code] >= 0) {
+                part = 1ull << (3 * (digits - 1 - (GroupOf(cell) * labels_ + labelOfCode_[code])));
+            }
+        }
+    }
     for (std::uint32_t index = 0; index < distances_.Size(); ++index) {
         // Decode the table's key (blank line, direction, counts; see Encode) into the compact form.
         const PackedState& state = distances_.Key(index);
@@ -158,20 +170,22 @@ PackedState LineAbstraction::Encode(const Counts& counts, int blankGroup, int di
 
 int LineAbstraction::Distance(const Codes& codes) const {
     if (!ready_) return 0;
+    if (!compact_.empty()) {
+        // No count exceeds a line's cells (at most 5), so the per-cell terms never carry between digits.
+        std::uint64_t key = 0;
+        for (int cell = 0; cell < cells_; ++cell) key += keyPart_[cell * 32 + codes[cell]];
+        const std::size_t mask = compact_.size() - 1;
+        for (std::size_t slot = CompactSlot(key) & mask; compact_[slot] != 0; slot = (slot + 1) & mask) {
+            if ((compact_[slot] >> 8) == key) return static_cast<int>(compact_[slot] & 0xFF);
+        }
+        return 0;
+    }
     Counts counts{};
     int blank = 0;
     for (int cell = 0; cell < cells_; ++cell) {
         const std::uint8_t code = codes[cell];
         if (code == blankCode_) blank = GroupOf(cell);
         if (labelOfCode_[code] >= 0) ++counts[GroupOf(cell) * labels_ + labelOfCode_[code]];
-    }
-    if (!compact_.empty()) {
-        const std::uint64_t key = CompactKey(counts, blank);
-        const std::size_t mask = compact_.size() - 1;
-        for (std::size_t slot = CompactSlot(key) & mask; compact_[slot] != 0; slot = (slot + 1) & mask) {
-            if ((compact_[slot] >> 8) == key) return static_cast<int>(compact_[slot] & 0xFF);
-        }
-        return 0;
     }
     const std::uint32_t index = distances_.Find(Encode(counts, blank, 3));
     return index == StateTable::kNone ? 0 : distances_.Depth(index);

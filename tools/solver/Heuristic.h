@@ -40,6 +40,8 @@ private:
     std::uint64_t CompactKey(const Counts& counts, int blankGroup) const;
     void BuildCompact();
     std::vector<std::uint64_t> compact_;
+    // Per cell and code, what the cell adds to the compact key: the key is a sum, one term per cell.
+    std::vector<std::uint64_t> keyPart_;
 
     bool ready_ = false;
     Axis axis_ = Axis::Rows;
