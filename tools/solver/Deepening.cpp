@@ -134,9 +134,10 @@ bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int
     struct Candidate {
         Codes codes;
         int estimate;
+        PackedState key;
     };
     // Children within the bound, the most promising first, so the last round ends early.
-    std::array<Candidate, 24> near{};
+    std::array<Candidate, 24> near; // left uninitialised: only the first `count` are used
     std::vector<Candidate> more; // only where exchanges give a state many children
     std::size_t count = 0;
     bool reached = false;
@@ -158,10 +159,13 @@ bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int
             worker.nextBound = std::min(worker.nextBound, total);
             return;
         }
+        // The table of states seen is large: ask for the child's slot now, look at it after sorting.
+        const PackedState key = model_.Pack(child);
+        __builtin_prefetch(&worker.visited[HashState(key) & (kVisitedSlots - 1)]);
         if (count < near.size()) {
-            near[count++] = {child, estimate};
+            near[count++] = {child, estimate, key};
         } else {
-            more.push_back({child, estimate});
+            more.push_back({child, estimate, key});
         }
     });
     if (reached) {
@@ -173,9 +177,10 @@ bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int
             std::swap(near[j], near[j - 1]);
     }
     for (std::size_t i = 0; i < count + more.size(); ++i) {
-        const Codes& child = i < count ? near[i].codes : more[i - count].codes;
+        const Candidate& candidate = i < count ? near[i] : more[i - count];
+        const Codes& child = candidate.codes;
+        const PackedState& key = candidate.key;
         // Skip states already searched this round from no deeper a point.
-        const PackedState key = model_.Pack(child);
         Visited& slot = worker.visited[HashState(key) & (kVisitedSlots - 1)];
         if (slot.iteration == worker.iteration && slot.key == key && slot.depth <= depth + 1) continue;
         slot = {key, static_cast<std::uint8_t>(depth + 1), worker.iteration};
