@@ -132,7 +132,11 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     }
     result.method = limits.plainBreadthFirst ? "bfs" : "bibfs";
 
-    // Phase 1: breadth-first from both ends, always growing the smaller frontier.
+    // Phase 1: breadth-first from both ends, always growing the smaller frontier. Where the deepening has
+    // tables and line bounds it gets most of the budget; with switches or transforms it has only the
+    // ball's radius, so the breadth-first search keeps the whole budget.
+    const double breadthFirstSeconds =
+        limits.budgetSeconds * (limits.plainBreadthFirst || model.HasExchanges() ? 1.0 : 0.25);
     Meeting meeting;
     LayerResult stop = LayerResult::Done;
     while (true) {
@@ -162,12 +166,10 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
                 return finish();
             }
         }
-        // The plain search has the whole budget; the two-sided one leaves most of it to the deepening.
         stop = ExpandLayer(model, side,
                            limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
                            forwardTurn, meeting, limits.maxStates,
-                           (forwardTurn ? backward : forward).table.Size(), start,
-                           limits.budgetSeconds * (limits.plainBreadthFirst ? 1.0 : 0.25));
+                           (forwardTurn ? backward : forward).table.Size(), start, breadthFirstSeconds);
         result.lowerBound = forward.completeRadius + backward.completeRadius + 1;
         if (limits.progress) {
             limits.progress("depth " + std::to_string(forward.depth) + "+" + std::to_string(backward.depth) +
