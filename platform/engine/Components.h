@@ -67,6 +67,7 @@ public:
 class Button : public ComponentBase<Button> {
 public:
     bool interactable = true;
+    bool keyboardDefault = false; // Enter clicks it when nothing in reach has the focus (a dialog's OK / Yes)
     std::vector<std::function<void()>> onPress;
     std::vector<std::function<void()>> onRelease;
     std::vector<std::function<void()>> onClick;
@@ -76,6 +77,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         auto b = std::make_unique<Button>();
         b->interactable = interactable;
+        b->keyboardDefault = keyboardDefault;
         return b;
     }
 };
