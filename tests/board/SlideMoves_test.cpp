@@ -27,6 +27,7 @@ TEST_F(SlideMovesTest, OneClickSolvesLevelZero) {
 TEST_F(SlideMovesTest, OneClickMovesEveryButtonBetweenItAndTheBlank) {
     auto& board = LoadLevel(1); // [1, -1, 10, 100], limit 1
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 0 / 1");
+    DismissStepCounterPanel();
     ClickCell(0, 3);
     EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, 10, 100, -1}}));
     EXPECT_EQ(board.gPuzzleCurrentButtonIndexs, (Grid{{0, 1, 2, -1}}));
@@ -142,12 +143,15 @@ TEST_F(SlideMovesTest, BackKeyClosesADialogFirstThenLeavesForTheLevelChooser) {
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "LevelScene");
-    EXPECT_EQ(Engine().ActiveSceneName(), "MainScene"); // no layout for it yet: the game keeps running
+    Frames(1);
+    EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
 }
 
 TEST_F(SlideMovesTest, BackKeyGoesHomeWhenTheOnlyTypeHasOneLevel) {
     game::CommonLib::gLevelCount = {1};
     LoadLevel(0);
+    PressBack(); // the first back only puts the tutorial finger away
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "HomeScene");
 }

@@ -22,6 +22,7 @@ protected:
         board.gIsGameOverSuccessFlag = passed;
         board.gGameRunFlag = false;
         board.GameOver(true, passed);
+        Frames(1); // the scoreboard the game over asked for
     }
     void FixClock(int hour, int minute) {
         std::tm t{};
@@ -37,6 +38,7 @@ protected:
 
 TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
     LoadLevel(1);
+    DismissStepCounterPanel();
     ClickCell(0, 3);
     EXPECT_FALSE(Board().gGameRunFlag);
     EXPECT_TRUE(Board().gIsGameOverSuccessFlag);
@@ -45,7 +47,7 @@ TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
     EXPECT_FALSE(IsActive("Canvas/AllRightImage/PassImage")) << "English shows no pass text";
     Wait(1.5);
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-    EXPECT_EQ(Engine().ActiveSceneName(), "MainScene") << "an unknown scene leaves the game running";
+    EXPECT_EQ(Engine().ActiveSceneName(), "ScoreboardScene");
     EXPECT_EQ(CommonLib::gLevelCurrentScore, 1);
     EXPECT_TRUE(CommonLib::gCustomConditionPassFlag);
     auto row = ReadLevelRow(1);
@@ -60,6 +62,7 @@ TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
 
 TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
     game::MainSceneProgram& board = LoadLevel(1);
+    DismissStepCounterPanel();
     const platform::Vec3 cameraAt = Engine().MainCamera()->position;
     ClickCell(0, 2);
     EXPECT_FALSE(board.gGameRunFlag);
@@ -195,6 +198,7 @@ TEST_F(LevelResultTest, ThirdLossLocksANeverPassedLevelAgain) {
 
 TEST_F(LevelResultTest, BackKeyDuringPlayLeavesWithoutRecords) {
     LoadLevel(2);
+    DismissStepCounterPanel();
     ClickCell(0, 2);
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "LevelScene");

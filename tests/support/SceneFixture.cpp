@@ -85,11 +85,50 @@ game::MainSceneProgram& SceneTest::Board() {
     return *holder->Get<game::MainSceneProgram>();
 }
 
+void SceneTest::OpenScene(const std::string& name) {
+    ASSERT_TRUE(Engine().LoadSceneNow(name)) << name;
+    Frames(1);
+}
+
+namespace {
+platform::Vec2 ScreenCentre(platform::Engine& engine, const platform::SceneObject& o,
+                            platform::Vec2 offset = {}) {
+    const platform::Rect canvas = o.CanvasRect();
+    const platform::Rect at =
+        engine.CanvasToScreen({canvas.x + canvas.w / 2 + offset.x, canvas.y + canvas.h / 2 + offset.y, 0, 0});
+    return {at.x, at.y};
+}
+} // namespace
+
+void SceneTest::Drag(const std::string& path, float dx, float dy) {
+    platform::SceneObject* o = Engine().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const platform::Vec2 from = ScreenCentre(Engine(), *o);
+    const platform::Vec2 to = ScreenCentre(Engine(), *o, {dx, dy});
+    Engine().GetInput().QueuePointer(platform::PointerKind::Down, from);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        const float t = static_cast<float>(i) / 10;
+        Engine().GetInput().QueuePointer(platform::PointerKind::Move,
+                                         {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frames(1);
+    }
+    Engine().GetInput().QueuePointer(platform::PointerKind::Up, to);
+    Frames(1);
+}
+
+void SceneTest::Wheel(const std::string& path, float notches) {
+    platform::SceneObject* o = Engine().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    Engine().GetInput().QueueWheel(ScreenCentre(Engine(), *o), {0, notches});
+    Frames(1);
+}
+
 void SceneTest::ClickCell(int row, int col) {
     game::MainSceneProgram& board = Board();
     const int index = board.gPuzzleCurrentButtonIndexs.at(row).at(col);
     ASSERT_GE(index, 0) << "cell " << row << "," << col << " is blank";
-    ASSERT_TRUE(Engine().Click(*board.gPuzzleButtonObjs[index]));
+    ASSERT_TRUE(Engine().Click(*board.TouchTargetOfButton(index)));
     Frames(1);
 }
 
@@ -103,6 +142,11 @@ void SceneTest::Click(const std::string& path) {
 void SceneTest::PressBack() {
     Engine().GetInput().QueueBack();
     Frames(1);
+}
+
+void SceneTest::DismissStepCounterPanel() {
+    Click("LimitDescButton/FingerImage");
+    Wait(1.0);
 }
 
 void SceneTest::Frames(int n) {
