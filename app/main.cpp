@@ -39,6 +39,7 @@ struct Options {
     std::optional<std::string> font;
     std::optional<std::string> assets;
     bool headless = false;
+    bool replay = false;
     bool keepGoing = false;
     bool help = false;
     bool version = false;
@@ -118,6 +119,11 @@ const std::vector<OptionRow>& OptionTable() {
         {"--assets", "DIR", "read the game's packaged files from DIR",
          [](const std::string& v, Options& o) {
              o.assets = v;
+             return std::string();
+         }},
+        {"--replay", "", "watch the level's stored best solution instead of playing it",
+         [](const std::string&, Options& o) {
+             o.replay = true;
              return std::string();
          }},
         {"--headless", "", "run without a window, on a stepped clock (automation mode)",
@@ -202,7 +208,7 @@ void ApplyStartState(const Options& o) {
     CommonLib::gLevelId = level;
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(level);
     CommonLib::gIsChineseLanguage = o.language.value_or(platform::SystemLanguage());
-    game::MainSceneLib::gPlayStatus = 1;
+    game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
 }
 
 int RunWindow(const Options& o, const platform::AssetStore& assets, const std::string& font) {

@@ -222,6 +222,10 @@ void MainSceneProgram::Restart() {
     if (MainSceneLib::gPlayStatus == 1) gAlreadyWalkedXY.clear();
     gIsSwitchAnimRunFlag = false;
     MainSceneBaseProgram::Restart();
+    if (MainSceneLib::gPlayStatus == 2 && !gIsReplayStarted) {
+        gIsReplayStarted = true;
+        StartCoroutine(ReplayRunProess());
+    }
 }
 
 void MainSceneProgram::ShowTitle() {

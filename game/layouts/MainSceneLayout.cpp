@@ -121,6 +121,12 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     });
     canvas.Find("PromptButton")->Get<platform::Button>()->AddClick([&board] { board.PromptProcess(); });
     canvas.Find("GamePauseObj")->Get<platform::Button>()->AddClick([&board] { board.GamePauseProcess(); });
+    canvas.Find("ReplayPauseButton")->Get<platform::Button>()->AddClick([&board] {
+        board.ReplayStatusProcess(0);
+    });
+    canvas.Find("ReplayOnButton")->Get<platform::Button>()->AddClick([&board] {
+        board.ReplayStatusProcess(1);
+    });
     canvas.Find("LimitDescButton")->Get<platform::Button>()->AddClick([&board] {
         board.ProcessAfterLimitDesc();
     });
