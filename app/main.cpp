@@ -211,6 +211,14 @@ void ApplyStartState(const Options& o) {
     game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
 }
 
+// Window coordinates to renderer pixels (they differ on high-density screens).
+platform::Vec2 ToRendererPixels(SDL_Window* window, const platform::Engine& engine, int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    return {static_cast<float>(x) * static_cast<float>(engine.ScreenWidth()) / static_cast<float>(ww),
+            static_cast<float>(y) * static_cast<float>(engine.ScreenHeight()) / static_cast<float>(wh)};
+}
+
 int RunWindow(const Options& o, const platform::AssetStore& assets, const std::string& font) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "gridslide: cannot open a window: %s\n", SDL_GetError());
@@ -232,6 +240,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow("MainScene");
         game::ShowPendingDatabaseNotice(engine);
+        game::WatchDatabaseNotices(engine);
         bool running = true;
         while (running && !engine.QuitRequested()) {
             const Uint64 frameStart = SDL_GetTicks64();
@@ -249,18 +258,26 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        // Window coordinates to renderer pixels (they differ on high-density screens).
-                        int ww = 1, wh = 1;
-                        SDL_GetWindowSize(window, &ww, &wh);
-                        float sx = static_cast<float>(engine.ScreenWidth()) / static_cast<float>(ww);
-                        float sy = static_cast<float>(engine.ScreenHeight()) / static_cast<float>(wh);
-                        engine.GetInput().QueuePointer(
-                            {e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Press
-                                                           : platform::PointerKind::Release,
-                             {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy}});
-                    }
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        engine.GetInput().QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
+                                                                                    : platform::PointerKind::Up,
+                                                       ToRendererPixels(window, engine, e.button.x, e.button.y));
                     break;
+                case SDL_MOUSEMOTION:
+                    // Only while the button is held: hovering changes nothing and must not wake an idle game.
+                    if (e.motion.state & SDL_BUTTON_LMASK)
+                        engine.GetInput().QueuePointer(platform::PointerKind::Move,
+                                                       ToRendererPixels(window, engine, e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEWHEEL: {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    engine.GetInput().QueueWheel(ToRendererPixels(window, engine, mx, my),
+                                                 {static_cast<float>(e.wheel.x) * flip,
+                                                  static_cast<float>(e.wheel.y) * flip});
+                    break;
+                }
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.ScreenResized();
                     break;
@@ -305,6 +322,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow("MainScene");
         game::ShowPendingDatabaseNotice(engine);
+        game::WatchDatabaseNotices(engine);
         platform::ScriptRunner runner(engine);
         game::RegisterGameScriptCommands(runner, engine);
         if (!o.script) {

@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
+#include "game/db/StoredValueRules.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/engine/Engine.h"
@@ -131,10 +132,10 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
         return;
     }
     if (pGameOverSuccessFlag) {
-        CommonLib::gLevelGameOverSuccessCnt += 1;
+        CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, 1);
         CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
     } else if (pGameOverTrueFlag) {
-        gLevelGameOverFailureCnt += 1;
+        gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, 1);
     }
     MainSceneBaseProgram::GameOver(false, false);
 }

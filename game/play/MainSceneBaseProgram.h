@@ -41,6 +41,9 @@ public:
     bool gTimeRunFlag = true;
     int gLevelPlayTimes = 0;
     int gLevelGameOverFailureCnt = 0;
+    // The counts as read when this game started, so that the game over adds only this game's part.
+    int gLevelSuccessCntAtStart = 0;
+    int gLevelFailureCntAtStart = 0;
     bool gIsGameOverSuccessFlag = false;
     int gAgainTimes = 0;
     int gPromptTimes = 0;
@@ -102,6 +105,8 @@ public:
     static std::string PreviousSceneName();
     // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
     static std::string FormatRecordTime(const std::tm& pTime);
+    // The level's best score and counts from the open database, each through its stored-value rule.
+    void ReadStoredLevelCounts();
 
 protected:
     // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the

@@ -1,4 +1,5 @@
 // The records around one game: read when the scene starts, written once the game is over.
+#include "game/db/StoredValueRules.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
 #include "platform/device/Log.h"
@@ -59,27 +60,46 @@ void MainSceneBaseProgram::ContinueAfterGameOver() {
     GetEngine().LoadScene("ScoreboardScene");
 }
 
-void MainSceneBaseProgram::ReadRecord() {
-    db = std::make_unique<SQLiteHelper>();
-    const std::string condition = LevelCondition(CommonLib::gLevelId);
+void MainSceneBaseProgram::ReadStoredLevelCounts() {
     CommonLib::gLevelBestScore = 0;
     CommonLib::gLevelGameOverSuccessCnt = 0;
     gLevelGameOverFailureCnt = 0;
-    Cursor level = db->SelectFullData("levelRecord", condition);
+    Cursor level = db->SelectFullData("levelRecord", LevelCondition(CommonLib::gLevelId));
     while (level.Read()) {
-        CommonLib::gLevelBestScore = level.GetInt("level_best_score");
-        CommonLib::gLevelGameOverSuccessCnt = level.GetInt("level_success_cnt");
-        gLevelGameOverFailureCnt = level.GetInt("level_failure_cnt");
+        CommonLib::gLevelBestScore = SaneCount(level.GetInt("level_best_score"));
+        CommonLib::gLevelGameOverSuccessCnt = SaneCount(level.GetInt("level_success_cnt"));
+        gLevelGameOverFailureCnt = SaneCount(level.GetInt("level_failure_cnt"));
     }
-    level.Close();
+}
+
+void MainSceneBaseProgram::ReadRecord() {
+    db = std::make_unique<SQLiteHelper>();
+    const std::string condition = LevelCondition(CommonLib::gLevelId);
+    // Read and count the start as one unit: two games on one save never count one start.
+    SQLiteBase::Transaction counting(*db);
+    ReadStoredLevelCounts();
+    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
     Cursor times = db->SelectFullData("gameTimesRecord", condition);
-    while (times.Read()) gLevelPlayTimes = times.GetInt("game_play_times");
+    while (times.Read()) gLevelPlayTimes = SaneCount(times.GetInt("game_play_times"));
     times.Close();
-    gLevelPlayTimes += 1;
+    gLevelPlayTimes = SaturatingAdd(gLevelPlayTimes, 1);
     db->WriteGamePlayTimesRecord(CommonLib::gLevelId, gLevelPlayTimes);
+    counting.Commit();
 }
 
 void MainSceneBaseProgram::SaveRecord(int pScore) {
+    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
+    // Another game on the same save may have ended since this one started: count on from what is
+    // stored now, inside the write, so that no win of either game is lost.
+    const int successes = CommonLib::gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
+    const int failures = gLevelGameOverFailureCnt - gLevelFailureCntAtStart;
+    ReadStoredLevelCounts();
+    CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, successes);
+    gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, failures);
+    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
+
     const bool passed = IsGameOverPass();
     if (passed || !gIsRecordBestScoreMustPass) {
         if (gIsRecordBestForBiggerScore) {
@@ -88,7 +108,6 @@ void MainSceneBaseProgram::SaveRecord(int pScore) {
             CommonLib::gLevelBestScore = pScore;
         }
     }
-    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
     const int id = CommonLib::gLevelId;
     const int type = CommonLib::gLevelType;
     if (passed) db->WriteScoreRecord(id, FormatRecordTime(GetEngine().LocalClock().LocalNow()), pScore);
