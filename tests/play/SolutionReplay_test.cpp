@@ -2,6 +2,7 @@
 // resume, free swaps, the back key, and stored texts the board cannot play.
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
+#include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
@@ -187,6 +188,22 @@ TEST_F(SolutionReplayTest, UnplayableTextsEndTheReplay) {
             << "the stored text is left as it was";
         TearDown();
     }
+}
+
+// A stored text that loses at the step limit: the failure show and its dialog as in play, but the
+// game over writes nothing and no scoreboard follows.
+TEST_F(SolutionReplayTest, ReplayLostAtTheLimitWritesNoRecords) {
+    game::MainSceneProgram& board = LoadReplay(1, "0,2;"); // level 2 allows one step; column 2 loses
+    Wait(3.0);
+    ASSERT_EQ(board.gDialogProgram->gDialogWhich, "walked_limit");
+    EXPECT_EQ(Title(), "Level 2\n(End)");
+    Click("Canvas/AlertDialog/Button_OK");
+    Frames(3);
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
+    EXPECT_FALSE(ReadLevelRow(1));
+    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
+    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,2;");
+    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 1"), "1");
 }
 
 // A refused entry opens the refusal dialog as in play, and the replay goes on with the next one.
