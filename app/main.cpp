@@ -4,6 +4,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
 #include "game/ui/StartupNotice.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"
@@ -38,6 +39,8 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> font;
     std::optional<std::string> assets;
+    platform::AdNetworkMode ads = platform::AdNetworkMode::Online;
+    std::optional<std::string> adsFailMessage;
     bool headless = false;
     bool replay = false;
     bool keepGoing = false;
@@ -90,6 +93,15 @@ const std::vector<OptionRow>& OptionTable() {
              std::string error = ParseIntInRange("--lang", v, 0, 2, n);
              if (error.empty()) o.language = n;
              return error;
+         }},
+        {"--ads", "MODE", "simulated ad network: online (default), offline, fail or fail:MESSAGE",
+         [](const std::string& v, Options& o) {
+             std::string message;
+             const auto mode = platform::ParseAdNetworkOption(v, &message);
+             if (!mode) return "--ads needs online, offline, fail or fail:MESSAGE, not \"" + v + "\"";
+             o.ads = *mode;
+             if (!message.empty()) o.adsFailMessage = message;
+             return std::string();
          }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
          [](const std::string& v, Options& o) {
@@ -209,6 +221,8 @@ void ApplyStartState(const Options& o) {
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(level);
     CommonLib::gIsChineseLanguage = o.language.value_or(platform::SystemLanguage());
     game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
+    platform::SetAdNetworkMode(o.ads);
+    if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
 }
 
 // Window coordinates to renderer pixels (they differ on high-density screens).
@@ -259,23 +273,25 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT)
-                        engine.GetInput().QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
-                                                                                    : platform::PointerKind::Up,
-                                                       ToRendererPixels(window, engine, e.button.x, e.button.y));
+                        engine.GetInput().QueuePointer(
+                            e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
+                                                          : platform::PointerKind::Up,
+                            ToRendererPixels(window, engine, e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEMOTION:
                     // Only while the button is held: hovering changes nothing and must not wake an idle game.
                     if (e.motion.state & SDL_BUTTON_LMASK)
-                        engine.GetInput().QueuePointer(platform::PointerKind::Move,
-                                                       ToRendererPixels(window, engine, e.motion.x, e.motion.y));
+                        engine.GetInput().QueuePointer(
+                            platform::PointerKind::Move,
+                            ToRendererPixels(window, engine, e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEWHEEL: {
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
                     const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                    engine.GetInput().QueueWheel(ToRendererPixels(window, engine, mx, my),
-                                                 {static_cast<float>(e.wheel.x) * flip,
-                                                  static_cast<float>(e.wheel.y) * flip});
+                    engine.GetInput().QueueWheel(
+                        ToRendererPixels(window, engine, mx, my),
+                        {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
                     break;
                 }
                 case SDL_WINDOWEVENT:

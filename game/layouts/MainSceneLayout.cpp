@@ -131,6 +131,9 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
 
 void RegisterSceneLayouts(platform::Engine& engine) {
     engine.RegisterScene("MainScene", BuildMainScene);
+    engine.RegisterScene("LevelTypeScene", BuildLevelTypeScene);
+    engine.RegisterScene("LevelScene", BuildLevelScene);
+    engine.RegisterScene("ScoreboardScene", BuildScoreboardScene);
 }
 
 } // namespace game

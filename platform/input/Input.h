@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/render/Geometry.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -11,8 +13,8 @@ enum class PointerKind { Down, Move, Up, Wheel, Press = Down, Release = Up };
 
 struct PointerEvent {
     PointerKind kind;
-    Vec2 screen;   // pixels, y down
-    Vec2 wheel{};  // Wheel: notches, x right and y away from the user (scrolls the content down)
+    Vec2 screen;       // pixels, y down
+    Vec2 wheel{};      // Wheel: notches, x right and y away from the user (scrolls the content down)
     bool used = false; // taken by the GUI pass: the scene below does not see it
 };
 
@@ -23,6 +25,9 @@ public:
     void QueuePointer(PointerKind kind, Vec2 screen) { pending_.push_back({kind, screen}); }
     void QueueWheel(Vec2 screen, Vec2 notches) { pending_.push_back({PointerKind::Wheel, screen, notches}); }
     void QueueBack() { backPending_ = true; }
+    // A layer above the scene (a shown advertisement) may take the back key before any behaviour
+    // sees it: the taker runs at the start of a frame with a back press and returns true to keep it.
+    void SetBackKeyTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
 
     // Moves what arrived since the last frame into this frame.
     void BeginFrame() {
@@ -30,6 +35,7 @@ public:
         pending_.clear();
         backDown_ = backPending_;
         backPending_ = false;
+        if (backDown_ && backTaker_ && backTaker_()) backDown_ = false;
     }
     const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
     std::vector<PointerEvent>& FrameEvents() { return frameEvents_; }
@@ -43,6 +49,7 @@ private:
     std::vector<PointerEvent> frameEvents_;
     bool backPending_ = false;
     bool backDown_ = false;
+    std::function<bool()> backTaker_;
     Vec2 pointer_{};
 };
 
