@@ -225,6 +225,42 @@ void ApplyStartState(const Options& o) {
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
 }
 
+// Escape, Backspace and Android's back are the back key; arrows, Enter, Space and Tab play by keyboard.
+void QueueKey(platform::Input& input, const SDL_Keysym& key) {
+    using platform::Key;
+    switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK:
+        input.QueueBack();
+        break;
+    case SDLK_LEFT:
+        input.QueueKey(Key::Left);
+        break;
+    case SDLK_RIGHT:
+        input.QueueKey(Key::Right);
+        break;
+    case SDLK_UP:
+        input.QueueKey(Key::Up);
+        break;
+    case SDLK_DOWN:
+        input.QueueKey(Key::Down);
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        input.QueueKey(Key::Enter);
+        break;
+    case SDLK_SPACE:
+        input.QueueKey(Key::Space);
+        break;
+    case SDLK_TAB:
+        input.QueueKey((key.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab);
+        break;
+    default:
+        break;
+    }
+}
+
 // Window coordinates to renderer pixels (they differ on high-density screens).
 platform::Vec2 ToRendererPixels(SDL_Window* window, const platform::Engine& engine, int x, int y) {
     int ww = 1, wh = 1;
@@ -267,8 +303,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                     running = false;
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                        engine.GetInput().QueueBack();
+                    QueueKey(engine.GetInput(), e.key.keysym);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:

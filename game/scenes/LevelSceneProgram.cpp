@@ -33,11 +33,13 @@ void LevelSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner stays hidden here (hasAdsBanner is false), and no rewarded video is set up: this
-    // game has no ad unit for unlocking levels (adsRewardUnitIdForAgainUnlock is none).
+    ApplyBannerRule(hasAdsBanner);
+    // No rewarded video is set up: this game has no ad unit for unlocking levels
+    // (adsRewardUnitIdForAgainUnlock is none).
 }
 
 void LevelSceneProgram::OnDestroy() {
+    HideBanner();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }
@@ -219,6 +221,7 @@ void LevelSceneProgram::InitialView() {
                 [detailClick] { detailClick->SubmitDetailScoreAndShowDetailLeaderboard(); });
     }
     if (screenShots) screenShots->CloseDatabase();
+    if (gPictureDecoder) StartCoroutine(ShowPicturesAsTheyArrive());
     gScrollViewContent->DestroyChild(*gLevelGroupOriginal);
     gLevelGroupOriginal = nullptr;
 
@@ -264,6 +267,7 @@ void LevelSceneProgram::ApplyDecodedPictures() {
         if (!result.picture) {
             platform::Log("stored picture of level " + std::to_string(result.tag) +
                           " is not a PNG; shown as none");
+            gPictureTargets.erase(target);
             continue;
         }
         platform::MakeOpaque(*result.picture);
@@ -280,14 +284,20 @@ void LevelSceneProgram::FinishPictures() {
     ApplyDecodedPictures();
 }
 
-void LevelSceneProgram::Update() {
-    // On a stepped clock (tests, automation) every frame must look the same on every run.
-    if (gPictureDecoder) {
+platform::Sequence LevelSceneProgram::ShowPicturesAsTheyArrive() {
+    // A running sequence also keeps an idle window drawing until the last picture is on its tile.
+    while (gPictureDecoder) {
+        // On a stepped clock (tests, automation) every frame must look the same on every run.
         if (GetEngine().SteppedClock())
             FinishPictures();
         else
             ApplyDecodedPictures();
+        if (!gPictureDecoder) break;
+        co_await platform::NextFrame();
     }
+}
+
+void LevelSceneProgram::Update() {
     if (!GetEngine().GetInput().BackKeyDown()) return;
     if (gDialogProgram->IsShown())
         gDialogProgram->NoButtonProcess(nullptr);

@@ -114,6 +114,7 @@ public:
 
 private:
     void ApplyDecodedPictures();
+    platform::Sequence ShowPicturesAsTheyArrive();
     std::unique_ptr<platform::PngDecodeQueue> gPictureDecoder;
     std::map<int, platform::Image*> gPictureTargets; // level id -> its tile's picture
 };

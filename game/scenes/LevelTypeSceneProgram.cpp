@@ -34,10 +34,12 @@ void LevelTypeSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner stays hidden here: this scene has no banner of its own (hasAdsBanner is false).
+    ApplyBannerRule(hasAdsBanner);
 }
 
-void LevelTypeSceneProgram::OnDestroy() {}
+void LevelTypeSceneProgram::OnDestroy() {
+    HideBanner();
+}
 
 void LevelTypeSceneProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();

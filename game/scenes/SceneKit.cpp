@@ -1,6 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
 #include "game/state/CommonLib.h"
+#include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
@@ -60,6 +61,18 @@ void ApplySceneFrameRate(platform::Engine& pEngine, int pSceneFrameRate) {
         pEngine.SetTargetFrameRate(pSceneFrameRate);
     else if (CommonLib::gTargetFrameRate > 0)
         pEngine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+}
+
+void ApplyBannerRule(bool pHasAdsBanner) {
+    if (!CommonLib::bannerView) return;
+    if (!pHasAdsBanner || CommonLib::gPaymentApp || CommonLib::gRemoveBannerAds)
+        CommonLib::bannerView->Hide();
+    else
+        CommonLib::bannerView->Show();
+}
+
+void HideBanner() {
+    if (CommonLib::bannerView) CommonLib::bannerView->Hide();
 }
 
 platform::Color LabelColor() {

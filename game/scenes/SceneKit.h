@@ -34,6 +34,11 @@ void PlayIfSoundOn(platform::AudioSource* pSound);
 // The scene's own frame rate when above 0, else the shared one when above 0; otherwise unchanged.
 void ApplySceneFrameRate(platform::Engine& pEngine, int pSceneFrameRate);
 
+// The banner rule of a scene: shown when the scene has one and the edition is not ad-free and the
+// banner has not been removed; hidden otherwise. Nothing happens while no banner exists.
+void ApplyBannerRule(bool pHasAdsBanner);
+void HideBanner();
+
 // The text colour of labels on the current background: white on a dark one.
 platform::Color LabelColor();
 

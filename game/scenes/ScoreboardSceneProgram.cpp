@@ -74,11 +74,13 @@ void ScoreboardSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner is always hidden on the scoreboard; it is shown only in the game scene.
+    HideBanner(); // the scoreboard never shows the banner
     if (adRewardUnitId) InitAdmobRewardAds();
 }
 
-void ScoreboardSceneProgram::OnDestroy() {}
+void ScoreboardSceneProgram::OnDestroy() {
+    if (adRewardUnitId) gRewardVideoHandlers.Remove();
+}
 
 void ScoreboardSceneProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();

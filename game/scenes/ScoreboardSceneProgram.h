@@ -3,6 +3,7 @@
 // before anything is shown), a celebration for a passed level, and the ways on: back to the list,
 // play again, next level, stars for a rewarded video.
 
+#include "game/ads/RewardedVideoHandlers.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -65,6 +66,7 @@ public:
     int gNextLevelUnlockStatus = 0;
     int gInputButtonType = 1;
     bool gIsShowConditionText = false;
+    platform::RewardedVideo* rewardBasedVideo = nullptr;
     int gAdMobRewardType = 0;
     double gAdMobRewardNum = 0;
 
@@ -92,14 +94,15 @@ public:
     void InitAdmobRewardAds();
     void ShowAdmobRewardAds(int pAdMobRewardType);
     void AfterRewardViewedProcess();
-    void HandleRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoFailedToLoad(const std::string& pMessage);
-    void HandleRewardBasedVideoOpened() {}
-    void HandleRewardBasedVideoStarted() {}
-    void HandleRewardBasedVideoCompleted();
-    void HandleRewardBasedVideoRewarded(const std::string& pType, double pAmount);
-    void HandleRewardBasedVideoClosed();
-    void HandleRewardBasedVideoLeftApplication() {}
+    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoOpened(platform::RewardedVideo&, const platform::AdEventArgs&) {}
+    void HandleRewardBasedVideoStarted(platform::RewardedVideo&, const platform::AdEventArgs&) {}
+    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
+    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
+                                            const platform::AdFailedToLoadEventArgs& args);
+    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo&, const platform::AdEventArgs&) {}
 
     // Whether the game just ended counts as passed (by score, or by its own condition).
     static bool IsGamePassed();
@@ -116,10 +119,7 @@ public:
 private:
     void ShowInfoDialog(const std::string& pMessage);
     void PlayCelebration(platform::SceneObject* pEffect);
-    // The advertising service's side of the video: whether one is loaded, show it, ask for one.
-    bool RewardedVideoLoaded() const;
-    void ShowRewardedVideo();
-    void RequestRewardedVideo();
+    RewardedVideoHandlers gRewardVideoHandlers;
 };
 
 } // namespace game

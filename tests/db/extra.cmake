@@ -6,3 +6,7 @@ target_include_directories(gridslide_db_kill_writer PRIVATE ${CMAKE_CURRENT_LIST
 target_compile_definitions(gridslide_db_kill_writer PRIVATE GRIDSLIDE_ASSETS_DIR="${GRIDSLIDE_ASSETS_DIR}")
 add_dependencies(gridslide_db_kill_writer assets)
 add_dependencies(gridslide_tests gridslide_db_kill_writer)
+# The kill campaign over whole games starts the real game.
+if(TARGET gridslide)
+  add_dependencies(gridslide_tests gridslide)
+endif()
