@@ -260,7 +260,8 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         gFingerGroupObj->SetActive(false);
         return;
     }
-    if (playing && gLimitDescObj->ActiveSelf()) {
+    // A panel already shrinking away no longer holds the back key.
+    if (playing && gLimitDescObj->ActiveSelf() && !IsInvoking("HideLimitDesc")) {
         ProcessAfterLimitDesc();
         return;
     }

@@ -9,8 +9,9 @@
 #include <string>
 
 namespace platform {
+class Behaviour;
 class Engine;
-}
+} // namespace platform
 
 namespace game {
 
@@ -23,6 +24,19 @@ std::string FormatThousands(int pValue);
 // width and "passed / count". The bar's height is kept.
 platform::Sequence FillLevelPassBar(int pLevelCount, int pLevelPass, float pBarTotalWidth,
                                     platform::SceneObject* pRectTransform, platform::Text* pText);
+
+// The number after `pPrefix` in an object's name ("LevelGroup027" with "LevelGroup" gives 27); -1 when
+// the name does not have that form.
+int NumberAfterPrefix(const std::string& pName, const std::string& pPrefix);
+
+// Loads `pSceneName` for a scene leaving by a button: with its sound 0.2 seconds later, so the sound
+// is heard; at once when sounds are off or no sound is given (the back key).
+void LeaveScene(platform::Behaviour& pScene, const std::string& pSceneName,
+                platform::AudioSource* pAudioSound);
+
+// The choosers' texts: the dialog title "info" and the refusal of a leaderboard without a score.
+std::string InfoTitle();
+std::string ZeroScoreLeaderboardMessage();
 
 // The normalized position along the direction the view scrolls (vertical when it scrolls vertically).
 float ScrollPositionOf(const platform::ScrollRect& pScrollRect);

@@ -13,16 +13,7 @@
 namespace game {
 
 void ScoreboardSceneProgram::InitAdmobRewardAds() {
-    try {
-        rewardBasedVideo = &platform::RewardedVideo::Instance();
-        rewardBasedVideo->SetControlsLanguage(CommonLib::gIsChineseLanguage);
-        gRewardVideoHandlers.Add(*rewardBasedVideo, *this);
-    } catch (const std::exception& error) {
-        // The scoreboard goes on without videos.
-        platform::Log(platform::DescribeException(error));
-        gRewardVideoHandlers.Remove();
-        rewardBasedVideo = nullptr;
-    }
+    rewardBasedVideo = gRewardVideoHandlers.AddToSharedVideo(*this); // none: no videos on this visit
 }
 
 void ScoreboardSceneProgram::ShowAdmobRewardAds(int pAdMobRewardType) {

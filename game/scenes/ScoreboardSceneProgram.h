@@ -20,21 +20,7 @@ class ScoreboardAlertDialogProgram : public DialogBaseProgram {
 public:
     ScoreboardSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
 
-    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
-    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-              bool pShowPanelBackground, const std::string& pDialogWhich = "",
-              bool pShowLoadingImage = false) override {
-        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
-                                pShowLoadingImage);
-    }
-    void Hide() override { DialogBaseProgram::Hide(); }
-    void OkButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::OkButtonProcess(pAudio);
-    }
     void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
-    void NoButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::NoButtonProcess(pAudio);
-    }
 };
 
 class ScoreboardSceneProgram : public platform::Behaviour {
@@ -119,6 +105,7 @@ public:
 private:
     void ShowInfoDialog(const std::string& pMessage);
     void PlayCelebration(platform::SceneObject* pEffect);
+    platform::Sequence RepeatCelebration(platform::SceneObject* pEffect);
     RewardedVideoHandlers gRewardVideoHandlers;
 };
 

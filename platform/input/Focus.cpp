@@ -47,9 +47,10 @@ bool KeyboardFocus::Reachable(const SceneObject& button) {
 bool KeyboardFocus::GridReachable(const FocusGrid& grid, int row, int column) {
     SceneObject* owner = grid.Owner();
     if (!owner || !owner->ActiveInHierarchy() || !grid.cellRect) return false;
-    // Nothing but the grid itself at the cell's centre: no dialog's panel or other layer covers it.
+    // Nothing but the grid itself, or a button standing on it (a tutorial's finger, which passes its
+    // click on), at the cell's centre: no dialog's panel or other plain layer covers it.
     SceneObject* hit = engine_.HitTest(Centre(grid.cellRect(row, column)));
-    return !hit || IsDescendantOrSelf(hit, *owner);
+    return !hit || IsDescendantOrSelf(hit, *owner) || hit->Get<Button>() != nullptr;
 }
 
 FocusGrid* KeyboardFocus::Grid() const {
@@ -102,8 +103,12 @@ std::optional<Rect> KeyboardFocus::FocusRect() {
 
 SceneObject* KeyboardFocus::Target() {
     if (SceneObject* o = object_.Get(); o && Reachable(*o)) return o;
-    if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column))
+    if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column)) {
+        // A button standing on the cell takes the click, as it would a pointer's.
+        SceneObject* hit = engine_.HitTest(Centre(grid->cellRect(cell_->row, cell_->column)));
+        if (hit && !IsDescendantOrSelf(hit, *grid->Owner())) return hit;
         return grid->objectAt ? grid->objectAt(cell_->row, cell_->column) : nullptr;
+    }
     return DefaultButton(); // nothing focused in reach (a dialog covers it): Enter is the dialog's OK / Yes
 }
 

@@ -164,8 +164,8 @@ TEST_F(BoardKeyboardTest, LevelOneIsSolvedFromTheKeyboard) {
 }
 
 TEST_F(BoardKeyboardTest, TheRestartDialogIsAnsweredFromTheKeyboard) {
-    auto& board = LoadLevel(0);
-    Press(Key::Right); // the focus on the board's blank cell
+    auto& board = LoadLevel(3); // teaches nothing, so it offers the restart button
+    Press(Key::Right); // the focus on the board
     Click("RefreshButton");
     ASSERT_TRUE(IsActive("AlertDialog"));
     Press(Key::Tab);
