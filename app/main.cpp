@@ -49,6 +49,7 @@ struct Options {
     std::optional<unsigned long long> monkeySeed;
     long long monkeyEvents = 1000;
     bool headless = false;
+    bool replay = false;
     bool keepGoing = false;
     bool help = false;
     bool version = false;
@@ -159,6 +160,11 @@ const std::vector<OptionRow>& OptionTable() {
              o.assets = v;
              return std::string();
          }},
+        {"--replay", "", "watch the level's stored best solution instead of playing it",
+         [](const std::string&, Options& o) {
+             o.replay = true;
+             return std::string();
+         }},
         {"--headless", "", "run without a window, on a stepped clock (automation mode)",
          [](const std::string&, Options& o) {
              o.headless = true;
@@ -260,7 +266,7 @@ void ApplyStartState(const Options& o) {
     CommonLib::gLevelId = level;
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(level);
     CommonLib::gIsChineseLanguage = o.language.value_or(platform::SystemLanguage());
-    game::MainSceneLib::gPlayStatus = 1;
+    game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
     platform::SetAdNetworkMode(o.ads);
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
 }

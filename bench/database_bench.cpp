@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace {
@@ -49,6 +50,7 @@ void BM_OpenWriteOneRecordClose(benchmark::State& state) {
 BENCHMARK(BM_OpenWriteOneRecordClose)->Unit(benchmark::kMillisecond);
 
 // The records of a passed game: score, level, next level's unlock, solution; then the screenshot.
+// Argument 0: each row its own commit; 1: the rows in one transaction, as the game over writes them.
 void BM_GameOverRecords(benchmark::State& state) {
     BenchDataDir dir;
     const std::vector<std::uint8_t> picture(40000, 0x5a);
@@ -57,10 +59,13 @@ void BM_GameOverRecords(benchmark::State& state) {
         ++round;
         {
             game::SQLiteHelper db;
+            std::optional<game::SQLiteBase::Transaction> records;
+            if (state.range(0) == 1) records.emplace(db);
             db.WriteScoreRecord(7, "2024/03/05 14:07:09", round);
             db.WriteLevelRecord(7, 0, 1, round, round, 0, true);
             db.WriteLevelRecord(8, 0, 1, 0, 0, 0, false);
             db.WriteLevelSuccessFlow(7, 1, "0,1;1,1;1,2;");
+            if (records) records->Commit();
             db.CloseDatabase();
         }
         game::SQLiteHelper shot;
@@ -68,7 +73,7 @@ void BM_GameOverRecords(benchmark::State& state) {
         shot.CloseDatabase();
     }
 }
-BENCHMARK(BM_GameOverRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameOverRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The level chooser's pictures: 20 stored PNGs (40 kB each, incompressible) read on one connection.
 void BM_ReadLevelListScreenShots(benchmark::State& state) {

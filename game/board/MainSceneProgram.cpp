@@ -225,6 +225,10 @@ void MainSceneProgram::Restart() {
     if (MainSceneLib::gPlayStatus == 1) gAlreadyWalkedXY.clear();
     gIsSwitchAnimRunFlag = false;
     MainSceneBaseProgram::Restart();
+    if (MainSceneLib::gPlayStatus == 2 && !gIsReplayStarted) {
+        gIsReplayStarted = true;
+        StartCoroutine(ReplayRunProess());
+    }
 }
 
 void MainSceneProgram::ShowTitle() {

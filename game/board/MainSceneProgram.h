@@ -8,6 +8,7 @@
 #include "platform/engine/Components.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ public:
     int gStartLevelIdForLevelType1 = 0;
     int gStartLevelIdForLevelType2 = 0;
     int gStartLevelIdForLevelType3 = 0;
+    bool gIsReplayStarted = false; // the replay runs once per scene
 
     // Frame hooks.
     void GameSceneBasicSetup() override {}
@@ -166,6 +168,14 @@ public:
     void SetupDefaultOutterImage(int pLevelType);
     void SetupButtonImage(int pLevelType, int pIndex, int pValue);
     void SetupPromptImage(int pIndex, int pValue);
+
+    // Solution replay: plays the stored walked-steps text back with the pointing finger; started by
+    // Restart in replay mode. ReplayStatusProcess(0) pauses, (1) resumes.
+    platform::Sequence ReplayRunProess();
+    void ReplayStatusProcess(int pStatus);
+    // The cell of a stored entry, {-1, -1} for a free swap; none when the board cannot play it.
+    std::optional<Cell> ReplayEntryCell(const std::string& pEntry) const;
+    platform::Vec2 ReplayFingerPosition(Cell pEntry) const;
 
     // Result check and step limit.
     void AlreadyWalkedLimitStepsProcess();

@@ -161,6 +161,10 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     canvas.Require<platform::Button>("RefreshButton").AddClick([&board] { board.ButtonRefreshDialog(); });
     canvas.Require<platform::Button>("PromptButton").AddClick([&board] { board.PromptProcess(); });
     canvas.Require<platform::Button>("GamePauseObj").AddClick([&board] { board.GamePauseProcess(); });
+    canvas.Require<platform::Button>("ReplayPauseButton").AddClick([&board] {
+        board.ReplayStatusProcess(0);
+    });
+    canvas.Require<platform::Button>("ReplayOnButton").AddClick([&board] { board.ReplayStatusProcess(1); });
     for (const char* path : {"FingerGroup/FingerImage", "LimitDescButton/FingerImage"}) {
         auto& finger = canvas.Require<FingerImageClickProgram>(path);
         finger.gMainProgram = &board;

@@ -1,4 +1,4 @@
-// The process is killed (SIGKILL) at random moments while it writes the records of a game over;
+// The process is killed (SIGKILL) at random moments while the game scene writes the records of a game over;
 // after each kill the save must open, pass the integrity check and hold whole records only.
 
 #include "DbTestSupport.h"
@@ -70,8 +70,10 @@ int KillsFromEnvironment() {
     return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : kDefaultKills;
 }
 
+// The round each record belongs to (0: none yet), and the games the level record has counted.
 struct Observed {
     int score = 0, level = 0, flow = 0, picture = 0;
+    int successes = 0;
 };
 
 // Reads the records back; each must be whole and belong to one round.
@@ -89,13 +91,17 @@ Observed ReadRecords(const dbtest::TempDataDir& pDir) {
     EXPECT_LE(std::stoi(raw.Query("select count(*) from levelRecord where game_level_id = 6")), 1);
 
     game::Cursor score = db.SelectFullData("scoreRecord", "game_level_id = 5");
-    if (score.Read()) seen.score = score.GetInt("score");
+    if (score.Read()) seen.score = dbtest::KillRoundOfScore(score.GetInt("score"));
     game::Cursor level = db.SelectFullData("levelRecord", "game_level_id = 5");
     if (level.Read()) {
-        seen.level = level.GetInt("level_best_score");
-        EXPECT_EQ(level.GetInt("level_success_cnt"), seen.level);
-        EXPECT_EQ(level.GetInt("level_failure_cnt"), seen.level);
+        seen.level = dbtest::KillRoundOfScore(level.GetInt("level_best_score"));
+        seen.successes = level.GetInt("level_success_cnt");
+        EXPECT_GE(seen.successes, 1);
+        EXPECT_EQ(level.GetInt("level_failure_cnt"), 0);
     }
+    // Every passed game opens the next level.
+    EXPECT_EQ(raw.Query("select count(*) from levelRecord where game_level_id = 6"),
+              seen.level > 0 ? "1" : "0");
     game::Cursor flow = db.SelectFullData("levelSuccessFlow", "game_level_id = 5 and seq_id = 1");
     if (flow.Read()) {
         const std::string steps = flow.GetText("flow_steps");
@@ -165,6 +171,7 @@ TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
             << "kill " << kill << ": score " << seen.score << ", level " << seen.level << ", steps "
             << seen.flow << ", picture " << seen.picture;
         EXPECT_GE(seen.score, last.score) << "a committed record went back";
+        EXPECT_GE(seen.successes, last.successes) << "a counted game was lost";
         last = seen;
         if (::testing::Test::HasFailure()) break;
     }
@@ -172,7 +179,7 @@ TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
     EXPECT_GT(killedWithHotJournal, 0);
     EXPECT_GT(last.score, 1);
     std::printf("%d kills, %d inside a transaction, %d games recorded, %d us per game over\n", rounds,
-                killedWithHotJournal, last.score, roundMicros);
+                killedWithHotJournal, last.successes, roundMicros);
 }
 
 } // namespace

@@ -11,6 +11,15 @@ namespace dbtest {
 inline constexpr int kKillLevel = 5;
 inline constexpr std::size_t kKillPictureSize = 20000; // spans several overflow pages
 
+// The score of a round's game: one step fewer each round, so that every game is a new best.
+inline constexpr int kKillFirstScore = 1000000;
+inline int KillRoundScore(int pRound) {
+    return kKillFirstScore - pRound;
+}
+inline int KillRoundOfScore(int pScore) {
+    return kKillFirstScore - pScore;
+}
+
 inline std::string KillRoundSteps(int pRound) {
     std::string steps;
     for (int i = 0; i <= pRound % 40; ++i)

@@ -3,6 +3,8 @@
 add_executable(gridslide_db_kill_writer ${CMAKE_CURRENT_LIST_DIR}/tools/KillWriter.cpp)
 target_link_libraries(gridslide_db_kill_writer PRIVATE gridslide_game)
 target_include_directories(gridslide_db_kill_writer PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(gridslide_db_kill_writer PRIVATE GRIDSLIDE_ASSETS_DIR="${GRIDSLIDE_ASSETS_DIR}")
+add_dependencies(gridslide_db_kill_writer assets)
 add_dependencies(gridslide_tests gridslide_db_kill_writer)
 # The kill campaign over whole games starts the real game.
 if(TARGET gridslide)

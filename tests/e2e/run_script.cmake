@@ -1,11 +1,21 @@
 # Runs one automation script against the game and then checks the rows it left in the database.
 #   -DGAME=... -DSCRIPT=... -DLEVEL=N -DDATA_DIR=... -DSQLITE3=... -DCHECKS="sql=>expected@@sql=>expected"
+#   [-DREPLAY_SCRIPT=...]
 file(REMOVE_RECURSE ${DATA_DIR})
 file(MAKE_DIRECTORY ${DATA_DIR})
 execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --level ${LEVEL} --data-dir ${DATA_DIR}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "script ${SCRIPT} failed (${status}):\n${out}${err}")
+endif()
+# Optionally a second run on the same saved game: -DREPLAY_SCRIPT=... opens the level with --replay.
+if(REPLAY_SCRIPT)
+  execute_process(COMMAND ${GAME} --headless --script ${REPLAY_SCRIPT} --level ${LEVEL} --data-dir ${DATA_DIR}
+                          --replay
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "script ${REPLAY_SCRIPT} failed (${status}):\n${out}${err}")
+  endif()
 endif()
 string(REPLACE "@@" ";" check_list "${CHECKS}")
 foreach(check IN LISTS check_list)

@@ -14,7 +14,7 @@ using testing_support::ReadOne;
 
 class GameOverRecordsTest : public testing_support::SceneTest {};
 
-// One play, one win, the back key pressed three times: one success, one score row, one start.
+// One play, one win, the back key pressed three times: one success, one score row, one start each.
 TEST_F(GameOverRecordsTest, BackKeyAfterAWinDoesNotRecordItAgain) {
     struct Case {
         const char* when;
@@ -23,23 +23,35 @@ TEST_F(GameOverRecordsTest, BackKeyAfterAWinDoesNotRecordItAgain) {
     int plays = 0;
     for (const Case c : {Case{"after the game over", 3.0}, Case{"during the success show", 0.05}}) {
         SCOPED_TRACE(c.when);
-        game::MainSceneProgram& board = LoadLevel(0);
+        LoadLevel(0);
         ++plays;
         ClickCell(0, 2);
         Wait(c.waitBeforeBack);
         PressBack();
         Frames(2);
         // Recorded before the scene is left, even when the back key cut the success show short.
-        EXPECT_TRUE(board.gIsGameOverDone);
         EXPECT_EQ(ReadLevelRow(0)->success, plays);
+        EXPECT_NE(Engine().ActiveSceneName(), "MainScene");
         PressBack();
         PressBack();
         Wait(3.0);
-        EXPECT_EQ(CommonLib::gLevelGameOverSuccessCnt, plays);
         EXPECT_EQ(ReadLevelRow(0)->success, plays) << "one play, one win";
     }
     EXPECT_EQ(CountRows("scoreRecord", ""), 1);
     EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "2");
+}
+
+// Whatever asks for a game's game over again (the back key, the end of the success show), it is
+// counted and written once.
+TEST_F(GameOverRecordsTest, GameOverRunsOnceInAScene) {
+    game::MainSceneProgram& board = LoadLevel(0);
+    ClickCell(0, 2);
+    Wait(0.5);
+    board.GameOver(true, true);
+    board.GameOver(true, true);
+    EXPECT_TRUE(board.gIsGameOverDone);
+    EXPECT_EQ(CommonLib::gLevelGameOverSuccessCnt, 1);
+    EXPECT_EQ(ReadLevelRow(0)->success, 1);
 }
 
 // The last row of a game over fails: none of the game's rows land, the player is told in their
@@ -78,10 +90,9 @@ TEST_F(GameOverRecordsTest, DatabaseErrorAtGameOverKeepsTheOldSaveAndTellsThePla
         EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
         EXPECT_EQ(ReadOne("sqlite_master", "count(*)", "type = 'table'"), "8");
 
-        Click("Canvas/AlertDialog/Button_OK");
-        Frames(1);
-        EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
         EXPECT_TRUE(board.gIsGameOverDone);
+        Click("Canvas/AlertDialog/Button_OK");
+        EXPECT_EQ(Engine().ActiveSceneName(), "ScoreboardScene") << "the game goes on";
         TearDown();
     }
 }

@@ -233,10 +233,9 @@ TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
     }
     game::MainSceneLib::gPlayStatus = 2;
     game::MainSceneProgram& board = LoadLevel(0);
+    Wait(4.0); // the playback clicks the stored entry and the success show runs
     EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");
-    board.gPuzzleCurrentValues = board.gPuzzleInitValues; // as the playback would leave it
-    board.CheckGameResult();
-    Wait(2.5);
+    EXPECT_TRUE(board.IsBoardSolved());
     EXPECT_TRUE(IsActive("Canvas/AllRightImage")) << "the solved board stays on screen";
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
     EXPECT_FALSE(ReadLevelRow(0));

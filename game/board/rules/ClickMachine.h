@@ -11,6 +11,9 @@
 //     if (outcome.Counted()) ...                 // one step; its entries were appended
 //     for (CellMove m : outcome.moves) ...       // what moved, to animate it
 //
+// The machine has no state of its own, so a copy of the state answers "what would this click do"
+// (board.CurrentPlayState() gives the board's) without touching the game.
+//
 // After an exchange (a switch, or the second choice of a transform) clicks are ignored until the
 // caller's result check calls ReleaseClickLock; a transform stays in its state until EndTransform
 // (the board ends it 0.3 s after the exchange, or at once when the player cancels).

@@ -1,11 +1,16 @@
-// Writes the records of passed games, round after round, until it is killed.
+// Plays passed games of one level through the real game scene, round after round, until it is killed;
+// each game over writes its records as the game does.
 // Usage: gridslide_db_kill_writer <data folder> <packaged database> <first round> [ready fd]
 
 #include "KillWriterRecords.h"
 
+#include "game/board/MainSceneLib.h"
+#include "game/board/MainSceneProgram.h"
 #include "game/db/SQLiteHelper.h"
+#include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/engine/Engine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,21 +28,28 @@ int main(int argc, char** argv) {
         platform::DataDirectory::Use(argv[1], argv[2]);
         game::SQLiteHelper(); // the home scene's first opening creates the tables
         game::CommonLib::gGamePlayTimes = 1;
+        platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
+        platform::Engine engine(std::make_unique<platform::NullRenderer>(1080, 1920),
+                                std::make_unique<platform::SilentAudio>(), assets);
+        game::RegisterSceneLayouts(engine);
+        engine.RegisterScene("ScoreboardScene", [](platform::Engine&, platform::SceneObject&) {});
         // Tell the test that writing starts now.
         if (argc == 5 && ::write(std::atoi(argv[4]), "r", 1) != 1) return 3;
         using dbtest::kKillLevel;
         for (int round = std::atoi(argv[3]);; ++round) {
-            {
-                // The rows of one game in one transaction, as the game-over sequence writes them.
-                game::SQLiteHelper db;
-                game::SQLiteBase::Transaction records(db);
-                db.WriteScoreRecord(kKillLevel, "2024/03/05 14:07:09", round);
-                db.WriteLevelRecord(kKillLevel, 0, 1, round, round, round, true);
-                db.WriteLevelRecord(kKillLevel + 1, 0, 1, 0, 0, 0, false);
-                db.WriteLevelSuccessFlow(kKillLevel, 1, dbtest::KillRoundSteps(round));
-                records.Commit();
-                db.CloseDatabase();
-            }
+            game::CommonLib::gLevelId = kKillLevel;
+            game::CommonLib::gLevelType = 0;
+            if (!engine.LoadSceneNow("MainScene")) return 4;
+            engine.RunFrame();
+            auto* board = engine.Find("MainSceneProgramObj")->Get<game::MainSceneProgram>();
+            // Fewer steps every round: each game is a new best and stores its solution.
+            board->gAlreadyWalkedSteps = dbtest::KillRoundScore(round);
+            board->gAlreadyWalkedXY = dbtest::KillRoundSteps(round);
+            board->gIsGameOverSuccessFlag = true;
+            board->gGameRunFlag = false;
+            board->GameOver(true, true);
+            if (!board->gIsGameOverDone || engine.LastRequestedScene() != "ScoreboardScene") return 5;
+            // The picture has a write of its own (the success show stores it before the game over).
             game::SQLiteHelper screenshot;
             screenshot.WriteLevelScreenShotRecord(kKillLevel, dbtest::KillRoundPicture(round));
             screenshot.CloseDatabase();
