@@ -155,8 +155,8 @@ void Monkey::Step(Engine& engine) {
 }
 
 MonkeyReport RunMonkey(std::uint64_t seed, long long events,
-                       const std::function<std::unique_ptr<Engine>(int run)>& startGame,
-                       std::ostream& errors) {
+                       const std::function<std::unique_ptr<Engine>(int run)>& startGame, std::ostream& errors,
+                       long long eventsPerStart) {
     MonkeyReport report;
     Monkey monkey(seed);
     struct AbortNote {
@@ -175,7 +175,8 @@ MonkeyReport RunMonkey(std::uint64_t seed, long long events,
         while (monkey.EventsSent() < events) {
             std::unique_ptr<Engine> engine = startGame(report.starts++);
             report.scenes.insert(engine->ActiveSceneName());
-            while (monkey.EventsSent() < events && !engine->QuitRequested()) {
+            const long long startEnds = monkey.EventsSent() + std::max(1LL, eventsPerStart);
+            while (monkey.EventsSent() < std::min(events, startEnds) && !engine->QuitRequested()) {
                 monkey.Step(*engine);
                 report.scenes.insert(engine->ActiveSceneName());
             }

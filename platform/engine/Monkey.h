@@ -51,10 +51,11 @@ struct MonkeyReport {
 };
 
 // Runs `events` events. `startGame(run)` builds a fresh game (run 0, 1, ... for every start): when the
-// player quits, the game is started again, as the player would. An exception ends the run; it is
-// reported on `errors` with the seed and the event number, and rethrown.
+// player quits, and after `eventsPerStart` events in one start, the game is started again, as a player
+// would. An exception ends the run; it is reported on `errors` with the seed and the event number, and
+// rethrown.
 MonkeyReport RunMonkey(std::uint64_t seed, long long events,
-                       const std::function<std::unique_ptr<Engine>(int run)>& startGame,
-                       std::ostream& errors);
+                       const std::function<std::unique_ptr<Engine>(int run)>& startGame, std::ostream& errors,
+                       long long eventsPerStart = 20000);
 
 } // namespace platform

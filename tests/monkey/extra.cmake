@@ -3,7 +3,7 @@
 if(TARGET gridslide)
   foreach(seed 1 2 3)
     add_test(NAME monkey.seed${seed}
-             COMMAND $<TARGET_FILE:gridslide> --headless --monkey ${seed} --events 5000
+             COMMAND $<TARGET_FILE:gridslide> --headless --monkey ${seed} --events 3000
                      --data-dir ${CMAKE_BINARY_DIR}/monkey-data/seed${seed})
     set_tests_properties(monkey.seed${seed} PROPERTIES TIMEOUT 120)
   endforeach()

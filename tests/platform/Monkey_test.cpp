@@ -73,3 +73,25 @@ TEST(Monkey, FirstExceptionStopsTheRunWithSeedAndEvent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Monkey, LongRunsStartTheGameAgainNowAndThen) {
+    Toy toy;
+    std::ostringstream errors;
+    int quits = 0;
+    const auto r = platform::RunMonkey(
+        5, 1000,
+        [&](int) {
+            auto engine = toy.Start();
+            engine->Find("Quit")->SetActive(false); // this player never quits
+            ++quits;
+            return engine;
+        },
+        errors, 300);
+    EXPECT_EQ(r.events, 1000);
+    EXPECT_EQ(r.starts, 4);
+    EXPECT_EQ(quits, 4);
+}
+
+} // namespace
