@@ -37,7 +37,8 @@ void RunSearch(benchmark::State& state, const SearchLimits& limits) {
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["optimal"] = optimal ? 1 : 0;
     state.counters["lower_bound"] = lowerBound;
-    if (deepeningSeconds > 0) state.counters["deepening_nodes_per_second"] = deepeningNodes / deepeningSeconds;
+    if (deepeningSeconds > 0)
+        state.counters["deepening_nodes_per_second"] = deepeningNodes / deepeningSeconds;
 }
 
 void BM_BidirectionalSearch(benchmark::State& state) {

@@ -102,7 +102,8 @@ TEST(PuzzleModelTest, MovesAreExactlyTheBoardsMoves) {
 }
 
 TEST(PuzzleModelTest, GoalStatesAreExactlyTheSolvedArrangements) {
-    // In level 52 switches can move the blank, the obstacle and each other; level 30 keeps its obstacles fixed.
+    // In level 52 switches can move the blank, the obstacle and each other; level 30 keeps its obstacles
+    // fixed.
     const PuzzleModel swaps(Level(52));
     const auto goals = swaps.GoalStates();
     EXPECT_EQ(goals.size(), 24u);
@@ -207,7 +208,8 @@ TEST(ClassDatabaseTest, TablesHoldTheMergedPuzzlesExactDistances) {
                     ASSERT_NE(found, exact.end());
                     ASSERT_EQ(table.Distance(codes), found->second);
                     std::vector<Codes> children;
-                    model.ForEachMove(codes, [&](const Move&, const Codes& child) { children.push_back(child); });
+                    model.ForEachMove(codes,
+                                      [&](const Move&, const Codes& child) { children.push_back(child); });
                     codes = children[random() % children.size()];
                 }
             }

@@ -183,7 +183,8 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
             Slide slide;
             slide.path[0] = static_cast<std::uint8_t>(from);
             const bool horizontal = rowStep == 0;
-            slide.costs = counted == CountedSlides::All || (counted == CountedSlides::Horizontal) == horizontal;
+            slide.costs =
+                counted == CountedSlides::All || (counted == CountedSlides::Horizontal) == horizontal;
             for (Cell cell{blank.row + rowStep, blank.col + colStep};
                  cell.row >= 0 && cell.col >= 0 && cell.row < rows_ && cell.col < columns_;
                  cell = {cell.row + rowStep, cell.col + colStep}) {
@@ -258,14 +259,16 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                     } else {
                         Sequence reached = sequence;
                         const Slide& slide = *child.slide;
-                        for (int j = 0; j < slide.length; ++j) reached[slide.path[j]] = sequence[slide.path[j + 1]];
+                        for (int j = 0; j < slide.length; ++j)
+                            reached[slide.path[j]] = sequence[slide.path[j + 1]];
                         reached[slide.path[slide.length]] = static_cast<std::uint8_t>(blankClass_);
                         sameDepth.push_back(reached);
                     }
                 }
             };
             Sequence sequence{};
-            for (std::size_t begin = nextBlock++ * kBlock; begin < layer.size(); begin = nextBlock++ * kBlock) {
+            for (std::size_t begin = nextBlock++ * kBlock; begin < layer.size();
+                 begin = nextBlock++ * kBlock) {
                 if (late || std::chrono::steady_clock::now() > deadline) {
                     late = true;
                     return;
@@ -273,7 +276,9 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                 const std::size_t end = std::min(layer.size(), begin + kBlock);
                 for (std::size_t k = begin; k < end; ++k) {
                     // Lowered by a free slide after it was listed: expanded at its lower depth already.
-                    if (table_[layer[k]] != depth) continue;
+                    if (std::atomic_ref<std::uint8_t>(table_[layer[k]]).load(std::memory_order_relaxed) !=
+                        depth)
+                        continue;
                     Unrank(layer[k], sequence);
                     expandOne(sequence);
                     while (!sameDepth.empty()) {

@@ -138,7 +138,7 @@ bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int
     };
     // Children within the bound, the most promising first, so the last round ends early.
     std::array<Candidate, 24> near; // left uninitialised: only the first `count` are used
-    std::vector<Candidate> more; // only where exchanges give a state many children
+    std::vector<Candidate> more;    // only where exchanges give a state many children
     std::size_t count = 0;
     bool reached = false;
     const std::size_t pathSize = worker.path.size();
@@ -193,10 +193,10 @@ bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int
 }
 
 std::optional<std::vector<Move>> DeepeningSearch::Beam(std::size_t width, std::size_t shorterThan,
-                                                        double seconds) const {
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                           std::chrono::duration<double>(seconds));
+                                                       double seconds) const {
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(seconds));
     struct Entry {
         Codes codes;
         std::uint32_t parent;
@@ -299,7 +299,8 @@ DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& 
         if (limits_.progress) {
             std::uint64_t nodes = frontierNodes_;
             for (const Worker& worker : workers_) nodes += worker.nodes;
-            limits_.progress("deepening to " + std::to_string(bound) + ", " + std::to_string(nodes) + " nodes");
+            limits_.progress("deepening to " + std::to_string(bound) + ", " + std::to_string(nodes) +
+                             " nodes");
         }
         int nextBound = INT_MAX;
         // The frontier: every path within the bound down to a depth with enough subtrees for the threads.
