@@ -190,6 +190,7 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
 void MainSceneProgram::InitialView() {
     MainSceneBaseProgram::InitialView();
     CreateButtonAndPromptCell();
+    SetupKeyboardFocus();
     const int pitch = gButtonDist + gButtonSize;
     const Vec2 promptPos = gPromptButtonObj->AnchoredPosition();
     const float promptY =

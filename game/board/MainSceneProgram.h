@@ -116,6 +116,8 @@ public:
     void InitialScaleData();
     void CreateButtonAndPromptCell();
     int GetButtonLocation(int pAxis, int pIndex) const;
+    // Keyboard play: the board's cells as the arrow keys' grid (the focus stays on a cell as buttons slide).
+    void SetupKeyboardFocus();
     int GetPromptLocation(int pAxis, int pIndex) const;
     void ReturnProcess(platform::AudioSource* pAudio);
 

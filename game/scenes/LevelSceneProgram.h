@@ -23,22 +23,8 @@ class LevelAlertDialogProgram : public DialogBaseProgram {
 public:
     LevelSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
 
-    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
-    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-              bool pShowPanelBackground, const std::string& pDialogWhich = "",
-              bool pShowLoadingImage = false) override {
-        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
-                                pShowLoadingImage);
-    }
-    void Hide() override { DialogBaseProgram::Hide(); }
-    void OkButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::OkButtonProcess(pAudio);
-    }
     // Routes "unlock", "unlock_again" and "unlock_reward" (LevelUnlocking.cpp).
     void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
-    void NoButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::NoButtonProcess(pAudio);
-    }
 };
 
 class LevelSceneProgram : public platform::Behaviour {
@@ -128,6 +114,7 @@ public:
 
 private:
     void ApplyDecodedPictures();
+    platform::Sequence ShowPicturesAsTheyArrive();
     RewardedVideoHandlers gRewardVideoHandlers;
     std::unique_ptr<platform::PngDecodeQueue> gPictureDecoder;
     std::map<int, platform::Image*> gPictureTargets; // level id -> its tile's picture

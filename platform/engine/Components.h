@@ -67,6 +67,7 @@ public:
 class Button : public ComponentBase<Button> {
 public:
     bool interactable = true;
+    bool keyboardDefault = false; // Enter clicks it when nothing in reach has the focus (a dialog's OK / Yes)
     std::vector<std::function<void()>> onPress;
     std::vector<std::function<void()>> onRelease;
     std::vector<std::function<void()>> onClick;
@@ -76,6 +77,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         auto b = std::make_unique<Button>();
         b->interactable = interactable;
+        b->keyboardDefault = keyboardDefault;
         return b;
     }
 };
@@ -159,7 +161,8 @@ public:
     Vec2 spacing{0, 0};
     int constraintCount = 0; // fixed column count; 0 or less: as many as fit the width
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    bool fitHeight = true; // the object grows or shrinks to hold all rows (scroll content)
+    bool fitHeight = true;      // the object grows or shrinks to hold all rows (scroll content)
+    bool centerLastRow = false; // a last row with fewer cells sits in the middle instead of at the left
 
     int ColumnCount() const;
     void Layout();

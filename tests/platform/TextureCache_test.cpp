@@ -82,8 +82,8 @@ TEST_F(TextureCacheTest, ATimerTextChangingEverySecondForAnHourStaysBounded) {
         most = std::max(most, Sizes().textTextures);
     }
     EXPECT_EQ(engine_->Find("Timer")->Get<Text>()->text, "00:00"); // an hour later the clock wraps round
-    EXPECT_GT(most, 100u);  // the cache does keep recent texts
-    EXPECT_LE(most, 256u);  // but no more than its bound, of 3600 different ones
+    EXPECT_GT(most, 100u);                                         // the cache does keep recent texts
+    EXPECT_LE(most, 256u); // but no more than its bound, of 3600 different ones
 }
 
 TEST_F(TextureCacheTest, APictureTextureGoesWithTheLastSpriteShowingIt) {
