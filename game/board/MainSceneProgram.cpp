@@ -188,6 +188,7 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
 void MainSceneProgram::InitialView() {
     MainSceneBaseProgram::InitialView();
     CreateButtonAndPromptCell();
+    SetupKeyboardFocus();
     const int pitch = gButtonDist + gButtonSize;
     const Vec2 promptPos = gPromptButtonObj->AnchoredPosition();
     const float promptY =
@@ -255,7 +256,8 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         gFingerGroupObj->SetActive(false);
         return;
     }
-    if (playing && gLimitDescObj->ActiveSelf()) {
+    // A panel already shrinking away no longer holds the back key.
+    if (playing && gLimitDescObj->ActiveSelf() && !IsInvoking("HideLimitDesc")) {
         ProcessAfterLimitDesc();
         return;
     }
@@ -266,10 +268,6 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
     }
     if (MainSceneLib::gPlayStatus == 2) gReplayStatus = -1;
     ReturnToPreviousScene(pAudio);
-}
-
-void MainSceneProgram::ProcessAfterLimitDesc() {
-    gLimitDescObj->SetActive(false);
 }
 
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {

@@ -92,6 +92,9 @@ void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog,
     body.RequireChild<platform::Button>("Button_No").AddClick([&dialog, pButtonClickAudio] {
         dialog.NoButtonProcess(pButtonClickAudio);
     });
+    // Enter answers OK or Yes when the keyboard's focus is not on another button of the dialog.
+    body.RequireChild<platform::Button>("Button_OK").keyboardDefault = true;
+    body.RequireChild<platform::Button>("Button_Yes").keyboardDefault = true;
     body.RequireChild<platform::Text>("Button_Yes/Text").text = Lang("Yes", "是", "是");
     body.RequireChild<platform::Text>("Button_No/Text").text = Lang("No", "否", "否");
 }

@@ -34,12 +34,14 @@ void LevelSceneProgram::Start() {
     InitialData();
     InitialView();
     ApplyBannerRule(hasAdsBanner);
-    // No rewarded video is set up: this game has no ad unit for unlocking levels
-    // (adsRewardUnitIdForAgainUnlock is none).
+    // This game has no ad unit for unlocking levels; a rewarded video is set up only when the unlock
+    // flows are switched on with one.
+    if (adsRewardUnitIdForAgainUnlock) InitAdmobRewardAds();
 }
 
 void LevelSceneProgram::OnDestroy() {
     HideBanner();
+    gRewardVideoHandlers.Remove();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }

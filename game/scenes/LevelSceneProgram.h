@@ -2,6 +2,7 @@
 // The level chooser "LevelScene": the levels of the chosen type as a scrolling grid of tiles with
 // their stored picture, number, best score, lock and replay icon, and two progress bars.
 
+#include "game/ads/RewardedVideoHandlers.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -87,6 +88,19 @@ public:
     void UnLockLevelWithRewardAds();
     void ShowAdmobRewardAds();
     void AfterRewardViewedProcess();
+    // The shared rewarded video and its eight events, registered only when an unlock unit is set.
+    platform::RewardedVideo* rewardBasedVideo = nullptr;
+    void InitAdmobRewardAds();
+    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoOpened(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoStarted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
+    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
+                                            const platform::AdFailedToLoadEventArgs& args);
+    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo& sender,
+                                               const platform::AdEventArgs& args);
 
     // Index of a level id in gLevelUnlockList; -1 when absent.
     int UnlockIndexOf(int pLevelId) const;
@@ -101,6 +115,7 @@ public:
 private:
     void ApplyDecodedPictures();
     platform::Sequence ShowPicturesAsTheyArrive();
+    RewardedVideoHandlers gRewardVideoHandlers;
     std::unique_ptr<platform::PngDecodeQueue> gPictureDecoder;
     std::map<int, platform::Image*> gPictureTargets; // level id -> its tile's picture
 };

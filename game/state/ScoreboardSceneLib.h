@@ -1,7 +1,13 @@
 #pragma once
 #include <vector>
 
+namespace platform {
+class AudioSource;
+}
+
 namespace game {
+
+class DialogBaseProgram;
 
 // The star rules the scoreboard awards by, and the rewarded-video allowances; process-wide.
 class ScoreboardSceneLib {
@@ -16,6 +22,7 @@ public:
     X(int, gSuccessCntForGetMoreStars, 0)                                                                  \
     X(int, gSuccessCntForGetOneStar, 5)                                                                    \
     X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                             \
+    /* videos the star-spending chooser may use per game end, and those used so far */                    \
     X(int, gRewardMaxTimesForUnlock, 2)                                                                    \
     X(int, gRewardCurrentTimesForUnlock, 0)
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
@@ -23,6 +30,10 @@ public:
 #undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL
 
     static void ResetToDefaults();
+    // Shows how passes earn stars under the rules in force, in any scene's dialog; nothing while a
+    // dialog is showing (StarRulesHelp.cpp).
+    static void StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
+                                platform::AudioSource* pButtonClickAudio);
 };
 
 } // namespace game

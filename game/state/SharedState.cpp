@@ -1,6 +1,7 @@
 #include "game/state/SharedState.h"
 
 #include "game/board/MainSceneLib.h"
+#include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 
@@ -10,6 +11,7 @@ void ResetSharedState() {
     CommonLib::ResetToDefaults();
     MainSceneLib::ResetToDefaults();
     ScoreboardSceneLib::ResetToDefaults();
+    UnlockFlowSettings::ResetToDefaults();
 }
 
 } // namespace game

@@ -121,7 +121,7 @@ SceneObject& AdHost::Overlay() {
     if (!overlay_) {
         overlay_ = &Stretch(*Owner(), "AdOverlay");
         BuildOverlay(*overlay_);
-        overlay_->FindChild("CloseButton")->Get<Button>()->AddClick([] { RewardedVideo::Shared().Close(); });
+        overlay_->RequireChild<Button>("CloseButton").AddClick([] { RewardedVideo::Shared().Close(); });
     }
     return *overlay_;
 }

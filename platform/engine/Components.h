@@ -7,6 +7,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/TextMesh.h"
 
 #include <functional>
 #include <map>
@@ -52,9 +53,21 @@ public:
     void Draw(const DrawContext& context) override;
 };
 
+// An effect on the mesh of the text on the same object, run whenever that text's mesh is built.
+class BaseMeshEffect : public Component {
+public:
+    bool enabled = true;
+    // Enabled, and its object shown (an effect not yet attached counts as shown).
+    bool IsActive() const;
+    virtual void ModifyMesh(VertexList& vh) const = 0;
+    // Differs whenever the effect would colour the same mesh differently: drawn texts are cached by it.
+    virtual std::string MeshKey() const = 0;
+};
+
 class Button : public ComponentBase<Button> {
 public:
     bool interactable = true;
+    bool keyboardDefault = false; // Enter clicks it when nothing in reach has the focus (a dialog's OK / Yes)
     std::vector<std::function<void()>> onPress;
     std::vector<std::function<void()>> onRelease;
     std::vector<std::function<void()>> onClick;
@@ -64,6 +77,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         auto b = std::make_unique<Button>();
         b->interactable = interactable;
+        b->keyboardDefault = keyboardDefault;
         return b;
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/gui/Gui.h"
+#include "platform/input/Focus.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/sched/Scheduler.h"
@@ -99,6 +100,10 @@ public:
     bool Click(SceneObject& object);
     // Sends one pointer event now through the input path (tests and the automation mode).
     void SendPointer(PointerEvent event);
+    // Keyboard play: arrows, Tab, Enter and Space move and use this focus (keys come through Input).
+    KeyboardFocus& Focus() { return focus_; }
+    // Grids and scroll views placed from their current content (before picking and before drawing).
+    void LayOut();
     // The object the pointer went down on and still holds, if any.
     SceneObject* PressedObject() const { return pointer_.pressed.Get(); }
     // The topmost object that catches the pointer at a canvas point (clipped by scroll views), scene
@@ -151,12 +156,11 @@ private:
     void PointerDown(Vec2 p);
     void PointerMove(Vec2 p);
     void PointerUp(Vec2 p);
-    // Grids and scroll views placed from their current content (before picking and before drawing).
-    void LayOut();
     void Render();
     void DrawObject(SceneObject& o);
     void DrawBehindCanvas();
     void DrawClippedChildren(SceneObject& scrollView);
+    void DrawFocus();
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioBackend> audio_;
@@ -182,6 +186,7 @@ private:
     bool animating_ = false;
     bool inFrame_ = false;
     PointerState pointer_;
+    KeyboardFocus focus_{*this};
     const void* lastClickTarget_ = nullptr; // the button the last click reached, for identity only
     std::vector<std::weak_ptr<SceneObject* const>> destroyQueue_;
     unsigned long long lastTicks_ = 0;

@@ -44,8 +44,11 @@ void Engine::RunFrame() {
         gui_.TakeInput(input_.FrameEvents());
         for (const auto& e : input_.FrameEvents()) {
             input_.SetPointerPosition(e.screen);
+            if (e.kind == PointerKind::Down) focus_.PointerUsed();
             if (!e.used) DispatchPointer(e);
         }
+        focus_.Refresh();
+        for (Key key : input_.FrameKeys()) focus_.Handle(key);
 
         size_t count = behaviours_.size();
         for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {

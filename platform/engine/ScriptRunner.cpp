@@ -141,8 +141,18 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         return {};
     });
     Register("key", [this](const Args& a) -> std::string {
-        if (a.words.size() != 1 || a.words[0] != "back") return "usage: key back";
-        engine_.GetInput().QueueBack();
+        static const std::map<std::string, Key> keys = {
+            {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},   {"down", Key::Down},
+            {"enter", Key::Enter}, {"space", Key::Space}, {"tab", Key::Tab}, {"shift-tab", Key::BackTab}};
+        const char* usage = "usage: key left|right|up|down|enter|space|tab|shift-tab|back";
+        if (a.words.size() != 1) return usage;
+        if (a.words[0] == "back") {
+            engine_.GetInput().QueueBack();
+        } else if (auto it = keys.find(a.words[0]); it != keys.end()) {
+            engine_.GetInput().QueueKey(it->second);
+        } else {
+            return usage;
+        }
         Frames(1);
         return {};
     });

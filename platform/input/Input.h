@@ -11,6 +11,9 @@ namespace platform {
 // older names of Down and Up.
 enum class PointerKind { Down, Move, Up, Wheel, Press = Down, Release = Up };
 
+// Keys of keyboard play; Escape and Backspace are the back key instead (Input::QueueBack).
+enum class Key { Left, Right, Up, Down, Enter, Space, Tab, BackTab };
+
 struct PointerEvent {
     PointerKind kind;
     Vec2 screen;       // pixels, y down
@@ -25,6 +28,8 @@ public:
     void QueuePointer(PointerKind kind, Vec2 screen) { pending_.push_back({kind, screen}); }
     void QueueWheel(Vec2 screen, Vec2 notches) { pending_.push_back({PointerKind::Wheel, screen, notches}); }
     void QueueBack() { backPending_ = true; }
+    // Keyboard play: arrows, Enter, Space, Tab (Escape and Backspace are the back key: QueueBack).
+    void QueueKey(Key key) { pendingKeys_.push_back(key); }
     // A layer above the scene (a shown advertisement) may take the back key before any behaviour
     // sees it: the taker runs at the start of a frame with a back press and returns true to keep it.
     void SetBackKeyTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
@@ -33,13 +38,17 @@ public:
     void BeginFrame() {
         frameEvents_.swap(pending_);
         pending_.clear();
+        frameKeys_.swap(pendingKeys_);
+        pendingKeys_.clear();
         backDown_ = backPending_;
         backPending_ = false;
         if (backDown_ && backTaker_ && backTaker_()) backDown_ = false;
     }
     const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
     std::vector<PointerEvent>& FrameEvents() { return frameEvents_; }
-    bool HasPending() const { return !pending_.empty() || backPending_; }
+    // Keys of this frame, in arrival order.
+    const std::vector<Key>& FrameKeys() const { return frameKeys_; }
+    bool HasPending() const { return !pending_.empty() || backPending_ || !pendingKeys_.empty(); }
     bool BackKeyDown() const { return backDown_; }
     Vec2 PointerPosition() const { return pointer_; }
     void SetPointerPosition(Vec2 p) { pointer_ = p; }
@@ -47,6 +56,8 @@ public:
 private:
     std::vector<PointerEvent> pending_;
     std::vector<PointerEvent> frameEvents_;
+    std::vector<Key> pendingKeys_;
+    std::vector<Key> frameKeys_;
     bool backPending_ = false;
     bool backDown_ = false;
     std::function<bool()> backTaker_;

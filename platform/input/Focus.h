@@ -1,0 +1,66 @@
+#pragma once
+// Keyboard play: a focus that arrows move over a grid of cells (or from button to button), Tab moves
+// through the buttons in reading order, and Enter or Space clicks through the pointer path. The focus
+// is drawn only once a key has been used, and hidden again by the pointer.
+
+#include "platform/engine/Components.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/input/Input.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+
+// Makes the object a grid of cells for the arrow keys (a game board): the focus moves cell by cell,
+// starts at row 0, column 0 and stops at the edges. Its buttons are no Tab stops.
+class FocusGrid : public ComponentBase<FocusGrid> {
+public:
+    int rows = 0;
+    int columns = 0;
+    std::function<SceneObject*(int row, int column)> objectAt; // what stands in the cell; null: empty
+    std::function<Rect(int row, int column)> cellRect;         // canvas units
+};
+
+class KeyboardFocus {
+public:
+    explicit KeyboardFocus(Engine& engine) : engine_(engine) {}
+
+    void Handle(Key key);
+    // The pointer was used: the focus stays where it is but is no longer drawn.
+    void PointerUsed() { shown_ = false; }
+    bool Shown() const { return shown_; }
+    // What the focus stands on, in canvas units, while it can be reached; nullopt when there is nothing.
+    std::optional<Rect> FocusRect();
+    // The button Enter would click now (a grid cell's button, the focused button, or the dialog's
+    // default button); null for none.
+    SceneObject* Target();
+    // Tab stops in reading order: active, interactable buttons, in view and not covered.
+    std::vector<SceneObject*> TabStops();
+    // Once a frame, before its keys: lets go of a focused button that is out of reach.
+    void Refresh();
+    void Clear();
+
+private:
+    struct CellFocus {
+        ObjectHandle grid;
+        int row = 0, column = 0;
+    };
+    FocusGrid* Grid() const;
+    FocusGrid* FirstReachableGrid();
+    bool Reachable(const SceneObject& button);
+    bool GridReachable(const FocusGrid& grid, int row, int column);
+    void Move(int dx, int dy);
+    void MoveAmongButtons(int dx, int dy);
+    SceneObject* DefaultButton();
+
+    Engine& engine_;
+    std::optional<CellFocus> cell_;
+    ObjectHandle object_;
+    bool shown_ = false;
+};
+
+} // namespace platform

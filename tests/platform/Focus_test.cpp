@@ -1,0 +1,185 @@
+// Keyboard play: arrows over a grid of cells and between buttons, Tab in reading order, Enter and Space
+// through the pointer path, dialogs answered by Enter, the focus drawn only after a key.
+#include "game/board/MainSceneProgram.h"
+#include "tests/platform/PlatformTestSupport.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+using namespace platform;
+using platform_test::EngineFixture;
+using platform_test::Log;
+
+class FocusTest : public EngineFixture {
+protected:
+    void Press(Key key) {
+        E().GetInput().QueueKey(key);
+        E().RunFrame();
+    }
+    // A 2 x 3 board with cells 200 units wide from the lower left at (240, 800): "c<row><col>" buttons,
+    // row 0 on top, the cell at row 1, column 1 empty.
+    void BuildBoard(SceneObject& root) {
+        SceneObject& board = root.AddChild("Board");
+        board.Rect().anchorMin = {0, 0};
+        board.Rect().anchorMax = {1, 1};
+        board.Rect().sizeDelta = {0, 0};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c)
+                if (r != 1 || c != 1) AddButton(board, Name(r, c), Centre(r, c));
+        auto& grid = board.Add<FocusGrid>();
+        grid.rows = 2;
+        grid.columns = 3;
+        grid.objectAt = [&board](int r, int c) { return board.FindChild(Name(r, c)); };
+        grid.cellRect = [](int r, int c) {
+            const Vec2 centre = Centre(r, c);
+            return Rect{centre.x - 100, centre.y - 100, 200, 200};
+        };
+    }
+    static std::string Name(int r, int c) { return "c" + std::to_string(r) + std::to_string(c); }
+    static Vec2 Centre(int r, int c) {
+        return {340.0f + 200.0f * static_cast<float>(c), 1100.0f - 200.0f * static_cast<float>(r)};
+    }
+    Vec2 FocusCentre() {
+        const std::optional<Rect> r = E().Focus().FocusRect();
+        EXPECT_TRUE(r.has_value());
+        return r ? Vec2{r->x + r->w / 2, r->y + r->h / 2} : Vec2{-1, -1};
+    }
+    std::string Focused() {
+        SceneObject* o = E().Focus().Target();
+        return o ? o->Name() : "";
+    }
+};
+
+TEST_F(FocusTest, ArrowsMoveOverTheCellsAndStopAtTheEdges) {
+    Load("S", [this](SceneObject& root) { BuildBoard(root); });
+    EXPECT_FALSE(E().Focus().Shown()); // nothing is drawn for a player who has not touched a key
+    // The focus stands at row 0, column 0 from the start: the first arrow moves it.
+    const std::pair<Key, std::pair<int, int>> steps[] = {
+        {Key::Right, {0, 1}}, {Key::Right, {0, 2}}, {Key::Right, {0, 2}}, {Key::Up, {0, 2}},
+        {Key::Down, {1, 2}},  {Key::Down, {1, 2}},  {Key::Left, {1, 1}},  {Key::Left, {1, 0}},
+        {Key::Left, {1, 0}},  {Key::Up, {0, 0}}};
+    for (const auto& [key, cell] : steps) {
+        Press(key);
+        EXPECT_EQ(FocusCentre(), Centre(cell.first, cell.second)) << cell.first << "," << cell.second;
+    }
+    EXPECT_TRUE(E().Focus().Shown());
+
+    // Enter and Space click what stands in the cell; on the empty cell they do nothing.
+    Press(Key::Enter);
+    EXPECT_EQ(TakeLog(), (Log{"c00 press", "c00 release", "c00 click"}));
+    Press(Key::Down);
+    Press(Key::Right);
+    Press(Key::Space);
+    EXPECT_EQ(TakeLog(), Log{});
+    Press(Key::Right);
+    Press(Key::Space);
+    EXPECT_EQ(TakeLog(), (Log{"c12 press", "c12 release", "c12 click"}));
+
+    // The pointer hides the focus; the next key shows it where it was.
+    Tap({100, 100});
+    EXPECT_FALSE(E().Focus().Shown());
+    Press(Key::Left);
+    EXPECT_TRUE(E().Focus().Shown());
+    EXPECT_EQ(FocusCentre(), Centre(1, 1));
+}
+
+TEST_F(FocusTest, TabGoesThroughTheOtherButtonsInReadingOrder) {
+    Load("S", [this](SceneObject& root) {
+        BuildBoard(root); // its cells are no Tab stops
+        AddButton(root, "TopRight", {900, 1700}, {120, 120});
+        AddButton(root, "TopLeft", {150, 1690}, {120, 120}); // the same row, a little lower
+        AddButton(root, "Middle", {540, 500}, {120, 120});
+        AddButton(root, "Bottom", {540, 150}, {120, 120});
+        AddButton(root, "Hidden", {540, 300}, {120, 120}).SetActive(false);
+        AddButton(root, "Locked", {800, 300}, {120, 120}).Get<Button>()->interactable = false;
+    });
+    for (const char* expected : {"TopLeft", "TopRight", "Middle", "Bottom", "TopLeft"}) {
+        Press(Key::Tab);
+        EXPECT_EQ(Focused(), expected);
+    }
+    Press(Key::BackTab);
+    EXPECT_EQ(Focused(), "Bottom");
+    // Arrows from a button go to the nearest button that way.
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "Middle");
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "TopRight"); // nearer along the line than TopLeft
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), "TopLeft");
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), "TopLeft"); // nothing further left
+    Press(Key::Enter);
+    EXPECT_EQ(TakeLog(), (Log{"TopLeft press", "TopLeft release", "TopLeft click"}));
+}
+
+TEST_F(FocusTest, InADialogEnterAnswersAndTabStaysInside) {
+    Load("S", [this](SceneObject& root) {
+        BuildBoard(root);
+        SceneObject& panel = root.AddChild("Panel");
+        panel.Rect().anchorMin = {0, 0};
+        panel.Rect().anchorMax = {1, 1};
+        panel.Rect().sizeDelta = {0, 0};
+        panel.Add<Image>().color = {0, 0, 0, 0.5f};
+        AddButton(panel, "Yes", {340, 960}, {300, 150}).Get<Button>()->keyboardDefault = true;
+        AddButton(panel, "No", {740, 960}, {300, 150});
+        panel.SetActive(false);
+    });
+    Press(Key::Right); // the focus is on the board, at row 0, column 1
+    E().Find("Panel")->SetActive(true);
+    EXPECT_FALSE(E().Focus().FocusRect().has_value()); // the covered cell shows no focus
+    Press(Key::Enter);
+    EXPECT_EQ(TakeLog(), (Log{"Yes press", "Yes release", "Yes click"}));
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "Yes");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "No");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "Yes"); // only the dialog's buttons can be reached
+    Press(Key::BackTab);
+    Press(Key::Enter);
+    EXPECT_EQ(TakeLog(), (Log{"No press", "No release", "No click"}));
+
+    // Closed again: the arrows go back to the board's cell.
+    E().Find("Panel")->SetActive(false);
+    Press(Key::Down);
+    EXPECT_EQ(FocusCentre(), Centre(1, 1));
+}
+
+class BoardKeyboardTest : public testing_support::SceneTest {
+protected:
+    void Press(Key key) {
+        Engine().GetInput().QueueKey(key);
+        Frames(1);
+    }
+};
+
+TEST_F(BoardKeyboardTest, LevelOneIsSolvedFromTheKeyboard) {
+    auto& board = LoadLevel(0); // 1 x 3: a ball, the blank, a ball
+    Press(Key::Right);
+    Press(Key::Right);
+    Press(Key::Enter);
+    EXPECT_EQ(board.gAlreadyWalkedSteps, 1);
+    Wait(0.6);
+    EXPECT_TRUE(IsActive("Canvas/AllRightImage"));
+}
+
+TEST_F(BoardKeyboardTest, TheRestartDialogIsAnsweredFromTheKeyboard) {
+    auto& board = LoadLevel(3); // teaches nothing, so it offers the restart button
+    Press(Key::Right); // the focus on the board
+    Click("RefreshButton");
+    ASSERT_TRUE(IsActive("AlertDialog"));
+    Press(Key::Tab);
+    EXPECT_EQ(Engine().Focus().Target(), Engine().Find("AlertDialog/Button_Yes"));
+    Press(Key::Tab);
+    EXPECT_EQ(Engine().Focus().Target(), Engine().Find("AlertDialog/Button_No"));
+    Press(Key::Enter);
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    // Opened again, the dialog has no focus inside (No was let go when it closed): Enter is Yes.
+    Click("RefreshButton");
+    EXPECT_EQ(Engine().Focus().Target(), Engine().Find("AlertDialog/Button_Yes"));
+    Press(Key::Enter);
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
+}
+
+} // namespace
