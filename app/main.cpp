@@ -5,6 +5,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 #include "game/state/SharedState.h"
 #include "game/ui/StartupNotice.h"
 #include "platform/ads/AdNetwork.h"
@@ -116,6 +117,11 @@ const std::vector<OptionRow>& OptionTable() {
          [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyRelock(v); }},
         {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
          [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyAdUnit(v); }},
+        {"--symbols", "", "give every colour face a shape of its own, for play without colour vision",
+         [](const std::string&, Options&) {
+             game::FacePreferences::UseForThisRun(true);
+             return std::string();
+         }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
          [](const std::string& v, Options& o) {
              o.dataDir = v;
@@ -123,13 +129,20 @@ const std::vector<OptionRow>& OptionTable() {
          }},
         {"--size", "WxH", "window (or headless frame) size in pixels; default 540x960",
          [](const std::string& v, Options& o) {
-             int w = 0, h = 0;
-             char tail = 0;
              const std::string bounds = "from " + std::to_string(kMinWidth) + "x" +
                                         std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
                                         std::to_string(kMaxSide);
-             if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2)
+             const size_t x = v.find('x');
+             const auto isDigits = [](const std::string& part) {
+                 return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+             };
+             if (x == std::string::npos || !isDigits(v.substr(0, x)) || !isDigits(v.substr(x + 1)))
                  return "--size needs WIDTHxHEIGHT, not \"" + v + "\"";
+             // Digits beyond int read as "too large", never as a wrapped number.
+             const auto side = [](const std::string& part) {
+                 return part.size() > 9 ? kMaxSide + 1 : std::stoi(part);
+             };
+             const int w = side(v.substr(0, x)), h = side(v.substr(x + 1));
              if (w < kMinWidth || h < kMinHeight || w > kMaxSide || h > kMaxSide)
                  return "--size " + v + ": out of range (" + bounds + ")";
              o.width = w;
@@ -458,7 +471,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error = Parse(argc, argv, options);
     if (!error.empty()) {
-        std::fprintf(stderr, "gridslide: %s\n%s", error.c_str(), Usage().c_str());
+        std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n", error.c_str());
         return 2;
     }
     if (options.help) {
@@ -484,9 +497,17 @@ int main(int argc, char** argv) {
     platform::AssetStore assets(options.assets ? std::filesystem::path(*options.assets)
                                                : platform::AssetStore::DefaultRoot(argv[0]));
     try {
-        platform::DataDirectory::Use(options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                     : platform::DataDirectory::DefaultPath(),
-                                     assets.Root() / "database.sqlite");
+        const std::filesystem::path folder = options.dataDir ? std::filesystem::path(*options.dataDir)
+                                                             : platform::DataDirectory::DefaultPath();
+        try {
+            platform::DataDirectory::Use(folder, assets.Root() / "database.sqlite");
+        } catch (const platform::DataDirectoryError& ex) {
+            // A folder that exists but refuses writes: play on a copy of what it holds, unsaved.
+            std::error_code error;
+            if (!std::filesystem::is_directory(folder, error)) throw;
+            std::fprintf(stderr, "gridslide: %s\n", ex.what());
+            platform::DataDirectory::UseWithoutWriting(folder, assets.Root() / "database.sqlite");
+        }
     } catch (const platform::DataDirectoryError& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         return 1;

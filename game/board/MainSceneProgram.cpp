@@ -4,6 +4,7 @@
 #include "game/levels/LevelCatalogue.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -86,6 +87,7 @@ void MainSceneProgram::InitialData() {
         SelectLevelDefinition(0, level);
     }
     MainSceneBaseProgram::InitialData();
+    FacePreferences::LoadOnce();
     InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;

@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 #include "game/state/ScoreboardSceneLib.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void ResetSharedState() {
     MainSceneLib::ResetToDefaults();
     ScoreboardSceneLib::ResetToDefaults();
     UnlockFlowSettings::ResetToDefaults();
+    FacePreferences::ResetToDefaults();
 }
 
 } // namespace game
