@@ -1,6 +1,7 @@
 // Database actions as the scenes run them, on a real file in a temporary folder (so the disk's
 // sync cost is part of every write).
 
+#include "bench/BenchSupport.h"
 #include "game/db/DatabaseFile.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
@@ -16,26 +17,7 @@
 
 namespace {
 
-class BenchDataDir {
-public:
-    BenchDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gridslide-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-        std::ofstream(root_ / "packaged.sqlite").flush();
-        game::CommonLib::ResetToDefaults();
-        platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
-        game::SQLiteHelper first; // the home scene's opening creates the tables
-        game::CommonLib::gGamePlayTimes = 1;
-    }
-    ~BenchDataDir() {
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
-    }
-
-private:
-    std::filesystem::path root_;
-};
+using bench_support::BenchDataDir;
 
 // A star payment: open, write the balance, close.
 void BM_OpenWriteOneRecordClose(benchmark::State& state) {

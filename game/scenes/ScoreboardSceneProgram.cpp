@@ -325,21 +325,32 @@ void ScoreboardSceneProgram::Update() {
 }
 
 void ScoreboardSceneProgram::HomeOrBackGotoProcess() {
+    if (!BeginLeaving()) return;
     PlayIfSoundOn(gButtonClickAudio);
     StartCoroutine(CommonLib::LoadSceneAsync(BackSceneName(), 0.2f));
 }
 
 void ScoreboardSceneProgram::RetryProcess() {
+    if (!BeginLeaving()) return;
     PlayIfSoundOn(gButtonClickAudio);
     StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
 }
 
 void ScoreboardSceneProgram::NextLevelProcess() {
+    if (!BeginLeaving()) return;
     PlayIfSoundOn(gButtonClickAudio);
     CommonLib::gLevelId += 1;
     if (CommonLib::gLevelId > CommonLib::GetLevelTypeEndLevelId(CommonLib::gLevelType))
         CommonLib::gLevelType += 1;
     StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+}
+
+bool ScoreboardSceneProgram::BeginLeaving() {
+    // The scene is left 0.2 seconds after a button; a second press meanwhile (a double click on
+    // "Next Level" would skip a level) changes nothing.
+    if (gIsLeaving) return false;
+    gIsLeaving = true;
+    return true;
 }
 
 void ScoreboardSceneProgram::ShowInfoDialog(const std::string& pMessage) {

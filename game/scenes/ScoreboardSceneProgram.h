@@ -104,6 +104,8 @@ public:
 
 private:
     void ShowInfoDialog(const std::string& pMessage);
+    bool BeginLeaving();
+    bool gIsLeaving = false;
     void PlayCelebration(platform::SceneObject* pEffect);
     platform::Sequence RepeatCelebration(platform::SceneObject* pEffect);
     RewardedVideoHandlers gRewardVideoHandlers;

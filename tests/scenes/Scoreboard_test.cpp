@@ -150,7 +150,9 @@ TEST_F(ScoreboardTest, NextLevelStopsAtTheLastLevelAndCrossesIntoTheNextType) {
     ASSERT_TRUE(IsActive("NextImage"));
     EXPECT_EQ(TextOf("NextDescText"), "Next Level");
     Click("NextImage");
-    EXPECT_EQ(CommonLib::gLevelId, 20);
+    Click("NextImage"); // a double click while the click sound plays
+    Click("RetryImage");
+    EXPECT_EQ(CommonLib::gLevelId, 20) << "one level on, not two";
     EXPECT_EQ(CommonLib::gLevelType, 1);
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
