@@ -19,6 +19,12 @@ bool UnderGrid(const SceneObject& o) {
     return false;
 }
 
+SceneObject* NearestButton(SceneObject* o) {
+    for (; o; o = o->Parent())
+        if (auto* b = o->Get<Button>()) return b->interactable ? o : nullptr;
+    return nullptr;
+}
+
 bool IsDescendantOrSelf(const SceneObject* o, const SceneObject& ancestor) {
     for (; o; o = o->Parent())
         if (o == &ancestor) return true;
@@ -47,9 +53,10 @@ bool KeyboardFocus::Reachable(const SceneObject& button) {
 bool KeyboardFocus::GridReachable(const FocusGrid& grid, int row, int column) {
     SceneObject* owner = grid.Owner();
     if (!owner || !owner->ActiveInHierarchy() || !grid.cellRect) return false;
-    // Nothing but the grid itself at the cell's centre: no dialog's panel or other layer covers it.
+    // At the cell's centre there is the grid itself, nothing, or a button standing on it (a tutorial's
+    // finger that stands for the cell's button); not a dialog's panel or another layer.
     SceneObject* hit = engine_.HitTest(Centre(grid.cellRect(row, column)));
-    return !hit || IsDescendantOrSelf(hit, *owner);
+    return !hit || IsDescendantOrSelf(hit, *owner) || NearestButton(hit);
 }
 
 FocusGrid* KeyboardFocus::Grid() const {
@@ -103,8 +110,13 @@ std::optional<Rect> KeyboardFocus::FocusRect() {
 SceneObject* KeyboardFocus::Target() {
     if (SceneObject* o = object_.Get(); o && Reachable(*o)) return o;
     if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column))
-        return grid->objectAt ? grid->objectAt(cell_->row, cell_->column) : nullptr;
+        return NearestButton(engine_.HitTest(Centre(grid->cellRect(cell_->row, cell_->column))));
     return DefaultButton(); // nothing focused in reach (a dialog covers it): Enter is the dialog's OK / Yes
+}
+
+bool KeyboardFocus::ObjectInReach() {
+    SceneObject* o = object_.Get();
+    return o && Reachable(*o);
 }
 
 void KeyboardFocus::Refresh() {
@@ -193,7 +205,15 @@ void KeyboardFocus::Handle(Key key) {
     }
     case Key::Enter:
     case Key::Space:
-        if (SceneObject* target = Target()) engine_.Click(*target);
+        if (FocusGrid* grid = Grid();
+            !ObjectInReach() && grid && GridReachable(*grid, cell_->row, cell_->column)) {
+            // A cell is clicked where it stands, as the pointer would: an empty cell takes nothing.
+            const Vec2 at = engine_.CanvasToScreenPoint(Centre(grid->cellRect(cell_->row, cell_->column)));
+            engine_.SendPointer({PointerKind::Down, at});
+            engine_.SendPointer({PointerKind::Up, at});
+        } else if (SceneObject* target = Target()) {
+            engine_.Click(*target);
+        }
         Refresh(); // the click may have closed what held the focus
         break;
     }

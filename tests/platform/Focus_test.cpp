@@ -29,7 +29,6 @@ protected:
         auto& grid = board.Add<FocusGrid>();
         grid.rows = 2;
         grid.columns = 3;
-        grid.objectAt = [&board](int r, int c) { return board.FindChild(Name(r, c)); };
         grid.cellRect = [](int r, int c) {
             const Vec2 centre = Centre(r, c);
             return Rect{centre.x - 100, centre.y - 100, 200, 200};
@@ -164,8 +163,8 @@ TEST_F(BoardKeyboardTest, LevelOneIsSolvedFromTheKeyboard) {
 }
 
 TEST_F(BoardKeyboardTest, TheRestartDialogIsAnsweredFromTheKeyboard) {
-    auto& board = LoadLevel(0);
-    Press(Key::Right); // the focus on the board's blank cell
+    auto& board = LoadLevel(3); // teaches nothing: no lesson stands in the way
+    Press(Key::Right);          // the focus on the board
     Click("RefreshButton");
     ASSERT_TRUE(IsActive("AlertDialog"));
     Press(Key::Tab);
