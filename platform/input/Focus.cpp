@@ -40,10 +40,23 @@ void CollectButtons(SceneObject& root, std::vector<SceneObject*>& out) {
 
 } // namespace
 
+namespace {
+ScrollRect* EnclosingScrollView(const SceneObject& o) {
+    for (const SceneObject* a = o.Parent(); a; a = a->Parent())
+        if (auto* scroll = a->Get<ScrollRect>()) return scroll;
+    return nullptr;
+}
+} // namespace
+
 bool KeyboardFocus::Reachable(const SceneObject& button) {
     if (!button.ActiveInHierarchy()) return false;
     const Rect r = button.CanvasRect();
     if (r.w <= 0 || r.h <= 0) return false;
+    // An item of a list counts when the list can be reached: focusing it scrolls it into view.
+    if (ScrollRect* scroll = EnclosingScrollView(button)) {
+        SceneObject* hit = engine_.HitTest(Centre(scroll->Viewport()->CanvasRect()));
+        return hit && IsDescendantOrSelf(hit, *scroll->Owner());
+    }
     // What a click at its centre would reach: a covered or scrolled-away button is not reachable.
     for (SceneObject* hit = engine_.HitTest(Centre(r)); hit; hit = hit->Parent())
         if (hit->Get<Button>()) return hit == &button;
@@ -172,20 +185,35 @@ void KeyboardFocus::MoveAmongButtons(int dx, int dy) {
     if (best) object_ = best->Handle();
 }
 
+void KeyboardFocus::ScrollIntoView() {
+    SceneObject* o = object_.Get();
+    ScrollRect* scroll = o ? EnclosingScrollView(*o) : nullptr;
+    if (!scroll) return;
+    const Rect view = scroll->Viewport()->CanvasRect(), item = o->CanvasRect();
+    const bool inside = item.x >= view.x - 0.5f && item.y >= view.y - 0.5f &&
+                        item.x + item.w <= view.x + view.w + 0.5f &&
+                        item.y + item.h <= view.y + view.h + 0.5f;
+    if (!inside) scroll->CenterOnItem(*o);
+}
+
 void KeyboardFocus::Handle(Key key) {
     shown_ = true;
     switch (key) {
     case Key::Left:
         Move(-1, 0);
+        ScrollIntoView();
         break;
     case Key::Right:
         Move(1, 0);
+        ScrollIntoView();
         break;
     case Key::Up:
         Move(0, -1);
+        ScrollIntoView();
         break;
     case Key::Down:
         Move(0, 1);
+        ScrollIntoView();
         break;
     case Key::Tab:
     case Key::BackTab: {
@@ -201,6 +229,7 @@ void KeyboardFocus::Handle(Key key) {
             index = stops.size() - 1;
         }
         object_ = stops[index]->Handle(); // the board's cell stays, for the arrows to come back to
+        ScrollIntoView();
         break;
     }
     case Key::Enter:

@@ -53,6 +53,8 @@ private:
     FocusGrid* FirstReachableGrid();
     bool Reachable(const SceneObject& button);
     bool ObjectInReach();
+    // A focused item of a list that is not wholly in view is scrolled to the middle of it.
+    void ScrollIntoView();
     bool GridReachable(const FocusGrid& grid, int row, int column);
     void Move(int dx, int dy);
     void MoveAmongButtons(int dx, int dy);
