@@ -1,12 +1,17 @@
 // gridslide: the command line, the window and the frame loop.
 #include "game/board/MainSceneLib.h"
+#include "game/db/DatabaseFile.h"
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
+#include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
+#include "game/state/SharedState.h"
 #include "game/ui/StartupNotice.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Monkey.h"
 #include "platform/engine/ScriptRunner.h"
 
 #include <SDL.h>
@@ -41,6 +46,8 @@ struct Options {
     std::optional<std::string> assets;
     platform::AdNetworkMode ads = platform::AdNetworkMode::Online;
     std::optional<std::string> adsFailMessage;
+    std::optional<unsigned long long> monkeySeed;
+    long long monkeyEvents = 1000;
     bool headless = false;
     bool keepGoing = false;
     bool help = false;
@@ -102,6 +109,19 @@ const std::vector<OptionRow>& OptionTable() {
              if (!message.empty()) o.adsFailMessage = message;
              return std::string();
          }},
+        {"--buy-levels", "PRICE[,STEP]",
+         "sell locked levels in the level list for PRICE + STEP x (level id - 1) stars",
+         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyBuyLevels(v); }},
+        {"--relock", "FAILURES[,PRICE]",
+         "unpassed levels lock after FAILURES losses; reopen for PRICE stars or a video",
+         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyRelock(v); }},
+        {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
+         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyAdUnit(v); }},
+        {"--symbols", "", "give every colour face a shape of its own, for play without colour vision",
+         [](const std::string&, Options&) {
+             game::FacePreferences::UseForThisRun(true);
+             return std::string();
+         }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
          [](const std::string& v, Options& o) {
              o.dataDir = v;
@@ -109,13 +129,20 @@ const std::vector<OptionRow>& OptionTable() {
          }},
         {"--size", "WxH", "window (or headless frame) size in pixels; default 540x960",
          [](const std::string& v, Options& o) {
-             int w = 0, h = 0;
-             char tail = 0;
              const std::string bounds = "from " + std::to_string(kMinWidth) + "x" +
                                         std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
                                         std::to_string(kMaxSide);
-             if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2)
+             const size_t x = v.find('x');
+             const auto isDigits = [](const std::string& part) {
+                 return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+             };
+             if (x == std::string::npos || !isDigits(v.substr(0, x)) || !isDigits(v.substr(x + 1)))
                  return "--size needs WIDTHxHEIGHT, not \"" + v + "\"";
+             // Digits beyond int read as "too large", never as a wrapped number.
+             const auto side = [](const std::string& part) {
+                 return part.size() > 9 ? kMaxSide + 1 : std::stoi(part);
+             };
+             const int w = side(v.substr(0, x)), h = side(v.substr(x + 1));
              if (w < kMinWidth || h < kMinHeight || w > kMaxSide || h > kMaxSide)
                  return "--size " + v + ": out of range (" + bounds + ")";
              o.width = w;
@@ -141,6 +168,23 @@ const std::vector<OptionRow>& OptionTable() {
          [](const std::string& v, Options& o) {
              o.script = v;
              return std::string();
+         }},
+        {"--monkey", "SEED", "with --headless: send seeded random input to every scene (see --events)",
+         [](const std::string& v, Options& o) {
+             char* end = nullptr;
+             errno = 0;
+             const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+             if (v.empty() || *end || v[0] == '-' || errno == ERANGE)
+                 return "--monkey needs a seed (a whole number of 0 or more), not \"" + v + "\"";
+             o.monkeySeed = seed;
+             return std::string();
+         }},
+        {"--events", "N", "with --monkey: how many events to send (default 1000)",
+         [](const std::string& v, Options& o) {
+             int n = 0;
+             std::string error = ParseIntInRange("--events", v, 1, 2000000000, n);
+             if (error.empty()) o.monkeyEvents = n;
+             return error;
          }},
         {"--keep-going", "",
          "with --script: report a line that does not hold and go on; exit status = failed lines",
@@ -205,6 +249,8 @@ std::string Parse(int argc, char** argv, Options& o) {
     if (o.help || o.version) return {};
     if (o.script && !o.headless) return "--script runs only with --headless";
     if (o.keepGoing && !o.script) return "--keep-going needs --script";
+    if (o.monkeySeed && (!o.headless || o.script))
+        return "--monkey runs only with --headless and no --script";
     return {};
 }
 
@@ -383,11 +429,49 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
 
 } // namespace
 
+// The monkey over the whole game: every start is a fresh process state, in the next language unless
+// --lang chose one. Prints what it did; 1 at the first exception.
+int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::string& font) {
+    auto startGame = [&](int run) {
+        game::ResetSharedState();
+        Options start = o;
+        if (!start.language) start.language = run % 3;
+        ApplyStartState(start);
+        // Drawing is left out (the screenshot tests cover it): the monkey's events come by the thousand.
+        (void)font;
+        auto renderer = std::make_unique<platform::NullRenderer>(o.width, o.height);
+        auto engine = std::make_unique<platform::Engine>(std::move(renderer),
+                                                         std::make_unique<platform::SilentAudio>(), assets);
+        game::RegisterSceneLayouts(*engine);
+        // A start is the player's: at the home scene (the game scene while the build has none).
+        engine->LoadSceneNow(engine->HasScene("HomeScene") ? "HomeScene" : "MainScene");
+        game::ShowPendingDatabaseNotice(*engine);
+        game::WatchDatabaseNotices(*engine);
+        return engine;
+    };
+    try {
+        const platform::MonkeyReport r =
+            platform::RunMonkey(*o.monkeySeed, o.monkeyEvents, startGame, std::cerr);
+        std::string scenes;
+        for (const std::string& s : r.scenes) scenes += (scenes.empty() ? "" : ", ") + s;
+        const game::DatabaseCheck save =
+            game::CheckDatabaseFile(platform::DataDirectory::Path() / "database.sqlite");
+        std::printf(
+            "monkey seed %llu: %lld events, %d starts, scenes visited: %s; %.0f events/s; run %016llx; "
+            "save %s\n",
+            *o.monkeySeed, r.events, r.starts, scenes.c_str(), r.seconds > 0 ? r.events / r.seconds : 0.0,
+            static_cast<unsigned long long>(r.digest), save.usable ? "sound" : save.problem.c_str());
+        return save.usable ? 0 : 1;
+    } catch (const std::exception&) {
+        return 1; // reported with the seed and the event number
+    }
+}
+
 int main(int argc, char** argv) {
     Options options;
     std::string error = Parse(argc, argv, options);
     if (!error.empty()) {
-        std::fprintf(stderr, "gridslide: %s\n%s", error.c_str(), Usage().c_str());
+        std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n", error.c_str());
         return 2;
     }
     if (options.help) {
@@ -399,16 +483,41 @@ int main(int argc, char** argv) {
         return 0;
     }
     ApplyStartState(options);
+    // The monkey never touches the player's save: without --data-dir it plays on a folder of its own.
+    std::optional<std::filesystem::path> monkeyDir;
+    if (options.monkeySeed && !options.dataDir) {
+        char pattern[] = "/tmp/gridslide-monkey-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::fprintf(stderr, "gridslide: cannot make a folder for the monkey's save\n");
+            return 1;
+        }
+        monkeyDir = pattern;
+        options.dataDir = pattern;
+    }
     platform::AssetStore assets(options.assets ? std::filesystem::path(*options.assets)
                                                : platform::AssetStore::DefaultRoot(argv[0]));
     try {
-        platform::DataDirectory::Use(options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                     : platform::DataDirectory::DefaultPath(),
-                                     assets.Root() / "database.sqlite");
+        const std::filesystem::path folder = options.dataDir ? std::filesystem::path(*options.dataDir)
+                                                             : platform::DataDirectory::DefaultPath();
+        try {
+            platform::DataDirectory::Use(folder, assets.Root() / "database.sqlite");
+        } catch (const platform::DataDirectoryError& ex) {
+            // A folder that exists but refuses writes: play on a copy of what it holds, unsaved.
+            std::error_code error;
+            if (!std::filesystem::is_directory(folder, error)) throw;
+            std::fprintf(stderr, "gridslide: %s\n", ex.what());
+            platform::DataDirectory::UseWithoutWriting(folder, assets.Root() / "database.sqlite");
+        }
     } catch (const platform::DataDirectoryError& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         return 1;
     }
     const std::string font = options.font.value_or(platform::FindDefaultFont());
+    if (options.monkeySeed) {
+        const int status = RunMonkey(options, assets, font);
+        std::error_code ignored;
+        if (monkeyDir) std::filesystem::remove_all(*monkeyDir, ignored);
+        return status;
+    }
     return options.headless ? RunHeadless(options, assets, font) : RunWindow(options, assets, font);
 }

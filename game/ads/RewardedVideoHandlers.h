@@ -3,7 +3,11 @@
 // it ends. The scene (T) has the members HandleRewardBasedVideoLoaded, ...Opened, ...Started,
 // ...Completed, ...Rewarded, ...Closed, ...FailedToLoad and ...LeftApplication.
 
+#include "game/state/CommonLib.h"
 #include "platform/ads/RewardedVideo.h"
+#include "platform/device/Log.h"
+
+#include <exception>
 
 namespace game {
 
@@ -34,6 +38,21 @@ public:
             [&pScene](auto& s, const auto& a) { pScene.HandleRewardBasedVideoFailedToLoad(s, a); });
         left_ = pVideo.LeftApplication.Add(
             [&pScene](auto& s, const auto& a) { pScene.HandleRewardBasedVideoLeftApplication(s, a); });
+    }
+
+    // Takes the shared video, speaks the scene's language on its overlay and adds the scene's handlers.
+    // A broken service is logged and the scene goes on without videos: none is returned then.
+    template <class T> platform::RewardedVideo* AddToSharedVideo(T& pScene) {
+        try {
+            platform::RewardedVideo& video = platform::RewardedVideo::Instance();
+            video.SetControlsLanguage(CommonLib::gIsChineseLanguage);
+            Add(video, pScene);
+            return &video;
+        } catch (const std::exception& error) {
+            platform::Log(platform::DescribeException(error));
+            Remove();
+            return nullptr;
+        }
     }
 
     void Remove() {

@@ -4,6 +4,7 @@
 #include "game/levels/LevelCatalogue.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -86,6 +87,7 @@ void MainSceneProgram::InitialData() {
         SelectLevelDefinition(0, level);
     }
     MainSceneBaseProgram::InitialData();
+    FacePreferences::LoadOnce();
     InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;
@@ -256,7 +258,8 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         gFingerGroupObj->SetActive(false);
         return;
     }
-    if (playing && gLimitDescObj->ActiveSelf()) {
+    // A panel already shrinking away no longer holds the back key.
+    if (playing && gLimitDescObj->ActiveSelf() && !IsInvoking("HideLimitDesc")) {
         ProcessAfterLimitDesc();
         return;
     }

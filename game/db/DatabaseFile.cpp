@@ -180,7 +180,22 @@ void PrepareDatabaseFile() {
         PreparedPath() = path;
         return;
     }
-    EnsureDatabaseFile(path);
+    if (!platform::DataDirectory::IsWritable()) {
+        std::error_code error;
+        UnsavedSession::Begin(UnsavedReason::ReadOnly,
+                              std::filesystem::is_regular_file(path, error) ? path : "");
+        PreparedPath() = path;
+        return;
+    }
+    try {
+        EnsureDatabaseFile(path);
+    } catch (const platform::DataDirectoryError& error) {
+        // The first copy cannot be written (a full disk): play from the packaged state, unsaved.
+        platform::Log(error.what());
+        UnsavedSession::Begin(UnsavedReason::WriteFailed, platform::DataDirectory::PackagedDatabase());
+        PreparedPath() = path;
+        return;
+    }
     DatabaseCheck check = CheckDatabaseFile(path);
     if (check.usable && check.readOnly) {
         UnsavedSession::Begin(UnsavedReason::ReadOnly, path);

@@ -2,6 +2,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/layouts/MenuLayoutKit.h"
 #include "game/scenes/LevelSceneProgram.h"
+#include "game/scenes/UnlockFlowSettings.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void BuildLevelScene(platform::Engine& /*engine*/, SceneObject& root) {
 
     auto& dialog = root.AddChild("DialogProgramObj").Add<LevelAlertDialogProgram>();
     auto& scene = root.AddChild("LevelSceneProgramObj").Add<LevelSceneProgram>();
+    scene.adsRewardUnitIdForAgainUnlock = UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock;
     dialog.gMainProgram = &scene;
     auto& tileClick = tile.Add<LevelGroupClickProgram>();
     tileClick.gDialogProgram = &dialog;

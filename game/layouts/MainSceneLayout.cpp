@@ -20,6 +20,13 @@ using platform::Vec2;
 
 namespace {
 
+// The shape a colour face shows when symbol faces are on (hidden otherwise).
+void AddSymbol(SceneObject& face) {
+    SceneObject& symbol = Node(face, "Symbol", {{0.5f, 0.5f}, {0, 0}, {110, 110}});
+    AddImage(symbol, "").raycastTarget = false;
+    symbol.SetActive(false);
+}
+
 void BuildBoardArea(SceneObject& canvas) {
     // Cells are placed from the left edge, rows centred on the canvas middle (y grows upwards).
     SceneObject& board = Node(canvas, "MainObjects2D", {{0, 0.5f}, {0, 0}, {1080, 1080}, {0, 0.5f}});
@@ -30,12 +37,15 @@ void BuildBoardArea(SceneObject& canvas) {
     AddImage(button, "MainScene/button_frame");
     button.Add<platform::Button>();
     button.Add<PuzzleButtonClickProgram>();
-    AddImage(Node(button, "Image", {{0.5f, 0.5f}, {0, 0}, {180, 180}}), "MainScene/button_face");
+    SceneObject& face = Node(button, "Image", {{0.5f, 0.5f}, {0, 0}, {180, 180}});
+    AddImage(face, "MainScene/button_face");
+    AddSymbol(face);
 
     SceneObject& prompt = Node(board, "PromptImage000", {{0, 0.5f}, {0, 0}, {60, 60}, {0, 0.5f}});
     AddImage(prompt, "MainScene/prompt_frame").raycastTarget = false;
-    AddImage(Node(prompt, "Image", {{0.5f, 0.5f}, {0, 0}, {54, 54}}), "MainScene/prompt_face").raycastTarget =
-        false;
+    SceneObject& promptFace = Node(prompt, "Image", {{0.5f, 0.5f}, {0, 0}, {54, 54}});
+    AddImage(promptFace, "MainScene/prompt_face").raycastTarget = false;
+    AddSymbol(promptFace);
 
     SceneObject& ring = Fill(board, "CircleRotateGroup");
     AddImage(Node(ring, "Circle_Outter", {{0, 0.5f}, {0, 0}, {200, 200}}), "MainScene/circle_outter")

@@ -71,6 +71,7 @@ void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
 
     SceneObject& content = MakeScrollGrid(canvas, "Scroll View for Buttons",
                                           {{0.5f, 0}, {0, 80}, {1080, 720}, {0.5f, 0}}, {220, 290}, {0, 40});
+    content.Get<platform::GridLayout>()->centerLastRow = true; // a button alone below sits in the middle
     SceneObject& retry =
         MakeIconButton(content, "RetryImage", "RetryDescText", "ScoreboardScene/retry_button");
     SceneObject& back = MakeIconButton(content, "BackImage", "BackDescText", "ScoreboardScene/level_button");

@@ -2,6 +2,7 @@
 
 #include "game/board/MainSceneLib.h"
 #include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
@@ -34,11 +35,7 @@ void MainSceneBaseProgram::OnDestroy() {
 }
 
 void MainSceneBaseProgram::ApplyBannerRule() {
-    if (!CommonLib::bannerView) return;
-    if (!hasAdsBanner || CommonLib::gPaymentApp || CommonLib::gRemoveBannerAds)
-        CommonLib::bannerView->Hide();
-    else
-        CommonLib::bannerView->Show();
+    game::ApplyBannerRule(hasAdsBanner);
 }
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {

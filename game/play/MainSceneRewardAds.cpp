@@ -12,16 +12,7 @@
 namespace game {
 
 void MainSceneBaseProgram::InitAdmobRewardAds() {
-    try {
-        rewardBasedVideo = &platform::RewardedVideo::Instance();
-        rewardBasedVideo->SetControlsLanguage(CommonLib::gIsChineseLanguage);
-        gRewardVideoHandlers.Add(*rewardBasedVideo, *this);
-    } catch (const std::exception& error) {
-        // Play goes on without videos.
-        platform::Log(platform::DescribeException(error));
-        gRewardVideoHandlers.Remove();
-        rewardBasedVideo = nullptr;
-    }
+    rewardBasedVideo = gRewardVideoHandlers.AddToSharedVideo(*this); // none: play goes on without videos
 }
 
 void MainSceneBaseProgram::ShowAdmobRewardAds(int pAdMobRewardType) {

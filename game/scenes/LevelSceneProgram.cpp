@@ -33,11 +33,15 @@ void LevelSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner stays hidden here (hasAdsBanner is false), and no rewarded video is set up: this
-    // game has no ad unit for unlocking levels (adsRewardUnitIdForAgainUnlock is none).
+    ApplyBannerRule(hasAdsBanner);
+    // This game has no ad unit for unlocking levels; a rewarded video is set up only when the unlock
+    // flows are switched on with one.
+    if (adsRewardUnitIdForAgainUnlock) InitAdmobRewardAds();
 }
 
 void LevelSceneProgram::OnDestroy() {
+    HideBanner();
+    gRewardVideoHandlers.Remove();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }
@@ -219,6 +223,7 @@ void LevelSceneProgram::InitialView() {
                 [detailClick] { detailClick->SubmitDetailScoreAndShowDetailLeaderboard(); });
     }
     if (screenShots) screenShots->CloseDatabase();
+    if (gPictureDecoder) StartCoroutine(ShowPicturesAsTheyArrive());
     gScrollViewContent->DestroyChild(*gLevelGroupOriginal);
     gLevelGroupOriginal = nullptr;
 
@@ -263,6 +268,7 @@ void LevelSceneProgram::ApplyDecodedPictures() {
         if (!result.picture) {
             platform::Log("stored picture of level " + std::to_string(result.tag) +
                           " is not a PNG; shown as none");
+            gPictureTargets.erase(target);
             continue;
         }
         platform::MakeOpaque(*result.picture);
@@ -279,14 +285,20 @@ void LevelSceneProgram::FinishPictures() {
     ApplyDecodedPictures();
 }
 
-void LevelSceneProgram::Update() {
-    // On a stepped clock (tests, automation) every frame must look the same on every run.
-    if (gPictureDecoder) {
+platform::Sequence LevelSceneProgram::ShowPicturesAsTheyArrive() {
+    // A running sequence also keeps an idle window drawing until the last picture is on its tile.
+    while (gPictureDecoder) {
+        // On a stepped clock (tests, automation) every frame must look the same on every run.
         if (GetEngine().SteppedClock())
             FinishPictures();
         else
             ApplyDecodedPictures();
+        if (!gPictureDecoder) break;
+        co_await platform::NextFrame();
     }
+}
+
+void LevelSceneProgram::Update() {
     if (!GetEngine().GetInput().BackKeyDown()) return;
     if (gDialogProgram->IsShown())
         gDialogProgram->NoButtonProcess(nullptr);
@@ -295,13 +307,7 @@ void LevelSceneProgram::Update() {
 }
 
 void LevelSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
-    const std::string target = CommonLib::gLevelCount.size() < 2 ? "HomeScene" : "LevelTypeScene";
-    if (CommonLib::gSoundEnableFlag && pAudioSound) {
-        pAudioSound->Play();
-        StartCoroutine(CommonLib::LoadSceneAsync(target, 0.2f));
-    } else {
-        GetEngine().LoadScene(target);
-    }
+    LeaveScene(*this, CommonLib::gLevelCount.size() < 2 ? "HomeScene" : "LevelTypeScene", pAudioSound);
 }
 
 platform::Sequence LevelSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
@@ -323,13 +329,12 @@ platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::Scene
 }
 
 void LevelSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(Lang("info", "讯 息", "訊 息"), pMessage, 1, true, "", false);
+    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
 }
 
 void LevelSceneProgram::SubmitScoreAndShowLeaderboard() {
     if (gTotalScore <= 0) {
-        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
-                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        ShowInfo(ZeroScoreLeaderboardMessage());
         return;
     }
     if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
@@ -338,8 +343,7 @@ void LevelSceneProgram::SubmitScoreAndShowLeaderboard() {
 void LevelSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
     const int k = UnlockIndexOf(pIndex);
     if (k == -1 || gLevelScore[k] <= 0) {
-        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
-                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        ShowInfo(ZeroScoreLeaderboardMessage());
         return;
     }
     if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))
@@ -350,14 +354,7 @@ void LevelSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
 void LevelSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
 
 int LevelGroupClickProgram::LevelId() const {
-    const std::string& name = Owner()->Name();
-    const size_t prefix = std::char_traits<char>::length(kTilePrefix);
-    if (name.size() <= prefix || name.compare(0, prefix, kTilePrefix) != 0) return -1;
-    try {
-        return std::stoi(name.substr(prefix));
-    } catch (const std::exception&) {
-        return -1;
-    }
+    return NumberAfterPrefix(Owner()->Name(), kTilePrefix);
 }
 
 void LevelGroupClickProgram::OpenLevel() {

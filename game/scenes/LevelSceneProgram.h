@@ -2,6 +2,7 @@
 // The level chooser "LevelScene": the levels of the chosen type as a scrolling grid of tiles with
 // their stored picture, number, best score, lock and replay icon, and two progress bars.
 
+#include "game/ads/RewardedVideoHandlers.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -22,22 +23,8 @@ class LevelAlertDialogProgram : public DialogBaseProgram {
 public:
     LevelSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
 
-    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
-    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-              bool pShowPanelBackground, const std::string& pDialogWhich = "",
-              bool pShowLoadingImage = false) override {
-        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
-                                pShowLoadingImage);
-    }
-    void Hide() override { DialogBaseProgram::Hide(); }
-    void OkButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::OkButtonProcess(pAudio);
-    }
     // Routes "unlock", "unlock_again" and "unlock_reward" (LevelUnlocking.cpp).
     void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
-    void NoButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::NoButtonProcess(pAudio);
-    }
 };
 
 class LevelSceneProgram : public platform::Behaviour {
@@ -101,6 +88,19 @@ public:
     void UnLockLevelWithRewardAds();
     void ShowAdmobRewardAds();
     void AfterRewardViewedProcess();
+    // The shared rewarded video and its eight events, registered only when an unlock unit is set.
+    platform::RewardedVideo* rewardBasedVideo = nullptr;
+    void InitAdmobRewardAds();
+    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoOpened(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoStarted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
+    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
+                                            const platform::AdFailedToLoadEventArgs& args);
+    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo& sender,
+                                               const platform::AdEventArgs& args);
 
     // Index of a level id in gLevelUnlockList; -1 when absent.
     int UnlockIndexOf(int pLevelId) const;
@@ -114,6 +114,8 @@ public:
 
 private:
     void ApplyDecodedPictures();
+    platform::Sequence ShowPicturesAsTheyArrive();
+    RewardedVideoHandlers gRewardVideoHandlers;
     std::unique_ptr<platform::PngDecodeQueue> gPictureDecoder;
     std::map<int, platform::Image*> gPictureTargets; // level id -> its tile's picture
 };

@@ -17,15 +17,7 @@ constexpr const char* kTilePrefix = "LevelTypeGroup";
 
 // The level type a tile stands for, from its name ("LevelTypeGroup02" gives 2); -1 for another name.
 int TileLevelType(const SceneObject* pTile) {
-    if (!pTile) return -1;
-    const std::string& name = pTile->Name();
-    const size_t prefix = std::char_traits<char>::length(kTilePrefix);
-    if (name.size() <= prefix || name.compare(0, prefix, kTilePrefix) != 0) return -1;
-    try {
-        return std::stoi(name.substr(prefix));
-    } catch (const std::exception&) {
-        return -1;
-    }
+    return pTile ? NumberAfterPrefix(pTile->Name(), kTilePrefix) : -1;
 }
 } // namespace
 
@@ -34,10 +26,12 @@ void LevelTypeSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner stays hidden here: this scene has no banner of its own (hasAdsBanner is false).
+    ApplyBannerRule(hasAdsBanner);
 }
 
-void LevelTypeSceneProgram::OnDestroy() {}
+void LevelTypeSceneProgram::OnDestroy() {
+    HideBanner();
+}
 
 void LevelTypeSceneProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();
@@ -173,12 +167,7 @@ void LevelTypeSceneProgram::Update() {
 }
 
 void LevelTypeSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
-    if (CommonLib::gSoundEnableFlag && pAudioSound) {
-        pAudioSound->Play();
-        StartCoroutine(CommonLib::LoadSceneAsync("HomeScene", 0.2f));
-    } else {
-        GetEngine().LoadScene("HomeScene");
-    }
+    LeaveScene(*this, "HomeScene", pAudioSound);
 }
 
 platform::Sequence LevelTypeSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
@@ -188,13 +177,12 @@ platform::Sequence LevelTypeSceneProgram::LevelPassAnim(int pLevelCount, int pLe
 }
 
 void LevelTypeSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(Lang("info", "讯 息", "訊 息"), pMessage, 1, true, "", false);
+    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
 }
 
 void LevelTypeSceneProgram::SubmitScoreAndShowLeaderboard() {
     if (gTotalScore <= 0) {
-        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
-                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        ShowInfo(ZeroScoreLeaderboardMessage());
         return;
     }
     if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
@@ -203,8 +191,7 @@ void LevelTypeSceneProgram::SubmitScoreAndShowLeaderboard() {
 void LevelTypeSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
     const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), pIndex);
     if (found == gLevelTypeUnlockList.end() || gScore[found - gLevelTypeUnlockList.begin()] <= 0) {
-        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
-                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        ShowInfo(ZeroScoreLeaderboardMessage());
         return;
     }
     if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))

@@ -14,28 +14,10 @@ namespace game {
 
 class LevelTypeSceneProgram;
 
-// The scene's dialog; its answers only close it.
+// The scene's dialog; its answers only do what every dialog does (the click sound, then hide).
 class LevelTypeAlertDialogProgram : public DialogBaseProgram {
 public:
     LevelTypeSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
-
-    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
-    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-              bool pShowPanelBackground, const std::string& pDialogWhich = "",
-              bool pShowLoadingImage = false) override {
-        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
-                                pShowLoadingImage);
-    }
-    void Hide() override { DialogBaseProgram::Hide(); }
-    void OkButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::OkButtonProcess(pAudio);
-    }
-    void YesButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::YesButtonProcess(pAudio);
-    }
-    void NoButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::NoButtonProcess(pAudio);
-    }
 };
 
 class LevelTypeSceneProgram : public platform::Behaviour {

@@ -1,6 +1,8 @@
 #include "game/scenes/SceneKit.h"
 
 #include "game/state/CommonLib.h"
+#include "platform/ads/BannerView.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
@@ -41,6 +43,34 @@ platform::Sequence FillLevelPassBar(int pLevelCount, int pLevelPass, float pBarT
     pText->text = std::to_string(pLevelPass) + " / " + std::to_string(pLevelCount);
 }
 
+int NumberAfterPrefix(const std::string& pName, const std::string& pPrefix) {
+    if (pName.size() <= pPrefix.size() || pName.compare(0, pPrefix.size(), pPrefix) != 0) return -1;
+    const std::string digits = pName.substr(pPrefix.size());
+    if (digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return std::stoi(digits);
+}
+
+void LeaveScene(platform::Behaviour& pScene, const std::string& pSceneName,
+                platform::AudioSource* pAudioSound) {
+    if (CommonLib::gSoundEnableFlag && pAudioSound) {
+        pAudioSound->Play();
+        pScene.StartCoroutine(CommonLib::LoadSceneAsync(pSceneName, 0.2f));
+    } else {
+        pScene.GetEngine().LoadScene(pSceneName);
+    }
+}
+
+std::string InfoTitle() {
+    return Lang("info", "讯 息", "訊 息");
+}
+
+std::string ZeroScoreLeaderboardMessage() {
+    return Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
+                "沒有分數，\n\n無法顯示全球排行榜 !!");
+}
+
 float ScrollPositionOf(const platform::ScrollRect& pScrollRect) {
     return pScrollRect.vertical ? pScrollRect.NormalizedPosition().y : pScrollRect.NormalizedPosition().x;
 }
@@ -60,6 +90,18 @@ void ApplySceneFrameRate(platform::Engine& pEngine, int pSceneFrameRate) {
         pEngine.SetTargetFrameRate(pSceneFrameRate);
     else if (CommonLib::gTargetFrameRate > 0)
         pEngine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+}
+
+void ApplyBannerRule(bool pHasAdsBanner) {
+    if (!CommonLib::bannerView) return;
+    if (!pHasAdsBanner || CommonLib::gPaymentApp || CommonLib::gRemoveBannerAds)
+        CommonLib::bannerView->Hide();
+    else
+        CommonLib::bannerView->Show();
+}
+
+void HideBanner() {
+    if (CommonLib::bannerView) CommonLib::bannerView->Hide();
 }
 
 platform::Color LabelColor() {

@@ -9,8 +9,9 @@
 #include <string>
 
 namespace platform {
+class Behaviour;
 class Engine;
-}
+} // namespace platform
 
 namespace game {
 
@@ -24,6 +25,19 @@ std::string FormatThousands(int pValue);
 platform::Sequence FillLevelPassBar(int pLevelCount, int pLevelPass, float pBarTotalWidth,
                                     platform::SceneObject* pRectTransform, platform::Text* pText);
 
+// The number after `pPrefix` in an object's name ("LevelGroup027" with "LevelGroup" gives 27); -1 when
+// the name does not have that form.
+int NumberAfterPrefix(const std::string& pName, const std::string& pPrefix);
+
+// Loads `pSceneName` for a scene leaving by a button: with its sound 0.2 seconds later, so the sound
+// is heard; at once when sounds are off or no sound is given (the back key).
+void LeaveScene(platform::Behaviour& pScene, const std::string& pSceneName,
+                platform::AudioSource* pAudioSound);
+
+// The choosers' texts: the dialog title "info" and the refusal of a leaderboard without a score.
+std::string InfoTitle();
+std::string ZeroScoreLeaderboardMessage();
+
 // The normalized position along the direction the view scrolls (vertical when it scrolls vertically).
 float ScrollPositionOf(const platform::ScrollRect& pScrollRect);
 void SetScrollPositionOf(platform::ScrollRect& pScrollRect, float pPosition);
@@ -33,6 +47,11 @@ void PlayIfSoundOn(platform::AudioSource* pSound);
 
 // The scene's own frame rate when above 0, else the shared one when above 0; otherwise unchanged.
 void ApplySceneFrameRate(platform::Engine& pEngine, int pSceneFrameRate);
+
+// The banner rule of a scene: shown when the scene has one and the edition is not ad-free and the
+// banner has not been removed; hidden otherwise. Nothing happens while no banner exists.
+void ApplyBannerRule(bool pHasAdsBanner);
+void HideBanner();
 
 // The text colour of labels on the current background: white on a dark one.
 platform::Color LabelColor();

@@ -74,11 +74,13 @@ void ScoreboardSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    // The banner is always hidden on the scoreboard; it is shown only in the game scene.
+    HideBanner(); // the scoreboard never shows the banner
     if (adRewardUnitId) InitAdmobRewardAds();
 }
 
-void ScoreboardSceneProgram::OnDestroy() {}
+void ScoreboardSceneProgram::OnDestroy() {
+    if (adRewardUnitId) gRewardVideoHandlers.Remove();
+}
 
 void ScoreboardSceneProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();
@@ -277,10 +279,25 @@ void ScoreboardSceneProgram::PartileProcess() {
 
 void ScoreboardSceneProgram::PlayCelebration(SceneObject* pEffect) {
     pEffect->SetActive(true);
-    // The effect is a group of emitters; each burst plays with its object.
+    // The effect is a group of emitters; all burst at once, then again one after another for a while.
     pEffect->ForEach([](SceneObject& o) {
         if (auto* particles = o.Get<platform::ParticleEffect>()) particles->Play();
     });
+    StartCoroutine(RepeatCelebration(pEffect));
+}
+
+platform::Sequence ScoreboardSceneProgram::RepeatCelebration(SceneObject* pEffect) {
+    std::vector<platform::ParticleEffect*> emitters;
+    pEffect->ForEach([&emitters](SceneObject& o) {
+        if (auto* particles = o.Get<platform::ParticleEffect>()) emitters.push_back(particles);
+    });
+    co_await platform::WaitForSeconds(0.8);
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round)
+        for (platform::ParticleEffect* emitter : emitters) {
+            emitter->Play();
+            co_await platform::WaitForSeconds(0.3);
+        }
 }
 
 platform::Sequence ScoreboardSceneProgram::StarAddAnimation(std::string /*pProcessAfterAnimation*/) {
@@ -326,7 +343,7 @@ void ScoreboardSceneProgram::NextLevelProcess() {
 }
 
 void ScoreboardSceneProgram::ShowInfoDialog(const std::string& pMessage) {
-    gDialogProgram->Show(Lang("info", "讯 息", "訊 息"), pMessage, 1, true, "", false);
+    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
 }
 
 void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {

@@ -3,6 +3,7 @@
 // before anything is shown), a celebration for a passed level, and the ways on: back to the list,
 // play again, next level, stars for a rewarded video.
 
+#include "game/ads/RewardedVideoHandlers.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -19,21 +20,7 @@ class ScoreboardAlertDialogProgram : public DialogBaseProgram {
 public:
     ScoreboardSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
 
-    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
-    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-              bool pShowPanelBackground, const std::string& pDialogWhich = "",
-              bool pShowLoadingImage = false) override {
-        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
-                                pShowLoadingImage);
-    }
-    void Hide() override { DialogBaseProgram::Hide(); }
-    void OkButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::OkButtonProcess(pAudio);
-    }
     void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
-    void NoButtonProcess(platform::AudioSource* pAudio) override {
-        DialogBaseProgram::NoButtonProcess(pAudio);
-    }
 };
 
 class ScoreboardSceneProgram : public platform::Behaviour {
@@ -65,6 +52,7 @@ public:
     int gNextLevelUnlockStatus = 0;
     int gInputButtonType = 1;
     bool gIsShowConditionText = false;
+    platform::RewardedVideo* rewardBasedVideo = nullptr;
     int gAdMobRewardType = 0;
     double gAdMobRewardNum = 0;
 
@@ -92,14 +80,15 @@ public:
     void InitAdmobRewardAds();
     void ShowAdmobRewardAds(int pAdMobRewardType);
     void AfterRewardViewedProcess();
-    void HandleRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoFailedToLoad(const std::string& pMessage);
-    void HandleRewardBasedVideoOpened() {}
-    void HandleRewardBasedVideoStarted() {}
-    void HandleRewardBasedVideoCompleted();
-    void HandleRewardBasedVideoRewarded(const std::string& pType, double pAmount);
-    void HandleRewardBasedVideoClosed();
-    void HandleRewardBasedVideoLeftApplication() {}
+    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoOpened(platform::RewardedVideo&, const platform::AdEventArgs&) {}
+    void HandleRewardBasedVideoStarted(platform::RewardedVideo&, const platform::AdEventArgs&) {}
+    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
+    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
+    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
+                                            const platform::AdFailedToLoadEventArgs& args);
+    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo&, const platform::AdEventArgs&) {}
 
     // Whether the game just ended counts as passed (by score, or by its own condition).
     static bool IsGamePassed();
@@ -116,10 +105,8 @@ public:
 private:
     void ShowInfoDialog(const std::string& pMessage);
     void PlayCelebration(platform::SceneObject* pEffect);
-    // The advertising service's side of the video: whether one is loaded, show it, ask for one.
-    bool RewardedVideoLoaded() const;
-    void ShowRewardedVideo();
-    void RequestRewardedVideo();
+    platform::Sequence RepeatCelebration(platform::SceneObject* pEffect);
+    RewardedVideoHandlers gRewardVideoHandlers;
 };
 
 } // namespace game

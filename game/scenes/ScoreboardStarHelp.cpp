@@ -1,8 +1,12 @@
 // The star bar's help: how passes of a level earn stars, composed from the star rules in force.
 #include "game/scenes/ScoreboardSceneProgram.h"
+#include "game/state/ScoreboardSceneLib.h"
 
 namespace game {
 
-void ScoreboardSceneProgram::StarInfoBarHelp() {}
+void ScoreboardSceneProgram::StarInfoBarHelp() {
+    ScoreboardSceneLib::StarInfoBarHelp(gDialogProgram, gDialogProgram && gDialogProgram->IsShown(),
+                                        gButtonClickAudio);
+}
 
 } // namespace game

@@ -59,8 +59,8 @@ std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, 
     return std::nullopt;
 }
 
-void ShowStarRulesHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
-                       platform::AudioSource* pButtonClickAudio) {
+void ScoreboardSceneLib::StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
+                                         platform::AudioSource* pButtonClickAudio) {
     if (pDialogIsShow) return;
     if (CommonLib::gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
     const auto message = StarRulesHelpMessage(ScoreboardSceneLib::gSuccessCntForGetMoreStars,

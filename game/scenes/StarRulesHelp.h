@@ -15,8 +15,4 @@ namespace game {
 std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, int pSuccessCntForGetOneStar,
                                                 int pAddOneStarScore);
 
-// Shows the help for the scoreboard's rules in `pDialogProgram`, unless a dialog is already showing.
-void ShowStarRulesHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
-                       platform::AudioSource* pButtonClickAudio);
-
 } // namespace game

@@ -1,7 +1,13 @@
 #pragma once
 #include <vector>
 
+namespace platform {
+class AudioSource;
+}
+
 namespace game {
+
+class DialogBaseProgram;
 
 // The star rules the scoreboard awards by, and the rewarded-video allowances; process-wide.
 class ScoreboardSceneLib {
@@ -24,6 +30,10 @@ public:
 #undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL
 
     static void ResetToDefaults();
+    // Shows how passes earn stars under the rules in force, in any scene's dialog; nothing while a
+    // dialog is showing (StarRulesHelp.cpp).
+    static void StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
+                                platform::AudioSource* pButtonClickAudio);
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "game/state/SharedState.h"
 
 #include "game/board/MainSceneLib.h"
+#include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 #include "game/state/ScoreboardSceneLib.h"
 
 namespace game {
@@ -10,6 +12,8 @@ void ResetSharedState() {
     CommonLib::ResetToDefaults();
     MainSceneLib::ResetToDefaults();
     ScoreboardSceneLib::ResetToDefaults();
+    UnlockFlowSettings::ResetToDefaults();
+    FacePreferences::ResetToDefaults();
 }
 
 } // namespace game

@@ -16,6 +16,7 @@ namespace {
 struct Settings {
     std::filesystem::path directory;
     std::filesystem::path packagedDatabase;
+    bool writable = true;
 };
 
 std::optional<Settings>& CurrentSettings() {
@@ -121,6 +122,19 @@ void DataDirectory::Use(const std::filesystem::path& pDirectory,
 
     CurrentSettings() = Settings{std::filesystem::absolute(pDirectory, error), pPackagedDatabase};
     if (error) CurrentSettings()->directory = pDirectory;
+}
+
+void DataDirectory::UseWithoutWriting(const std::filesystem::path& pDirectory,
+                                      const std::filesystem::path& pPackagedDatabase) {
+    std::error_code error;
+    if (pDirectory.empty() || !std::filesystem::is_directory(pDirectory, error))
+        Fail(pDirectory, "it is not a folder");
+    std::filesystem::path absolute = std::filesystem::absolute(pDirectory, error);
+    CurrentSettings() = Settings{error ? pDirectory : absolute, pPackagedDatabase, false};
+}
+
+bool DataDirectory::IsWritable() {
+    return !IsSet() || CurrentSettings()->writable;
 }
 
 bool DataDirectory::IsSet() {

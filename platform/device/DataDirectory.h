@@ -30,6 +30,13 @@ public:
     // the folder at the first start. Throws DataDirectoryError; the previous setting then stays.
     static void Use(const std::filesystem::path& pDirectory, const std::filesystem::path& pPackagedDatabase);
 
+    // Makes an existing folder that refuses writes the data folder, so that a save in it can still
+    // be read (the game then plays without saving). Throws DataDirectoryError when it is no folder.
+    static void UseWithoutWriting(const std::filesystem::path& pDirectory,
+                                  const std::filesystem::path& pPackagedDatabase);
+    // False after UseWithoutWriting().
+    static bool IsWritable();
+
     // Whether Use() has succeeded in this process.
     static bool IsSet();
     // The folder given to the last successful Use(). Throws DataDirectoryError when none was.

@@ -161,7 +161,8 @@ public:
     Vec2 spacing{0, 0};
     int constraintCount = 0; // fixed column count; 0 or less: as many as fit the width
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    bool fitHeight = true; // the object grows or shrinks to hold all rows (scroll content)
+    bool fitHeight = true;      // the object grows or shrinks to hold all rows (scroll content)
+    bool centerLastRow = false; // a last row with fewer cells sits in the middle instead of at the left
 
     int ColumnCount() const;
     void Layout();

@@ -24,16 +24,24 @@ void GridLayout::Layout() {
     const float block =
         static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
     const float left = paddingLeft + (width - paddingLeft - paddingRight - block) / 2;
+    int count = 0;
+    for (const auto& child : owner->Children())
+        if (child->ActiveSelf()) ++count;
+    const int lastRow = count > 0 ? (count - 1) / columns : 0;
+    const int inLastRow = count - lastRow * columns;
     int index = 0;
     for (const auto& child : owner->Children()) {
         if (!child->ActiveSelf()) continue;
         const int row = index / columns, column = index % columns;
+        const float shift = centerLastRow && row == lastRow
+                                ? static_cast<float>(columns - inLastRow) * (cellSize.x + spacing.x) / 2
+                                : 0;
         RectTransform& r = child->Rect();
         r.anchorMin = r.anchorMax = {0, 1};
         r.pivot = {0.5f, 0.5f};
         r.sizeDelta = cellSize;
         r.anchoredPosition = {
-            left + static_cast<float>(column) * (cellSize.x + spacing.x) + cellSize.x / 2,
+            left + shift + static_cast<float>(column) * (cellSize.x + spacing.x) + cellSize.x / 2,
             -(paddingTop + static_cast<float>(row) * (cellSize.y + spacing.y) + cellSize.y / 2)};
         ++index;
     }

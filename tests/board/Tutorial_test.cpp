@@ -88,10 +88,14 @@ TEST_F(TutorialTest, BackKeyPutsTheTutorialAway) {
     PressBack();
     EXPECT_TRUE(Engine().Find("LimitDescButton")->Get<platform::Animator>()->GetBool("pAnimReverse"));
     EXPECT_FALSE(IsActive("FingerGroup")) << "only level 1 follows the panel with a finger";
-    PressBack(); // the panel is already going: nothing restarts
     Wait(1.0);
     EXPECT_FALSE(IsActive("LimitDescButton"));
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
+
+    LoadLevel(2);
+    PressBack();
+    PressBack(); // the panel is already going: this back leaves the level
+    EXPECT_EQ(Engine().LastRequestedScene(), "LevelScene");
 
     LoadLevel(20);
     ASSERT_TRUE(IsActive("FingerGroup"));

@@ -17,9 +17,14 @@ if(TARGET gridslide)
   gridslide_cli(level_not_a_number 2 "--level needs a whole number, not \"3x\"" --level 3x)
   gridslide_cli(lang_beyond_32_bits 2 "--lang 4294967297: out of range \\(0 to 2\\)" --lang 4294967297)
   gridslide_cli(size_too_large 2 "--size 46341x46341: out of range" --headless --size 46341x46341)
+  gridslide_cli(size_beyond_int 2 "--size 99999999999x960: out of range" --headless --size 99999999999x960)
+  gridslide_cli(size_too_small 2 "--size 89x160: out of range \\(from 90x160 to 8192x8192\\)" --size 89x160)
   gridslide_cli(size_malformed 2 "--size needs WIDTHxHEIGHT" --size 540x960x2)
   gridslide_cli(script_is_a_folder 2 "is a folder" --headless --script ${CLI_DIR})
   gridslide_cli(keep_going_without_script 2 "--keep-going needs --script" --headless --keep-going)
+  # A folder nobody may write: the game says so and plays unsaved.
+  gridslide_cli(data_folder_read_only 0 "cannot save its data in the folder \"/proc/self\".*goes on without saving"
+                --headless --data-dir /proc/self --script ${CMAKE_CURRENT_LIST_DIR}/unsaved_play.gs)
   gridslide_cli(keep_going_counts_failures 2 "line 1: no object.*line 3: .*2 of the script's lines did not hold"
                 --headless --keep-going --script ${CLI_DIR}/two_failures.gs)
 endif()

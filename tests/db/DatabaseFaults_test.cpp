@@ -296,4 +296,39 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
     EXPECT_EQ(raw.Query("select asset_num from assetRecord"), "30");
 }
 
+// The first start cannot even copy the packaged save (the disk is full): the game plays from
+// the packaged state in memory and leaves no half-written file behind.
+TEST(DataDirectoryFaults, FullDiskAtTheFirstStartPlaysFromThePackagedSave) {
+    dbtest::TempDataDir dir;
+    std::filesystem::remove(dir.Packaged());
+    WriteRealSave(dir.Packaged()); // a packaged save that brings 77 stars
+    const auto packagedSize = std::filesystem::file_size(dir.Packaged());
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{static_cast<rlim_t>(packagedSize / 2), static_cast<rlim_t>(packagedSize / 2)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int result = 0;
+        try {
+            SQLiteHelper db;
+            game::ReadStoredPreferencesAndProgress(db);
+            if (CommonLib::gStarNum != 77) result = 1;
+            db.WriteAssetRecord(0, 78);
+            game::ReadStoredPreferencesAndProgress(db);
+            if (CommonLib::gStarNum != 78) result = 2;
+            if (game::UnsavedSession::Reason() != game::UnsavedReason::WriteFailed) result = 3;
+        } catch (...) {
+            result = 4;
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: not the packaged state, 2: play stops, 3: no notice, 4: an error";
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Data())) << "no partial copy is left";
+}
+
 } // namespace

@@ -78,6 +78,43 @@ TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
     EXPECT_FALSE(std::filesystem::exists(dir.Data() / "database.sqlite-journal"));
 }
 
+TEST(UnusableSave, ReadOnlyFolderIsReadAndPlayedOnWithoutWriting) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    WriteSaveWithStars(dir.Database(), 41);
+    std::filesystem::permissions(dir.Root(), std::filesystem::perms::all);
+    std::filesystem::permissions(dir.Packaged(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    // The folder itself refuses writes now (for the unprivileged child).
+    std::filesystem::permissions(dir.Data(), std::filesystem::perms::owner_all |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    std::filesystem::permissions(dir.Database(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    const std::string bytesBefore = dbtest::ReadBytes(dir.Database());
+
+    int status = RunUnprivileged([&] {
+        try {
+            platform::DataDirectory::Use(dir.Data(), dir.Packaged());
+            return 1; // a folder it cannot write was accepted
+        } catch (const platform::DataDirectoryError&) {
+        }
+        platform::DataDirectory::UseWithoutWriting(dir.Data(), dir.Packaged());
+        SQLiteHelper db;
+        game::ReadStoredPreferencesAndProgress(db);
+        if (CommonLib::gStarNum != 41) return 2;
+        db.WriteAssetRecord(0, 42);
+        game::ReadStoredPreferencesAndProgress(db);
+        if (CommonLib::gStarNum != 42) return 3;
+        return game::UnsavedSession::Reason() == game::UnsavedReason::ReadOnly ? 0 : 4;
+    });
+    EXPECT_EQ(status, 0) << "1: accepted, 2: not read, 3: play does not go on, 4: no notice";
+    EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1)
+        << "nothing written there";
+    std::filesystem::permissions(dir.Data(), std::filesystem::perms::owner_all);
+}
+
 TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
     struct Case {
         const char* name;

@@ -11,14 +11,13 @@ expect-active RetryImage 1
 click NextImage
 wait 0.3
 expect-scene MainScene
-# Level 002 teaches the step limit: the back key first dismisses its panel, then the finger it
-# brings, and only then leaves the board.
+# Level 002 teaches the step limit: back puts its panel away, then the finger it leaves, then leaves
+# while the panel shrinks.
+expect-active LimitDescButton 1
 key back
-wait 1.5
 expect-active FingerGroup 1
 key back
-frames 2
-expect-scene MainScene
+expect-active FingerGroup 0
 key back
 frames 2
 expect-scene LevelScene
@@ -38,9 +37,10 @@ expect-active AlertDialog 0
 click LevelGroup001
 wait 0.3
 expect-scene MainScene
+# Its finger, once the panel is put away, stands for the button it points at.
 click LimitDescButton/FingerImage
-wait 1.5
-click-cell 0 3
+wait 1
+click FingerGroup/FingerImage
 wait 2.5
 expect-scene ScoreboardScene
 expect-text CurrentScore 1

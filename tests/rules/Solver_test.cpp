@@ -1,3 +1,5 @@
+#include "tools/solver/ClassDatabase.h"
+#include "tools/solver/Deepening.h"
 #include "tools/solver/Heuristic.h"
 #include "tools/solver/LevelSolver.h"
 #include "tools/solver/Staged.h"
@@ -5,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -130,6 +134,160 @@ TEST(HeuristicTest, BoundNeverExceedsTheFewestSteps) {
             EXPECT_LE(bound.Estimate(codes), static_cast<int>(exact.moves.size()));
         }
     }
+}
+
+// Fewest steps from every state of `model` to its target, by breadth-first search backwards from the
+// target (slides are reversible), with a counted axis: only the counted slides cost a step.
+std::map<Grid, int> DistancesToTarget(const PuzzleModel& model, CountedSlides counted) {
+    std::map<Grid, int> distance{{model.ToGrid(model.Target()), 0}};
+    std::vector<std::vector<Codes>> layers{{model.Target()}};
+    for (int depth = 0; depth < static_cast<int>(layers.size()); ++depth) {
+        for (std::size_t k = 0; k < layers[depth].size(); ++k) {
+            const Codes codes = layers[depth][k];
+            model.ForEachMove(codes, [&](const Move& move, const Codes& child) {
+                const Cell clicked = model.CellAt(move.cell);
+                int blank = 0;
+                while (model.ValueOf(codes[blank]) != kBlankCell) ++blank;
+                const bool horizontal = clicked.row == model.CellAt(blank).row;
+                const bool costs =
+                    counted == CountedSlides::All || (counted == CountedSlides::Horizontal) == horizontal;
+                const int reached = depth + (costs ? 1 : 0);
+                const auto [it, added] = distance.try_emplace(model.ToGrid(child), reached);
+                if (!added && it->second <= reached) return;
+                it->second = reached;
+                if (static_cast<int>(layers.size()) <= reached) layers.resize(reached + 1);
+                layers[reached].push_back(child);
+            });
+        }
+    }
+    return distance;
+}
+
+// A grid with its buttons replaced by their classes: a grid of the merged puzzle a class table tabulates.
+Grid Merged(Grid grid, const PuzzleModel& model, const std::vector<int>& classes) {
+    std::map<int, int> classOfValue;
+    for (int code = 0; code < model.CodeCount(); ++code) {
+        if (model.IsButtonCode(static_cast<std::uint8_t>(code)))
+            classOfValue[model.ValueOf(static_cast<std::uint8_t>(code))] = classes[code];
+    }
+    for (auto& row : grid) {
+        for (int& value : row) {
+            if (value >= 0) value = classOfValue.at(value);
+        }
+    }
+    return grid;
+}
+
+TEST(ClassDatabaseTest, TablesHoldTheMergedPuzzlesExactDistances) {
+    // A normal and an obstacle level, every class map the solver considers, each way of counting slides:
+    // the table must agree with a plain search of the merged puzzle under the board's own rules.
+    for (int id : {9, 30}) {
+        const LevelDefinition level = Level(id);
+        const PuzzleModel model(level);
+        const auto maps = ClassDatabase::CandidateClassMaps(model, 2'000'000);
+        ASSERT_FALSE(maps.empty());
+        for (const auto& classes : maps) {
+            LevelDefinition merged = level;
+            merged.gPuzzleInitValues = Merged(level.gPuzzleInitValues, model, classes);
+            merged.gPuzzleCurrentValues = Merged(level.gPuzzleCurrentValues, model, classes);
+            const PuzzleModel mergedModel(merged);
+            for (const CountedSlides counted :
+                 {CountedSlides::All, CountedSlides::Horizontal, CountedSlides::Vertical}) {
+                SCOPED_TRACE("level " + std::to_string(id) + ", counting " +
+                             std::to_string(static_cast<int>(counted)));
+                ClassDatabase table;
+                ASSERT_TRUE(table.Build(model, classes, 2, 2'000'000, counted));
+                const auto exact = DistancesToTarget(mergedModel, counted);
+                EXPECT_EQ(exact.size(), table.Size());
+                // Real states along a random walk, each looked up through its merged grid.
+                std::mt19937 random(static_cast<unsigned>(id));
+                Codes codes = model.Start();
+                for (int step = 0; step < 3000; ++step) {
+                    const auto found = exact.find(Merged(model.ToGrid(codes), model, classes));
+                    ASSERT_NE(found, exact.end());
+                    ASSERT_EQ(table.Distance(codes), found->second);
+                    std::vector<Codes> children;
+                    model.ForEachMove(codes, [&](const Move&, const Codes& child) { children.push_back(child); });
+                    codes = children[random() % children.size()];
+                }
+            }
+        }
+    }
+}
+
+TEST(ClassDatabaseTest, BuildGivesUpAtTheDeadline) {
+    const PuzzleModel model(Level(15));
+    const auto maps = ClassDatabase::CandidateClassMaps(model, 300'000'000);
+    ASSERT_FALSE(maps.empty());
+    ClassDatabase table;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(table.Build(model, maps.front(), 2, 300'000'000, CountedSlides::All, started));
+    EXPECT_EQ(table.Size(), 0u);
+    EXPECT_EQ(table.Distance(model.Start()), 0);
+}
+
+TEST(DeepeningTest, EstimateNeverExceedsTheFewestSteps) {
+    // The deepening's combined bound (class tables, and horizontal plus vertical bounds) against exact
+    // distances of the whole level, on every state of a 3 x 3 and a 4 x 3 obstacle level.
+    for (int id : {7, 31}) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        const PuzzleModel model(Level(id));
+        SearchLimits limits;
+        limits.classDatabaseStates = 2'000'000;
+        limits.axisDatabaseStates = 2'000'000;
+        StateTable noBall;
+        const DeepeningSearch deepening(model, noBall, 0, std::chrono::steady_clock::now(), limits);
+        const auto exact = DistancesToTarget(model, CountedSlides::All);
+        int tight = 0;
+        for (const auto& [grid, distance] : exact) {
+            const int estimate = deepening.Estimate(model.FromGrid(grid));
+            ASSERT_LE(estimate, distance);
+            tight += estimate == distance ? 1 : 0;
+        }
+        EXPECT_GT(tight, 0);
+    }
+}
+
+TEST(SolverTest, DeepeningOverThreadsFindsTheFewestSteps) {
+    // Small balls force the deepening; two threads share its rounds.
+    for (const auto& [id, steps] : {std::pair{34, 22}, std::pair{10, 20}, std::pair{36, 23}}) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        SearchLimits limits;
+        limits.maxStates = 2000;
+        limits.searchThreads = 2;
+        limits.databaseThreads = 2;
+        const LevelDefinition level = Level(id);
+        const SearchResult result = Solve(PuzzleModel(level), limits);
+        ASSERT_TRUE(result.found);
+        EXPECT_TRUE(result.optimal);
+        EXPECT_EQ(result.moves.size(), static_cast<std::size_t>(steps));
+        EXPECT_GT(result.deepeningNodes, 0u);
+        const auto replay = ReplayWalkedSteps(level.gPuzzleCurrentValues, level.gPuzzleInitValues,
+                                              WalkedStepsText(PuzzleModel(level), result.moves));
+        ASSERT_TRUE(replay);
+        EXPECT_TRUE(replay->solved && replay->AllLegal());
+    }
+}
+
+TEST(DeepeningTest, BeamGivesASolutionNoShorterThanTheFewest) {
+    // The upper bound of a level whose proof runs out: a solution of the 4 x 4 level 13 (25 steps at
+    // best), reaching a ball of the solved grid alone; and nothing when it cannot beat a given length.
+    const LevelDefinition level = Level(13);
+    const PuzzleModel model(level);
+    SearchLimits limits;
+    limits.classDatabaseStates = 0;
+    StateTable goal;
+    goal.Insert(model.Pack(model.Target()), StateTable::kNone, 0);
+    const DeepeningSearch deepening(model, goal, 0, std::chrono::steady_clock::now(), limits);
+    const auto moves = deepening.Beam(2000, SIZE_MAX, 600);
+    ASSERT_TRUE(moves);
+    EXPECT_GE(moves->size(), 25u);
+    const auto replay = ReplayWalkedSteps(level.gPuzzleCurrentValues, level.gPuzzleInitValues,
+                                          WalkedStepsText(model, *moves));
+    ASSERT_TRUE(replay);
+    EXPECT_TRUE(replay->solved && replay->AllLegal());
+    EXPECT_EQ(replay->steps, static_cast<int>(moves->size()));
+    EXPECT_FALSE(deepening.Beam(2000, 25, 600));
 }
 
 TEST(SolverTest, FindsTheFewestStepsAndAgreesWithPlainBreadthFirst) {

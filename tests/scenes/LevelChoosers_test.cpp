@@ -269,6 +269,8 @@ TEST_F(ChooserTest, StoredPicturesAppearOnTheirTilesAndABrokenOneIsLeftOut) {
         EXPECT_EQ(Engine().Find(Tile(1) + "/Image")->Get<platform::Image>()->sprite.key,
                   "LevelScene/level_tile");
         EXPECT_EQ(LevelList().PicturesPending(), 0);
+        Wait(0.5); // the bars fill
+        EXPECT_TRUE(Engine().Idle()) << "nothing is left running for a picture that cannot be shown";
     }
 }
 

@@ -4,6 +4,8 @@
 #include "game/scenes/ScoreboardSceneProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/RewardedVideo.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -208,11 +210,11 @@ TEST_F(ScoreboardTest, CelebrationFollowsTheEffectSetting) {
 }
 
 TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) {
+    platform::AdNetwork().rewardAmount = 5; // what the service reports is not what is granted
     CommonLib::gStarNum = 10;
     EndGame(1, 3, 3, 6); // no star from the rules
     OpenScene("ScoreboardScene");
-    game::ScoreboardSceneProgram& board = Board();
-    const int drawn = board.DrawnRewardStars();
+    const int drawn = Board().DrawnRewardStars();
 
     Click("RewardImage");
     ASSERT_TRUE(IsActive("AlertDialog"));
@@ -223,23 +225,50 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
     EXPECT_EQ(Engine().ActiveSceneName(), "ScoreboardScene");
 
     // Closed early: nothing.
-    board.ShowAdmobRewardAds(0);
-    board.HandleRewardBasedVideoClosed();
+    Click("RewardImage");
+    Click("AlertDialog/Button_Yes");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "Opening Google Ads ...");
+    EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), *Board().adRewardUnitId);
+    Wait(platform::AdNetwork().loadDelaySeconds + 0.05);
+    ASSERT_TRUE(IsActive("AdOverlay"));
+    Click("AdOverlay/CloseButton");
+    Frames(1);
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Ads does not watch finish, so no reward.");
     EXPECT_EQ(CommonLib::gStarNum, 10);
     Click("AlertDialog/Button_OK");
 
-    // Watched to the end: the drawn amount, whatever the service reports.
-    board.ShowAdmobRewardAds(0);
-    board.HandleRewardBasedVideoCompleted();
-    board.HandleRewardBasedVideoRewarded("coins", 5);
-    board.HandleRewardBasedVideoClosed();
+    // Watched to the end: the drawn amount, once.
+    Click("RewardImage");
+    Click("AlertDialog/Button_Yes");
+    Wait(platform::AdNetwork().loadDelaySeconds + platform::AdNetwork().videoSeconds + 0.1);
+    Click("AdOverlay/CloseButton");
+    Frames(1);
     EXPECT_EQ(CommonLib::gStarNum, 10 + drawn);
     EXPECT_EQ(StoredStars(), std::to_string(10 + drawn));
     EXPECT_FALSE(IsActive("RewardImage")) << "one video per visit";
     EXPECT_FALSE(IsActive("AlertDialog"));
     Frames(20);
     EXPECT_EQ(TextOf("star_info_bar/star_num"), std::to_string(10 + drawn));
+}
+
+TEST_F(ScoreboardTest, NoNetworkOrAFailedLoadSaysSoAndGrantsNothing) {
+    CommonLib::gStarNum = 10;
+    platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);
+    EndGame(1, 3, 3, 6);
+    OpenScene("ScoreboardScene");
+    Click("RewardImage");
+    Click("AlertDialog/Button_Yes");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "No network to show Google Ads !!");
+
+    platform::SetAdNetworkMode(platform::AdNetworkMode::Fail);
+    platform::AdNetwork().failMessage = "Internal";
+    Click("AlertDialog/Button_OK");
+    Click("RewardImage");
+    Click("AlertDialog/Button_Yes");
+    Wait(platform::AdNetwork().loadDelaySeconds + 0.05);
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "Open Google ads error, please try again.");
+    EXPECT_EQ(CommonLib::gStarNum, 10);
+    EXPECT_TRUE(IsActive("RewardImage")) << "the offer can be accepted again";
 }
 
 TEST_F(ScoreboardTest, BackKeyLeavesForTheLevelListOrHome) {

@@ -1,5 +1,6 @@
 // The star bar's help: the five cases of the star rules in three languages, and the dialog that shows it
 // with its headings in red.
+#include "game/db/SQLiteHelper.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/scenes/StarRulesHelp.h"
 #include "game/state/CommonLib.h"
@@ -74,9 +75,11 @@ protected:
         ScoreboardSceneLib::ResetToDefaults();
         SceneTest::TearDown();
     }
-    platform::AudioSource* Click() { return Engine().Find("ButtonClickSound")->Get<platform::AudioSource>(); }
+    platform::AudioSource* ClickSound() {
+        return Engine().Find("ButtonClickSound")->Get<platform::AudioSource>();
+    }
     game::MainAlertDialogProgram& Dialog() { return *Board().gDialogProgram; }
-    void Help() { game::ShowStarRulesHelp(&Dialog(), Dialog().IsShown(), Click()); }
+    void Help() { ScoreboardSceneLib::StarInfoBarHelp(&Dialog(), Dialog().IsShown(), ClickSound()); }
     // Pixels of the dialog's message that are plainly red.
     int RedPixels() {
         Frames(1);
@@ -101,11 +104,11 @@ TEST_F(StarRulesHelpDialogTest, BuildSettingsShowTheOneStarPassesWithTheHeadingI
     EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
     EXPECT_FALSE(IsActive("AlertDialog/Button_Yes"));
     EXPECT_EQ(Dialog().gDialogWhich, "");
-    EXPECT_EQ(Click()->PlayCount(), 1);
+    EXPECT_EQ(ClickSound()->PlayCount(), 1);
     EXPECT_GT(RedPixels(), 100) << "the heading is drawn red";
 
     Help(); // a second touch while the help shows
-    EXPECT_EQ(Click()->PlayCount(), 1);
+    EXPECT_EQ(ClickSound()->PlayCount(), 1);
 
     Dialog().Show("info", "In 1 ~ 5 pass of each level: get 1 star.", 1, true);
     EXPECT_EQ(RedPixels(), 0) << "without the markup nothing is red";
@@ -116,15 +119,40 @@ TEST_F(StarRulesHelpDialogTest, RulesWithoutACaseOnlyClick) {
     ScoreboardSceneLib::gSuccessCntForGetOneStar = -2;
     LoadLevel(3, 1);
     Help();
-    EXPECT_EQ(Click()->PlayCount(), 1);
+    EXPECT_EQ(ClickSound()->PlayCount(), 1);
     EXPECT_FALSE(Dialog().IsShown());
 
     ScoreboardSceneLib::gSuccessCntForGetOneStar = 4;
     CommonLib::gSoundEnableFlag = false;
     Help();
-    EXPECT_EQ(Click()->PlayCount(), 1) << "sound off";
+    EXPECT_EQ(ClickSound()->PlayCount(), 1) << "sound off";
     ASSERT_TRUE(Dialog().IsShown());
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "说 明");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StarRulesHelpDialogTest, TheScoreboardsStarBarOpensTheHelp) {
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(3, 0, 1, 7, 1, 0, true);
+    }
+    CommonLib::gIsChineseLanguage = 0;
+    CommonLib::gLevelId = 3;
+    CommonLib::gLevelCurrentScore = 7;
+    CommonLib::gCustomConditionPassFlag = true;
+    CommonLib::gLevelBestScore = 7;
+    CommonLib::gLevelGameOverSuccessCnt = 1;
+    OpenScene("ScoreboardScene");
+    Wait(1);
+    Click("star_info_bar");
+    EXPECT_TRUE(IsActive("AlertDialog"));
+    EXPECT_EQ(TextOf("AlertDialog/Text"),
+              "<color='#FF0000'>In 1 ~ 5 pass of each level: </color>get 1 star.");
+    Click("AlertDialog/Button_OK");
+    EXPECT_FALSE(IsActive("AlertDialog"));
 }
 
 } // namespace

@@ -82,6 +82,13 @@ TEST_F(ScrollViewTest, ItemsAreLaidOutInCentredRows) {
     EXPECT_FLOAT_EQ(c.y + c.h - (first.y + first.h), 0);
     // Four rows of 200 with 30 between.
     EXPECT_FLOAT_EQ(content->LayoutSize().y, 4 * 200 + 3 * 30);
+
+    // Ten items in three columns leave one in the last row: at the left, or in the middle when asked.
+    EXPECT_FLOAT_EQ(content->FindChild("Item9")->CanvasRect().x, first.x);
+    Grid().centerLastRow = true;
+    Grid().Layout();
+    EXPECT_FLOAT_EQ(content->FindChild("Item9")->CanvasRect().x, content->FindChild("Item1")->CanvasRect().x);
+    EXPECT_FLOAT_EQ(content->FindChild("Item6")->CanvasRect().x, first.x) << "full rows are unchanged";
 }
 
 TEST_F(ScrollViewTest, OtherModesKeepTheColumnsAndMissingViewsChangeNothing) {

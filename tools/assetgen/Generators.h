@@ -12,6 +12,7 @@ void GenerateBoardIcons(AssetSink& sink, const TextRenderer& text);
 void GenerateBoardEffects(AssetSink& sink, const TextRenderer& text);
 void GenerateSkinIcons(AssetSink& sink, const TextRenderer& text);
 void GenerateMenuSprites(AssetSink& sink, const TextRenderer& text);
+void GenerateFaceSymbols(AssetSink& sink);
 void GenerateBackgrounds(AssetSink& sink);
 void GenerateSounds(AssetSink& sink);
 void GenerateMusic(AssetSink& sink);

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         assetgen::GenerateBoardEffects(sink, text);
         assetgen::GenerateSkinIcons(sink, text);
         assetgen::GenerateMenuSprites(sink, text);
+        assetgen::GenerateFaceSymbols(sink);
         assetgen::GenerateBackgrounds(sink);
         assetgen::GenerateSounds(sink);
         assetgen::GenerateMusic(sink);

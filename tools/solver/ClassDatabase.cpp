@@ -14,20 +14,6 @@ namespace {
 constexpr std::uint8_t kUnseen = 0xFF;
 constexpr int kMaxClasses = 6;
 
-// The merged puzzle's grid as a cell store for the shared slide rule.
-struct ClassCells {
-    std::array<int, kMaxCells>& values; // class, kBlankCell or kObstacleCell
-    int rows;
-    int columns;
-    int Get(Cell cell) const { return values[cell.row * columns + cell.col]; }
-    void MoveInto(Cell to, Cell from) {
-        values[to.row * columns + to.col] = values[from.row * columns + from.col];
-        values[from.row * columns + from.col] = kBlankCell;
-    }
-    int RowCount() const { return rows; }
-    int ColumnCount() const { return columns; }
-};
-
 bool FixedCell(const PuzzleModel& model, std::uint8_t code) {
     return !model.IsButtonCode(code) && model.ValueOf(code) != kBlankCell;
 }
@@ -120,10 +106,10 @@ std::vector<std::vector<int>> ClassDatabase::CandidateClassMaps(const PuzzleMode
 }
 
 bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& classOfCode, unsigned threads,
-                          std::uint64_t maxStates) {
+                          std::uint64_t maxStates, CountedSlides counted, Deadline deadline) {
     table_.clear();
     const std::uint64_t count = CountStates(model, classOfCode);
-    if (count == 0 || count > maxStates) return false;
+    if (count == 0 || count > maxStates || count > UINT32_MAX) return false;
     rows_ = model.Rows();
     columns_ = model.Columns();
     freeCells_.clear();
@@ -175,67 +161,141 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
     fullIndex_ = 0;
     for (std::size_t c = 0; c < totals_.size(); ++c) fullIndex_ += totals_[c] * strides_[c];
 
+    counted_ = counted;
     table_.assign(count, kUnseen);
     Sequence goal{};
     for (std::size_t i = 0; i < freeCells_.size(); ++i) goal[i] = classOfCode_[model.Target()[freeCells_[i]]];
     table_[Rank(goal)] = 0;
 
-    // Layer by layer; threads share the table and may both write the same new distance, which is harmless.
-    const int cells = model.CellCount();
-    for (int depth = 0; depth < 254; ++depth) {
-        std::atomic<std::uint64_t> added{0};
-        auto expand = [&](std::uint64_t begin, std::uint64_t end) {
-            std::uint64_t local = 0;
-            Sequence sequence{};
-            std::array<int, kMaxCells> values{};
-            // Ranks follow the sequences' lexicographic order, so the next rank is the next permutation.
-            if (begin < end) Unrank(begin, sequence);
-            const int free = static_cast<int>(freeCells_.size());
-            for (std::uint64_t rank = begin; rank < end;
-                 ++rank, std::next_permutation(sequence.begin(), sequence.begin() + free)) {
-                if (std::atomic_ref<std::uint8_t>(table_[rank]).load(std::memory_order_relaxed) != depth)
-                    continue;
-                for (int cell = 0; cell < cells; ++cell) values[cell] = kObstacleCell;
-                Cell blank;
-                for (std::size_t i = 0; i < freeCells_.size(); ++i) {
-                    const int cell = freeCells_[i];
-                    values[cell] = sequence[i] == blankClass_ ? kBlankCell : sequence[i];
-                    if (sequence[i] == blankClass_) blank = {cell / columns_, cell % columns_};
+    // Every slide, per free cell of the blank: the free cells from the blank to the clicked button, which
+    // is all a slide needs to know (the shared slide rule accepts exactly the runs without fixed cells).
+    struct Slide {
+        std::array<std::uint8_t, 5> path{}; // path[0] the blank, path[length] the clicked button
+        std::uint8_t length = 0;
+        std::uint8_t lowest = 0; // the first position of the sequence the slide changes
+        bool costs = true;
+    };
+    const int free = static_cast<int>(freeCells_.size());
+    std::vector<std::vector<Slide>> slidesFrom(free);
+    for (int from = 0; from < free; ++from) {
+        const Cell blank{freeCells_[from] / columns_, freeCells_[from] % columns_};
+        for (const auto& [rowStep, colStep] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
+            Slide slide;
+            slide.path[0] = static_cast<std::uint8_t>(from);
+            const bool horizontal = rowStep == 0;
+            slide.costs = counted == CountedSlides::All || (counted == CountedSlides::Horizontal) == horizontal;
+            for (Cell cell{blank.row + rowStep, blank.col + colStep};
+                 cell.row >= 0 && cell.col >= 0 && cell.row < rows_ && cell.col < columns_;
+                 cell = {cell.row + rowStep, cell.col + colStep}) {
+                const int index = freeIndexOfCell_[cell.row * columns_ + cell.col];
+                if (index < 0) break; // a fixed cell stops every slide through it
+                slide.path[++slide.length] = static_cast<std::uint8_t>(index);
+                slide.lowest = std::min(slide.path[0], static_cast<std::uint8_t>(index));
+                slidesFrom[from].push_back(slide);
+            }
+        }
+    }
+
+    // Layer by layer from the goal (a 0-1 search when some slides are free), each layer a list of ranks.
+    // The threads share the table; a distance only ever goes down, by compare-and-swap, so a race can cost
+    // time but never leave a value too high.
+    std::atomic<bool> late{false};
+    auto lower = [&](std::uint64_t rank, std::uint8_t distance) {
+        std::atomic_ref<std::uint8_t> slot(table_[rank]);
+        std::uint8_t seen = slot.load(std::memory_order_relaxed);
+        while (seen > distance) {
+            if (slot.compare_exchange_weak(seen, distance, std::memory_order_relaxed)) return true;
+        }
+        return false;
+    };
+    std::vector<std::uint32_t> layer{static_cast<std::uint32_t>(Rank(goal))};
+    const unsigned workers = std::max(1u, threads);
+    for (int depth = 0; depth < 254 && !layer.empty(); ++depth) {
+        std::vector<std::vector<std::uint32_t>> nextParts(workers);
+        std::atomic<std::size_t> nextBlock{0};
+        constexpr std::size_t kBlock = 4096;
+        auto expand = [&](unsigned worker) {
+            std::vector<std::uint32_t>& next = nextParts[worker];
+            std::vector<Sequence> sameDepth; // reached by free slides: expanded in this layer too
+            // The rank is a sum over positions; a child shares the parent's sum up to its first change.
+            std::array<std::uint64_t, kMaxCells + 1> prefixRank{};
+            std::array<int, kMaxCells + 1> prefixIndex{};
+            auto expandOne = [&](const Sequence& sequence) {
+                int blank = 0;
+                prefixIndex[0] = fullIndex_;
+                for (int i = 0; i < free; ++i) {
+                    const int cls = sequence[i];
+                    if (cls == blankClass_) blank = i;
+                    prefixRank[i + 1] = prefixRank[i] + below_[prefixIndex[i] * classSlots_ + cls];
+                    prefixIndex[i + 1] = prefixIndex[i] - strides_[cls];
                 }
-                auto trySlide = [&](Cell clicked) {
-                    std::array<int, kMaxCells> child = values;
-                    ClassCells store{child, rows_, columns_};
-                    if (CheckSlide(store, blank, clicked) != SlideResult::Moved) return;
-                    ApplySlide(store, blank, clicked);
-                    Sequence next{};
-                    for (std::size_t i = 0; i < freeCells_.size(); ++i) {
-                        const int value = child[freeCells_[i]];
-                        next[i] = static_cast<std::uint8_t>(value == kBlankCell ? blankClass_ : value);
-                    }
-                    std::atomic_ref<std::uint8_t> slot(table_[Rank(next)]);
-                    if (slot.load(std::memory_order_relaxed) == kUnseen) {
-                        slot.store(static_cast<std::uint8_t>(depth + 1), std::memory_order_relaxed);
-                        ++local;
-                    }
+                struct Child {
+                    std::uint64_t rank;
+                    const Slide* slide;
                 };
-                for (int col = 0; col < columns_; ++col) {
-                    if (col != blank.col) trySlide({blank.row, col});
+                std::array<Child, 2 * kMaxCells> children;
+                int childCount = 0;
+                Sequence moved = sequence;
+                for (const Slide& slide : slidesFrom[blank]) {
+                    for (int k = 0; k < slide.length; ++k) moved[slide.path[k]] = sequence[slide.path[k + 1]];
+                    moved[slide.path[slide.length]] = static_cast<std::uint8_t>(blankClass_);
+                    std::uint64_t rank = prefixRank[slide.lowest];
+                    int index = prefixIndex[slide.lowest];
+                    for (int i = slide.lowest; i < free; ++i) {
+                        rank += below_[index * classSlots_ + moved[i]];
+                        index -= strides_[moved[i]];
+                    }
+                    for (int k = 0; k <= slide.length; ++k) moved[slide.path[k]] = sequence[slide.path[k]];
+                    __builtin_prefetch(&table_[rank], 1);
+                    children[childCount++] = {rank, &slide};
                 }
-                for (int row = 0; row < rows_; ++row) {
-                    if (row != blank.row) trySlide({row, blank.col});
+                for (int k = 0; k < childCount; ++k) {
+                    const Child& child = children[k];
+                    const bool costs = child.slide->costs;
+                    if (!lower(child.rank, static_cast<std::uint8_t>(depth + (costs ? 1 : 0)))) continue;
+                    if (costs) {
+                        next.push_back(static_cast<std::uint32_t>(child.rank));
+                    } else {
+                        Sequence reached = sequence;
+                        const Slide& slide = *child.slide;
+                        for (int j = 0; j < slide.length; ++j) reached[slide.path[j]] = sequence[slide.path[j + 1]];
+                        reached[slide.path[slide.length]] = static_cast<std::uint8_t>(blankClass_);
+                        sameDepth.push_back(reached);
+                    }
+                }
+            };
+            Sequence sequence{};
+            for (std::size_t begin = nextBlock++ * kBlock; begin < layer.size(); begin = nextBlock++ * kBlock) {
+                if (late || std::chrono::steady_clock::now() > deadline) {
+                    late = true;
+                    return;
+                }
+                const std::size_t end = std::min(layer.size(), begin + kBlock);
+                for (std::size_t k = begin; k < end; ++k) {
+                    // Lowered by a free slide after it was listed: expanded at its lower depth already.
+                    if (table_[layer[k]] != depth) continue;
+                    Unrank(layer[k], sequence);
+                    expandOne(sequence);
+                    while (!sameDepth.empty()) {
+                        const Sequence reached = sameDepth.back();
+                        sameDepth.pop_back();
+                        expandOne(reached);
+                    }
                 }
             }
-            added += local;
         };
-        const unsigned workers = std::max(1u, threads);
         std::vector<std::thread> pool;
-        const std::uint64_t chunk = (count + workers - 1) / workers;
-        for (unsigned w = 0; w < workers; ++w) {
-            const std::uint64_t begin = std::min<std::uint64_t>(count, w * chunk);
-            pool.emplace_back(expand, begin, std::min<std::uint64_t>(count, begin + chunk));
-        }
+        for (unsigned w = 0; w < workers; ++w) pool.emplace_back(expand, w);
         for (auto& thread : pool) thread.join();
-        if (added == 0) break;
+        if (late) {
+            table_.clear();
+            return false;
+        }
+        layer.clear();
+        for (auto& part : nextParts) {
+            layer.insert(layer.end(), part.begin(), part.end());
+            std::vector<std::uint32_t>().swap(part);
+        }
     }
     return true;
 }

@@ -6,19 +6,27 @@
 
 #include "tools/solver/PuzzleModel.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 namespace game::solver {
 
+// Which slides a table counts. A table that counts only the slides along one axis treats the others as
+// free; since every slide is either horizontal or vertical, a horizontal and a vertical bound add up.
+enum class CountedSlides : std::uint8_t { All, Horizontal, Vertical };
+
 class ClassDatabase {
 public:
+    using Deadline = std::chrono::steady_clock::time_point;
     // `classOfCode` gives each button code its class 0..K-1 (K <= 6). False when the level does not fit
-    // (exchanges, no blank) or has more than `maxStates` arrangements.
+    // (exchanges, no blank), has more than `maxStates` arrangements or the deadline passes first.
     bool Build(const PuzzleModel& model, const std::vector<int>& classOfCode, unsigned threads,
-               std::uint64_t maxStates);
+               std::uint64_t maxStates, CountedSlides counted = CountedSlides::All,
+               Deadline deadline = Deadline::max());
     int Distance(const Codes& codes) const;
     std::uint64_t Size() const { return table_.size(); }
+    CountedSlides Counted() const { return counted_; }
 
     // Arrangements a class map would tabulate; 0 when it does not fit.
     static std::uint64_t CountStates(const PuzzleModel& model, const std::vector<int>& classOfCode);
@@ -46,6 +54,7 @@ private:
     std::vector<std::uint64_t> below_;        // [count vector * classSlots_ + class]
     int classSlots_ = 0;
     int fullIndex_ = 0;
+    CountedSlides counted_ = CountedSlides::All;
     std::vector<std::uint8_t> table_;
 };
 

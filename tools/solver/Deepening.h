@@ -1,15 +1,19 @@
 #pragma once
 // Iterative deepening from the start. The bound of a state is its exact distance when it lies in the
-// breadth-first ball around the solved grids, else the larger of the ball's radius + 1 and the line
-// abstraction bound; the search stops as soon as it reaches the ball within the current depth.
+// breadth-first ball around the solved grids, else the largest of the ball's radius + 1, the class tables
+// and the sum of a horizontal and a vertical bound (line bounds and one-axis class tables: every slide
+// is either horizontal or vertical, so the two add up). The search stops as soon as it reaches the ball
+// within the current depth. Each round is split over threads below a shallow frontier.
 
 #include "tools/solver/ClassDatabase.h"
 #include "tools/solver/Heuristic.h"
 #include "tools/solver/Search.h"
 #include "tools/solver/StateTable.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace game::solver {
 
@@ -20,35 +24,57 @@ public:
     // Fills moves, found, optimal, lowerBound and adds the states searched.
     void Run(SearchResult& result);
 
+    // The admissible estimate of the fewest steps from `codes` to a solved grid, without the ball.
+    int Estimate(const Codes& codes) const;
+
+    // An upper bound when the proof did not finish: a beam of the `width` states with the lowest
+    // estimates, layer by layer from the start, until it meets the ball; shorter than `moves` or nothing.
+    std::optional<std::vector<Move>> Beam(std::size_t width, std::size_t shorterThan, double seconds) const;
+
 private:
     struct Visited {
         PackedState key;
         std::uint8_t depth = 0;
         std::uint32_t iteration = 0;
     };
+    // One thread's share of a round: its path, its own table of states seen and its findings.
+    struct Worker {
+        std::vector<Codes> path;
+        std::vector<Visited> visited;
+        std::uint32_t iteration = 0;
+        int nextBound = 0;
+        std::uint64_t nodes = 0;
+        std::uint32_t meeting = StateTable::kNone;
+    };
+    // A state below the frontier, with the path that reached it.
+    struct FrontierNode {
+        std::vector<Codes> path;
+    };
     enum class Outcome { Found, TimedOut, Exhausted };
     // Deepens from `lowerBound` until a solution; raises `lowerBound` as rounds finish.
     Outcome Search(std::vector<Move>& moves, int& lowerBound);
     int Bound(const Codes& codes, std::uint32_t& ballIndex) const;
-    bool Descend(const Codes& codes, int depth, int bound);
-    bool OutOfTime();
+    // The estimate of a child at `depth` below the start: -1 when it is the ball's state and within the
+    // bound (`ballIndex` set), else its estimate (beyond the bound when it prunes).
+    int ChildEstimate(const Codes& child, int depth, int bound, std::uint32_t& ballIndex) const;
+    bool Descend(Worker& worker, const Codes& codes, int depth, int bound);
+    bool OutOfTime(Worker& worker);
 
     const PuzzleModel& model_;
     const StateTable& ball_;
     int ballRadius_;
     std::chrono::steady_clock::time_point start_;
     const SearchLimits& limits_;
-    int Estimate(const Codes& codes) const;
 
     WalkingBound walking_;
-    std::vector<std::unique_ptr<ClassDatabase>> databases_;
-    std::vector<Visited> visited_;
-    std::uint32_t iteration_ = 0;
-    std::vector<Codes> path_;
+    std::vector<std::unique_ptr<ClassDatabase>> databases_; // counting every slide
+    std::vector<std::unique_ptr<ClassDatabase>> horizontal_, vertical_;
+    std::vector<Worker> workers_;
+    std::atomic<bool> found_{false};
+    std::atomic<bool> timedOut_{false};
+    std::vector<Codes> solution_; // the path from the start into the ball
     std::uint32_t meeting_ = StateTable::kNone;
-    int nextBound_ = 0;
-    std::uint64_t nodes_ = 0;
-    bool timedOut_ = false;
+    std::uint64_t frontierNodes_ = 0;
     std::chrono::steady_clock::time_point deadline_;
 };
 

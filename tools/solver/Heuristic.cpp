@@ -15,6 +15,9 @@ bool LineAbstraction::Build(const PuzzleModel& model, Axis axis, std::size_t max
     columns_ = model.Columns();
     cells_ = model.CellCount();
     groups_ = axis == Axis::Rows ? model.Rows() : model.Columns();
+    for (int cell = 0; cell < cells_; ++cell) {
+        groupOfCell_[cell] = static_cast<std::int8_t>(axis == Axis::Rows ? cell / columns_ : cell % columns_);
+    }
     bool hasBlank = false;
     for (int code = 0; code < model.CodeCount(); ++code) {
         if (model.ValueOf(static_cast<std::uint8_t>(code)) == kBlankCell) {
@@ -94,7 +97,57 @@ bool LineAbstraction::Build(const PuzzleModel& model, Axis axis, std::size_t max
         }
     }
     ready_ = true;
+    BuildCompact();
     return true;
+}
+
+std::uint64_t LineAbstraction::CompactKey(const Counts& counts, int blankGroup) const {
+    std::uint64_t key = static_cast<std::uint64_t>(blankGroup) + 1; // never 0, which marks an empty slot
+    for (int i = 0; i < groups_ * labels_; ++i) key = (key << 3) | counts[i];
+    return key;
+}
+
+namespace {
+
+std::size_t CompactSlot(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20);
+}
+
+} // namespace
+
+void LineAbstraction::BuildCompact() {
+    compact_.clear();
+    if (3 + 3 * groups_ * labels_ > 56) return;
+    std::size_t slots = 1;
+    while (slots < distances_.Size() * 2) slots <<= 1;
+    compact_.assign(slots, 0);
+    const int digits = groups_ * labels_;
+    keyPart_.assign(static_cast<std::size_t>(cells_) * 32, 0);
+    for (int cell = 0; cell < cells_; ++cell) {
+        for (int code = 0; code < 32; ++code) {
+            std::uint64_t& part = keyPart_[cell * 32 + code];
+            if (code == blankCode_) {
+                part = static_cast<std::uint64_t>(GroupOf(cell) + 1) << (3 * digits);
+            } else if (labelOfCode_[code] >= 0) {
+                part = 1ull << (3 * (digits - 1 - (GroupOf(cell) * labels_ + labelOfCode_[code])));
+            }
+        }
+    }
+    for (std::uint32_t index = 0; index < distances_.Size(); ++index) {
+        // Decode the table's key (blank line, direction, counts; see Encode) into the compact form.
+        const PackedState& state = distances_.Key(index);
+        auto bits = [&](int at, int width) {
+            std::uint64_t value = at < 64 ? state.lo >> at : state.hi >> (at - 64);
+            if (at < 64 && at + width > 64) value |= state.hi << (64 - at);
+            return value & ((1ull << width) - 1);
+        };
+        Counts counts{};
+        for (int i = 0; i < groups_ * labels_; ++i) counts[i] = static_cast<std::uint8_t>(bits(5 + 3 * i, 3));
+        const std::uint64_t key = CompactKey(counts, static_cast<int>(bits(0, 3)));
+        std::size_t slot = CompactSlot(key) & (slots - 1);
+        while (compact_[slot] != 0) slot = (slot + 1) & (slots - 1);
+        compact_[slot] = (key << 8) | distances_.Depth(index);
+    }
 }
 
 PackedState LineAbstraction::Encode(const Counts& counts, int blankGroup, int direction) const {
@@ -117,6 +170,16 @@ PackedState LineAbstraction::Encode(const Counts& counts, int blankGroup, int di
 
 int LineAbstraction::Distance(const Codes& codes) const {
     if (!ready_) return 0;
+    if (!compact_.empty()) {
+        // No count exceeds a line's cells (at most 5), so the per-cell terms never carry between digits.
+        std::uint64_t key = 0;
+        for (int cell = 0; cell < cells_; ++cell) key += keyPart_[cell * 32 + codes[cell]];
+        const std::size_t mask = compact_.size() - 1;
+        for (std::size_t slot = CompactSlot(key) & mask; compact_[slot] != 0; slot = (slot + 1) & mask) {
+            if ((compact_[slot] >> 8) == key) return static_cast<int>(compact_[slot] & 0xFF);
+        }
+        return 0;
+    }
     Counts counts{};
     int blank = 0;
     for (int cell = 0; cell < cells_; ++cell) {

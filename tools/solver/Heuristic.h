@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace game::solver {
 
@@ -31,7 +32,16 @@ private:
     };
     using Counts = std::array<std::uint8_t, 40>; // [group * labels + label]
     PackedState Encode(const Counts& counts, int blankGroup, int direction) const;
-    int GroupOf(int cell) const { return axis_ == Axis::Rows ? cell / columns_ : cell % columns_; }
+    int GroupOf(int cell) const { return groupOfCell_[cell]; }
+    std::array<std::int8_t, kMaxCells> groupOfCell_{};
+
+    // The distances again as one word per state (key above, distance in the low byte) in a small
+    // open-addressed table that stays in cache; empty when the keys do not fit a word.
+    std::uint64_t CompactKey(const Counts& counts, int blankGroup) const;
+    void BuildCompact();
+    std::vector<std::uint64_t> compact_;
+    // Per cell and code, what the cell adds to the compact key: the key is a sum, one term per cell.
+    std::vector<std::uint64_t> keyPart_;
 
     bool ready_ = false;
     Axis axis_ = Axis::Rows;
@@ -49,9 +59,10 @@ class WalkingBound {
 public:
     explicit WalkingBound(const PuzzleModel& model);
     bool Ready() const { return rows_.Ready() && columns_.Ready(); }
-    int Estimate(const Codes& codes) const {
-        return Ready() ? rows_.Distance(codes) + columns_.Distance(codes) : 0;
-    }
+    int Estimate(const Codes& codes) const { return Horizontal(codes) + Vertical(codes); }
+    // Bounds on the horizontal and on the vertical slides alone.
+    int Horizontal(const Codes& codes) const { return Ready() ? columns_.Distance(codes) : 0; }
+    int Vertical(const Codes& codes) const { return Ready() ? rows_.Distance(codes) : 0; }
 
 private:
     LineAbstraction rows_;

@@ -132,7 +132,11 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     }
     result.method = limits.plainBreadthFirst ? "bfs" : "bibfs";
 
-    // Phase 1: breadth-first from both ends, always growing the smaller frontier.
+    // Phase 1: breadth-first from both ends, always growing the smaller frontier. Where the deepening has
+    // tables and line bounds it gets most of the budget; with switches or transforms it has only the
+    // ball's radius, so the breadth-first search keeps the whole budget.
+    const double breadthFirstSeconds =
+        limits.budgetSeconds * (limits.plainBreadthFirst || model.HasExchanges() ? 1.0 : 0.25);
     Meeting meeting;
     LayerResult stop = LayerResult::Done;
     while (true) {
@@ -165,7 +169,7 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
         stop = ExpandLayer(model, side,
                            limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
                            forwardTurn, meeting, limits.maxStates,
-                           (forwardTurn ? backward : forward).table.Size(), start, limits.budgetSeconds);
+                           (forwardTurn ? backward : forward).table.Size(), start, breadthFirstSeconds);
         result.lowerBound = forward.completeRadius + backward.completeRadius + 1;
         if (limits.progress) {
             limits.progress("depth " + std::to_string(forward.depth) + "+" + std::to_string(backward.depth) +
@@ -187,6 +191,17 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     forward = Side{};
     DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits);
     deepening.Run(result);
+    if (!result.optimal && limits.beamWidth > 0) {
+        // Not proven within the budget: the beam's solution is the upper bound (when it is shorter).
+        if (limits.progress) limits.progress("beam search for an upper bound");
+        auto beam = deepening.Beam(limits.beamWidth, result.found ? result.moves.size() : SIZE_MAX,
+                                   std::max(1.0, limits.budgetSeconds / 4));
+        if (beam) {
+            result.moves = std::move(*beam);
+            result.found = true;
+            result.method += "+beam";
+        }
+    }
     return finish();
 }
 

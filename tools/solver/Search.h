@@ -16,7 +16,10 @@ struct SearchLimits {
     double budgetSeconds = 120;                    // beyond this the best solution found so far is reported
     bool plainBreadthFirst = false;                // one-sided search from the start only, for comparison
     std::uint64_t classDatabaseStates = 300000000; // largest class table the deepening phase builds; 0: none
+    std::uint64_t axisDatabaseStates = 0;          // largest one-axis class table; 0: none
     unsigned databaseThreads = 4;                  // threads that build a class table
+    unsigned searchThreads = 1;                    // threads that share each round of the deepening
+    std::size_t beamWidth = 100'000;               // states per layer of the upper-bound beam; 0: none
     std::function<void(const std::string&)> progress;
 };
 
@@ -26,6 +29,8 @@ struct SearchResult {
     std::vector<Move> moves;
     int lowerBound = 0; // proven minimum number of steps
     std::uint64_t states = 0;
+    std::uint64_t deepeningNodes = 0; // states the deepening phase visited, in deepeningSeconds
+    double deepeningSeconds = 0;
     double seconds = 0;
     std::string method;
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -137,7 +138,9 @@ int main(int argc, char** argv) {
     int checkLevel = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        // No option's value starts with "--" (a walked-steps text starts with a digit or -1): what follows is
+        // the next option, and this one's value is missing.
+        const bool hasValue = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
         if (!hasValue && (arg == "--budget" || arg == "--max-states" || arg == "--threads" ||
                           arg == "--expect" || arg == "--check" || arg == "--level")) {
             std::fprintf(stderr, "%s needs a value%s\n", arg.c_str(),
@@ -206,6 +209,10 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    // The threads also build each level's tables and share its deepening: a level that outlasts the others
+    // still has every core.
+    limits.databaseThreads = threads;
+    limits.searchThreads = threads;
 
     // Larger grids first, so the long searches start early and the small ones fill the gaps.
     std::vector<int> order = levels;

@@ -1,0 +1,35 @@
+#include "game/state/FacePreferences.h"
+
+#include "game/db/FacePreferenceStore.h"
+
+namespace game {
+
+bool FacePreferences::gSymbolFacesFlag = false;
+bool FacePreferences::loaded_ = false;
+
+void FacePreferences::LoadOnce() {
+    if (loaded_) return;
+    FacePreferenceStore store;
+    gSymbolFacesFlag = store.ReadSymbolFaces();
+    store.CloseDatabase();
+    loaded_ = true;
+}
+
+void FacePreferences::UseForThisRun(bool pSymbolFaces) {
+    gSymbolFacesFlag = pSymbolFaces;
+    loaded_ = true;
+}
+
+void FacePreferences::Store(bool pSymbolFaces) {
+    FacePreferenceStore store;
+    store.WriteSymbolFaces(pSymbolFaces);
+    store.CloseDatabase();
+    UseForThisRun(pSymbolFaces);
+}
+
+void FacePreferences::ResetToDefaults() {
+    gSymbolFacesFlag = false;
+    loaded_ = false;
+}
+
+} // namespace game

@@ -1,0 +1,165 @@
+// Opening locked levels from the level list with the unlock flows switched on: buying with stars,
+// reopening a relocked level for stars or by a rewarded video on the simulated network.
+#include "game/db/SQLiteHelper.h"
+#include "game/scenes/LevelSceneProgram.h"
+#include "game/scenes/UnlockFlowSettings.h"
+#include "game/state/CommonLib.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/RewardedVideo.h"
+#include "tests/play/PlayTestSupport.h"
+#include "tests/support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::CommonLib;
+using game::UnlockFlowSettings;
+using platform::AdNetwork;
+using testing_support::ReadLevelRow;
+using testing_support::ReadOne;
+
+std::string Tile(int pLevelId) {
+    char name[32];
+    std::snprintf(name, sizeof name, "LevelGroup%03d", pLevelId);
+    return name;
+}
+
+class LevelUnlockingTest : public testing_support::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        CommonLib::gIsChineseLanguage = 0;
+    }
+    void OpenLevelList(int pLevelType) {
+        CommonLib::gLevelType = pLevelType;
+        OpenScene("LevelScene");
+    }
+    void TouchTile(int pLevelId) { Click(Tile(pLevelId)); }
+    std::string Message() { return TextOf("AlertDialog/Text"); }
+    std::string Which() {
+        return Engine().Find("DialogProgramObj")->Get<game::LevelAlertDialogProgram>()->gDialogWhich;
+    }
+    void Yes() { Click("AlertDialog/Button_Yes"); }
+    void WatchVideo(bool pToTheEnd) {
+        Wait(AdNetwork().loadDelaySeconds + 0.05);
+        ASSERT_TRUE(IsActive("AdOverlay"));
+        if (pToTheEnd) Wait(AdNetwork().videoSeconds + 0.05);
+        Click("AdOverlay/CloseButton");
+        Frames(2);
+    }
+};
+
+TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
+    ASSERT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
+    CommonLib::gStarNum = 11;
+    OpenLevelList(0);
+    ASSERT_TRUE(IsActive(Tile(4) + "/Lock"));
+    TouchTile(4);
+    EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Unlock Level");
+    EXPECT_EQ(Message(), "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
+    EXPECT_EQ(Which(), "unlock");
+    EXPECT_EQ(CommonLib::gWillUnlockIndex, 4);
+    Yes();
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    EXPECT_EQ(CommonLib::gStarNum, 0);
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
+    auto row = ReadLevelRow(4);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->unlock, 1);
+    EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
+
+    TouchTile(4);
+    Wait(0.3);
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
+    EXPECT_EQ(CommonLib::gLevelId, 4);
+}
+
+TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
+    ASSERT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
+    CommonLib::gStarNum = 10;
+    OpenLevelList(0);
+    TouchTile(4);
+    EXPECT_EQ(Message(),
+              "You have 10 stars,\n\nbut you need 11 stars to unlock level,\n\nDo you watch ads to unlock ?");
+    EXPECT_EQ(Which(), "unlock_reward");
+    Yes();
+    EXPECT_EQ(Message(), "Opening Google Ads ...");
+    EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), "rewarded-level-unlock");
+    WatchVideo(true);
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
+    EXPECT_EQ(CommonLib::gStarNum, 10) << "a video costs no stars";
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
+    ASSERT_TRUE(ReadLevelRow(4));
+}
+
+TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
+    ASSERT_EQ(UnlockFlowSettings::ApplyAdUnit("test-unlock-unit"), "");
+    ASSERT_EQ(UnlockFlowSettings::ApplyRelock("3"), "");
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(20, 1, 1, 4, 1, 0, true);
+        db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true); // locked again after three failures
+    }
+    OpenLevelList(1);
+    ASSERT_TRUE(IsActive(Tile(21) + "/Lock"));
+    EXPECT_EQ(Engine().Find(Tile(21) + "/Lock")->Get<platform::Image>()->sprite.key,
+              "LevelScene/Aqua_Lock_Again");
+    TouchTile(21);
+    EXPECT_EQ(Message(),
+              "The level has been locked because it failed 3 times,\n\nDo you watch ads to unlock level ?");
+    EXPECT_EQ(Which(), "unlock_reward");
+    Yes();
+    EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), "test-unlock-unit");
+    WatchVideo(false);
+    EXPECT_EQ(Message(), "Ads does not watch finish, so no reward.");
+    EXPECT_TRUE(IsActive(Tile(21) + "/Lock")) << "closed early: still locked";
+    EXPECT_EQ(ReadLevelRow(21)->unlock, -1);
+    Click("AlertDialog/Button_OK");
+
+    TouchTile(21);
+    Yes();
+    WatchVideo(true);
+    EXPECT_FALSE(IsActive(Tile(21) + "/Lock"));
+    auto row = ReadLevelRow(21);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->unlock, 1);
+    EXPECT_EQ(row->failure, 0) << "its counts start again";
+    TouchTile(21);
+    Wait(0.3);
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
+    EXPECT_EQ(CommonLib::gLevelId, 21);
+}
+
+TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
+    ASSERT_EQ(UnlockFlowSettings::ApplyRelock("3,8"), "");
+    CommonLib::gStarNum = 9;
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true);
+    }
+    OpenLevelList(1);
+    TouchTile(21);
+    EXPECT_EQ(Message(), "You have 9 stars,\n\ndo you reduce 8 stars to unlock level ?");
+    EXPECT_EQ(Which(), "unlock_again");
+    Yes();
+    EXPECT_EQ(CommonLib::gStarNum, 1);
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "1");
+    EXPECT_FALSE(IsActive(Tile(21) + "/Lock"));
+
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(22, 1, -1, 0, 0, 3, true);
+    }
+    platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);
+    OpenLevelList(1);
+    TouchTile(22);
+    EXPECT_EQ(Message(),
+              "You have 1 stars,\n\nbut you need 8 stars to unlock level,\n\nDo you watch ads to unlock ?");
+    Yes();
+    EXPECT_EQ(Message(), "No network to show Google Ads !!");
+    EXPECT_TRUE(IsActive(Tile(22) + "/Lock"));
+}
+
+} // namespace

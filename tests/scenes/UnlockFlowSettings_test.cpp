@@ -1,0 +1,58 @@
+// The command-line settings that switch the level chooser's unlock flows on.
+#include "game/scenes/UnlockFlowSettings.h"
+#include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::CommonLib;
+using game::UnlockFlowSettings;
+
+class UnlockFlowSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { game::ResetSharedState(); }
+    void TearDown() override { game::ResetSharedState(); }
+};
+
+TEST_F(UnlockFlowSettingsTest, BuyingLevelsTurnsOffOneByOneAndSuppliesAVideoUnit) {
+    EXPECT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
+    EXPECT_FALSE(CommonLib::gLevelOneByOne);
+    EXPECT_EQ(CommonLib::gUnlockLevelStarNum, 5);
+    EXPECT_EQ(CommonLib::gUnlockLevelStarAddNum, 2);
+    EXPECT_EQ(UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock, "rewarded-level-unlock");
+    EXPECT_EQ(UnlockFlowSettings::ApplyBuyLevels("7"), "");
+    EXPECT_EQ(CommonLib::gUnlockLevelStarAddNum, 0);
+}
+
+TEST_F(UnlockFlowSettingsTest, RelockWithOrWithoutAPriceAndANamedUnit) {
+    EXPECT_EQ(UnlockFlowSettings::ApplyAdUnit("test-unlock-unit"), "");
+    EXPECT_EQ(UnlockFlowSettings::ApplyRelock("3"), "");
+    EXPECT_EQ(CommonLib::gAgainLockOnFailureCnt, 3);
+    EXPECT_EQ(CommonLib::gAgainUnlockLevelStarNum, -1) << "no price: a video reopens it";
+    EXPECT_EQ(UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock, "test-unlock-unit") << "a named unit stays";
+    EXPECT_EQ(UnlockFlowSettings::ApplyRelock("2,8"), "");
+    EXPECT_EQ(CommonLib::gAgainUnlockLevelStarNum, 8);
+}
+
+TEST_F(UnlockFlowSettingsTest, BadValuesSayWhatIsWrongAndChangeNothing) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"", "--buy-levels needs PRICE[,STEP], not \"\""},
+        {"five", "--buy-levels needs PRICE[,STEP], not \"five\""},
+        {"5,", "--buy-levels needs PRICE[,STEP], not \"5,\""},
+        {"-5", "--buy-levels needs PRICE[,STEP], not \"-5\""},
+        {"0", "--buy-levels 0: 0 is out of range (1 to 1000000)"},
+        {"5,99999999999", "--buy-levels 5,99999999999: 99999999999 is out of range (0 to 1000000)"},
+    };
+    for (const auto& [value, message] : bad) EXPECT_EQ(UnlockFlowSettings::ApplyBuyLevels(value), message);
+    EXPECT_EQ(UnlockFlowSettings::ApplyRelock("0"), "--relock 0: 0 is out of range (1 to 1000)");
+    EXPECT_EQ(UnlockFlowSettings::ApplyAdUnit("a b"),
+              "--unlock-ad-unit needs an ad unit id without spaces, not \"a b\"");
+    EXPECT_TRUE(CommonLib::gLevelOneByOne);
+    EXPECT_EQ(CommonLib::gUnlockLevelStarNum, 0);
+    EXPECT_EQ(CommonLib::gAgainLockOnFailureCnt, 0);
+    EXPECT_FALSE(UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock);
+}
+
+} // namespace
