@@ -10,10 +10,6 @@ void MainSceneProgram::SetupKeyboardFocus() {
     if (!grid) grid = &gMainObjects2D->Add<platform::FocusGrid>();
     grid->rows = gPuzzleYNum;
     grid->columns = gPuzzleXNum;
-    grid->objectAt = [this](int pRow, int pCol) -> platform::SceneObject* {
-        const int index = gPuzzleCurrentButtonIndexs.at(pRow).at(pCol);
-        return index >= 0 ? gPuzzleButtonObjs[index] : nullptr;
-    };
     grid->cellRect = [this](int pRow, int pCol) {
         // Where a button placed in that cell stands, measured from the first button.
         const platform::SceneObject& reference = *gPuzzleButtonObjs[0];

@@ -181,7 +181,7 @@ SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
 // board, centred on the screen whichever cell the finger points at.
 void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
     const Vec2 group = gFingerGroupObj->AnchoredPosition();
-    const float canvasWidth = GetEngine().Find("Canvas")->LayoutSize().x;
+    const float canvasWidth = GetEngine().Require("Canvas").LayoutSize().x;
     const int pitch = gButtonDist + gButtonSize;
     const float boardBottom = static_cast<float>(-(gPuzzleYNum * pitch) / 2);
     float handBottom = group.y;

@@ -79,10 +79,10 @@ void BuildTutorial(SceneObject& canvas) {
     // The step-counter panel sits under the counter; its finger points up at it.
     SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 380}, {940, 300}}, "", "",
                                     {1, 1, 0.9f, 0.96f});
-    auto& text = *limit.FindChild("Text")->Get<platform::Text>();
+    auto& text = limit.RequireChild<platform::Text>("Text");
     text.color = {0.1f, 0.1f, 0.3f, 1};
     text.fontSize = 50;
-    limit.FindChild("Text")->SetSize({-40, -40});
+    limit.RequireChild("Text").SetSize({-40, -40});
     limit.Add<platform::Animator>();
     limit.Add<PopInAnimationProgram>();
     SceneObject& limitFinger =

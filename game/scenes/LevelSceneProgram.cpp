@@ -50,11 +50,11 @@ void LevelSceneProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();
     gScrollViewContent = e.Find("Scroll View/Viewport/Content");
     gLevelGroupOriginal = e.Find("LevelGroupOriginal");
-    gDialogProgram = e.Find("DialogProgramObj")->Get<LevelAlertDialogProgram>();
+    gDialogProgram = &e.Require<LevelAlertDialogProgram>("DialogProgramObj");
     gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
-    gTotalLevelPassTextComp = e.Find("TotalLevelCount/Number")->Get<platform::Text>();
+    gTotalLevelPassTextComp = &e.Require<platform::Text>("TotalLevelCount/Number");
     gTypeLevelPassImageTransformComp = e.Find("TypeLevelCount/LevelPass");
-    gTypeLevelPassTextComp = e.Find("TypeLevelCount/Number")->Get<platform::Text>();
+    gTypeLevelPassTextComp = &e.Require<platform::Text>("TypeLevelCount/Number");
 }
 
 void LevelSceneProgram::InitialData() {
@@ -112,11 +112,11 @@ void LevelSceneProgram::InitialView() {
     Engine& e = GetEngine();
     CommonLib::ChangeBackground(e.MainCamera());
     const platform::Color label = LabelColor();
-    platform::Text* title = e.Find("Title")->Get<platform::Text>();
+    platform::Text* title = &e.Require<platform::Text>("Title");
     SceneObject* totalBar = e.Find("TotalLevelCount");
     SceneObject* typeBar = e.Find("TypeLevelCount");
-    platform::Text* totalLabel = e.Find("TotalLevelCount/Text")->Get<platform::Text>();
-    platform::Text* typeLabel = e.Find("TypeLevelCount/Text")->Get<platform::Text>();
+    platform::Text* totalLabel = &e.Require<platform::Text>("TotalLevelCount/Text");
+    platform::Text* typeLabel = &e.Require<platform::Text>("TypeLevelCount/Text");
     title->color = totalLabel->color = typeLabel->color = label;
     if (CommonLib::gLevelCount.size() > 1 || CommonLib::gLevelOneByOne) {
         title->text = Lang("Level", "关  卡", "關  卡");
@@ -147,7 +147,7 @@ void LevelSceneProgram::InitialView() {
         screenShots = std::make_unique<SQLiteHelper>();
         if (gDecodeScreenShotsInBackground) gPictureDecoder = std::make_unique<platform::PngDecodeQueue>();
     }
-    gLevelGroupOriginal->FindChild("ReplayImage")->SetActive(false);
+    gLevelGroupOriginal->RequireChild("ReplayImage").SetActive(false);
     const std::string bestPrefix = Lang("Best: ", "最佳: ", "最佳: ");
     platform::Sprite againLockSprite{"LevelScene/Aqua_Lock_Again", nullptr};
 
@@ -157,7 +157,7 @@ void LevelSceneProgram::InitialView() {
         tile.SetActive(true);
         const int k = UnlockIndexOf(L);
 
-        platform::Image* picture = tile.FindChild("Image")->Get<platform::Image>();
+        platform::Image* picture = &tile.RequireChild<platform::Image>("Image");
         bool pictureSet = false;
         if (screenShots) {
             if (gPictureDecoder) {
@@ -174,7 +174,7 @@ void LevelSceneProgram::InitialView() {
         if (!pictureSet && gLevelImagePath && L < static_cast<int>(gLevelImagePath->size()))
             picture->SetSprite((*gLevelImagePath)[L]);
 
-        platform::Text* caption = tile.FindChild("Text")->Get<platform::Text>();
+        platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
         if (gLevelTextString && LanguageIndex() < static_cast<int>(gLevelTextString->size()) &&
             L < static_cast<int>((*gLevelTextString)[LanguageIndex()].size()))
             caption->text = (*gLevelTextString)[LanguageIndex()][L];
@@ -192,7 +192,7 @@ void LevelSceneProgram::InitialView() {
                 locked = true;
         }
         SceneObject* lock = tile.FindChild("Lock");
-        platform::Text* score = tile.FindChild("Score")->Get<platform::Text>();
+        platform::Text* score = &tile.RequireChild<platform::Text>("Score");
         if (locked) {
             lock->SetActive(true);
             score->text.clear();
@@ -204,7 +204,7 @@ void LevelSceneProgram::InitialView() {
             } else {
                 score->text = bestPrefix + FormatThousands(gLevelScore[k]);
                 if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
-                tile.FindChild("ReplayImage")->SetActive(gLevelCanReplay[k]);
+                tile.RequireChild("ReplayImage").SetActive(gLevelCanReplay[k]);
             }
         }
         SceneObject* detail = tile.FindChild("LeaderboardDetailButton");
@@ -214,7 +214,7 @@ void LevelSceneProgram::InitialView() {
         if (auto* click = tile.Get<LevelGroupClickProgram>()) {
             click->gMainProgram = this;
             tile.Get<platform::Button>()->AddClick([click] { click->OpenLevel(); });
-            tile.FindChild("ReplayImage")->Get<platform::Button>()->AddClick([click] {
+            tile.RequireChild<platform::Button>("ReplayImage").AddClick([click] {
                 click->OpenLevelReplay();
             });
         }
@@ -232,8 +232,7 @@ void LevelSceneProgram::InitialView() {
         leaderboard->SetActive(false);
     } else {
         leaderboard->SetActive(true);
-        leaderboard->FindChild("LeaderboardScore")->Get<platform::Text>()->text =
-            FormatThousands(gTotalScore);
+        leaderboard->RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
         if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
     }
 

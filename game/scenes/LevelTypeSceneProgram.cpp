@@ -37,9 +37,9 @@ void LevelTypeSceneProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();
     gScrollViewContent = e.Find("Scroll View/Viewport/Content");
     gLevelTypeGroupOriginal = e.Find("LevelTypeGroupOriginal");
-    gDialogProgram = e.Find("DialogProgramObj")->Get<LevelTypeAlertDialogProgram>();
+    gDialogProgram = &e.Require<LevelTypeAlertDialogProgram>("DialogProgramObj");
     gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
-    gTotalLevelPassTextComp = e.Find("TotalLevelCount/Number")->Get<platform::Text>();
+    gTotalLevelPassTextComp = &e.Require<platform::Text>("TotalLevelCount/Number");
 }
 
 void LevelTypeSceneProgram::InitialData() {
@@ -78,17 +78,15 @@ void LevelTypeSceneProgram::InitialView() {
     Engine& e = GetEngine();
     CommonLib::ChangeBackground(e.MainCamera());
     const platform::Color label = LabelColor();
-    if (auto* title = e.Find("Title")->Get<platform::Text>()) {
-        title->text = Lang("Game Type", "游戏类型", "遊戲類型");
-        title->color = label;
-    }
-    if (auto* barLabel = e.Find("TotalLevelCount/Text")->Get<platform::Text>()) {
-        barLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
-        barLabel->color = label;
-    }
+    platform::Text& title = e.Require<platform::Text>("Title");
+    title.text = Lang("Game Type", "游戏类型", "遊戲類型");
+    title.color = label;
+    platform::Text& barLabel = e.Require<platform::Text>("TotalLevelCount/Text");
+    barLabel.text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+    barLabel.color = label;
     StartCoroutine(LevelPassAnim(gTotalLevelCount, gTotalLevelPassCount,
-                                 e.Find("TotalLevelCount")->LayoutSize().x, gTotalLevelPassImageTransformComp,
-                                 gTotalLevelPassTextComp));
+                                 e.Require("TotalLevelCount").LayoutSize().x,
+                                 gTotalLevelPassImageTransformComp, gTotalLevelPassTextComp));
     CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
                                          gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
                                          gScrollViewSpaceLeftRight);
@@ -103,8 +101,8 @@ void LevelTypeSceneProgram::InitialView() {
             found == gLevelTypeUnlockList.end() ? -1 : static_cast<int>(found - gLevelTypeUnlockList.begin());
 
         if (gLevelTypeImagePath && i < static_cast<int>(gLevelTypeImagePath->size()))
-            tile.FindChild("Image")->Get<platform::Image>()->SetSprite((*gLevelTypeImagePath)[i]);
-        platform::Text* caption = tile.FindChild("Text")->Get<platform::Text>();
+            tile.RequireChild<platform::Image>("Image").SetSprite((*gLevelTypeImagePath)[i]);
+        platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
         const int language = CommonLib::gIsChineseLanguage == 0   ? 0
                              : CommonLib::gIsChineseLanguage == 1 ? 1
                                                                   : 2;
@@ -115,7 +113,7 @@ void LevelTypeSceneProgram::InitialView() {
             caption->text = FormatPadded(i + 1, 2);
         caption->color = label;
 
-        platform::Text* score = tile.FindChild("Score")->Get<platform::Text>();
+        platform::Text* score = &tile.RequireChild<platform::Text>("Score");
         SceneObject* lock = tile.FindChild("Lock");
         if (CommonLib::gLevelOneByOne && CommonLib::gLevelTypeOneByOne && k == -1) {
             lock->SetActive(true);
@@ -146,8 +144,7 @@ void LevelTypeSceneProgram::InitialView() {
         leaderboard->SetActive(false);
     } else {
         leaderboard->SetActive(true);
-        leaderboard->FindChild("LeaderboardScore")->Get<platform::Text>()->text =
-            FormatThousands(gTotalScore);
+        leaderboard->RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
         if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
     }
 

@@ -96,7 +96,7 @@ void ScoreboardSceneProgram::FindObjectsAndComponents() {
         gButtonClickAudio = click->Get<platform::AudioSource>();
     gParticleLiberate05 = e.Find("Liberate_05 Fairydust");
     gParticleFirework = e.Find("Fireworks");
-    gDialogProgram = e.Find("DialogProgramObj")->Get<ScoreboardAlertDialogProgram>();
+    gDialogProgram = &e.Require<ScoreboardAlertDialogProgram>("DialogProgramObj");
 }
 
 void ScoreboardSceneProgram::InitialData() {
@@ -178,7 +178,7 @@ void ScoreboardSceneProgram::InitialView() {
     else
         gRetryImage->SetActive(false);
 
-    TextOf(e.Find("CurrentScore"))->text = N(CommonLib::gLevelCurrentScore);
+    e.Require<platform::Text>("CurrentScore").text = N(CommonLib::gLevelCurrentScore);
 
     SceneObject* condition = e.Find("NextLevelConditionText");
     if (levelEnd > 1 && CommonLib::gLevelOneByOne && CommonLib::gLevelId + 1 < levelEnd &&
@@ -212,7 +212,7 @@ void ScoreboardSceneProgram::InitialView() {
     if (gRewardMaxTimes != 0 || ScoreboardSceneLib::gAddOneStarScore != 0) {
         if (gStarNumText) gStarNumText->text = N(gStarOldNum);
     } else {
-        e.Find("star_info_bar")->SetActive(false);
+        e.Require("star_info_bar").SetActive(false);
     }
     PartileProcess();
 }

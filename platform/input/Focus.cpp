@@ -19,6 +19,12 @@ bool UnderGrid(const SceneObject& o) {
     return false;
 }
 
+SceneObject* NearestButton(SceneObject* o) {
+    for (; o; o = o->Parent())
+        if (auto* b = o->Get<Button>()) return b->interactable ? o : nullptr;
+    return nullptr;
+}
+
 bool IsDescendantOrSelf(const SceneObject* o, const SceneObject& ancestor) {
     for (; o; o = o->Parent())
         if (o == &ancestor) return true;
@@ -34,10 +40,23 @@ void CollectButtons(SceneObject& root, std::vector<SceneObject*>& out) {
 
 } // namespace
 
+namespace {
+ScrollRect* EnclosingScrollView(const SceneObject& o) {
+    for (const SceneObject* a = o.Parent(); a; a = a->Parent())
+        if (auto* scroll = a->Get<ScrollRect>()) return scroll;
+    return nullptr;
+}
+} // namespace
+
 bool KeyboardFocus::Reachable(const SceneObject& button) {
     if (!button.ActiveInHierarchy()) return false;
     const Rect r = button.CanvasRect();
     if (r.w <= 0 || r.h <= 0) return false;
+    // An item of a list counts when the list can be reached: focusing it scrolls it into view.
+    if (ScrollRect* scroll = EnclosingScrollView(button)) {
+        SceneObject* hit = engine_.HitTest(Centre(scroll->Viewport()->CanvasRect()));
+        return hit && IsDescendantOrSelf(hit, *scroll->Owner());
+    }
     // What a click at its centre would reach: a covered or scrolled-away button is not reachable.
     for (SceneObject* hit = engine_.HitTest(Centre(r)); hit; hit = hit->Parent())
         if (hit->Get<Button>()) return hit == &button;
@@ -47,10 +66,10 @@ bool KeyboardFocus::Reachable(const SceneObject& button) {
 bool KeyboardFocus::GridReachable(const FocusGrid& grid, int row, int column) {
     SceneObject* owner = grid.Owner();
     if (!owner || !owner->ActiveInHierarchy() || !grid.cellRect) return false;
-    // Nothing but the grid itself, or a button standing on it (a tutorial's finger, which passes its
-    // click on), at the cell's centre: no dialog's panel or other plain layer covers it.
+    // At the cell's centre there is the grid itself, nothing, or a button standing on it (a tutorial's
+    // finger that stands for the cell's button); not a dialog's panel or another layer.
     SceneObject* hit = engine_.HitTest(Centre(grid.cellRect(row, column)));
-    return !hit || IsDescendantOrSelf(hit, *owner) || hit->Get<Button>() != nullptr;
+    return !hit || IsDescendantOrSelf(hit, *owner) || NearestButton(hit);
 }
 
 FocusGrid* KeyboardFocus::Grid() const {
@@ -103,13 +122,14 @@ std::optional<Rect> KeyboardFocus::FocusRect() {
 
 SceneObject* KeyboardFocus::Target() {
     if (SceneObject* o = object_.Get(); o && Reachable(*o)) return o;
-    if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column)) {
-        // A button standing on the cell takes the click, as it would a pointer's.
-        SceneObject* hit = engine_.HitTest(Centre(grid->cellRect(cell_->row, cell_->column)));
-        if (hit && !IsDescendantOrSelf(hit, *grid->Owner())) return hit;
-        return grid->objectAt ? grid->objectAt(cell_->row, cell_->column) : nullptr;
-    }
+    if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column))
+        return NearestButton(engine_.HitTest(Centre(grid->cellRect(cell_->row, cell_->column))));
     return DefaultButton(); // nothing focused in reach (a dialog covers it): Enter is the dialog's OK / Yes
+}
+
+bool KeyboardFocus::ObjectInReach() {
+    SceneObject* o = object_.Get();
+    return o && Reachable(*o);
 }
 
 void KeyboardFocus::Refresh() {
@@ -165,20 +185,35 @@ void KeyboardFocus::MoveAmongButtons(int dx, int dy) {
     if (best) object_ = best->Handle();
 }
 
+void KeyboardFocus::ScrollIntoView() {
+    SceneObject* o = object_.Get();
+    ScrollRect* scroll = o ? EnclosingScrollView(*o) : nullptr;
+    if (!scroll) return;
+    const Rect view = scroll->Viewport()->CanvasRect(), item = o->CanvasRect();
+    const bool inside = item.x >= view.x - 0.5f && item.y >= view.y - 0.5f &&
+                        item.x + item.w <= view.x + view.w + 0.5f &&
+                        item.y + item.h <= view.y + view.h + 0.5f;
+    if (!inside) scroll->CenterOnItem(*o);
+}
+
 void KeyboardFocus::Handle(Key key) {
     shown_ = true;
     switch (key) {
     case Key::Left:
         Move(-1, 0);
+        ScrollIntoView();
         break;
     case Key::Right:
         Move(1, 0);
+        ScrollIntoView();
         break;
     case Key::Up:
         Move(0, -1);
+        ScrollIntoView();
         break;
     case Key::Down:
         Move(0, 1);
+        ScrollIntoView();
         break;
     case Key::Tab:
     case Key::BackTab: {
@@ -194,11 +229,20 @@ void KeyboardFocus::Handle(Key key) {
             index = stops.size() - 1;
         }
         object_ = stops[index]->Handle(); // the board's cell stays, for the arrows to come back to
+        ScrollIntoView();
         break;
     }
     case Key::Enter:
     case Key::Space:
-        if (SceneObject* target = Target()) engine_.Click(*target);
+        if (FocusGrid* grid = Grid();
+            !ObjectInReach() && grid && GridReachable(*grid, cell_->row, cell_->column)) {
+            // A cell is clicked where it stands, as the pointer would: an empty cell takes nothing.
+            const Vec2 at = engine_.CanvasToScreenPoint(Centre(grid->cellRect(cell_->row, cell_->column)));
+            engine_.SendPointer({PointerKind::Down, at});
+            engine_.SendPointer({PointerKind::Up, at});
+        } else if (SceneObject* target = Target()) {
+            engine_.Click(*target);
+        }
         Refresh(); // the click may have closed what held the focus
         break;
     }

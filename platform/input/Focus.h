@@ -16,13 +16,13 @@ namespace platform {
 class Engine;
 
 // Makes the object a grid of cells for the arrow keys (a game board): the focus moves cell by cell,
-// starts at row 0, column 0 and stops at the edges. Its buttons are no Tab stops.
+// starts at row 0, column 0 and stops at the edges, and Enter clicks the cell where it stands (an empty
+// cell takes nothing). Its buttons are no Tab stops.
 class FocusGrid : public ComponentBase<FocusGrid> {
 public:
     int rows = 0;
     int columns = 0;
-    std::function<SceneObject*(int row, int column)> objectAt; // what stands in the cell; null: empty
-    std::function<Rect(int row, int column)> cellRect;         // canvas units
+    std::function<Rect(int row, int column)> cellRect; // canvas units
 };
 
 class KeyboardFocus {
@@ -35,8 +35,8 @@ public:
     bool Shown() const { return shown_; }
     // What the focus stands on, in canvas units, while it can be reached; nullopt when there is nothing.
     std::optional<Rect> FocusRect();
-    // The button Enter would click now (a grid cell's button, the focused button, or the dialog's
-    // default button); null for none.
+    // The button Enter would click now (the focused button, the one a click on the focused cell reaches,
+    // or the dialog's default button); null for none.
     SceneObject* Target();
     // Tab stops in reading order: active, interactable buttons, in view and not covered.
     std::vector<SceneObject*> TabStops();
@@ -52,6 +52,9 @@ private:
     FocusGrid* Grid() const;
     FocusGrid* FirstReachableGrid();
     bool Reachable(const SceneObject& button);
+    bool ObjectInReach();
+    // A focused item of a list that is not wholly in view is scrolled to the middle of it.
+    void ScrollIntoView();
     bool GridReachable(const FocusGrid& grid, int row, int column);
     void Move(int dx, int dy);
     void MoveAmongButtons(int dx, int dy);

@@ -29,7 +29,6 @@ protected:
         auto& grid = board.Add<FocusGrid>();
         grid.rows = 2;
         grid.columns = 3;
-        grid.objectAt = [&board](int r, int c) { return board.FindChild(Name(r, c)); };
         grid.cellRect = [](int r, int c) {
             const Vec2 centre = Centre(r, c);
             return Rect{centre.x - 100, centre.y - 100, 200, 200};
@@ -145,6 +144,37 @@ TEST_F(FocusTest, InADialogEnterAnswersAndTabStaysInside) {
     EXPECT_EQ(FocusCentre(), Centre(1, 1));
 }
 
+TEST_F(FocusTest, AListItemOutOfViewIsScrolledIntoViewWhenItTakesTheFocus) {
+    // A 400 x 400 list (canvas y 760..1160) of ten 100-unit rows: rows 0 to 3 in view at first.
+    Load("S", [this](SceneObject& root) {
+        SceneObject& list = root.AddChild("List");
+        list.Rect().anchorMin = list.Rect().anchorMax = {0, 0};
+        list.Rect().anchoredPosition = {540, 960};
+        list.Rect().sizeDelta = {400, 400};
+        list.Add<ScrollRect>();
+        SceneObject& viewport = list.AddChild("Viewport");
+        viewport.Rect().anchorMin = {0, 0};
+        viewport.Rect().anchorMax = {1, 1};
+        viewport.Rect().sizeDelta = {0, 0};
+        SceneObject& content = viewport.AddChild("Content");
+        content.Rect().anchorMin = {0, 1};
+        content.Rect().anchorMax = {1, 1};
+        content.Rect().sizeDelta = {0, 0};
+        auto& grid = content.Add<GridLayout>();
+        grid.cellSize = {400, 100};
+        grid.constraintCount = 1;
+        for (int i = 0; i < 10; ++i) AddButton(content, "item" + std::to_string(i), {0, 0}, {400, 100});
+    });
+    E().RunFrame();
+    for (int i = 0; i < 7; ++i) Press(Key::Down); // the first picks item0, six more go down to item6
+    EXPECT_EQ(Focused(), "item6");
+    // Centred: item6's centre, 650 units down the content, comes to the middle of the view (200 down),
+    // so the content moves 450 of the 600 units it can: normalized 1 - 450 / 600 = 0.25.
+    EXPECT_NEAR(E().Find("List")->Get<ScrollRect>()->NormalizedPosition().y, 0.25f, 1e-4);
+    Press(Key::Enter);
+    EXPECT_EQ(TakeLog(), (Log{"item6 press", "item6 release", "item6 click"}));
+}
+
 class BoardKeyboardTest : public testing_support::SceneTest {
 protected:
     void Press(Key key) {
@@ -164,8 +194,8 @@ TEST_F(BoardKeyboardTest, LevelOneIsSolvedFromTheKeyboard) {
 }
 
 TEST_F(BoardKeyboardTest, TheRestartDialogIsAnsweredFromTheKeyboard) {
-    auto& board = LoadLevel(3); // teaches nothing, so it offers the restart button
-    Press(Key::Right); // the focus on the board
+    auto& board = LoadLevel(3); // teaches nothing: no lesson stands in the way
+    Press(Key::Right);          // the focus on the board
     Click("RefreshButton");
     ASSERT_TRUE(IsActive("AlertDialog"));
     Press(Key::Tab);
