@@ -3,8 +3,10 @@
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/StoredPreferences.h"
 #include "game/ui/StartupNotice.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"
 
@@ -26,15 +28,18 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> font;
     std::optional<std::string> assets;
+    std::optional<std::tm> clock;
     bool headless = false;
     int width = 540;
     int height = 960;
 };
 
 const char* kUsage =
-    "usage: gridslide [--level N] [--lang 0|1|2] [--data-dir DIR] [--font FILE] [--assets DIR] [--size WxH]\n"
-    "       gridslide --headless --script FILE [--level N] [--lang N] [--data-dir DIR]\n"
-    "  --level N   open level N (0 to 79)\n"
+    "usage: gridslide [--level N] [--lang 0|1|2] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--data-dir DIR] [--font FILE]\n"
+    "                 [--assets DIR] [--size WxH]\n"
+    "       gridslide --headless --script FILE [--level N] [--lang N] [--clock ...] [--data-dir DIR]\n"
+    "  --level N   open level N (0 to 79) instead of the home scene\n"
+    "  --clock T   the game's local clock starts at T and runs on from there\n"
     "  --lang L    0 English, 1 Simplified Chinese, 2 Traditional Chinese\n";
 
 bool ParseInt(const char* s, int& out) {
@@ -72,6 +77,10 @@ std::string Parse(int argc, char** argv, Options& o) {
              : a == "--script" ? o.script
              : a == "--font"   ? o.font
                                : o.assets) = v;
+        } else if (a == "--clock") {
+            const char* v = value("TIME");
+            if (!v || !(o.clock = platform::ParseLocalDateTime(v)))
+                return "--clock needs a local time \"YYYY-MM-DD HH:MM:SS\"";
         } else if (a == "--size") {
             const char* v = value("WxH");
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 90 || o.height < 160)
@@ -86,13 +95,20 @@ std::string Parse(int argc, char** argv, Options& o) {
     return {};
 }
 
-void ApplyStartState(const Options& o) {
+// Every way in reads the stored preferences and progress once, before the first scene: a developer
+// start at a level sees the player's stars, language and unlocks, and never writes defaults over them.
+// Returns the first scene.
+std::string PrepareStart(const Options& o, platform::Engine& engine) {
     using game::CommonLib;
-    const int level = o.level.value_or(0);
-    CommonLib::gLevelId = level;
-    CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(level);
-    CommonLib::gIsChineseLanguage = o.language.value_or(platform::SystemLanguage());
+    if (o.clock) engine.LocalClock().StartAt(*o.clock);
+    game::ReadPreferencesOncePerRun();
+    if (o.language) CommonLib::gIsChineseLanguage = *o.language;
+    game::DecideLanguage(platform::SystemLanguage());
+    if (!o.level) return "HomeScene";
+    CommonLib::gLevelId = *o.level;
+    CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
     game::MainSceneLib::gPlayStatus = 1;
+    return CommonLib::GetMainSceneName(*o.level);
 }
 
 int RunWindow(const Options& o, const platform::AssetStore& assets, const std::string& font) {
@@ -114,7 +130,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         config.steppedClock = false;
         platform::Engine engine(std::move(renderer), platform::MakeMixerAudio(assets), assets, config);
         game::RegisterSceneLayouts(engine);
-        engine.LoadSceneNow("MainScene");
+        engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
         bool running = true;
         while (running && !engine.QuitRequested()) {
@@ -181,7 +197,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
         auto renderer = platform::MakeSdlRenderer(nullptr, o.width, o.height, assets, font);
         platform::Engine engine(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(engine);
-        engine.LoadSceneNow("MainScene");
+        engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
         platform::ScriptRunner runner(engine);
         game::RegisterGameScriptCommands(runner, engine);
@@ -214,7 +230,6 @@ int main(int argc, char** argv) {
                      game::CommonLib::GetLevelTotalNum() - 1);
         return 2;
     }
-    ApplyStartState(options);
     platform::AssetStore assets(options.assets ? std::filesystem::path(*options.assets)
                                                : platform::AssetStore::DefaultRoot(argv[0]));
     try {

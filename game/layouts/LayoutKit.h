@@ -3,6 +3,8 @@
 
 #include "platform/engine/Components.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Dropdown.h"
+#include "platform/widgets/Toggle.h"
 
 #include <string>
 
@@ -35,5 +37,14 @@ void BuildAlertDialog(platform::SceneObject& canvas);
 
 // The camera every scene draws its background with.
 platform::SceneObject& MakeMainCamera(platform::SceneObject& root);
+
+} // namespace game::layout
+
+namespace game::layout {
+
+// A check box: "Background" with "Background/Checkmark", driven by a platform::Toggle.
+platform::SceneObject& MakeToggle(platform::SceneObject& parent, const std::string& name, const Place& place);
+// A drop-down list with "Label", "Image", "Arrow" and its hidden "Template" (see platform::Dropdown).
+platform::SceneObject& MakeDropdown(platform::SceneObject& parent, const std::string& name, const Place& place);
 
 } // namespace game::layout

@@ -14,4 +14,7 @@ void RegisterSceneLayouts(platform::Engine& engine);
 // after this and before the scene starts).
 void BuildMainScene(platform::Engine& engine, platform::SceneObject& root);
 
+void BuildHomeScene(platform::Engine& engine, platform::SceneObject& root);
+void BuildSetupScene(platform::Engine& engine, platform::SceneObject& root);
+
 } // namespace game

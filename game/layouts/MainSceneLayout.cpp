@@ -140,6 +140,8 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
 
 void RegisterSceneLayouts(platform::Engine& engine) {
     engine.RegisterScene("MainScene", BuildMainScene);
+    engine.RegisterScene("HomeScene", BuildHomeScene);
+    engine.RegisterScene("SetupScene", BuildSetupScene);
 }
 
 } // namespace game
