@@ -41,6 +41,8 @@ protected:
     // Opens "MainScene" on a level in play mode and runs its first frame.
     game::MainSceneProgram& LoadLevel(int pLevelId, int pLanguage = 0);
     game::MainSceneProgram& Board();
+    // Opens a scene by name and runs its first frame.
+    void OpenScene(const std::string& name);
 
     void ClickCell(int row, int col);
     void Click(const std::string& path);
