@@ -14,9 +14,22 @@ constexpr int kChineseNewYear[] = {131, 219, 208, 128, 216, 205, 125, 212, 201, 
                                    123, 211, 201, 219, 208, 128, 215, 204, 124, 212, 202};
 constexpr int kTableYears = static_cast<int>(sizeof kChineseNewYear / sizeof kChineseNewYear[0]);
 
-// Mean new moon number k as a Julian day (the moon's mean motion from the new moon of 6 January 2000).
-double MeanNewMoonJulianDay(long k) {
-    return 2451550.09766 + 29.530588861 * static_cast<double>(k);
+// New moon number k as a Julian day: the moon's mean motion from the new moon of 6 January 2000 plus the
+// largest periodic terms of its true motion (good to a few minutes).
+double NewMoonJulianDay(long k) {
+    const double kk = static_cast<double>(k);
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    const double sun = (2.5534 + 29.10535670 * kk) * kRad;
+    const double moon = (201.5643 + 385.81693528 * kk) * kRad;
+    const double latitude = (160.7108 + 390.67050284 * kk) * kRad;
+    const double node = (124.7746 - 1.56375588 * kk) * kRad;
+    return 2451550.09766 + 29.530588861 * kk - 0.40720 * std::sin(moon) + 0.17241 * std::sin(sun) +
+           0.01608 * std::sin(2 * moon) + 0.01039 * std::sin(2 * latitude) + 0.00739 * std::sin(moon - sun) -
+           0.00514 * std::sin(moon + sun) + 0.00208 * std::sin(2 * sun) - 0.00111 * std::sin(moon - 2 * latitude) -
+           0.00057 * std::sin(moon + 2 * latitude) + 0.00056 * std::sin(2 * moon + sun) -
+           0.00042 * std::sin(3 * moon) + 0.00042 * std::sin(sun + 2 * latitude) +
+           0.00038 * std::sin(sun - 2 * latitude) - 0.00024 * std::sin(2 * moon - sun) -
+           0.00017 * std::sin(node);
 }
 
 // The civil date of a count of days since 1970-01-01.
@@ -32,11 +45,13 @@ void CivilFromDays(long pDays, int& pYear, int& pMonth, int& pDay) {
     pYear = static_cast<int>(yoe + era * 400 + (pMonth <= 2 ? 1 : 0));
 }
 
-int MoonRuleMonthDay(int pYear) {
+} // namespace
+
+int ChineseNewYearMoonRuleMonthDay(int pYear) {
     const long earliest = DaysFromCivil(pYear, 1, 21);
     constexpr double kUnixEpochJulianDay = 2440587.5, kChinaOffsetDays = 8.0 / 24.0;
     auto dayOf = [&](long k) {
-        return static_cast<long>(std::floor(MeanNewMoonJulianDay(k) + kChinaOffsetDays - kUnixEpochJulianDay));
+        return static_cast<long>(std::floor(NewMoonJulianDay(k) + kChinaOffsetDays - kUnixEpochJulianDay));
     };
     long k = static_cast<long>(std::floor((static_cast<double>(earliest) + kUnixEpochJulianDay - 2451550.09766) /
                                           29.530588861)) -
@@ -46,6 +61,8 @@ int MoonRuleMonthDay(int pYear) {
     CivilFromDays(dayOf(k), y, m, d);
     return m * 100 + d;
 }
+
+namespace {
 
 long DaysOf(const std::tm& pLocal) {
     return DaysFromCivil(pLocal.tm_year + 1900, pLocal.tm_mon + 1, pLocal.tm_mday);
@@ -69,7 +86,7 @@ int ChineseNewYearTableMonthDay(int pYear) {
 
 int ChineseNewYearMonthDay(int pYear) {
     const int fromTable = ChineseNewYearTableMonthDay(pYear);
-    return fromTable != 0 ? fromTable : MoonRuleMonthDay(pYear);
+    return fromTable != 0 ? fromTable : ChineseNewYearMoonRuleMonthDay(pYear);
 }
 
 bool IsInChristmasWindow(const std::tm& pLocal) {

@@ -9,11 +9,13 @@ namespace game {
 long DaysFromCivil(int pYear, int pMonth, int pDay);
 
 // Month and day of Chinese New Year as one number (129 for 29 January): the table for 2014 to 2060;
-// other years take the first new moon, in China's time, on or after 21 January (the rule the
-// festival follows, with the moon's mean motion; near the table it agrees to a day).
+// other years take the day of the first new moon, in China's time (UTC+8), on or after 21 January:
+// the rule the festival follows, which gives every date of the table.
 int ChineseNewYearMonthDay(int pYear);
 // The same from the table only; 0 for a year outside it.
 int ChineseNewYearTableMonthDay(int pYear);
+// The same by the new-moon rule alone, for any year.
+int ChineseNewYearMoonRuleMonthDay(int pYear);
 
 // Whether the local date lies from 1 December to 25 December.
 bool IsInChristmasWindow(const std::tm& pLocal);

@@ -83,7 +83,7 @@ void MenuSceneTest::Choose(const std::string& dropdown, int index) {
 
 std::string MenuSceneTest::Rows(const std::string& sql) {
     const std::filesystem::path file = game::SQLiteBase::DatabasePath();
-    if (!std::filesystem::exists(file)) return "<no database>";
+    if (!std::filesystem::exists(file)) return ""; // nothing stored yet
     return dbtest::RawDb(file).Query(sql);
 }
 

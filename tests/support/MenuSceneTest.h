@@ -32,7 +32,8 @@ protected:
     // Opens a drop-down list and taps its option `index`.
     void Choose(const std::string& dropdown, int index);
 
-    // The rows of a query on the game's database, "|" between columns and "\n" between rows.
+    // The rows of a query on the game's database ("|" between columns, "\n" between rows); "" before
+    // anything was stored.
     std::string Rows(const std::string& sql);
     platform::AudioSource* MusicPlayer();
     int PlayCount(const std::string& clip);
