@@ -30,7 +30,10 @@ SceneObject& IconButton(SceneObject& content, const std::string& name, const std
     SceneObject& icon = Node(content, name, {{0, 1}, {0, 0}, {200, 200}});
     AddImage(icon, sprite);
     icon.Add<platform::Button>();
-    SceneObject& caption = Node(icon, "Text", {{0.5f, 0}, {0, -58}, {330, 110}});
+    // A plate behind the caption keeps it readable on the picture backgrounds; the controller sizes
+    // it to the caption's lines and tints it for light and dark backgrounds.
+    SceneObject& caption = Node(icon, "Text", {{0.5f, 0}, {0, -58}, {300, 76}});
+    AddImage(caption, "HomeScene/caption_plate", {1, 1, 1, 0.65f}).raycastTarget = false;
     AddText(caption, "", 42, {0.10f, 0.12f, 0.22f, 1});
     return icon;
 }

@@ -16,6 +16,9 @@ void BuildSetupScene(platform::Engine& engine, SceneObject& root) {
     const platform::Color ink{0.10f, 0.12f, 0.22f, 1};
     AddText(Node(canvas, "Title", {{0.5f, 1}, {0, -180}, {900, 160}}), "", 96, ink);
 
+    // A plate behind the rows keeps the captions readable on every background.
+    AddImage(Node(canvas, "Card", {{0.5f, 1}, {0, -900}, {1000, 1260}}), "Sprite/card_plate", {1, 1, 1, 0.6f})
+        .raycastTarget = false;
     // Rows from the top: the caption on the left, its control on the right.
     const char* captions[] = {"SoundToggleLabel", "BackgroundMusicTitle", "BackgroundTitle",
                               "InputButtonTitle", "TopEffectTitle",       "LanguageTitle"};

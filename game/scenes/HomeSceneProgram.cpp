@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace game {
@@ -200,11 +201,21 @@ void HomeSceneProgram::SetSceneIconText() {
     set("SetupImage/Text", Lang("Setup", "设定", "設定"));
     set("RemoveAdsImage/Text", Lang("Remove Ads", "移除\n横幅广告", "移除\n橫幅廣告"));
     set("AppOptionImage/Text", EditionPrefix() + Lang("App Option", "App 项目", "App 項目"));
-    if (CommonLib::gIsBackgroundDeep)
-        for (const char* path :
-             {"MusicImage/Text", "VoiceImage/Text", "SetupImage/Text", "RemoveAdsImage/Text", "AppOptionImage/Text"})
-            if (SceneObject* o = engine.Find(path))
-                if (auto* t = o->Get<platform::Text>()) t->color = {1, 1, 1, 1};
+    // White captions on a dark background; each plate fits its caption's lines.
+    for (const char* path :
+         {"MusicImage/Text", "VoiceImage/Text", "SetupImage/Text", "RemoveAdsImage/Text", "AppOptionImage/Text"}) {
+        SceneObject* o = engine.Find(path);
+        platform::Text* t = o ? o->Get<platform::Text>() : nullptr;
+        if (!t) continue;
+        if (CommonLib::gIsBackgroundDeep) t->color = {1, 1, 1, 1};
+        if (auto* plate = o->Get<platform::Image>())
+            plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
+                                                        : platform::Color{1, 1, 1, 0.65f};
+        const float lines = static_cast<float>(1 + std::count(t->text.begin(), t->text.end(), '\n'));
+        const float height = 54 * lines + 22;
+        o->Rect().sizeDelta.y = height;
+        o->Rect().anchoredPosition.y = -12 - height / 2;
+    }
 }
 
 void HomeSceneProgram::SetMusicText() {

@@ -119,6 +119,10 @@ void SetupSceneProgram::ColourCaptions() {
                            gInputButtonTitle, gTopEffectTitle, gLanguageTitle})
         if (o)
             if (auto* t = o->Get<platform::Text>()) t->color = colour;
+    if (SceneObject* card = GetEngine().Find("Card"))
+        if (auto* plate = card->Get<platform::Image>())
+            plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
+                                                        : platform::Color{1, 1, 1, 0.6f};
 }
 
 void SetupSceneProgram::MusicDropdownValueChanged() {
