@@ -12,14 +12,26 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
+
+#ifndef GRIDSLIDE_VERSION
+#define GRIDSLIDE_VERSION "unknown"
+#endif
+
+// The window and the software frame stay well inside what a renderer can allocate.
+constexpr int kMinWidth = 90, kMinHeight = 160, kMaxSide = 8192;
 
 struct Options {
     std::optional<int> level;
@@ -30,68 +42,167 @@ struct Options {
     std::optional<std::string> assets;
     std::optional<std::tm> clock;
     bool headless = false;
+    bool keepGoing = false;
+    bool help = false;
+    bool version = false;
     int width = 540;
     int height = 960;
 };
 
-const char* kUsage =
-    "usage: gridslide [--level N] [--lang 0|1|2] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--data-dir DIR] [--font FILE]\n"
-    "                 [--assets DIR] [--size WxH]\n"
-    "       gridslide --headless --script FILE [--level N] [--lang N] [--clock ...] [--data-dir DIR]\n"
-    "  --level N   open level N (0 to 79) instead of the home scene\n"
-    "  --clock T   the game's local clock starts at T and runs on from there\n"
-    "  --lang L    0 English, 1 Simplified Chinese, 2 Traditional Chinese\n";
-
-bool ParseInt(const char* s, int& out) {
+// A whole decimal integer in [pMin, pMax]; anything else is an error that quotes what was given.
+std::string ParseIntInRange(const std::string& pOption, const std::string& pText, long long pMin,
+                            long long pMax, int& pOut) {
+    const auto outOfRange = [&] {
+        return pOption + " " + pText + ": out of range (" + std::to_string(pMin) + " to " +
+               std::to_string(pMax) + ")";
+    };
+    if (pText.empty() || pText.find_first_not_of("+-0123456789") != std::string::npos ||
+        pText.find_first_of("0123456789") == std::string::npos)
+        return pOption + " needs a whole number, not \"" + pText + "\"";
+    errno = 0;
     char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (!*s || *end) return false;
-    out = static_cast<int>(v);
-    return true;
+    const long long value = std::strtoll(pText.c_str(), &end, 10);
+    if (*end) return pOption + " needs a whole number, not \"" + pText + "\"";
+    if (errno == ERANGE || value < pMin || value > pMax) return outOfRange();
+    pOut = static_cast<int>(value);
+    return {};
+}
+
+// One row per option: its name, what its value looks like (empty: no value), its help line and
+// what it does with the value. Returns an error message, empty when fine.
+struct OptionRow {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::function<std::string(const std::string& pValue, Options& pOptions)> apply;
+};
+
+const std::vector<OptionRow>& OptionTable() {
+    static const std::vector<OptionRow> table = {
+        {"--level", "N", "open level N (0 to 79) instead of the home scene",
+         [](const std::string& v, Options& o) {
+             int n = 0;
+             std::string error = ParseIntInRange("--level", v, 0, game::CommonLib::GetLevelTotalNum() - 1, n);
+             if (error.empty()) o.level = n;
+             return error;
+         }},
+        {"--lang", "L", "interface language: 0 English, 1 Simplified Chinese, 2 Traditional Chinese",
+         [](const std::string& v, Options& o) {
+             int n = 0;
+             std::string error = ParseIntInRange("--lang", v, 0, 2, n);
+             if (error.empty()) o.language = n;
+             return error;
+         }},
+        {"--clock", "TIME",
+         "start the game's local clock at TIME, \"YYYY-MM-DD HH:MM:SS\" local time, and let it run on",
+         [](const std::string& v, Options& o) {
+             o.clock = platform::ParseLocalDateTime(v);
+             if (!o.clock) return "--clock needs a local time \"YYYY-MM-DD HH:MM:SS\", not \"" + v + "\"";
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
+         [](const std::string& v, Options& o) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--size", "WxH", "window (or headless frame) size in pixels; default 540x960",
+         [](const std::string& v, Options& o) {
+             int w = 0, h = 0;
+             char tail = 0;
+             const std::string bounds = "from " + std::to_string(kMinWidth) + "x" +
+                                        std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
+                                        std::to_string(kMaxSide);
+             if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2)
+                 return "--size needs WIDTHxHEIGHT, not \"" + v + "\"";
+             if (w < kMinWidth || h < kMinHeight || w > kMaxSide || h > kMaxSide)
+                 return "--size " + v + ": out of range (" + bounds + ")";
+             o.width = w;
+             o.height = h;
+             return std::string();
+         }},
+        {"--font", "FILE", "draw text with this TrueType font (it must cover Chinese)",
+         [](const std::string& v, Options& o) {
+             o.font = v;
+             return std::string();
+         }},
+        {"--assets", "DIR", "read the game's packaged files from DIR",
+         [](const std::string& v, Options& o) {
+             o.assets = v;
+             return std::string();
+         }},
+        {"--headless", "", "run without a window, on a stepped clock (automation mode)",
+         [](const std::string&, Options& o) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--script", "FILE", "with --headless: run the automation commands in FILE",
+         [](const std::string& v, Options& o) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--keep-going", "",
+         "with --script: report a line that does not hold and go on; exit status = failed lines",
+         [](const std::string&, Options& o) {
+             o.keepGoing = true;
+             return std::string();
+         }},
+        {"--version", "", "print the version and exit",
+         [](const std::string&, Options& o) {
+             o.version = true;
+             return std::string();
+         }},
+        {"--help", "", "print this help and exit",
+         [](const std::string&, Options& o) {
+             o.help = true;
+             return std::string();
+         }},
+    };
+    return table;
+}
+
+std::string Usage() {
+    std::string text = "usage: gridslide [OPTION]...\n"
+                       "       gridslide --headless --script FILE [OPTION]...\n";
+    size_t width = 0;
+    for (const OptionRow& row : OptionTable())
+        width = std::max(width, std::strlen(row.name) + (*row.value ? std::strlen(row.value) + 1 : 0));
+    for (const OptionRow& row : OptionTable()) {
+        std::string left = std::string(row.name) + (*row.value ? std::string(" ") + row.value : "");
+        text += "  " + left + std::string(width - left.size() + 2, ' ') + row.help + "\n";
+    }
+    return text;
 }
 
 // Returns an error message, or empty when the options are fine.
 std::string Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)what;
-            return argv[++i];
-        };
-        int n = 0;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--level") {
-            const char* v = value("N");
-            if (!v || !ParseInt(v, n)) return "--level needs a number";
-            o.level = n;
-        } else if (a == "--lang") {
-            const char* v = value("L");
-            if (!v || !ParseInt(v, n) || n < 0 || n > 2) return "--lang needs 0, 1 or 2";
-            o.language = n;
-        } else if (a == "--data-dir" || a == "--script" || a == "--font" || a == "--assets") {
-            const char* v = value("PATH");
-            if (!v) return a + " needs a path";
-            (a == "--data-dir" ? o.dataDir
-             : a == "--script" ? o.script
-             : a == "--font"   ? o.font
-                               : o.assets) = v;
-        } else if (a == "--clock") {
-            const char* v = value("TIME");
-            if (!v || !(o.clock = platform::ParseLocalDateTime(v)))
-                return "--clock needs a local time \"YYYY-MM-DD HH:MM:SS\"";
-        } else if (a == "--size") {
-            const char* v = value("WxH");
-            if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 90 || o.height < 160)
-                return "--size needs WIDTHxHEIGHT, at least 90x160";
-        } else if (a == "--help" || a == "-h") {
-            return "help";
-        } else {
-            return "unknown option " + a;
+        std::string name = argv[i];
+        if (name == "-h") name = "--help";
+        std::optional<std::string> inlineValue; // --level=3
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
         }
+        const auto& table = OptionTable();
+        auto row =
+            std::find_if(table.begin(), table.end(), [&](const OptionRow& r) { return name == r.name; });
+        if (row == table.end()) return "unknown option " + std::string(argv[i]);
+        std::string value;
+        if (*row->value) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else {
+                if (i + 1 >= argc) return name + " needs " + row->value;
+                value = argv[++i];
+            }
+        } else if (inlineValue) {
+            return name + " takes no value";
+        }
+        if (std::string error = row->apply(value, o); !error.empty()) return error;
     }
+    if (o.help || o.version) return {};
     if (o.script && !o.headless) return "--script runs only with --headless";
+    if (o.keepGoing && !o.script) return "--keep-going needs --script";
     return {};
 }
 
@@ -109,6 +220,14 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
     game::MainSceneLib::gPlayStatus = 1;
     return CommonLib::GetMainSceneName(*o.level);
+}
+
+// Window coordinates to renderer pixels (they differ on high-density screens).
+platform::Vec2 ToRendererPixels(SDL_Window* window, const platform::Engine& engine, int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    return {static_cast<float>(x) * static_cast<float>(engine.ScreenWidth()) / static_cast<float>(ww),
+            static_cast<float>(y) * static_cast<float>(engine.ScreenHeight()) / static_cast<float>(wh)};
 }
 
 int RunWindow(const Options& o, const platform::AssetStore& assets, const std::string& font) {
@@ -132,6 +251,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
+        game::WatchDatabaseNotices(engine);
         bool running = true;
         while (running && !engine.QuitRequested()) {
             const Uint64 frameStart = SDL_GetTicks64();
@@ -149,18 +269,26 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        // Window coordinates to renderer pixels (they differ on high-density screens).
-                        int ww = 1, wh = 1;
-                        SDL_GetWindowSize(window, &ww, &wh);
-                        float sx = static_cast<float>(engine.ScreenWidth()) / static_cast<float>(ww);
-                        float sy = static_cast<float>(engine.ScreenHeight()) / static_cast<float>(wh);
-                        engine.GetInput().QueuePointer(
-                            {e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Press
-                                                           : platform::PointerKind::Release,
-                             {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy}});
-                    }
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        engine.GetInput().QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
+                                                                                    : platform::PointerKind::Up,
+                                                       ToRendererPixels(window, engine, e.button.x, e.button.y));
                     break;
+                case SDL_MOUSEMOTION:
+                    // Only while the button is held: hovering changes nothing and must not wake an idle game.
+                    if (e.motion.state & SDL_BUTTON_LMASK)
+                        engine.GetInput().QueuePointer(platform::PointerKind::Move,
+                                                       ToRendererPixels(window, engine, e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEWHEEL: {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    engine.GetInput().QueueWheel(ToRendererPixels(window, engine, mx, my),
+                                                 {static_cast<float>(e.wheel.x) * flip,
+                                                  static_cast<float>(e.wheel.y) * flip});
+                    break;
+                }
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.ScreenResized();
                     break;
@@ -187,6 +315,12 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
 int RunHeadless(const Options& o, const platform::AssetStore& assets, const std::string& font) {
     std::ifstream script;
     if (o.script) {
+        std::error_code error;
+        if (std::filesystem::is_directory(*o.script, error)) {
+            std::fprintf(stderr, "gridslide: --script %s is a folder, not a script file\n",
+                         o.script->c_str());
+            return 2;
+        }
         script.open(*o.script);
         if (!script) {
             std::fprintf(stderr, "gridslide: cannot read script %s\n", o.script->c_str());
@@ -199,13 +333,14 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
+        game::WatchDatabaseNotices(engine);
         platform::ScriptRunner runner(engine);
         game::RegisterGameScriptCommands(runner, engine);
         if (!o.script) {
             runner.Frames(1);
             return 0;
         }
-        return runner.Run(script, std::cerr);
+        return runner.Run(script, std::cerr, o.keepGoing);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         return 1;
@@ -217,18 +352,17 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
 int main(int argc, char** argv) {
     Options options;
     std::string error = Parse(argc, argv, options);
-    if (error == "help") {
-        std::fputs(kUsage, stdout);
+    if (!error.empty()) {
+        std::fprintf(stderr, "gridslide: %s\n%s", error.c_str(), Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    if (!error.empty()) {
-        std::fprintf(stderr, "gridslide: %s\n%s", error.c_str(), kUsage);
-        return 2;
-    }
-    if (options.level && (*options.level < 0 || *options.level >= game::CommonLib::GetLevelTotalNum())) {
-        std::fprintf(stderr, "gridslide: there is no level %d; levels are 0 to %d\n", *options.level,
-                     game::CommonLib::GetLevelTotalNum() - 1);
-        return 2;
+    if (options.version) {
+        std::printf("gridslide %s\n", GRIDSLIDE_VERSION);
+        return 0;
     }
     platform::AssetStore assets(options.assets ? std::filesystem::path(*options.assets)
                                                : platform::AssetStore::DefaultRoot(argv[0]));

@@ -93,8 +93,8 @@ bool ApplyPictureFace(platform::Image& face, int value, platform::Color blueMask
 
 void MainSceneProgram::SetupDefaultOutterImage(int pLevelType) {
     if (pLevelType != 2 && pLevelType != 3) return;
-    GetEngine().Find("PuzzleButton000")->Get<platform::Image>()->SetSprite("MainScene/outter_image_02");
-    GetEngine().Find("PromptImage000")->Get<platform::Image>()->SetSprite("MainScene/outter_image_01");
+    GetEngine().Require<platform::Image>("PuzzleButton000").SetSprite("MainScene/outter_image_02");
+    GetEngine().Require<platform::Image>("PromptImage000").SetSprite("MainScene/outter_image_01");
 }
 
 void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pValue) {

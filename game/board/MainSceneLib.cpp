@@ -4,16 +4,14 @@
 
 namespace game {
 
-int MainSceneLib::gFingerShowIndex = 1;
-int MainSceneLib::gOldLanguage = -99;
-int MainSceneLib::gOldLevelType = -99;
-int MainSceneLib::gPlayStatus = 1;
+#define GRIDSLIDE_MAINSCENELIB_FIELD_DEF(Type, Name, Default) Type MainSceneLib::Name = Default;
+GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_DEF)
+#undef GRIDSLIDE_MAINSCENELIB_FIELD_DEF
 
 void MainSceneLib::ResetToDefaults() {
-    gFingerShowIndex = 1;
-    gOldLanguage = -99;
-    gOldLevelType = -99;
-    gPlayStatus = 1;
+#define GRIDSLIDE_MAINSCENELIB_FIELD_RESET(Type, Name, Default) Name = Default;
+    GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_RESET)
+#undef GRIDSLIDE_MAINSCENELIB_FIELD_RESET
 }
 
 void MainSceneLib::GetTopicDatas() {

@@ -29,26 +29,26 @@ SceneObject* Hidden(SceneObject* o) {
 void MainSceneProgram::FindObjectsAndComponents() {
     MainSceneBaseProgram::FindObjectsAndComponents();
     platform::Engine& e = GetEngine();
-    gMainObjects2D = e.Find("MainObjects2D");
-    gWalkedStepsTextComp = e.Find("WalkedStepsText")->Get<platform::Text>();
-    gFingerGroupObj = e.Find("FingerGroup");
-    gFingerArrowObj = e.Find("FingerArrow");
-    gFingerDescTextObj = e.Find("FingerDescText");
-    gLimitDescObj = e.Find("LimitDescButton");
-    gCircleRotateGroupObj = Hidden(e.Find("CircleRotateGroup"));
-    gDescTextAboveAreaBackgroundObj = Hidden(e.Find("DescTextAboveAreaBackground"));
-    gPromptButtonObj = e.Find("PromptButton");
-    gRefreshButtonObj = e.Find("RefreshButton");
-    gSunLightImageObj = Hidden(e.Find("SunLightImage"));
-    gAllRightImageObj = Hidden(e.Find("AllRightImage"));
-    gGameErrorImage = Hidden(e.Find("GameOver_Image"));
-    gReplayOnButtonObj = Hidden(e.Find("ReplayOnButton"));
-    gReplayPauseButtonObj = Hidden(e.Find("ReplayPauseButton"));
-    gReplayFingerImageObj = Hidden(e.Find("ReplayFingerImage"));
-    gButtonMoveAudio = e.Find("ButtonMoveSound")->Get<platform::AudioSource>();
-    gStartParticleObj = Hidden(e.Find("BlueBall"));
-    gPromptParticleObj = Hidden(e.Find("Explode2"));
-    gSuccessParticleObj = Hidden(e.Find("SummonMagicCircle3"));
+    gMainObjects2D = &e.Require("MainObjects2D");
+    gWalkedStepsTextComp = &e.Require<platform::Text>("WalkedStepsText");
+    gFingerGroupObj = &e.Require("FingerGroup");
+    gFingerArrowObj = &e.Require("FingerArrow");
+    gFingerDescTextObj = &e.Require("FingerDescText");
+    gLimitDescObj = &e.Require("LimitDescButton");
+    gCircleRotateGroupObj = Hidden(&e.Require("CircleRotateGroup"));
+    gDescTextAboveAreaBackgroundObj = Hidden(&e.Require("DescTextAboveAreaBackground"));
+    gPromptButtonObj = &e.Require("PromptButton");
+    gRefreshButtonObj = &e.Require("RefreshButton");
+    gSunLightImageObj = Hidden(&e.Require("SunLightImage"));
+    gAllRightImageObj = Hidden(&e.Require("AllRightImage"));
+    gGameErrorImage = Hidden(&e.Require("GameOver_Image"));
+    gReplayOnButtonObj = Hidden(&e.Require("ReplayOnButton"));
+    gReplayPauseButtonObj = Hidden(&e.Require("ReplayPauseButton"));
+    gReplayFingerImageObj = Hidden(&e.Require("ReplayFingerImage"));
+    gButtonMoveAudio = &e.Require<platform::AudioSource>("ButtonMoveSound");
+    gStartParticleObj = Hidden(&e.Require("BlueBall"));
+    gPromptParticleObj = Hidden(&e.Require("Explode2"));
+    gSuccessParticleObj = Hidden(&e.Require("SummonMagicCircle3"));
 }
 
 void MainSceneProgram::InitialScaleData() {
@@ -100,7 +100,7 @@ void MainSceneProgram::InitialData() {
     gPuzzleCurrentValuesOriginal = gPuzzleCurrentValues;
     gPuzzleCurrentButtonIndexs = Grid(gPuzzleYNum, std::vector<int>(gPuzzleXNum, -1));
 
-    const int w = static_cast<int>(GetEngine().Find("Canvas")->LayoutSize().x);
+    const int w = static_cast<int>(GetEngine().Require("Canvas").LayoutSize().x);
     const int m = std::max(gPuzzleXNum, gPuzzleYNum);
     const double d = gDistSizeScaleToPuzzle;
     const double a = m + d * (m + 1);
@@ -139,8 +139,8 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
     gPromptImageObjs.assign(gPuzzleButtonsCount, nullptr);
     gPromptImageObjOriginalY.assign(gPuzzleButtonsCount, 0);
     if (gPuzzleButtonsCount == 0) return;
-    gPuzzleButtonObjs[0] = e.Find("PuzzleButton000");
-    gPromptImageObjs[0] = e.Find("PromptImage000");
+    gPuzzleButtonObjs[0] = &e.Require("PuzzleButton000");
+    gPromptImageObjs[0] = &e.Require("PromptImage000");
 
     SetupDefaultOutterImage(CommonLib::gLevelType);
     for (int i = 1; i < gPuzzleButtonsCount; ++i) {
@@ -176,13 +176,13 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
     });
     ShowOrHidePromptObjects(true);
 
-    SceneObject* area = e.Find("AreaBackground");
+    SceneObject* area = &e.Require("AreaBackground");
     const int pitch = gButtonDist + gButtonSize;
     area->SetSize({static_cast<float>(gPuzzleXNum * pitch),
                    static_cast<float>(gPuzzleYNum * pitch + gPromptImageSize / 2)});
     area->SetAnchoredPosition(
         {static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
-    if (CommonLib::gIsBackgroundDeep) area->Get<platform::Image>()->color = {1, 1, 1, 0.3f};
+    if (CommonLib::gIsBackgroundDeep) area->Require<platform::Image>().color = {1, 1, 1, 0.3f};
 }
 
 void MainSceneProgram::InitialView() {
@@ -257,6 +257,11 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
     }
     if (playing && gLimitDescObj->ActiveSelf()) {
         ProcessAfterLimitDesc();
+        return;
+    }
+    if (playing && !gGameRunFlag && gIsGameOverSuccessFlag && !gIsGameOverDone) {
+        // A passed game is recorded before anything leaves the scene: the back key skips the show.
+        StartCoroutine(GameOverViewProcessAnimation(true));
         return;
     }
     if (MainSceneLib::gPlayStatus == 2) gReplayStatus = -1;

@@ -2,6 +2,7 @@
 // The board controller of the game scene: the grids of one level, their buttons and target markers,
 // the click rule, and the faces. It plugs the puzzle into the level play frame.
 
+#include "game/board/rules/ClickMachine.h"
 #include "game/board/rules/GridRules.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "platform/engine/Components.h"
@@ -118,7 +119,10 @@ public:
     int GetPromptLocation(int pAxis, int pIndex) const;
     void ReturnProcess(platform::AudioSource* pAudio);
 
-    // Moves.
+    // Moves. Every click goes through the rules' click machine (Click, StartTransform, EndTransform in
+    // game/board/rules/ClickMachine.h); the board keeps the play state in its named fields, and turns
+    // each outcome into dialogs, sounds and animation.
+    // A click on the button with index `pIndex` (a player's touch, the solution replay, the tutorial).
     void ButtonClickProcess(int pIndex);
     void ShowAlreadyWalkedSteps();
     void ButtonRefreshDialog();
@@ -126,14 +130,18 @@ public:
 
     // Function cells (switch and transform buttons).
     void ButtonFunction(int pIndex, int pRow, int pColumn);
-    void ButtonSwitchProcess(int pRow, int pColumn);
     platform::Sequence ButtonSwitchAnimation(int pType, int pFromRow, int pFromColumn, int pToRow,
                                              int pToColumn);
+    // Starts choosing for the transform button at (pRow, pColumn), or a free swap at (-1, -1).
     void ButtonTransformProcess(int pRow, int pColumn);
-    bool ButtonTransformCheckChoose(int pRow, int pColumn);
-    void ButtonTransformAfterChoose1(int pRow, int pColumn);
-    void ButtonTransformAfterChoose2(int pRow, int pColumn);
+    // Ends a transform: after its exchange, or at once when the player cancels.
     void ButtonTransformAfterEnd();
+
+    // The play state as the click machine takes it, read from the named fields, and written back.
+    PlayState CurrentPlayState() const;
+    void MirrorPlayState(PlayState& pState);
+    // Dialogs, sounds and animation for what a click did; the state is mirrored already.
+    void ShowClickOutcome(const ClickOutcome& pOutcome);
     // On the first transform level the finger walks the player through the choice.
     void TransformTutorialStep();
 
@@ -155,6 +163,8 @@ public:
 
     // True when the buttons stand where the target wants them.
     bool IsBoardSolved() const { return IsSolved(gPuzzleCurrentValues, gPuzzleInitValues); }
+    // Solved, or lost at the step limit (also before the delayed result check has said so), or over.
+    bool IsGameDecided() const;
     // The board area captured after a pass: the largest centred square of the screen.
     struct ScreenSquare {
         int x, y, side;
@@ -162,6 +172,8 @@ public:
     static ScreenSquare CentredSquare(int pWidth, int pHeight);
 
 protected:
+    void ShowExchange(const ClickOutcome& pOutcome);
+    void ShowFirstChoice();
     void ShowInfo(const std::string& pMessage);
     // Plays a sound effect, found by name on first use, when sound effects are on.
     void PlayEffect(platform::AudioSource*& pCache, const char* pName);

@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
+#include "game/db/StoredValueRules.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/engine/Engine.h"
@@ -123,12 +124,18 @@ platform::Sequence MainSceneProgram::GameOverViewProcessAnimation(bool pGameOver
 }
 
 void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag) {
+    // Counted once: a second call (the back key after a win) finds the game over done.
+    if (gIsGameOverDone) return;
     gGameRunFlag = false;
+    if (MainSceneLib::gPlayStatus == 2) {
+        gIsGameOverDone = true; // a replay writes no records and stays on the board
+        return;
+    }
     if (pGameOverSuccessFlag) {
-        CommonLib::gLevelGameOverSuccessCnt += 1;
+        CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, 1);
         CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
     } else if (pGameOverTrueFlag) {
-        gLevelGameOverFailureCnt += 1;
+        gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, 1);
     }
     MainSceneBaseProgram::GameOver(false, false);
 }
@@ -159,16 +166,23 @@ void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
     if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
         db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, gAlreadyWalkedXY);
-    db->CloseDatabase();
-    db.reset();
+}
+
+bool MainSceneProgram::IsGameDecided() const {
+    return !gGameRunFlag || IsBoardSolved() ||
+           (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps);
 }
 
 void MainSceneProgram::PromptProcess() {
+    // A decided game takes no more purchases: no star is spent on a game that is over.
+    if (IsGameDecided()) return;
     if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
     if (MainSceneLib::gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
 }
 
 void MainSceneProgram::PromptConfirmOk(const std::string& pPromptFrom) {
+    // The offer may have been open when the game was decided (a switch's result check runs later).
+    if (IsGameDecided()) return;
     MainSceneBaseProgram::PromptConfirmOk(pPromptFrom);
     gPromptButtonObj->SetActive(false);
     gRefreshButtonObj->SetActive(false);

@@ -3,6 +3,7 @@
 
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteStatement.h"
+#include "game/db/UnsavedSession.h"
 #include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
 
@@ -17,10 +18,26 @@
 namespace game {
 
 std::optional<std::string> DatabaseNoticeLib::gKeptBrokenDatabaseName;
+bool DatabaseNoticeLib::gUnsavedNoticePending = false;
 
 namespace {
 
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+constexpr int kCheckBusyTimeoutMs = 3000;
+
+// The save's name leads to something that is not a plain file: a link to a device, a dangling
+// link, a loop of links, a device node. Writing there (or a journal beside it) is never right,
+// and replacing the link would lose where the player keeps the save.
+bool IsNotAFile(const std::filesystem::path& pPath) {
+    std::error_code error;
+    const std::filesystem::file_status own = std::filesystem::symlink_status(pPath, error);
+    if (error || !std::filesystem::exists(own)) return false; // no save yet: the first start
+    if (std::filesystem::is_symlink(own)) {
+        const std::filesystem::file_status target = std::filesystem::status(pPath, error);
+        return error || !std::filesystem::is_regular_file(target);
+    }
+    return !std::filesystem::is_regular_file(own) && !std::filesystem::is_directory(own);
+}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& pPath, const char* pSuffix) {
     std::filesystem::path result = pPath;
@@ -64,8 +81,14 @@ public:
         sqlite3* raw = nullptr;
         code_ = sqlite3_open_v2(pPath.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         handle_.reset(raw);
-        if (handle_) sqlite3_extended_result_codes(handle_.get(), 1);
+        if (handle_) {
+            sqlite3_extended_result_codes(handle_.get(), 1);
+            // Another game may be writing the same save right now: wait for it like every connection.
+            sqlite3_busy_timeout(handle_.get(), kCheckBusyTimeoutMs);
+        }
     }
+    // The file opened, but only for reading (its permissions or its file system refuse writes).
+    bool ReadOnly() const { return handle_ && sqlite3_db_readonly(handle_.get(), "main") == 1; }
     int OpenCode() const { return code_; }
     sqlite3* Get() const { return handle_.get(); }
 
@@ -127,6 +150,7 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath) {
         }
         if (!problems.empty()) return {false, problems};
         if (std::optional<std::string> missing = MissingColumn(connection.Get())) return {false, *missing};
+        if (connection.ReadOnly()) return {true, {}, true};
 
         Cursor mode(Statement(connection.Get(), "PRAGMA journal_mode"));
         if (mode.Read() && mode.GetText(0) == "wal") {
@@ -144,10 +168,24 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath) {
 
 void PrepareDatabaseFile() {
     const std::filesystem::path path = platform::DataDirectory::Path() / "database.sqlite";
+    UnsavedSession::End();
+    PreparedPath().clear();
+    if (IsNotAFile(path)) {
+        platform::Log("the saved game " + path.string() + " leads to no plain file; it is left as it is.");
+        UnsavedSession::Begin(UnsavedReason::NotAFile, {});
+        PreparedPath() = path;
+        return;
+    }
     EnsureDatabaseFile(path);
     DatabaseCheck check = CheckDatabaseFile(path);
+    if (check.usable && check.readOnly) {
+        UnsavedSession::Begin(UnsavedReason::ReadOnly, path);
+        PreparedPath() = path;
+        return;
+    }
     if (!check.usable) {
-        platform::Log("the saved game " + path.string() + " is damaged (" + check.problem + "); it is kept aside.");
+        platform::Log("the saved game " + path.string() + " is damaged (" + check.problem +
+                      "); it is kept aside.");
         const std::string suffix = ".broken-" + Timestamp();
         const std::filesystem::path kept = platform::DataDirectory::MoveAside(path, suffix);
         // The journal belongs to the old file: left in place it would be replayed onto the new one.
@@ -176,8 +214,42 @@ void PrepareDatabaseFileOnce() {
     if (PreparedPath() != platform::DataDirectory::Path() / "database.sqlite") PrepareDatabaseFile();
 }
 
+bool DatabaseNoticeLib::HasPendingNotice() {
+    return gKeptBrokenDatabaseName.has_value() || gUnsavedNoticePending;
+}
+
+namespace {
+DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
+    DatabaseNotice notice;
+    notice.title = Lang("Saved game", "存档", "存檔");
+    const char* cause =
+        pReason == UnsavedReason::DiskFull
+            ? Lang("The disk is full, so your progress cannot be saved.", "磁盘已满，无法保存您的进度。",
+                   "磁碟已滿，無法儲存您的進度。")
+        : pReason == UnsavedReason::NotAFile
+            ? Lang("Your saved game is a link that leads to no file, so it cannot be used.",
+                   "您的存档是一个不指向任何文件的链接，无法使用。",
+                   "您的存檔是一個不指向任何檔案的連結，無法使用。")
+        : pReason == UnsavedReason::ReadOnly
+            ? Lang("Your saved game is read-only, so your progress cannot be saved.",
+                   "您的存档是只读的，无法保存您的进度。", "您的存檔是唯讀的，無法儲存您的進度。")
+            : Lang("The disk refused to write your saved game, so your progress cannot be saved.",
+                   "磁盘拒绝写入您的存档，无法保存您的进度。", "磁碟拒絕寫入您的存檔，無法儲存您的進度。");
+    notice.message =
+        std::string(cause) + Lang("\n\nYou can play on; nothing of this run will be saved, "
+                                  "and the saved game is left as it is.",
+                                  "\n\n您可以继续游戏，但本次的进度不会保存，原有存档保持不变。",
+                                  "\n\n您可以繼續遊戲，但本次的進度不會儲存，原有存檔保持不變。");
+    return notice;
+}
+} // namespace
+
 std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice() {
-    if (!gKeptBrokenDatabaseName) return std::nullopt;
+    if (!gKeptBrokenDatabaseName) {
+        if (!gUnsavedNoticePending || !UnsavedSession::Reason()) return std::nullopt;
+        gUnsavedNoticePending = false;
+        return UnsavedNotice(*UnsavedSession::Reason());
+    }
     const std::string name = *gKeptBrokenDatabaseName;
     gKeptBrokenDatabaseName.reset();
     DatabaseNotice notice;

@@ -14,7 +14,8 @@ void EnsureDatabaseFile(const std::filesystem::path& pPath);
 
 struct DatabaseCheck {
     bool usable = true;
-    std::string problem; // why it is not usable, for the log
+    std::string problem;   // why it is not usable, for the log
+    bool readOnly = false; // sound, but it can only be read
 };
 
 // Opens the file and runs SQLite's integrity check plus a check that every game table that exists
@@ -36,13 +37,17 @@ struct DatabaseNotice {
     std::string message;
 };
 
-// The one-time notice that an old save was kept aside. The home scene shows it in a dialog.
+// The one-time notices about the save: an old save was kept aside, or the game goes on without
+// saving (UnsavedSession). The scene's dialog shows them.
 class DatabaseNoticeLib {
 public:
     // File name (without folder) of the save that was moved aside in this run; none if no move.
     static std::optional<std::string> gKeptBrokenDatabaseName;
+    // The game has stopped saving and the player has not been told yet.
+    static bool gUnsavedNoticePending;
 
-    // The notice in the current language (gIsChineseLanguage), or none; cleared once taken.
+    static bool HasPendingNotice();
+    // The next notice in the current language (gIsChineseLanguage), or none; cleared once taken.
     static std::optional<DatabaseNotice> TakePendingNotice();
 };
 

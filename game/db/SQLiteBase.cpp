@@ -1,8 +1,10 @@
 #include "game/db/SQLiteBase.h"
 
 #include "game/db/DatabaseFile.h"
+#include "game/db/UnsavedSession.h"
 #include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/Log.h"
 
 #include <sqlite3.h>
 
@@ -24,6 +26,10 @@ bool HasBlob(const std::string& pBlobField, const BlobArg& pBlob) {
 
 SQLiteBase::SQLiteBase() {
     PrepareDatabaseFileOnce();
+    if (UnsavedSession::Active()) {
+        connection = UnsavedSession::Open();
+        return;
+    }
     const std::filesystem::path path = DatabasePath();
     EnsureDatabaseFile(path);
     sqlite3* raw = nullptr;
@@ -67,10 +73,23 @@ void SQLiteBase::RunCommand(const std::string& pSql, const std::function<void(St
         Statement& statement;
         ~FinalizeOnExit() { statement.Finalize(); }
     };
+    if (writesDropped_) return;
     command = Statement(Connection(), pSql);
     FinalizeOnExit finalize{command};
     pBind(command);
-    command.Execute();
+    try {
+        command.Execute();
+    } catch (const DatabaseError& error) {
+        const std::optional<UnsavedReason> reason = UnwritableReason(error);
+        if (!reason || UnsavedSession::Active()) throw;
+        // The save refuses writes (read-only now, or a full disk). SQLite has rolled the file back to
+        // its last commit; this instance writes nothing more, and the rest of the run plays on a copy.
+        platform::Log(std::string("a write to the saved game failed: ") + error.what());
+        if (sqlite3_get_autocommit(Connection()) == 0)
+            sqlite3_exec(Connection(), "ROLLBACK", nullptr, nullptr, nullptr);
+        writesDropped_ = true;
+        UnsavedSession::Begin(*reason, DatabasePath());
+    }
 }
 
 std::string SQLiteBase::InsertText(const std::string& pTable, const std::vector<std::string>& pFields,
@@ -153,8 +172,12 @@ void SQLiteBase::UpdateData(const std::string& table_name, const std::vector<std
 void SQLiteBase::WriteData(const std::string& table_name, const std::vector<std::string>& fieldNames,
                            const std::vector<DbValue>& values, const std::string& blobFiledName,
                            BlobArg blobData, const std::string& conditions, bool insertOrUpdate) {
-    // Probe and write as one unit, so that two instances cannot both insert the same row.
-    Execute("SAVEPOINT write_data");
+    // Probe and write as one unit, so that two instances cannot both insert the same row. Outside a
+    // transaction the unit starts as a write (a read lock upgraded later could fail at once).
+    if (writesDropped_) return;
+    const bool nested = sqlite3_get_autocommit(Connection()) == 0;
+    Execute(nested ? "SAVEPOINT write_data" : "BEGIN IMMEDIATE");
+    if (writesDropped_) return;
     try {
         bool found = false;
         {
@@ -166,11 +189,11 @@ void SQLiteBase::WriteData(const std::string& table_name, const std::vector<std:
         } else if (insertOrUpdate) {
             UpdateData(table_name, fieldNames, values, blobFiledName, blobData, conditions);
         }
-        Execute("RELEASE write_data");
+        Execute(nested ? "RELEASE write_data" : "COMMIT");
     } catch (...) {
         if (connection && sqlite3_get_autocommit(connection.get()) == 0) {
-            sqlite3_exec(connection.get(), "ROLLBACK TO write_data; RELEASE write_data", nullptr, nullptr,
-                         nullptr);
+            sqlite3_exec(connection.get(), nested ? "ROLLBACK TO write_data; RELEASE write_data" : "ROLLBACK",
+                         nullptr, nullptr, nullptr);
         }
         throw;
     }
@@ -200,6 +223,7 @@ void SQLiteBase::CloseDatabase() {
 
 SQLiteBase::Transaction::Transaction(SQLiteBase& pDatabase) : database_(pDatabase) {
     database_.Execute("BEGIN IMMEDIATE");
+    open_ = !database_.writesDropped_;
 }
 
 SQLiteBase::Transaction::~Transaction() {
@@ -209,7 +233,7 @@ SQLiteBase::Transaction::~Transaction() {
 }
 
 void SQLiteBase::Transaction::Commit() {
-    database_.Execute("COMMIT");
+    if (open_) database_.Execute("COMMIT");
     open_ = false;
 }
 

@@ -86,6 +86,9 @@ private:
     sqlite3* Connection() const;
 
     ConnectionHandle connection;
+    // A write of this instance failed because the save refuses writes: it writes nothing more, so
+    // the rest of a half-done transaction never lands.
+    bool writesDropped_ = false;
     // The statement being run; replaced for every statement and finalized once it has run.
     Statement command;
 };

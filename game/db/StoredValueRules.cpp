@@ -44,6 +44,11 @@ int SaneCount(int pStored) {
     return std::clamp(pStored, 0, kSaneCountMax);
 }
 
+int SaturatingAdd(int pCount, int pChange) {
+    const long long sum = static_cast<long long>(pCount) + pChange;
+    return static_cast<int>(std::clamp<long long>(sum, 0, kSaneCountMax));
+}
+
 int SaneLevelUnlock(int pStored) {
     return pStored == 1 || pStored == -1 ? pStored : 0;
 }

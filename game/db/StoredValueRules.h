@@ -27,6 +27,9 @@ int SaneAutostartYear(int pStored);
 // additions the game makes to them cannot overflow.
 inline constexpr int kSaneCountMax = 1'000'000'000;
 int SaneCount(int pStored);
+// A count changed by `pChange` and kept in 0 to kSaneCountMax: a count at the cap stays there
+// (a player can never reach it), a count never goes below 0.
+int SaturatingAdd(int pCount, int pChange);
 // Level lock state: 1 unlocked and -1 locked again are kept; anything else is locked (0).
 int SaneLevelUnlock(int pStored);
 // Whether a stored level id names a level of the catalogue.

@@ -1,5 +1,8 @@
 #include "game/layouts/LayoutKit.h"
 
+#include "game/state/CommonLib.h"
+#include "game/ui/DialogBaseProgram.h"
+
 namespace game::layout {
 
 using platform::Color;
@@ -56,7 +59,7 @@ platform::AudioSource& MakeSound(SceneObject& parent, const std::string& name) {
     return a;
 }
 
-void BuildAlertDialog(SceneObject& canvas) {
+SceneObject& BuildAlertDialog(SceneObject& canvas) {
     SceneObject& panel = Fill(canvas, "Panel");
     AddImage(panel, "", {0, 0, 0, 0.55f}).enabled = false;
 
@@ -73,11 +76,28 @@ void BuildAlertDialog(SceneObject& canvas) {
     SceneObject& loading = Node(dialog, "LoadImage", {{0.5f, 0.5f}, {0, -120}, {140, 140}});
     AddImage(loading, "Sprite/loading").raycastTarget = false;
     dialog.SetActive(false);
+    return dialog;
+}
+
+void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog, platform::AudioSource* pButtonClickAudio) {
+    dialog.gDialogScope = &canvas;
+    SceneObject& body = canvas.RequireChild("AlertDialog");
+    body.RequireChild<platform::Button>("Button_OK").AddClick([&dialog, pButtonClickAudio] {
+        dialog.OkButtonProcess(pButtonClickAudio);
+    });
+    body.RequireChild<platform::Button>("Button_Yes").AddClick([&dialog, pButtonClickAudio] {
+        dialog.YesButtonProcess(pButtonClickAudio);
+    });
+    body.RequireChild<platform::Button>("Button_No").AddClick([&dialog, pButtonClickAudio] {
+        dialog.NoButtonProcess(pButtonClickAudio);
+    });
+    body.RequireChild<platform::Text>("Button_Yes/Text").text = Lang("Yes", "是", "是");
+    body.RequireChild<platform::Text>("Button_No/Text").text = Lang("No", "否", "否");
 }
 
 SceneObject& MakeMainCamera(SceneObject& root) {
     SceneObject& cam = root.AddChild("Main Camera");
-    cam.Add<platform::Camera>();
+    ChooseThemeBeforeLayout(cam.Add<platform::Camera>());
     return cam;
 }
 

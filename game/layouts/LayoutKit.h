@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace game {
+class DialogBaseProgram;
+}
+
 namespace game::layout {
 
 struct Place {
@@ -32,10 +36,18 @@ platform::SceneObject& MakeButton(platform::SceneObject& parent, const std::stri
 platform::AudioSource& MakeSound(platform::SceneObject& parent, const std::string& name);
 
 // The scene dialog: "Panel" and "AlertDialog" with "Ribbon/Text", "Text", "Button_OK", "Button_Yes",
-// "Button_No" and "LoadImage".
-void BuildAlertDialog(platform::SceneObject& canvas);
+// "Button_No" and "LoadImage", under `canvas`. Returns the dialog body.
+platform::SceneObject& BuildAlertDialog(platform::SceneObject& canvas);
 
-// The camera every scene draws its background with.
+// The one way a scene wires its dialog: the dialog finds its panel and body under `canvas` (where
+// BuildAlertDialog put them), OK, Yes and No call its handlers with the scene's click sound, and the
+// Yes and No captions are in the current language.
+void WireAlertDialog(platform::SceneObject& canvas, DialogBaseProgram& dialog,
+                     platform::AudioSource* pButtonClickAudio);
+
+// The camera every scene draws its background with. The theme is chosen here, before the scene's
+// texts are built, so they take the colour that stands out on it (CommonLib::gIsBackgroundDeep): build
+// the camera first.
 platform::SceneObject& MakeMainCamera(platform::SceneObject& root);
 
 } // namespace game::layout

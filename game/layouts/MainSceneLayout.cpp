@@ -89,7 +89,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
 
     SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 0}, {1000, 600}}, "", "",
                                     {1, 1, 0.9f, 0.95f});
-    limit.FindChild("Text")->Get<platform::Text>()->color = {0.1f, 0.1f, 0.3f, 1};
+    limit.RequireChild<platform::Text>("Text").color = {0.1f, 0.1f, 0.3f, 1};
     limit.SetActive(false);
 
     AddImage(Node(canvas, "SunLightImage", {{0.5f, 0.5f}, {0, 0}, {1400, 1400}}), "MainScene/sun_light")
@@ -113,28 +113,15 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     auto& board = root.AddChild("MainSceneProgramObj").Add<MainSceneProgram>();
     dialog.gMainProgram = &board;
 
-    platform::AudioSource* click = root.Find("ButtonClickSound")->Get<platform::AudioSource>();
-    canvas.Find("PuzzleButton000")->Get<PuzzleButtonClickProgram>()->gMainProgram = &board;
-    canvas.Find("PuzzleButton000")->Get<PuzzleButtonClickProgram>()->gButtonClickAudio = click;
-    canvas.Find("RefreshButton")->Get<platform::Button>()->AddClick([&board] {
-        board.ButtonRefreshDialog();
-    });
-    canvas.Find("PromptButton")->Get<platform::Button>()->AddClick([&board] { board.PromptProcess(); });
-    canvas.Find("GamePauseObj")->Get<platform::Button>()->AddClick([&board] { board.GamePauseProcess(); });
-    canvas.Find("LimitDescButton")->Get<platform::Button>()->AddClick([&board] {
-        board.ProcessAfterLimitDesc();
-    });
-    canvas.Find("AlertDialog/Button_OK")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.OkButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_Yes")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.YesButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_No")->Get<platform::Button>()->AddClick([&dialog, click] {
-        dialog.NoButtonProcess(click);
-    });
-    canvas.Find("AlertDialog/Button_Yes/Text")->Get<platform::Text>()->text = Lang("Yes", "是", "是");
-    canvas.Find("AlertDialog/Button_No/Text")->Get<platform::Text>()->text = Lang("No", "否", "否");
+    platform::AudioSource* click = &root.Require<platform::AudioSource>("ButtonClickSound");
+    auto& relay = canvas.Require<PuzzleButtonClickProgram>("PuzzleButton000");
+    relay.gMainProgram = &board;
+    relay.gButtonClickAudio = click;
+    canvas.Require<platform::Button>("RefreshButton").AddClick([&board] { board.ButtonRefreshDialog(); });
+    canvas.Require<platform::Button>("PromptButton").AddClick([&board] { board.PromptProcess(); });
+    canvas.Require<platform::Button>("GamePauseObj").AddClick([&board] { board.GamePauseProcess(); });
+    canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
+    WireAlertDialog(canvas, dialog, click);
     (void)engine;
 }
 

@@ -28,6 +28,8 @@ void MainAlertDialogProgram::OkButtonProcess(platform::AudioSource* pButtonClick
         gMainProgram->gGameRunFlag = false;
         gMainProgram->gIsGameOverSuccessFlag = false;
         gMainProgram->MainSceneBaseProgram::CheckGameResult();
+    } else if (gDialogWhich == "game_over_not_saved") {
+        gMainProgram->ContinueAfterGameOver();
     }
 }
 
@@ -53,6 +55,8 @@ void MainAlertDialogProgram::NoButtonProcess(platform::AudioSource* pButtonClick
         gMainProgram->GetOneChance(false, "");
     else if (gDialogWhich == "prompt" || gDialogWhich == "prompt_reward")
         gMainProgram->PromptCancel();
+    else if (gDialogWhich == "game_over_not_saved")
+        gMainProgram->ContinueAfterGameOver();
 }
 
 } // namespace game

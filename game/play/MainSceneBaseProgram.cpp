@@ -29,8 +29,8 @@ void MainSceneBaseProgram::OnDestroy() {}
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();
-    gTitleText = e.Find("TitleText")->Get<platform::Text>();
-    platform::SceneObject* timerText = e.Find("TimerText");
+    gTitleText = &e.Require<platform::Text>("TitleText");
+    platform::SceneObject* timerText = &e.Require("TimerText");
     if (!gTimerStartFlag) {
         timerText->SetActive(false);
     } else if (gTimerShowOnTitle) {
@@ -39,9 +39,9 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
     } else {
         gTimerText = timerText->Get<platform::Text>();
     }
-    gPauseButton = e.Find("GamePauseObj");
+    gPauseButton = &e.Require("GamePauseObj");
     gPauseButton->SetActive(gShowPauseButtonFlag);
-    gDialogProgram = e.Find("DialogProgramObj")->Get<MainAlertDialogProgram>();
+    gDialogProgram = &e.Require<MainAlertDialogProgram>("DialogProgramObj");
 }
 
 void MainSceneBaseProgram::InitialData() {
@@ -119,7 +119,7 @@ std::string MainSceneBaseProgram::PreviousSceneName() {
 
 void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
     std::string target = PreviousSceneName();
-    if (gScoreMoreZeroReturnBoard && gScore > 0) {
+    if (gScoreMoreZeroReturnBoard && gScore > 0 && !gIsGameOverDone) {
         StartCoroutine(GameOverViewProcessAnimation(false));
         return;
     }

@@ -41,12 +41,17 @@ public:
     bool gTimeRunFlag = true;
     int gLevelPlayTimes = 0;
     int gLevelGameOverFailureCnt = 0;
+    // The counts as read when this game started, so that the game over adds only this game's part.
+    int gLevelSuccessCntAtStart = 0;
+    int gLevelFailureCntAtStart = 0;
     bool gIsGameOverSuccessFlag = false;
     int gAgainTimes = 0;
     int gPromptTimes = 0;
     int gScore = 0;
     int gTimer = 0;
     std::optional<double> gTimerWaitForSeconds;
+    // The game over has run: its records are written once, whatever calls it again.
+    bool gIsGameOverDone = false;
 
     // References.
     platform::Text* gTitleText = nullptr;
@@ -92,14 +97,21 @@ public:
     platform::Sequence CameraRandomShake(platform::Camera* pCamera, int pShakeNum);
     platform::Sequence GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag, float pDelayTime);
     bool IsGameOverPass();
+    // Leaves a game that is over for the scoreboard.
+    void ContinueAfterGameOver();
     void ShowAdmobRewardAds(int pAdMobRewardType);
 
     // The scene a return leads to, from the level counts.
     static std::string PreviousSceneName();
     // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
     static std::string FormatRecordTime(const std::tm& pTime);
+    // The level's best score and counts from the open database, each through its stored-value rule.
+    void ReadStoredLevelCounts();
 
 protected:
+    // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
+    // player is told in the dialog ("game_over_not_saved") and false is returned.
+    bool SaveGameOverRecords();
     // Writes the star balance (asset type 0) on a connection of its own.
     static void SaveStarBalance();
     void ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,

@@ -1,6 +1,8 @@
 // The records around one game: read when the scene starts, written once the game is over.
+#include "game/db/StoredValueRules.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
+#include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -27,32 +29,77 @@ void MainSceneBaseProgram::SetGameOverScore() {
 }
 
 void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOverSuccessFlag*/) {
+    if (gIsGameOverDone) return;
+    gIsGameOverDone = true;
     SetGameOverScore();
-    SaveRecord(gScore);
+    if (SaveGameOverRecords()) ContinueAfterGameOver();
+}
+
+bool MainSceneBaseProgram::SaveGameOverRecords() {
+    try {
+        // Every row of one game lands together or not at all, with one sync.
+        db = std::make_unique<SQLiteHelper>();
+        SQLiteBase::Transaction records(*db);
+        SaveRecord(gScore);
+        records.Commit();
+        db.reset();
+        return true;
+    } catch (const DatabaseError& error) {
+        db.reset(); // the transaction was rolled back: the save holds what it held before this game
+        platform::Log(std::string("game over: the records could not be saved: ") + error.what());
+        ShowDialog(Lang("Info", "讯息", "訊息"),
+                   Lang("The result of this game could not be saved.\n\nYour saved progress is unchanged.",
+                        "本局的成绩无法储存。\n\n已储存的进度没有改变。",
+                        "本局的成績無法儲存。\n\n已儲存的進度沒有改變。"),
+                   1, "game_over_not_saved");
+        return false;
+    }
+}
+
+void MainSceneBaseProgram::ContinueAfterGameOver() {
     GetEngine().LoadScene("ScoreboardScene");
+}
+
+void MainSceneBaseProgram::ReadStoredLevelCounts() {
+    CommonLib::gLevelBestScore = 0;
+    CommonLib::gLevelGameOverSuccessCnt = 0;
+    gLevelGameOverFailureCnt = 0;
+    Cursor level = db->SelectFullData("levelRecord", LevelCondition(CommonLib::gLevelId));
+    while (level.Read()) {
+        CommonLib::gLevelBestScore = SaneCount(level.GetInt("level_best_score"));
+        CommonLib::gLevelGameOverSuccessCnt = SaneCount(level.GetInt("level_success_cnt"));
+        gLevelGameOverFailureCnt = SaneCount(level.GetInt("level_failure_cnt"));
+    }
 }
 
 void MainSceneBaseProgram::ReadRecord() {
     db = std::make_unique<SQLiteHelper>();
     const std::string condition = LevelCondition(CommonLib::gLevelId);
-    CommonLib::gLevelBestScore = 0;
-    CommonLib::gLevelGameOverSuccessCnt = 0;
-    gLevelGameOverFailureCnt = 0;
-    Cursor level = db->SelectFullData("levelRecord", condition);
-    while (level.Read()) {
-        CommonLib::gLevelBestScore = level.GetInt("level_best_score");
-        CommonLib::gLevelGameOverSuccessCnt = level.GetInt("level_success_cnt");
-        gLevelGameOverFailureCnt = level.GetInt("level_failure_cnt");
-    }
-    level.Close();
+    // Read and count the start as one unit: two games on one save never count one start.
+    SQLiteBase::Transaction counting(*db);
+    ReadStoredLevelCounts();
+    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
     Cursor times = db->SelectFullData("gameTimesRecord", condition);
-    while (times.Read()) gLevelPlayTimes = times.GetInt("game_play_times");
+    while (times.Read()) gLevelPlayTimes = SaneCount(times.GetInt("game_play_times"));
     times.Close();
-    gLevelPlayTimes += 1;
+    gLevelPlayTimes = SaturatingAdd(gLevelPlayTimes, 1);
     db->WriteGamePlayTimesRecord(CommonLib::gLevelId, gLevelPlayTimes);
+    counting.Commit();
 }
 
 void MainSceneBaseProgram::SaveRecord(int pScore) {
+    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
+    // Another game on the same save may have ended since this one started: count on from what is
+    // stored now, inside the write, so that no win of either game is lost.
+    const int successes = CommonLib::gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
+    const int failures = gLevelGameOverFailureCnt - gLevelFailureCntAtStart;
+    ReadStoredLevelCounts();
+    CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, successes);
+    gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, failures);
+    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
+
     const bool passed = IsGameOverPass();
     if (passed || !gIsRecordBestScoreMustPass) {
         if (gIsRecordBestForBiggerScore) {
@@ -61,7 +108,6 @@ void MainSceneBaseProgram::SaveRecord(int pScore) {
             CommonLib::gLevelBestScore = pScore;
         }
     }
-    db = std::make_unique<SQLiteHelper>();
     const int id = CommonLib::gLevelId;
     const int type = CommonLib::gLevelType;
     if (passed) db->WriteScoreRecord(id, FormatRecordTime(GetEngine().LocalClock().LocalNow()), pScore);

@@ -82,6 +82,26 @@ void ShowPicture(int pType) {
     sprite->sortingOrder = -1;
 }
 
+// The random draw of the scene being built, kept for its own ChangeBackground in the same frame.
+struct LayoutDraw {
+    platform::ObjectHandle camera;
+    long long frame = -1;
+    int type = 0;
+};
+LayoutDraw gLayoutDraw;
+
+int ThemeFor(platform::Camera* pMainCamera) {
+    if (CommonLib::gBackgroundType != kRandomTheme) return CommonLib::gBackgroundType;
+    platform::Engine* engine = platform::Engine::Current();
+    if (engine && pMainCamera && gLayoutDraw.camera.Get() == pMainCamera->Owner() &&
+        gLayoutDraw.frame == engine->FrameCount()) {
+        const int drawn = gLayoutDraw.type;
+        gLayoutDraw = {}; // once: a later change in the scene draws anew
+        return drawn;
+    }
+    return RandomTheme();
+}
+
 void RemovePicture() {
     platform::Engine* engine = platform::Engine::Current();
     if (!engine) return;
@@ -91,10 +111,19 @@ void RemovePicture() {
 
 } // namespace
 
-void CommonLib::ChangeBackground(platform::Camera* pMainCamera) {
-    int type = gBackgroundType;
-    if (type == kRandomTheme) type = RandomTheme();
+void ChooseThemeBeforeLayout(platform::Camera& pMainCamera) {
+    const int type = ThemeFor(&pMainCamera);
+    CommonLib::ChangeBackground(&pMainCamera, type);
+    platform::Engine* engine = platform::Engine::Current();
+    if (engine && pMainCamera.Owner()) gLayoutDraw = {pMainCamera.Owner()->Handle(), engine->FrameCount(), type};
+}
 
+void CommonLib::ChangeBackground(platform::Camera* pMainCamera) {
+    ChangeBackground(pMainCamera, ThemeFor(pMainCamera));
+}
+
+void CommonLib::ChangeBackground(platform::Camera* pMainCamera, int pTheme) {
+    const int type = pTheme;
     if (type >= kFirstPicture && type <= kLastPicture) {
         gIsBackgroundDeep = false;
         ShowPicture(type);

@@ -18,56 +18,65 @@ struct PixelImage;
 struct Sprite;
 } // namespace platform
 
+// Every shared field in one line: type, name, default. The declaration, the definition and the reset
+// are all made from this list, so a new field cannot miss its reset.
+// gMusicObj is not owned: the engine keeps the object across loads.
+#define GRIDSLIDE_COMMONLIB_FIELDS(X)                                                                        \
+    X(bool, gPaymentApp, false)                                                                            \
+    X(int, gAppVersion, 3)                                                                                 \
+    X(int, gRemoveBannerAdsStarNum, 0)                                                                     \
+    X(std::vector<int>, gLevelCount, (std::vector<int>{20, 20, 20, 20}))                                   \
+    X(bool, gLevelOneByOne, true)                                                                          \
+    X(bool, gLevelTypeOneByOne, true)                                                                      \
+    X(int, gOpenNextLevelMiniScore, 1)                                                                     \
+    X(int, gUnlockLevelStarNum, 0)                                                                         \
+    X(int, gUnlockLevelStarAddNum, 0)                                                                      \
+    X(int, gAgainLockOnFailureCnt, 0)                                                                      \
+    X(int, gAgainUnlockLevelStarNum, -1)                                                                   \
+    X(int, gStarNum, 10)                                                                                   \
+    X(int, gInputButtonType, 1)                                                                            \
+    X(int, gBackgroundType, 8)                                                                             \
+    X(int, gMusicType, 1)                                                                                  \
+    X(std::vector<std::string>, gMusicTypeString,                                                          \
+      (std::vector<std::string>{"none", "Darktown_Strutters_Ball", "xmas", "chinese_new_year"}))           \
+    X(int, gTopScoreEffectType, 1)                                                                         \
+    X(int, gTargetFrameRate, -1)                                                                           \
+    X(int, gLevelId, 0)                                                                                    \
+    X(int, gLevelType, 0)                                                                                  \
+    X(int, gLevelCurrentScore, 0)                                                                          \
+    X(int, gLevelBestScore, 0)                                                                             \
+    X(int, gLevelGameOverSuccessCnt, 0)                                                                    \
+    X(std::optional<std::vector<int>>, gLevelAgainLockList, std::nullopt)                                  \
+    X(bool, gCustomConditionPassFlag, false)                                                               \
+    X(bool, gOpenGameIntoHomeSceneFlag, true)                                                              \
+    X(int, gCurrentVersion, 0)                                                                             \
+    X(int, gGamePlayTimes, 0)                                                                              \
+    X(bool, gRemoveBannerAds, false)                                                                       \
+    X(int, gWillUnlockIndex, 0)                                                                            \
+    X(int, gIsChineseLanguage, -1)                                                                         \
+    X(platform::SceneObject*, gMusicObj, nullptr)                                                          \
+    X(bool, gSoundEnableFlag, true)                                                                        \
+    X(bool, gIsBackgroundDeep, false)                                                                      \
+    X(int, gSnowAutostartYear, 2012)                                                                       \
+    X(int, gChNewYearAutostartYear, 2012)                                                                  \
+    X(float, gLevelTypeSceneScrollbarPosition, 0)                                                          \
+    X(float, gLevelSceneScrollbarPosition, 0)                                                              \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomTitleStyle, std::nullopt)                         \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomContentTextStyle, std::nullopt)                   \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomButtonTextStyle, std::nullopt)                    \
+    X(float, gGuiDialogTitleHeightScale, 0.08f)                                                            \
+    X(float, gGuiDialogButtonHeightScale, 0.075f)                                                          \
+    X(std::shared_ptr<platform::BannerView>, bannerView, nullptr)
+
 namespace game {
 
 class SQLiteHelper;
 
 class CommonLib {
 public:
-    static bool gPaymentApp;
-    static int gAppVersion;
-    static int gRemoveBannerAdsStarNum;
-    static std::vector<int> gLevelCount;
-    static bool gLevelOneByOne;
-    static bool gLevelTypeOneByOne;
-    static int gOpenNextLevelMiniScore;
-    static int gUnlockLevelStarNum;
-    static int gUnlockLevelStarAddNum;
-    static int gAgainLockOnFailureCnt;
-    static int gAgainUnlockLevelStarNum;
-    static int gStarNum;
-    static int gInputButtonType;
-    static int gBackgroundType;
-    static int gMusicType;
-    static std::vector<std::string> gMusicTypeString;
-    static int gTopScoreEffectType;
-    static int gTargetFrameRate;
-    static int gLevelId;
-    static int gLevelType;
-    static int gLevelCurrentScore;
-    static int gLevelBestScore;
-    static int gLevelGameOverSuccessCnt;
-    static std::optional<std::vector<int>> gLevelAgainLockList;
-    static bool gCustomConditionPassFlag;
-    static bool gOpenGameIntoHomeSceneFlag;
-    static int gCurrentVersion;
-    static int gGamePlayTimes;
-    static bool gRemoveBannerAds;
-    static int gWillUnlockIndex;
-    static int gIsChineseLanguage;
-    static platform::SceneObject* gMusicObj; // not owned: the engine keeps the object across loads
-    static bool gSoundEnableFlag;
-    static bool gIsBackgroundDeep;
-    static int gSnowAutostartYear;
-    static int gChNewYearAutostartYear;
-    static float gLevelTypeSceneScrollbarPosition;
-    static float gLevelSceneScrollbarPosition;
-    static std::optional<platform::GuiStyle> gGuiDialogCustomTitleStyle;
-    static std::optional<platform::GuiStyle> gGuiDialogCustomContentTextStyle;
-    static std::optional<platform::GuiStyle> gGuiDialogCustomButtonTextStyle;
-    static float gGuiDialogTitleHeightScale;
-    static float gGuiDialogButtonHeightScale;
-    static std::shared_ptr<platform::BannerView> bannerView;
+#define GRIDSLIDE_COMMONLIB_FIELD_DECL(Type, Name, Default) static Type Name;
+    GRIDSLIDE_COMMONLIB_FIELDS(GRIDSLIDE_COMMONLIB_FIELD_DECL)
+#undef GRIDSLIDE_COMMONLIB_FIELD_DECL
 
     // Puts every field back to its default (the state at the start of a run).
     static void ResetToDefaults();
@@ -78,6 +87,8 @@ public:
     static int GetLevelTypeEndLevelId(int pLevelType);
     // Scene services.
     static void ChangeBackground(platform::Camera* pMainCamera);
+    // The same with the theme already drawn (never 0).
+    static void ChangeBackground(platform::Camera* pMainCamera, int pTheme);
     static void ScrollViewItemsAutoAdjust(const std::string& pScrollViewName,
                                           const std::string& pScrollViewItemAutoAdjust,
                                           bool pScrollViewItemSpaceWidthAufoAdjust,
@@ -95,6 +106,11 @@ public:
     // The level type whose id range holds `pLevelId`; -1 outside every range.
     static int GetLevelTypeOfLevelId(int pLevelId);
 };
+
+// ChangeBackground for a scene being built, before its texts: with the random theme, the scene's own
+// ChangeBackground call when its view is built keeps this draw instead of drawing again, so the texts
+// chosen for a dark or light theme stay right.
+void ChooseThemeBeforeLayout(platform::Camera& pMainCamera);
 
 // Chooses one of three literals by the language code: 0 English, 1 Simplified, anything else Traditional.
 inline const char* Lang(const char* pEnglish, const char* pSimplified, const char* pTraditional) {

@@ -2,12 +2,14 @@
 
 namespace game {
 
-int ScoreboardSceneLib::gAddOneStarScore = 0;
-int ScoreboardSceneLib::gAddCustomStars = 1;
+#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF(Type, Name, Default) Type ScoreboardSceneLib::Name = Default;
+GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF)
+#undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF
 
 void ScoreboardSceneLib::ResetToDefaults() {
-    gAddOneStarScore = 0;
-    gAddCustomStars = 1;
+#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET(Type, Name, Default) Name = Default;
+    GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET)
+#undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET
 }
 
 } // namespace game

@@ -6,8 +6,6 @@
 
 namespace game {
 
-using platform::Engine;
-
 void DialogBaseProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
@@ -15,13 +13,13 @@ void DialogBaseProgram::Start() {
 }
 
 void DialogBaseProgram::FindObjectsAndComponents() {
-    Engine& e = GetEngine();
-    if (auto* panel = e.Find("Panel")) gPanelImageComp = panel->Get<platform::Image>();
-    gDialog = e.Find("AlertDialog");
-    gDialogOkButton = e.Find("AlertDialog/Button_OK");
-    gDialogYesButton = e.Find("AlertDialog/Button_Yes");
-    gDialogNoButton = e.Find("AlertDialog/Button_No");
-    gLoadingImage = e.Find("AlertDialog/LoadImage");
+    platform::SceneObject& scope = gDialogScope ? *gDialogScope : GetEngine().SceneRoot();
+    gPanelImageComp = &scope.Require<platform::Image>("Panel");
+    gDialog = &scope.Require("AlertDialog");
+    gDialogOkButton = &gDialog->RequireChild("Button_OK");
+    gDialogYesButton = &gDialog->RequireChild("Button_Yes");
+    gDialogNoButton = &gDialog->RequireChild("Button_No");
+    gLoadingImage = &gDialog->RequireChild("LoadImage");
 }
 
 void DialogBaseProgram::InitialData() {
@@ -42,14 +40,14 @@ void DialogBaseProgram::Show(const std::string& pTitle, const std::string& pMess
     gDialogOkButton->SetActive(pButtonShowStatus == 1);
     gDialogYesButton->SetActive(pButtonShowStatus >= 2);
     gDialogNoButton->SetActive(pButtonShowStatus >= 2);
-    platform::SceneObject* ribbon = gDialog->FindChild("Ribbon");
+    platform::SceneObject& ribbon = gDialog->RequireChild("Ribbon");
     if (pTitle.empty()) {
-        ribbon->SetActive(false);
+        ribbon.SetActive(false);
     } else {
-        ribbon->SetActive(true);
-        gDialog->FindChild("Ribbon/Text")->Get<platform::Text>()->text = pTitle;
+        ribbon.SetActive(true);
+        ribbon.RequireChild<platform::Text>("Text").text = pTitle;
     }
-    gDialog->FindChild("Text")->Get<platform::Text>()->text = pMessage;
+    gDialog->RequireChild<platform::Text>("Text").text = pMessage;
 }
 
 void DialogBaseProgram::Hide() {

@@ -32,6 +32,9 @@ public:
     float gGuiDialogStartY = 0;
     int gScreenBaseWidth = 1080;
     float gScreenScale = 1;
+    // The subtree that holds this dialog's "Panel" and "AlertDialog" (set when the scene is assembled,
+    // so a scene with more than one panel finds its own); null: the whole scene.
+    platform::SceneObject* gDialogScope = nullptr;
 
     void Start() override;
     void OnGUI() override { DrawOnGUI(); }

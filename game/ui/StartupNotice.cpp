@@ -6,17 +6,37 @@
 
 namespace game {
 
+namespace {
+
+class DatabaseNoticeWatcher : public platform::Behaviour {
+public:
+    void Update() override {
+        if (DatabaseNoticeLib::HasPendingNotice()) ShowPendingDatabaseNotice(GetEngine());
+    }
+};
+
+} // namespace
+
 bool ShowPendingDatabaseNotice(platform::Engine& engine) {
+    if (!DatabaseNoticeLib::HasPendingNotice()) return false;
     platform::SceneObject* holder = engine.Find("DialogProgramObj");
     DialogBaseProgram* dialog = nullptr;
     if (holder)
         for (const auto& c : holder->Components())
             if ((dialog = dynamic_cast<DialogBaseProgram*>(c.get()))) break;
-    if (!dialog) return false; // kept pending for a scene that has a dialog
+    // Kept pending for a scene that has a dialog, and never over a question the player is answering.
+    if (!dialog || dialog->IsShown()) return false;
     std::optional<DatabaseNotice> notice = DatabaseNoticeLib::TakePendingNotice();
     if (!notice) return false;
     dialog->Show(notice->title, notice->message, 1, true, "");
     return true;
+}
+
+void WatchDatabaseNotices(platform::Engine& engine) {
+    if (engine.Find("DatabaseNoticeWatcher")) return;
+    platform::SceneObject& watcher = engine.SceneRoot().AddChild("DatabaseNoticeWatcher");
+    watcher.Add<DatabaseNoticeWatcher>();
+    engine.DontDestroyOnLoad(watcher);
 }
 
 } // namespace game

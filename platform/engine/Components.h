@@ -2,6 +2,7 @@
 // The components game code attaches to scene objects.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Drawable.h"
 #include "platform/gui/GuiStyle.h"
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
@@ -29,16 +30,18 @@ struct Sprite {
     bool Empty() const { return key.empty() && !pixels; }
 };
 
-class Image : public ComponentBase<Image> {
+class Image : public ComponentBase<Image>, public Drawable {
 public:
     Sprite sprite;
     Color color{1, 1, 1, 1};
     bool enabled = true;
     bool raycastTarget = true; // catches pointer presses (a dialog's panel blocks what lies below it)
     void SetSprite(std::string key) { sprite = Sprite{std::move(key), nullptr}; }
+    // A sprite that cannot be drawn leaves a plain tinted rectangle, so the object stays visible.
+    void Draw(const DrawContext& context) override;
 };
 
-class Text : public ComponentBase<Text> {
+class Text : public ComponentBase<Text>, public Drawable {
 public:
     std::string text;
     Color color{0, 0, 0, 1};
@@ -46,6 +49,7 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true; // <color='#RRGGBB'>...</color>
     bool enabled = true;
+    void Draw(const DrawContext& context) override;
 };
 
 class Button : public ComponentBase<Button> {
@@ -92,13 +96,16 @@ public:
     std::vector<GradientKey> gradientKeys;
 };
 
-// A short burst of particles, drawn while it plays.
-class ParticleEffect : public ComponentBase<ParticleEffect> {
+// A short burst of particles, drawn while it plays: a ring of soft sparks flying out from the centre
+// and fading.
+class ParticleEffect : public ComponentBase<ParticleEffect>, public Drawable {
 public:
     Color color{1, 1, 1, 1};
     double duration = 1.0;
     std::string spriteKey = "Sprite/particle_soft";
+    int sparkCount = 24;
     void Play();
+    void Draw(const DrawContext& context) override;
     bool IsPlaying() const;
     double StartedAt() const { return startedAt_; }
     int PlayCount() const { return playCount_; }
@@ -121,12 +128,15 @@ private:
 };
 
 // A picture drawn behind the canvas (the picture background), lower sorting orders first.
-class SpriteRenderer : public ComponentBase<SpriteRenderer> {
+class SpriteRenderer : public ComponentBase<SpriteRenderer>, public Drawable {
 public:
     Sprite sprite; // empty: draws nothing
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
     bool enabled = true;
+    void Draw(const DrawContext& context) override;
+    bool BehindCanvas() const override { return true; }
+    int SortingOrder() const override { return sortingOrder; }
 };
 
 // Places the active children of its object in rows of cells from the top left; the block of columns is
@@ -150,6 +160,7 @@ public:
     SceneObject* content = nullptr; // null: the child "Viewport/Content"
     bool horizontal = false;
     bool vertical = true;
+    float scrollSensitivity = 120; // canvas units one wheel notch scrolls
 
     SceneObject* Content() const;
     SceneObject* Viewport() const; // the child "Viewport", or the scroll view itself
@@ -160,6 +171,12 @@ public:
     void CenterOnItem(const SceneObject& item);
     // Moves the content to the stored position (after its size changed).
     void Apply();
+    // Moves the content with the pointer by `delta` canvas units (y up), clamped at both ends.
+    void DragBy(Vec2 delta);
+    // The wheel: positive y moves the view up the content (towards its top), clamped.
+    void ScrollBy(Vec2 notches);
+    bool Dragging() const { return dragging_; }
+    void SetDragging(bool dragging) { dragging_ = dragging; }
 
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<ScrollRect>(*this);
@@ -169,6 +186,7 @@ public:
 
 private:
     Vec2 normalized_{0, 1};
+    bool dragging_ = false;
 };
 
 } // namespace platform

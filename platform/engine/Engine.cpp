@@ -1,10 +1,10 @@
+// The engine's core: scenes and their loading, lookups, the objects kept across loads, lifetimes and
+// coordinates. The frame loop, pointer dispatch and scene drawing have files of their own.
 #include "platform/engine/Engine.h"
 
 #include "platform/device/Log.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cassert>
@@ -14,7 +14,14 @@ namespace platform {
 
 namespace {
 Engine* gEngine = nullptr;
+
+void SayGoodbye(SceneObject& root) {
+    root.ForEach([](SceneObject& o) {
+        for (auto& c : o.Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
+    });
 }
+} // namespace
 
 Engine& Engine::Instance() {
     assert(gEngine && "no engine exists");
@@ -33,26 +40,31 @@ Engine::Engine(std::unique_ptr<Renderer> renderer, std::unique_ptr<AudioBackend>
     assert(!gEngine && "one engine per process");
     gEngine = this;
     FitRootToCanvas(*sceneRoot_);
+    FitRootToCanvas(*persistentRoot_);
 }
 
 void Engine::FitRootToCanvas(SceneObject& root) const {
-    // The scene root is the reference canvas itself; "Canvas" objects stretch over it.
+    // A root is the reference canvas itself; "Canvas" objects stretch over it.
     root.Rect().anchoredPosition = {config_.canvasSize.x / 2, config_.canvasSize.y / 2};
     root.Rect().sizeDelta = config_.canvasSize;
 }
 
 Engine::~Engine() {
     DestroyScene();
-    persistentRoot_->ForEach([](SceneObject& o) {
-        for (auto& c : o.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
-    });
+    SayGoodbye(*persistentRoot_);
     persistentRoot_.reset();
+    destroyQueue_.clear();
     gEngine = nullptr;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     builders_[name] = std::move(builder);
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
 }
 
 void Engine::LoadScene(const std::string& name) {
@@ -65,27 +77,31 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
+    if (inFrame_) {
+        LoadScene(name);
+        return HasScene(name);
+    }
     lastRequested_ = name;
     if (!HasScene(name)) {
         Log("scene \"" + name + "\" has no layout in this build");
         return false;
     }
+    pendingLoad_.reset();
     ApplySceneLoad(name);
     return true;
 }
 
 void Engine::DestroyScene() {
-    pressed_ = nullptr;
-    sceneRoot_->ForEach([](SceneObject& o) {
-        for (auto& c : o.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
-    });
+    pointer_ = {};
+    SayGoodbye(*sceneRoot_);
     sceneRoot_ = std::make_unique<SceneObject>("SceneRoot");
     FitRootToCanvas(*sceneRoot_);
 }
 
 void Engine::ApplySceneLoad(const std::string& name) {
     DestroyScene();
+    ApplyDestroyQueue(); // what the old scene's goodbyes queued
+    renderer_->PurgeSceneCaches();
     activeScene_ = name;
     builders_[name](*this, *sceneRoot_);
     StartPending();
@@ -96,11 +112,37 @@ SceneObject* Engine::Find(std::string_view path) {
     return persistentRoot_->Find(path);
 }
 
+SceneObject& Engine::Require(std::string_view path) {
+    if (SceneObject* o = Find(path)) return *o;
+    throw MissingObjectError("no object \"" + std::string(path) + "\" in scene \"" + activeScene_ +
+                             "\" or among the objects kept across loads");
+}
+
 void Engine::DontDestroyOnLoad(SceneObject& object) {
     SceneObject* parent = object.Parent();
     if (!parent || parent == persistentRoot_.get()) return;
     if (std::unique_ptr<SceneObject> owned = parent->DetachChild(object))
         persistentRoot_->AddChild(std::move(owned));
+}
+
+void Engine::Destroy(SceneObject& object) {
+    if (!object.Parent() || object.pendingDestroy_) return;
+    object.pendingDestroy_ = true;
+    destroyQueue_.push_back(object.self_);
+}
+
+void Engine::ApplyDestroyQueue() {
+    // A goodbye may queue more; those go in the same pass.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const auto& weak : queue) {
+            auto self = weak.lock();
+            if (!self) continue; // already gone with an ancestor or its scene
+            SceneObject* o = *self;
+            if (SceneObject* parent = o->Parent()) parent->DestroyChildNow(*o);
+        }
+    }
 }
 
 Camera* Engine::MainCamera() {
@@ -127,51 +169,10 @@ void Engine::StartPending() {
     }
 }
 
-void Engine::RunFrame() {
-    if (config_.steppedClock) {
-        delta_ = config_.fixedDelta;
-    } else {
-        unsigned long long now = SDL_GetTicks64();
-        delta_ = lastTicks_ == 0 ? config_.fixedDelta
-                                 : std::min(0.1, static_cast<double>(now - lastTicks_) / 1000.0);
-        lastTicks_ = now;
-    }
-    time_ += delta_;
-    ++frame_;
-
-    StartPending();
-    input_.BeginFrame();
-    for (const auto& e : input_.FrameEvents()) DispatchPointer(e);
-
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->Owner()->ActiveInHierarchy()) b->Update();
-    }
-    scheduler_.RunFrame(time_, frame_);
-
-    Render();
-    gui_.BeginPass(renderer_.get(), input_.FrameEvents());
-    count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->Owner()->ActiveInHierarchy()) b->OnGUI();
-    }
-    gui_.EndPass();
-    scheduler_.RunEndOfFrame();
-    renderer_->Present();
-
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    if (pendingLoad_) {
-        std::string name = *pendingLoad_;
-        pendingLoad_.reset();
-        ApplySceneLoad(name);
-    }
-}
-
 void Engine::SetCanvasSize(Vec2 size) {
     config_.canvasSize = size;
     FitRootToCanvas(*sceneRoot_);
+    FitRootToCanvas(*persistentRoot_);
 }
 
 void Engine::ScreenResized() {
@@ -195,181 +196,14 @@ Rect Engine::CanvasToScreen(const Rect& c) const {
             c.w * f.scale, c.h * f.scale};
 }
 
+Vec2 Engine::CanvasToScreenPoint(Vec2 c) const {
+    Letterbox f = Fit(config_.canvasSize, ScreenWidth(), ScreenHeight());
+    return {f.offsetX + c.x * f.scale, f.offsetY + (config_.canvasSize.y - c.y) * f.scale};
+}
+
 Vec2 Engine::ScreenToCanvas(Vec2 s) const {
     Letterbox f = Fit(config_.canvasSize, ScreenWidth(), ScreenHeight());
     return {(s.x - f.offsetX) / f.scale, config_.canvasSize.y - (s.y - f.offsetY) / f.scale};
-}
-
-namespace {
-bool CatchesPointer(const SceneObject& o) {
-    if (const auto* img = o.Get<Image>(); img && img->enabled && img->raycastTarget) return true;
-    if (o.Get<Button>()) return true;
-    return false;
-}
-
-Button* NearestButton(SceneObject* o, SceneObject** holder) {
-    for (; o; o = o->Parent()) {
-        if (auto* b = o->Get<Button>()) {
-            *holder = o;
-            return b;
-        }
-    }
-    return nullptr;
-}
-
-void FindTopmost(SceneObject& o, Vec2 p, SceneObject*& hit) {
-    if (!o.ActiveSelf()) return;
-    if (CatchesPointer(o) && o.CanvasRect().Contains(p)) hit = &o; // later in draw order wins
-    for (auto& c : o.Children()) FindTopmost(*c, p, hit);
-}
-
-void Fire(const std::vector<std::function<void()>>& callbacks) {
-    auto copy = callbacks; // a callback may rebind the button
-    for (auto& f : copy)
-        if (f) f();
-}
-} // namespace
-
-SceneObject* Engine::HitTest(Vec2 p) {
-    SceneObject* hit = nullptr;
-    FindTopmost(*sceneRoot_, p, hit);
-    return hit;
-}
-
-void Engine::DispatchPointer(const PointerEvent& e) {
-    input_.SetPointerPosition(e.screen);
-    SceneObject* holder = nullptr;
-    Button* button = NearestButton(HitTest(ScreenToCanvas(e.screen)), &holder);
-    if (button && !button->interactable) button = nullptr;
-    if (e.kind == PointerKind::Press) {
-        pressed_ = button ? holder : nullptr;
-        if (button) Fire(button->onPress);
-        return;
-    }
-    SceneObject* pressed = std::exchange(pressed_, nullptr);
-    if (!pressed) return;
-    if (auto* b = pressed->Get<Button>()) {
-        Fire(b->onRelease);
-        if (pressed == holder && pressed->ActiveInHierarchy()) Fire(b->onClick);
-    }
-}
-
-bool Engine::Click(SceneObject& object) {
-    auto* b = object.Get<Button>();
-    if (!b || !b->interactable || !object.ActiveInHierarchy()) return false;
-    Fire(b->onPress);
-    Fire(b->onRelease);
-    Fire(b->onClick);
-    return true;
-}
-
-// --- Scroll views, grids and sprite renderers: layout before drawing, pictures behind the canvas ---
-namespace {
-void LayOutGridsAndScrollViews(SceneObject& root) {
-    root.ForEach([](SceneObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        if (auto* grid = o.Get<GridLayout>()) grid->Layout();
-    });
-    root.ForEach([](SceneObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        if (auto* scroll = o.Get<ScrollRect>()) scroll->Apply();
-    });
-}
-
-std::vector<SceneObject*> SpriteRenderersInOrder(SceneObject& root) {
-    std::vector<SceneObject*> found;
-    root.ForEach([&](SceneObject& o) {
-        auto* sr = o.Get<SpriteRenderer>();
-        if (sr && sr->enabled && !sr->sprite.Empty() && o.ActiveInHierarchy()) found.push_back(&o);
-    });
-    std::stable_sort(found.begin(), found.end(), [](SceneObject* a, SceneObject* b) {
-        return a->Get<SpriteRenderer>()->sortingOrder < b->Get<SpriteRenderer>()->sortingOrder;
-    });
-    return found;
-}
-
-bool Intersect(const Rect& a, const Rect& b, Rect& out) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    return out.w > 0 && out.h > 0;
-}
-} // namespace
-
-void Engine::DrawSpriteRenderers() {
-    for (SceneObject* o : SpriteRenderersInOrder(*sceneRoot_)) {
-        auto* sr = o->Get<SpriteRenderer>();
-        renderer_->DrawSprite(sr->sprite, CanvasToScreen(o->CanvasRect()), sr->color);
-    }
-}
-
-void Engine::DrawClippedChildren(SceneObject& o) {
-    const Rect view = CanvasToScreen(o.CanvasRect());
-    Rect clip = view;
-    if (!clip_.empty() && !Intersect(clip_.back(), view, clip)) clip = {view.x, view.y, 0, 0};
-    clip_.push_back(clip);
-    renderer_->SetClip(&clip_.back());
-    for (auto& c : o.Children()) DrawObject(*c);
-    clip_.pop_back();
-    renderer_->SetClip(clip_.empty() ? nullptr : &clip_.back());
-}
-// --- end ---
-
-void Engine::Render() {
-    LayOutGridsAndScrollViews(*sceneRoot_);
-    Camera* cam = MainCamera();
-    Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
-    animating_ = false;
-    renderer_->Clear({0, 0, 0, 1});
-    Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
-    if (cam && cam->gradientEnabled && !cam->gradientKeys.empty())
-        renderer_->FillGradient(full, cam->gradientKeys);
-    else
-        renderer_->FillRect(full, clear);
-    DrawSpriteRenderers();
-    DrawObject(*sceneRoot_);
-}
-
-void Engine::DrawObject(SceneObject& o) {
-    if (!o.ActiveSelf()) return;
-    bool hasVisual = o.Get<Image>() || o.Get<Text>() || o.Get<ParticleEffect>();
-    if (hasVisual) {
-        const Rect canvasRect = o.CanvasRect();
-        const Rect px = CanvasToScreen(canvasRect);
-        if (auto* img = o.Get<Image>(); img && img->enabled && img->color.a > 0) {
-            // A sprite that cannot be drawn leaves a plain tinted rectangle, so the object stays visible.
-            if (img->sprite.Empty() || !renderer_->DrawSprite(img->sprite, px, img->color))
-                renderer_->FillRect(px, img->color);
-        }
-        if (auto* p = o.Get<ParticleEffect>(); p && p->IsPlaying()) {
-            animating_ = true;
-            // A ring of soft sparks flying out from the centre and fading.
-            const double t = (time_ - p->StartedAt()) / p->duration;
-            const Sprite spark{p->spriteKey, nullptr};
-            for (int i = 0; i < 24; ++i) {
-                const double angle = i * 6.2831853 / 24 + p->StartedAt() * 3;
-                const float r = static_cast<float>(0.15 + 0.85 * t) * px.w * 0.5f * (i % 2 ? 0.8f : 1.0f);
-                const float cx = px.x + px.w / 2 + static_cast<float>(std::cos(angle)) * r;
-                const float cy = px.y + px.h / 2 + static_cast<float>(std::sin(angle)) * r;
-                const float size = std::max(3.0f, px.w * 0.06f * static_cast<float>(1.2 - t));
-                Color c = p->color;
-                c.a *= static_cast<float>(1 - t);
-                const Rect dot{cx - size / 2, cy - size / 2, size, size};
-                if (!renderer_->DrawSprite(spark, dot, c)) renderer_->FillRect(dot, c);
-            }
-        }
-        if (auto* t = o.Get<Text>(); t && t->enabled && !t->text.empty()) {
-            const float scale = px.h / std::max(1.0f, canvasRect.h);
-            renderer_->DrawText({t->text, px,
-                                 static_cast<int>(std::lround(t->fontSize * scale * o.LossyScale().y)),
-                                 t->color, t->alignment, t->richText, true});
-        }
-    }
-    if (o.Get<ScrollRect>()) {
-        DrawClippedChildren(o);
-        return;
-    }
-    for (auto& c : o.Children()) DrawObject(*c);
 }
 
 } // namespace platform

@@ -24,11 +24,13 @@ struct EngineConfig {
     Vec2 canvasSize{1080, 1920}; // the reference canvas, letterboxed onto the screen
     bool steppedClock = true;    // every frame advances time by fixedDelta (tests, automation)
     double fixedDelta = 1.0 / 60.0;
+    float dragThreshold = 10; // canvas units a press may move before it becomes a scroll view's drag
 };
 
 // One per process: scenes, the frame loop order, time, input, audio, assets, the renderer.
-// Frame order: input -> Update -> sequences and delayed calls -> render -> GUI pass -> end-of-frame
-// waits -> a pending scene load.
+// Frame order (EngineFrame.cpp): input (the GUI pass takes its share first, PointerDispatch.cpp) ->
+// Update -> sequences and delayed calls -> draw the scene, then the objects kept across loads
+// (SceneDrawing.cpp) -> GUI pass -> end-of-frame waits -> destroy what was queued -> a pending scene load.
 class Engine {
 public:
     using SceneBuilder = std::function<void(Engine&, SceneObject& root)>;
@@ -47,15 +49,27 @@ public:
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
     // Applied at the end of the current frame. A name without a layout is reported and ignored.
     void LoadScene(const std::string& name);
-    // Builds the scene now and starts its behaviours (start-up and tests).
+    // Builds the scene now and starts its behaviours (start-up and tests). Inside a frame (from a
+    // handler or a sequence) the load waits for the end of the frame, as LoadScene does: nothing is freed
+    // while it runs.
     bool LoadSceneNow(const std::string& name);
+    // Names of every scene that has a layout.
+    std::vector<std::string> SceneNames() const;
     const std::string& ActiveSceneName() const { return activeScene_; }
     const std::string& LastRequestedScene() const { return lastRequested_; }
     SceneObject& SceneRoot() { return *sceneRoot_; }
     // Finds in the scene, then among the objects kept across loads.
     SceneObject* Find(std::string_view path);
-    // Keeps the object (moved to the persistent root) when scenes change.
+    // As Find, but a missing object throws MissingObjectError naming the path.
+    SceneObject& Require(std::string_view path);
+    template <class T> T& Require(std::string_view path) { return Require(path).template Require<T>(); }
+    // Keeps the object (moved to the persistent root) when scenes change. Those objects are drawn and
+    // hit after the scene, so they sit on top of it.
     void DontDestroyOnLoad(SceneObject& object);
+    SceneObject& PersistentRoot() { return *persistentRoot_; }
+    // Queues the object and its subtree for destruction after the end of the frame; from now on it is
+    // neither found, drawn, hit nor updated. Outside a frame it is destroyed at the end of the next one.
+    void Destroy(SceneObject& object);
     Camera* MainCamera();
 
     // Frames
@@ -67,15 +81,28 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     bool SteppedClock() const { return config_.steppedClock; }
     // Nothing moves on screen and nothing is scheduled: a window may wait for input instead of drawing.
-    bool Idle() const { return scheduler_.Idle() && !pendingLoad_ && !animating_; }
+    bool Idle() const {
+        return scheduler_.Idle() && !pendingLoad_ && !animating_ && destroyQueue_.empty() && !input_.HasPending();
+    }
+    // Inside RunFrame (handlers, updates, sequences and draws run there).
+    bool InFrame() const { return inFrame_; }
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
     // Input: pointer positions are screen pixels.
     Input& GetInput() { return input_; }
-    // Press, release and click on an object directly (the automation mode); false when it cannot be
-    // clicked (inactive, no button, not interactable).
+    // Clicks an object as a player would: pointer down and up at the centre of its visible part, sent
+    // now through the same path as real input (GUI first, hit testing, capture). False when the click
+    // does not reach the object's button: inactive, no button, not interactable, scrolled out of its
+    // view, or covered by something on top (a dialog's panel, the GUI).
     bool Click(SceneObject& object);
+    // Sends one pointer event now through the input path (tests and the automation mode).
+    void SendPointer(PointerEvent event);
+    // The object the pointer went down on and still holds, if any.
+    SceneObject* PressedObject() const { return pointer_.pressed.Get(); }
+    // The topmost object that catches the pointer at a canvas point (clipped by scroll views), scene
+    // first, then the objects kept across loads; null for none.
+    SceneObject* HitTest(Vec2 canvasPoint);
 
     // Coordinates
     Vec2 CanvasSize() const { return config_.canvasSize; }
@@ -85,6 +112,9 @@ public:
     Rect CanvasToScreen(const Rect& canvas) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
     void ScreenResized();
+
+    // Screen pixels of a canvas point (the inverse of ScreenToCanvas).
+    Vec2 CanvasToScreenPoint(Vec2 canvas) const;
 
     // Pixels of the frame rendered last (valid in end-of-frame waits).
     std::optional<PixelImage> ReadScreen(const Rect& px) { return renderer_->ReadPixels(px); }
@@ -102,15 +132,27 @@ public:
     void Forget(Behaviour& b);
 
 private:
+    // The pointer between down and up: what it pressed and the scroll view it may drag.
+    struct PointerState {
+        bool down = false;
+        bool dragging = false;
+        ObjectHandle pressed;     // the button that captured the press
+        ObjectHandle scrollView;  // the scroll view under the press, which a drag moves
+        Vec2 downAt{}, last{};    // canvas units
+    };
+
     void ApplySceneLoad(const std::string& name);
     void FitRootToCanvas(SceneObject& root) const;
     void DestroyScene();
     void StartPending();
+    void ApplyDestroyQueue();
     void DispatchPointer(const PointerEvent& e);
-    SceneObject* HitTest(Vec2 canvasPoint);
+    void PointerDown(Vec2 p);
+    void PointerMove(Vec2 p);
+    void PointerUp(Vec2 p);
     void Render();
     void DrawObject(SceneObject& o);
-    void DrawSpriteRenderers();
+    void DrawBehindCanvas();
     void DrawClippedChildren(SceneObject& scrollView);
 
     std::unique_ptr<Renderer> renderer_;
@@ -135,7 +177,10 @@ private:
     int targetFrameRate_ = -1;
     bool quitRequested_ = false;
     bool animating_ = false;
-    SceneObject* pressed_ = nullptr;
+    bool inFrame_ = false;
+    PointerState pointer_;
+    const void* lastClickTarget_ = nullptr; // the button the last click reached, for identity only
+    std::vector<std::weak_ptr<SceneObject* const>> destroyQueue_;
     unsigned long long lastTicks_ = 0;
     std::vector<Rect> clip_; // screen clips of the scroll views being drawn
 };

@@ -117,3 +117,25 @@ void ScrollRect::CenterOnItem(const SceneObject& item) {
 }
 
 } // namespace platform
+
+namespace platform {
+
+void ScrollRect::DragBy(Vec2 delta) {
+    SceneObject* c = Content();
+    SceneObject* v = Viewport();
+    if (!c || !v || c == v) return;
+    const Vec2 overflow = Overflow(*c, *v);
+    const Vec2 scale = c->LossyScale();
+    Vec2 position = normalized_;
+    // Content follows the pointer: dragging up shows what lies further down (y of 1 is the top).
+    if (vertical && overflow.y > 0) position.y -= delta.y / std::max(scale.y, 1e-6f) / overflow.y;
+    if (horizontal && overflow.x > 0) position.x -= delta.x / std::max(scale.x, 1e-6f) / overflow.x;
+    SetNormalizedPosition(position);
+}
+
+void ScrollRect::ScrollBy(Vec2 notches) {
+    // A notch away from the user shows what lies above, as the wheel does in every list.
+    DragBy({notches.x * scrollSensitivity, -notches.y * scrollSensitivity});
+}
+
+} // namespace platform

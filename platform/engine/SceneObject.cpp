@@ -1,18 +1,44 @@
 #include "platform/engine/SceneObject.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+
+#include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+SceneObject* ObjectHandle::Get() const {
+    auto self = self_.lock();
+    if (!self) return nullptr;
+    SceneObject* o = *self;
+    return o->PendingDestroy() ? nullptr : o;
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+SceneObject::SceneObject(std::string name)
+    : name_(std::move(name)), self_(std::make_shared<SceneObject* const>(this)) {}
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
+        if (!o->active_ || o->pendingDestroy_) return false;
     return true;
+}
+
+bool SceneObject::PendingDestroy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->pendingDestroy_) return true;
+    return false;
 }
 
 SceneObject& SceneObject::AddChild(std::string name) {
@@ -36,6 +62,15 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
 }
 
 void SceneObject::DestroyChild(SceneObject& child) {
+    if (child.parent_ != this) return;
+    if (Engine* engine = Engine::Current()) {
+        engine->Destroy(child);
+        return;
+    }
+    DestroyChildNow(child);
+}
+
+void SceneObject::DestroyChildNow(SceneObject& child) {
     if (child.parent_ != this) return;
     // Behaviours say goodbye while still in the tree, as they do when their scene ends.
     child.ForEach([](SceneObject& o) {
@@ -74,6 +109,7 @@ std::string_view FirstSegment(std::string_view path, std::string_view& rest) {
 
 SceneObject* FindDescendant(SceneObject& root, std::string_view name) {
     for (auto& c : root.Children()) {
+        if (c->DestroyQueuedSelf()) continue;
         if (c->Name() == name) return c.get();
         if (auto* found = FindDescendant(*c, name)) return found;
     }
@@ -85,7 +121,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) {
     std::string_view rest;
     std::string_view head = FirstSegment(path, rest);
     for (auto& c : children_) {
-        if (c->Name() != head) continue;
+        if (c->Name() != head || c->pendingDestroy_) continue;
         if (rest.empty()) return c.get();
         if (auto* found = c->FindChild(rest)) return found;
     }
@@ -98,6 +134,22 @@ SceneObject* SceneObject::Find(std::string_view path) {
     SceneObject* first = name_ == head ? this : FindDescendant(*this, head);
     if (!first || rest.empty()) return first;
     return first->FindChild(rest);
+}
+
+SceneObject& SceneObject::Require(std::string_view path) {
+    if (SceneObject* found = Find(path)) return *found;
+    throw MissingObjectError("no object \"" + std::string(path) + "\" below \"" + PathName() + "\"");
+}
+
+SceneObject& SceneObject::RequireChild(std::string_view path) {
+    if (SceneObject* found = FindChild(path)) return *found;
+    throw MissingObjectError("no child \"" + std::string(path) + "\" of \"" + PathName() + "\"");
+}
+
+std::string SceneObject::PathName() const {
+    std::string path = name_;
+    for (const SceneObject* o = parent_; o; o = o->parent_) path = o->name_ + "/" + path;
+    return path;
 }
 
 SceneObject& SceneObject::Clone(SceneObject& parent) const {

@@ -3,6 +3,7 @@
 #include "platform/render/Geometry.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -20,6 +21,31 @@ struct RectTransform {
     Vec2 localScale{1, 1};
 };
 
+class SceneObject;
+
+// A lookup that must succeed did not: a scene-building fault, reported with the path that was missing.
+class MissingObjectError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Refers to a scene object without owning it and notices when it is gone (freed, or queued for
+// destruction): Get() is null from then on.
+class ObjectHandle {
+public:
+    ObjectHandle() = default;
+    SceneObject* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const ObjectHandle& o) const { return Get() == o.Get(); }
+
+private:
+    friend class SceneObject;
+    explicit ObjectHandle(std::weak_ptr<SceneObject* const> self) : self_(std::move(self)) {}
+    std::weak_ptr<SceneObject* const> self_;
+};
+
+std::string ShortTypeName(const std::type_info& type);
+
 // A node of a scene: name, active flag, ordered children, a rect transform and components.
 class SceneObject {
 public:
@@ -32,16 +58,24 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool ActiveSelf() const { return active_; }
+    // Active itself and under every ancestor, and not queued for destruction.
     bool ActiveInHierarchy() const;
+    ObjectHandle Handle() const { return ObjectHandle(self_); }
+    // Queued for destruction: no longer found, drawn, hit or updated; freed after the end of the frame.
+    bool PendingDestroy() const;
+    bool DestroyQueuedSelf() const { return pendingDestroy_; }
     void SetActive(bool active) { active_ = active; }
 
     SceneObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     SceneObject& AddChild(std::string name);
     SceneObject& AddChild(std::unique_ptr<SceneObject> child);
-    // Removes a direct child and its subtree now; their behaviours get OnDestroy first. Not while
-    // the engine walks the tree (call it from updates, callbacks and sequences).
+    // Removes a direct child and its subtree. With an engine running the removal is queued and applied
+    // after the end of the frame (Engine::Destroy), so a handler may destroy its own button; without one
+    // it happens now. Behaviours get OnDestroy before they are freed.
     void DestroyChild(SceneObject& child);
+    // The same, now: the engine applies its queue with it.
+    void DestroyChildNow(SceneObject& child);
     // Hands a direct child over to the caller (null when it is not a child of this object).
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     // Drawn last among its siblings, i.e. on top.
@@ -53,6 +87,20 @@ public:
     SceneObject* Find(std::string_view path);
     // Only direct children and their paths ("Ribbon/Text").
     SceneObject* FindChild(std::string_view path);
+    // As Find, scoped to this subtree, but a missing object throws MissingObjectError naming the path.
+    SceneObject& Require(std::string_view path);
+    // The component T of the object at `path` below this one (empty path: of this object); throws
+    // MissingObjectError when the object or the component is missing.
+    template <class T> T& Require(std::string_view path = {}) {
+        SceneObject& o = path.empty() ? *this : Require(path);
+        if (T* t = o.Get<T>()) return *t;
+        throw MissingObjectError("object \"" + o.PathName() + "\" has no " + ShortTypeName(typeid(T)));
+    }
+    // As FindChild (direct children and their paths only), but a missing object throws.
+    SceneObject& RequireChild(std::string_view path);
+    template <class T> T& RequireChild(std::string_view path) { return RequireChild(path).template Require<T>(); }
+    // Names from the root down ("SceneRoot/Canvas/AlertDialog"), for messages.
+    std::string PathName() const;
 
     // A deep copy of this object and its components (not its behaviours) appended under `parent`.
     SceneObject& Clone(SceneObject& parent) const;
@@ -92,8 +140,11 @@ private:
     void Attach(std::unique_ptr<Component> component);
     Vec2 PivotPointInCanvas() const;
 
+    friend class Engine;
     std::string name_;
     bool active_ = true;
+    bool pendingDestroy_ = false;
+    std::shared_ptr<SceneObject* const> self_;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

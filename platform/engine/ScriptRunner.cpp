@@ -4,6 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -35,7 +37,20 @@ namespace {
 bool ParseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+// A whole number of frames, without a sign or fraction.
+bool ParseCount(const std::string& s, long long& out) {
+    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoll(s);
+    return true;
+}
+
+std::string FormatNumber(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 } // namespace
 
@@ -77,13 +92,26 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
     });
     Register("wait", [this](const Args& a) -> std::string {
         double s = 0;
-        if (a.words.size() != 1 || !ParseNumber(a.words[0], s) || s < 0) return "usage: wait SECONDS";
+        if (a.words.size() != 1 || !ParseNumber(a.words[0], s) || s < 0)
+            return "usage: wait SECONDS (a number from 0 to " + FormatNumber(kMaxWaitSeconds) + ")";
+        if (s > kMaxWaitSeconds)
+            return "wait " + a.words[0] + ": out of range (0 to " + FormatNumber(kMaxWaitSeconds) +
+                   " seconds)";
         Wait(s);
         return {};
     });
     Register("frames", [this](const Args& a) -> std::string {
-        double n = 0;
-        if (a.words.size() != 1 || !ParseNumber(a.words[0], n) || n < 0) return "usage: frames N";
+        const std::string outOfRange = "frames " + (a.words.empty() ? "" : a.words[0]) +
+                                       ": out of range (0 to " + std::to_string(kMaxFrames) + ")";
+        long long n = 0;
+        double asNumber = 0;
+        if (a.words.size() == 1 && ParseCount(a.words[0], n)) {
+            if (n > kMaxFrames) return outOfRange;
+        } else if (a.words.size() == 1 && ParseNumber(a.words[0], asNumber) && asNumber > kMaxFrames) {
+            return outOfRange; // 1e9 and the like
+        } else {
+            return "usage: frames N (a whole number from 0 to " + std::to_string(kMaxFrames) + ")";
+        }
         Frames(static_cast<int>(n));
         return {};
     });
@@ -140,9 +168,10 @@ void ScriptRunner::Wait(double seconds) {
     while (engine_.Time() < until - 1e-9) engine_.RunFrame();
 }
 
-int ScriptRunner::Run(std::istream& script, std::ostream& errors) {
+int ScriptRunner::Run(std::istream& script, std::ostream& errors, bool keepGoing) {
     std::string line;
     int number = 0;
+    int failed = 0;
     Frames(1); // the scene's first frame, as a player would see it
     while (std::getline(script, line)) {
         ++number;
@@ -160,10 +189,17 @@ int ScriptRunner::Run(std::istream& script, std::ostream& errors) {
         std::string failure = it == commands_.end() ? "unknown command \"" + name + "\"" : it->second(args);
         if (!failure.empty()) {
             errors << "line " << number << ": " << failure << "\n";
-            return 1;
+            if (!keepGoing) return 1;
+            ++failed;
         }
     }
-    return 0;
+    if (script.bad()) {
+        errors << "line " << number + 1 << ": the script cannot be read further\n";
+        ++failed;
+        if (!keepGoing) return 1;
+    }
+    if (failed > 0) errors << failed << " of the script's lines did not hold\n";
+    return std::min(failed, kMaxFailureStatus);
 }
 
 } // namespace platform

@@ -25,8 +25,15 @@ public:
     explicit ScriptRunner(Engine& engine);
     void Register(const std::string& name, Command command);
 
-    // Runs the script; returns 0 when every line held, else prints "LINE: message" to `errors` and returns 1.
-    int Run(std::istream& script, std::ostream& errors);
+    // Runs the script; returns 0 when every line held, else prints "line N: message" to `errors`
+    // and returns 1. With `keepGoing`, a line that does not hold is reported and the script goes on;
+    // the result is then the number of such lines (at most kMaxFailureStatus, so it stays an exit status).
+    int Run(std::istream& script, std::ostream& errors, bool keepGoing = false);
+
+    // Longest single wait and frame count a script may ask for: beyond them a script would hang.
+    static constexpr double kMaxWaitSeconds = 3600;
+    static constexpr long long kMaxFrames = 216000;
+    static constexpr int kMaxFailureStatus = 125;
 
     // Steps frames until `seconds` of engine time have passed.
     void Wait(double seconds);

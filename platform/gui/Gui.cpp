@@ -18,25 +18,51 @@ GuiStyle Gui::DefaultButtonStyle() {
     return s;
 }
 
+void Gui::TakeInput(std::vector<PointerEvent>& events) {
+    for (auto& e : events) {
+        if (e.used) continue;
+        switch (e.kind) {
+        case PointerKind::Down:
+            for (const Rect& r : lastAreas_)
+                if (r.Contains(e.screen)) capture_ = true;
+            e.used = capture_;
+            break;
+        case PointerKind::Move:
+            e.used = capture_;
+            break;
+        case PointerKind::Up:
+            e.used = capture_;
+            capture_ = false;
+            break;
+        case PointerKind::Wheel:
+            for (const Rect& r : lastAreas_)
+                if (r.Contains(e.screen)) e.used = true;
+            break;
+        }
+    }
+}
+
 void Gui::BeginPass(Renderer* renderer, const std::vector<PointerEvent>& events) {
     renderer_ = renderer;
     events_ = events;
     buttons_.clear();
+    areas_.clear();
     backgroundColor = {1, 1, 1, 1};
 }
 
 void Gui::EndPass() {
     // A press that found no button this pass still counts as the start of a click on a later one.
     for (const auto& e : events_) {
-        if (e.kind == PointerKind::Press) {
+        if (e.kind == PointerKind::Down) {
             pressActive_ = true;
             pressAt_ = e.screen;
-        } else {
+        } else if (e.kind == PointerKind::Up) {
             pressActive_ = false;
         }
     }
     events_.clear();
     lastButtons_ = buttons_;
+    lastAreas_ = areas_;
 }
 
 void Gui::DrawBackground(const Rect& px, const GuiStyle& style) {
@@ -59,6 +85,7 @@ void Gui::DrawText(const Rect& px, const std::string& text, const GuiStyle& styl
 }
 
 void Gui::Box(const Rect& px, const std::string& text, const GuiStyle& style) {
+    areas_.push_back(px);
     DrawBackground(px, style);
     DrawText(px, text, style);
 }
@@ -71,11 +98,12 @@ bool Gui::Button(const Rect& px, const std::string& text, const GuiStyle& style)
     DrawBackground(px, style);
     DrawText(px, text, style);
     buttons_.push_back({text, px});
+    areas_.push_back(px);
     bool pressed = pressActive_ && px.Contains(pressAt_);
     for (const auto& e : events_) {
-        if (e.kind == PointerKind::Press) {
+        if (e.kind == PointerKind::Down) {
             pressed = px.Contains(e.screen);
-        } else if (pressed) {
+        } else if (e.kind == PointerKind::Up && pressed) {
             if (px.Contains(e.screen)) return true;
             pressed = false;
         }

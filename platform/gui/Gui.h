@@ -31,6 +31,18 @@ public:
     // Buttons drawn in the last completed pass (the automation mode clicks them by caption).
     const std::vector<DrawnButton>& LastPassButtons() const { return lastButtons_; }
 
+    // Runs before the scene sees the frame's input: a pointer going down on a box or button of the last
+    // pass, and its moves and release, are marked used, so the scene object below never fires with it.
+    void TakeInput(std::vector<PointerEvent>& events);
+    // Whether a box or button of the last pass lies at this screen point.
+    bool Covers(Vec2 screen) const {
+        for (const Rect& r : lastAreas_)
+            if (r.Contains(screen)) return true;
+        return false;
+    }
+    // Whether a press that a GUI box or button took is still held.
+    bool HoldsPointer() const { return capture_; }
+
     void BeginPass(Renderer* renderer, const std::vector<PointerEvent>& events);
     void EndPass();
 
@@ -44,6 +56,9 @@ private:
     Vec2 pressAt_{};
     std::vector<DrawnButton> buttons_;
     std::vector<DrawnButton> lastButtons_;
+    std::vector<Rect> areas_;     // boxes and buttons of the pass being drawn
+    std::vector<Rect> lastAreas_; // ... of the last completed pass: what catches the pointer now
+    bool capture_ = false;
 };
 
 } // namespace platform

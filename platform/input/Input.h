@@ -5,17 +5,23 @@
 
 namespace platform {
 
-enum class PointerKind { Press, Release };
+// Down / Move / Up of the one pointer (mouse or first finger) and the wheel. Press and Release are the
+// older names of Down and Up.
+enum class PointerKind { Down, Move, Up, Wheel, Press = Down, Release = Up };
 
 struct PointerEvent {
     PointerKind kind;
-    Vec2 screen; // pixels, y down
+    Vec2 screen;   // pixels, y down
+    Vec2 wheel{};  // Wheel: notches, x right and y away from the user (scrolls the content down)
+    bool used = false; // taken by the GUI pass: the scene below does not see it
 };
 
 // Input of one frame: pointer events in arrival order and the back key (Escape, Android's back).
 class Input {
 public:
     void QueuePointer(PointerEvent e) { pending_.push_back(e); }
+    void QueuePointer(PointerKind kind, Vec2 screen) { pending_.push_back({kind, screen}); }
+    void QueueWheel(Vec2 screen, Vec2 notches) { pending_.push_back({PointerKind::Wheel, screen, notches}); }
     void QueueBack() { backPending_ = true; }
 
     // Moves what arrived since the last frame into this frame.
@@ -26,6 +32,8 @@ public:
         backPending_ = false;
     }
     const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
+    std::vector<PointerEvent>& FrameEvents() { return frameEvents_; }
+    bool HasPending() const { return !pending_.empty() || backPending_; }
     bool BackKeyDown() const { return backDown_; }
     Vec2 PointerPosition() const { return pointer_; }
     void SetPointerPosition(Vec2 p) { pointer_ = p; }

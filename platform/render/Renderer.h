@@ -26,6 +26,15 @@ struct TextDraw {
     bool wordWrap = true;
 };
 
+// Textures a renderer holds: asset pictures (one per asset key, bounded by the assets folder), pictures
+// made at run time (screenshots; freed once no sprite holds their pixels) and rendered texts (a bounded
+// cache, least recently drawn out first).
+struct RendererCacheSizes {
+    size_t assetTextures = 0;
+    size_t pictureTextures = 0;
+    size_t textTextures = 0;
+};
+
 // Draws in screen pixels (y down). The SDL backend serves both a window and an offscreen surface.
 class Renderer {
 public:
@@ -45,6 +54,11 @@ public:
     // Later draws stay inside `px`; null draws everywhere again.
     virtual void SetClip(const Rect* /*px*/) {}
     virtual void Resize(int /*width*/, int /*height*/) {}
+    // A new scene: textures of the old one's texts and pictures go.
+    virtual void PurgeSceneCaches() {}
+    // End of a frame: textures of pictures no sprite holds any more go.
+    virtual void ReleaseUnused() {}
+    virtual RendererCacheSizes CacheSizes() const { return {}; }
 };
 
 // Draws nothing: logic tests that need no pixels.

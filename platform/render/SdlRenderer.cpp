@@ -9,8 +9,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace platform {
 
@@ -76,6 +78,7 @@ public:
         if (!Font(24)) throw std::runtime_error("cannot open font " + fontPath_ + ": " + TTF_GetError());
     }
     ~SdlRenderer() override {
+        textIndex_.clear();
         texts_.clear();
         gradient_.reset();
         sprites_.clear();
@@ -133,7 +136,7 @@ public:
     }
 
     bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) override {
-        SDL_Texture* tex = sprite.pixels ? Runtime(*sprite.pixels) : Asset(sprite.key);
+        SDL_Texture* tex = sprite.pixels ? Runtime(sprite.pixels) : Asset(sprite.key);
         if (!tex) return false;
         SDL_Color s = ToSdl(tint);
         SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
@@ -152,9 +155,7 @@ public:
                           std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
                           std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
                           std::to_string(ToSdl(t.color).b);
-        auto it = texts_.find(key);
-        if (it == texts_.end()) it = texts_.emplace(key, RenderTextTexture(font, t)).first;
-        SDL_Texture* tex = it->second.get();
+        SDL_Texture* tex = CachedText(key, font, t);
         if (!tex) return;
         int w = 0, h = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
@@ -237,16 +238,50 @@ private:
         return sprites_.emplace(key, TexturePtr(tex)).first->second.get();
     }
 
-    SDL_Texture* Runtime(const PixelImage& img) {
-        auto it = runtime_.find(&img);
-        if (it != runtime_.end() && it->second.version == img.rgba.data()) return it->second.texture.get();
-        if (img.width <= 0 || img.height <= 0) return nullptr;
+    void PurgeSceneCaches() override {
+        texts_.clear();
+        textIndex_.clear();
+        runtime_.clear();
+    }
+
+    void ReleaseUnused() override {
+        std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
+    }
+
+    RendererCacheSizes CacheSizes() const override { return {sprites_.size(), runtime_.size(), texts_.size()}; }
+
+    // Texts are drawn from a cache of rendered textures, the most recently used first; beyond
+    // kTextCacheLimit the least recently drawn goes (a timer that changes every second stays flat).
+    SDL_Texture* CachedText(const std::string& key, TTF_Font* font, const TextDraw& t) {
+        if (auto it = textIndex_.find(key); it != textIndex_.end()) {
+            texts_.splice(texts_.begin(), texts_, it->second);
+            return it->second->second.get();
+        }
+        texts_.emplace_front(key, RenderTextTexture(font, t));
+        textIndex_[key] = texts_.begin();
+        while (texts_.size() > kTextCacheLimit) {
+            textIndex_.erase(texts_.back().first);
+            texts_.pop_back();
+        }
+        return texts_.front().second.get();
+    }
+
+    SDL_Texture* Runtime(const std::shared_ptr<const PixelImage>& pixels) {
+        // Keyed by the pixels' ownership, not their address: an entry keeps the key valid, and the
+        // texture goes at the end of the frame in which the last sprite holding the pixels went.
+        std::weak_ptr<const PixelImage> key = pixels;
+        auto it = runtime_.find(key);
+        if (it != runtime_.end()) return it->second.get();
+        const PixelImage& img = *pixels;
+        if (img.width <= 0 || img.height <= 0 ||
+            img.rgba.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4)
+            return nullptr;
         SDL_Texture* tex = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, img.width, img.height);
         if (!tex) return nullptr;
         SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        runtime_[&img] = {TexturePtr(tex), img.rgba.data()};
+        runtime_.emplace(std::move(key), TexturePtr(tex));
         return tex;
     }
 
@@ -290,10 +325,7 @@ private:
         return TexturePtr(tex);
     }
 
-    struct RuntimeTexture {
-        TexturePtr texture;
-        const void* version;
-    };
+    static constexpr size_t kTextCacheLimit = 256;
 
     AssetStore assets_; // its own copy: the renderer may outlive the caller's store
     std::string fontPath_;
@@ -302,8 +334,10 @@ private:
     SurfacePtr surface_;
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
     std::map<std::string, TexturePtr> sprites_;
-    std::map<const PixelImage*, RuntimeTexture> runtime_;
-    std::map<std::string, TexturePtr> texts_;
+    std::map<std::weak_ptr<const PixelImage>, TexturePtr, std::owner_less<std::weak_ptr<const PixelImage>>>
+        runtime_;
+    std::list<std::pair<std::string, TexturePtr>> texts_;
+    std::unordered_map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> textIndex_;
     std::map<int, std::unique_ptr<TTF_Font, FontFree>> fonts_;
     TexturePtr gradient_;
     std::string gradientKey_;

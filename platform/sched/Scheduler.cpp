@@ -1,5 +1,6 @@
 #include "platform/sched/Scheduler.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -54,6 +55,20 @@ bool Sequence::ChildAwaiter::await_suspend(Handle parent) {
     return true;
 }
 
+namespace {
+// Counts a step or call under way for as long as it runs, even when it throws.
+class SteppingScope {
+public:
+    explicit SteppingScope(int& depth) : depth_(depth) { ++depth_; }
+    ~SteppingScope() { --depth_; }
+    SteppingScope(const SteppingScope&) = delete;
+    SteppingScope& operator=(const SteppingScope&) = delete;
+
+private:
+    int& depth_;
+};
+} // namespace
+
 void Scheduler::Start(Owner owner, Sequence sequence) {
     if (!sequence.Valid()) return;
     Adopt(owner, sequence.Release());
@@ -65,6 +80,12 @@ void Scheduler::Adopt(Owner owner, Sequence::Handle handle) {
     Step(handle);
 }
 
+Scheduler::Running* Scheduler::Find(Sequence::Handle handle) {
+    for (auto& r : running_)
+        if (r.handle == handle) return &r;
+    return nullptr;
+}
+
 Scheduler::Owner Scheduler::OwnerOf(Sequence::Handle handle) const {
     for (const auto& r : running_)
         if (r.handle == handle) return r.owner;
@@ -73,6 +94,7 @@ Scheduler::Owner Scheduler::OwnerOf(Sequence::Handle handle) const {
 
 void Scheduler::Step(Sequence::Handle handle) {
     CurrentScope scope(this);
+    SteppingScope stepping(stepping_);
     handle.promise().wait = WaitKind::None;
     handle.resume();
     // An error escaping a sequence reaches the frame loop like any other, instead of ending the process.
@@ -99,26 +121,29 @@ bool Scheduler::Ready(const Sequence::promise_type& p, bool endOfFrame) const {
 void Scheduler::RunFrame(double now, long long frame) {
     now_ = now;
     frame_ = frame;
-    // Snapshot: sequences started during this pass take their next step in a later frame.
+    // Snapshot: sequences started during this pass take their next step in a later frame. Entries stay
+    // in the list until the sweep, so a handle of the snapshot is looked up, never dereferenced blindly.
     std::vector<Sequence::Handle> snapshot;
-    for (auto& r : running_) snapshot.push_back(r.handle);
+    for (auto& r : running_)
+        if (!r.stopped) snapshot.push_back(r.handle);
     for (auto h : snapshot) {
-        bool alive = false;
-        for (auto& r : running_) alive = alive || r.handle == h;
-        if (alive && Ready(h.promise(), false)) {
+        Running* r = Find(h);
+        if (r && !r->stopped && Ready(h.promise(), false)) {
             if (h.promise().wait == WaitKind::Child) h.promise().child = {};
             Step(h);
         }
     }
-    // Delayed calls that are due, in the order they were scheduled.
-    for (auto it = delayed_.begin(); it != delayed_.end();) {
-        if (now_ >= it->due - 1e-9) {
-            auto call = std::move(it->call);
-            it = delayed_.erase(it);
-            call();
-        } else {
-            ++it;
-        }
+    // Delayed calls that are due, in the order they were scheduled; copied out first, so a call that
+    // schedules or cancels others leaves this loop intact. A call cancelled by an earlier one does not run.
+    std::vector<std::shared_ptr<Delayed>> due;
+    for (const auto& d : delayed_)
+        if (!d->cancelled && now_ >= d->due - 1e-9) due.push_back(d);
+    for (const auto& d : due) {
+        if (d->cancelled) continue;
+        d->cancelled = true; // ran: no longer pending
+        auto call = std::move(d->call);
+        SteppingScope stepping(stepping_);
+        call();
     }
     Sweep();
 }
@@ -126,23 +151,24 @@ void Scheduler::RunFrame(double now, long long frame) {
 void Scheduler::RunEndOfFrame() {
     std::vector<Sequence::Handle> snapshot;
     for (auto& r : running_)
-        if (r.handle.promise().wait == WaitKind::EndOfFrame) snapshot.push_back(r.handle);
+        if (!r.stopped && r.handle.promise().wait == WaitKind::EndOfFrame) snapshot.push_back(r.handle);
     for (auto h : snapshot) {
-        bool alive = false;
-        for (auto& r : running_) alive = alive || r.handle == h;
-        if (alive && Ready(h.promise(), true)) Step(h);
+        Running* r = Find(h);
+        if (r && !r->stopped && Ready(h.promise(), true)) Step(h);
     }
     Sweep();
 }
 
 void Scheduler::Sweep() {
-    // A finished child is destroyed once its parent has seen it end.
+    if (stepping_ > 0) return;
+    std::erase_if(delayed_, [](const auto& d) { return d->cancelled; });
+    // Stopped sequences are freed; a finished one once no live parent waits on it.
     for (auto it = running_.begin(); it != running_.end();) {
         bool awaited = false;
         for (auto& r : running_)
-            if (r.handle.promise().wait == WaitKind::Child && r.handle.promise().child == it->handle)
+            if (!r.stopped && r.handle.promise().wait == WaitKind::Child && r.handle.promise().child == it->handle)
                 awaited = true;
-        if (it->handle.promise().done && !awaited) {
+        if (it->stopped || (it->handle.promise().done && !awaited)) {
             it->handle.destroy();
             it = running_.erase(it);
         } else {
@@ -151,40 +177,60 @@ void Scheduler::Sweep() {
     }
 }
 
+bool Scheduler::Idle() const {
+    for (const auto& r : running_)
+        if (!r.stopped && !r.handle.promise().done) return false;
+    for (const auto& d : delayed_)
+        if (!d->cancelled) return false;
+    return true;
+}
+
+double Scheduler::NextDue() const {
+    double next = -1;
+    auto take = [&next](double t) { next = next < 0 ? t : std::min(next, t); };
+    for (const auto& r : running_)
+        if (!r.stopped && !r.handle.promise().done && r.handle.promise().wait == WaitKind::Seconds)
+            take(r.handle.promise().resumeAt);
+    for (const auto& d : delayed_)
+        if (!d->cancelled) take(d->due);
+    return next;
+}
+
 void Scheduler::Invoke(Owner owner, std::string name, double delaySeconds, std::function<void()> call) {
-    delayed_.push_back({owner, std::move(name), now_ + delaySeconds, std::move(call)});
+    delayed_.push_back(std::make_shared<Delayed>(Delayed{owner, std::move(name), now_ + delaySeconds,
+                                                         std::move(call)}));
 }
 
 void Scheduler::CancelInvoke(Owner owner, const std::string& name) {
-    delayed_.remove_if([&](const Delayed& d) { return d.owner == owner && d.name == name; });
+    for (auto& d : delayed_)
+        if (d->owner == owner && d->name == name) d->cancelled = true;
+    Sweep();
 }
 
 void Scheduler::CancelInvoke(Owner owner) {
-    delayed_.remove_if([&](const Delayed& d) { return d.owner == owner; });
+    for (auto& d : delayed_)
+        if (d->owner == owner) d->cancelled = true;
+    Sweep();
 }
 
 bool Scheduler::IsInvoking(Owner owner, const std::string& name) const {
     for (const auto& d : delayed_)
-        if (d.owner == owner && d.name == name) return true;
+        if (!d->cancelled && d->owner == owner && d->name == name) return true;
     return false;
 }
 
 void Scheduler::StopAll(Owner owner) {
-    CancelInvoke(owner);
-    for (auto it = running_.begin(); it != running_.end();) {
-        if (it->owner == owner) {
-            it->handle.destroy();
-            it = running_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto& d : delayed_)
+        if (d->owner == owner) d->cancelled = true;
+    for (auto& r : running_)
+        if (r.owner == owner) r.stopped = true;
+    Sweep();
 }
 
 int Scheduler::RunningCount(Owner owner) const {
     int n = 0;
     for (const auto& r : running_)
-        if (r.owner == owner && !r.handle.promise().done) ++n;
+        if (r.owner == owner && !r.stopped && !r.handle.promise().done) ++n;
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
+#include "game/db/UnsavedSession.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -241,38 +242,50 @@ TEST(DataDirectoryFaults, UnwritableFolderIsAClearError) {
 }
 
 // A full disk is simulated with a file size limit in a child process, which works for root too.
-TEST(DataDirectoryFaults, FullDiskFailsTheWriteAndKeepsTheSave) {
+// The failed write loses nothing stored, the file stays as it was, and the run goes on unsaved.
+TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
     dbtest::TempDataDir dir;
     {
         SQLiteHelper db;
         db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(500, 7));
         db.WriteAssetRecord(0, 30);
     }
-    const auto sizeBefore = std::filesystem::file_size(dir.Database());
+    const std::string bytesBefore = dbtest::ReadBytes(dir.Database());
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{static_cast<rlim_t>(sizeBefore), static_cast<rlim_t>(sizeBefore)};
+        rlimit limit{static_cast<rlim_t>(bytesBefore.size()), static_cast<rlim_t>(bytesBefore.size())};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        int result = 3;
+        int result = 0;
         try {
             CommonLib::gGamePlayTimes = 1;
-            SQLiteHelper db;
-            db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(400000, 9));
-            result = 1; // the write claimed success
-        } catch (const DatabaseError& error) {
-            result = error.IsStorageFault() ? 0 : 2;
+            CommonLib::gIsChineseLanguage = 0;
+            {
+                SQLiteHelper db;
+                db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(400000, 9));
+                db.WriteAssetRecord(0, 31); // the same instance writes nothing more
+            }
+            if (!game::UnsavedSession::Active()) result = 1;
+            SQLiteHelper later;
+            game::ReadStoredPreferencesAndProgress(later);
+            if (CommonLib::gStarNum != 30) result = 2; // the copy holds what the file held
+            later.WriteAssetRecord(0, 45);
+            game::ReadStoredPreferencesAndProgress(later);
+            if (CommonLib::gStarNum != 45) result = 3; // play goes on with its own changes
+            std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+            if (!notice || notice->message.find("saved") == std::string::npos) result = 4;
         } catch (...) {
-            result = 4;
+            result = 5;
         }
         ::_exit(result);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error, 2: not a storage fault, 3/4: other failure";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: still saving, 2/3: wrong copy, 4: no notice, 5: an error";
 
+    EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore) << "the save is untouched";
     CommonLib::gGamePlayTimes = 1;
     SQLiteHelper db;
     std::optional<std::vector<std::uint8_t>> picture = game::ReadLevelScreenShot(db, 3);

@@ -159,8 +159,8 @@ TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
         ASSERT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value()) << "after kill " << kill;
 
         Observed seen = ReadRecords(dir);
-        // Records are written in this order, so later ones are at most one round behind.
-        EXPECT_TRUE(seen.score >= seen.level && seen.level >= seen.flow && seen.flow >= seen.picture &&
+        // A game's rows land together; its picture follows on its own, at most one round behind.
+        EXPECT_TRUE(seen.score == seen.level && seen.level == seen.flow && seen.flow >= seen.picture &&
                     seen.picture >= seen.score - 1)
             << "kill " << kill << ": score " << seen.score << ", level " << seen.level << ", steps "
             << seen.flow << ", picture " << seen.picture;

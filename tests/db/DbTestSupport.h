@@ -3,6 +3,7 @@
 // database file from outside the game's classes.
 
 #include "game/db/DatabaseFile.h"
+#include "game/db/UnsavedSession.h"
 #include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
 
@@ -39,6 +40,7 @@ public:
         WriteBytes(Packaged(), pPackagedBytes);
         game::CommonLib::ResetToDefaults();
         game::DatabaseNoticeLib::gKeptBrokenDatabaseName.reset();
+        game::UnsavedSession::End();
         platform::DataDirectory::Use(Data(), Packaged());
     }
     ~TempDataDir() {

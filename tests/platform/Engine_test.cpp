@@ -189,3 +189,11 @@ TEST(DeviceTest, LanguageFromTheLocaleName) {
         {"zh_HK", 2},       {"zh-Hant", 2}, {"zh", 1},          {"ZH_tw", 2}, {"", 0}};
     for (const auto& [locale, code] : cases) EXPECT_EQ(platform::LanguageFromLocale(locale), code) << locale;
 }
+
+#ifdef GRIDSLIDE_EXPECT_ASSERTIONS
+TEST(BuildTest, AssertionsAreOnInTheCheckedBuild) {
+#ifdef NDEBUG
+    FAIL() << "this configuration asked for assertions, but NDEBUG is defined";
+#endif
+}
+#endif

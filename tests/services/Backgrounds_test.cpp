@@ -2,6 +2,7 @@
 
 #include "game/layouts/LayoutKit.h"
 #include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"
 #include "tests/support/SceneFixture.h"
@@ -18,7 +19,7 @@ using platform::SpriteRenderer;
 class BackgroundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::CommonLib::ResetToDefaults();
+        game::ResetSharedState();
         std::filesystem::create_directories(assets_.Path() / "Sprite");
         platform::PixelImage picture{4, 4, std::vector<std::uint8_t>(64, 0)};
         for (size_t i = 0; i < picture.rgba.size(); i += 4) picture.rgba[i] = 200, picture.rgba[i + 3] = 255;
@@ -115,10 +116,13 @@ TEST_F(BackgroundTest, EveryThemeSetsGradientDarknessAndPlainColour) {
 }
 
 TEST_F(BackgroundTest, MissingPictureLeavesTheObjectWithoutSprite) {
+    Cam().backgroundColor = {0, 1, 0, 1};
     Change(1); // no background01 in this asset folder
     ASSERT_NE(Picture(), nullptr);
     EXPECT_TRUE(Picture()->Get<SpriteRenderer>()->sprite.Empty());
-    EXPECT_EQ(PixelAt(54, 96), PixelAt(54, 96)); // draws without the picture, no crash
+    // Nothing is drawn in the picture's place: the camera's own colour shows, as the theme leaves it.
+    EXPECT_EQ(PixelAt(54, 96), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(PixelAt(2, 2), (std::array<int, 3>{0, 255, 0}));
 }
 
 TEST_F(BackgroundTest, RandomDrawsVaryAndKeepTheSetting) {

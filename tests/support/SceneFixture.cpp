@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/ScriptRunner.h"
@@ -27,8 +28,7 @@ TempDir::~TempDir() {
 }
 
 void SceneTest::SetUp() {
-    game::CommonLib::ResetToDefaults();
-    game::MainSceneLib::ResetToDefaults();
+    game::ResetSharedState();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
     std::filesystem::create_directories(packaged);
@@ -39,6 +39,7 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
     engine_.reset();
     dataDir_.reset();
+    game::ResetSharedState(); // nothing a scene test changed leaks into the next test
 }
 
 void SceneTest::UseSoftwareRenderer(int width, int height) {

@@ -53,27 +53,49 @@ TEST_F(DialogTest, OpenDialogStopsTheFrameClockUntilItCloses) {
 TEST_F(DialogTest, ImmediateModeGeometry) {
     LoadLevel(0); // 1080 x 1920 screen
     auto& d = Dialog();
+    // Worked by hand for 1080 x 1920: width 0.8 x 1080 = 864, title 0.08 x 1920 = 153.6, message
+    // 0.2 x 1920 = 384, button row 0.075 x 1920 = 144; x = (1080 - 864) / 2 = 108 and
+    // y = (1920 - 384 - 153.6 - 144) / 2 = 619.2.
     d.ShowOnGUI("Title", "Message", "Close");
-    EXPECT_FLOAT_EQ(d.gGuiDialogWidth, 864);
-    EXPECT_FLOAT_EQ(d.gGuiDialogTitleHeight, 1920 * 0.08f);
-    EXPECT_FLOAT_EQ(d.gGuiDialogContentHeight, 384);
-    EXPECT_FLOAT_EQ(d.gGuiDialogButtonHeight, 1920 * 0.075f);
-    EXPECT_FLOAT_EQ(d.gGuiDialogStartX, 108);
-    EXPECT_FLOAT_EQ(d.gGuiDialogStartY, (1920 - 384 - 1920 * 0.08f - 1920 * 0.075f) * 0.5f);
+    EXPECT_NEAR(d.gGuiDialogWidth, 864, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogTitleHeight, 153.6, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogContentHeight, 384, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogButtonHeight, 144, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogStartX, 108, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogStartY, 619.2, 1e-3);
     EXPECT_EQ(d.gDialogWhich, "Info");
     ASSERT_TRUE(d.gGuiDialogButtonStringArr);
     EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Close"}));
     EXPECT_TRUE(d.gGuiDialogIsShow);
     EXPECT_TRUE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
 
+    // Half the width and no message box: width 540, x = 270, y = (1920 - 153.6 - 144) / 2 = 811.2.
     d.ShowOnGUI("Title", "Message", "Yes, No", "YesNo", 0.5f, 0);
     EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Yes", " No"})); // no trimming
+    EXPECT_NEAR(d.gGuiDialogWidth, 540, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogStartX, 270, 1e-3);
     EXPECT_FLOAT_EQ(d.gGuiDialogContentHeight, 0);
+    EXPECT_NEAR(d.gGuiDialogStartY, 811.2, 1e-3);
     d.ShowOnGUI("Title", "Message", "");
     EXPECT_FALSE(d.gGuiDialogButtonStringArr);
     d.HideOnGUI();
     EXPECT_FALSE(d.gGuiDialogIsShow);
     EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+}
+
+TEST_F(DialogTest, ImmediateModeGeometryOnAPhoneSizedScreen) {
+    UseScreenSize(540, 960);
+    LoadLevel(0);
+    auto& d = Dialog();
+    // 540 x 960: width 432, title 76.8, message 192, button row 72; x = 54, y = (960 - 192 - 76.8 - 72) / 2
+    // = 309.6.
+    d.ShowOnGUI("Title", "Message", "Close");
+    EXPECT_NEAR(d.gGuiDialogWidth, 432, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogTitleHeight, 76.8, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogContentHeight, 192, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogButtonHeight, 72, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogStartX, 54, 1e-3);
+    EXPECT_NEAR(d.gGuiDialogStartY, 309.6, 1e-3);
 }
 
 TEST_F(DialogTest, StylesAreBuiltOnceFromTheScreenWidth) {

@@ -1,6 +1,7 @@
 #include "game/board/rules/GridRules.h"
 
 #include "game/board/rules/CellRules.h"
+#include "game/board/rules/ClickMachine.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,18 +29,6 @@ struct MutableGridCells {
     int ColumnCount() const { return Columns(grid); }
 };
 
-bool Inside(const Grid& grid, Cell cell) {
-    return cell.row >= 0 && cell.col >= 0 && cell.row < Rows(grid) && cell.col < Columns(grid);
-}
-
-bool IsSwitchKind(int value) {
-    return value == kSwitchUpDown || value == kSwitchLeftRight || value == kSwitchAll;
-}
-
-bool IsTransformKind(int value) {
-    return value == kTransformUpDown || value == kTransformLeftRight;
-}
-
 // One decimal integer of an entry: digits, or exactly -1.
 std::optional<int> ParseCoordinate(std::string_view text) {
     if (text.empty() || text.size() > 6) return std::nullopt;
@@ -59,6 +48,11 @@ int Rows(const Grid& grid) {
 
 int Columns(const Grid& grid) {
     return grid.empty() ? 0 : static_cast<int>(grid.front().size());
+}
+
+bool IsInside(const Grid& grid, Cell cell) {
+    return cell.row >= 0 && cell.col >= 0 && cell.row < Rows(grid) &&
+           cell.col < static_cast<int>(grid[cell.row].size());
 }
 
 Cell FindFirst(const Grid& grid, int value) {
@@ -134,21 +128,26 @@ std::string WalkedStepEntry(Cell cell) {
     return std::to_string(cell.row) + "," + std::to_string(cell.col) + ";";
 }
 
+std::optional<Cell> ParseWalkedStepEntry(std::string_view entry) {
+    const auto comma = entry.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto row = ParseCoordinate(entry.substr(0, comma));
+    const auto col = ParseCoordinate(entry.substr(comma + 1));
+    if (!row || !col) return std::nullopt;
+    // -1 only ever stands for a free swap, which names no cell at all.
+    if ((*row == -1) != (*col == -1)) return std::nullopt;
+    return Cell{*row, *col};
+}
+
 std::optional<std::vector<Cell>> ParseWalkedSteps(std::string_view text) {
     std::vector<Cell> entries;
     while (!text.empty()) {
         const auto end = text.find(';');
         if (end == std::string_view::npos) return std::nullopt; // every entry is terminated
-        const std::string_view entry = text.substr(0, end);
+        const auto entry = ParseWalkedStepEntry(text.substr(0, end));
+        if (!entry) return std::nullopt;
         text.remove_prefix(end + 1);
-        const auto comma = entry.find(',');
-        if (comma == std::string_view::npos) return std::nullopt;
-        const auto row = ParseCoordinate(entry.substr(0, comma));
-        const auto col = ParseCoordinate(entry.substr(comma + 1));
-        if (!row || !col) return std::nullopt;
-        // -1 only ever stands for a free swap, which names no cell at all.
-        if ((*row == -1) != (*col == -1)) return std::nullopt;
-        entries.push_back({*row, *col});
+        entries.push_back(*entry);
     }
     return entries;
 }
@@ -170,75 +169,68 @@ bool WalkedStepsReplay::AllLegal() const {
     return !transformPending && std::all_of(outcomes.begin(), outcomes.end(), IsLegal);
 }
 
+namespace {
+
+WalkedEntryOutcome EntryOutcome(ClickResult result) {
+    switch (result) {
+    case ClickResult::Slid:
+        return WalkedEntryOutcome::Slid;
+    case ClickResult::Switched:
+        return WalkedEntryOutcome::Switched;
+    case ClickResult::TransformStarted:
+        return WalkedEntryOutcome::TransformStarted;
+    case ClickResult::FirstChosen:
+        return WalkedEntryOutcome::FirstChosen;
+    case ClickResult::Exchanged:
+        return WalkedEntryOutcome::Exchanged;
+    case ClickResult::NoBlank:
+    case ClickResult::FunctionCellBetween:
+    case ClickResult::NotInLine:
+        return WalkedEntryOutcome::SlideRefused;
+    case ClickResult::SwitchOutOfRange:
+        return WalkedEntryOutcome::SwitchOutOfRange;
+    case ClickResult::ObstacleClicked:
+        return WalkedEntryOutcome::ObstacleClicked;
+    case ClickResult::NotInSameRow:
+    case ClickResult::NotInSameColumn:
+    case ClickResult::SameAsFirst:
+        return WalkedEntryOutcome::ChoiceRefused;
+    case ClickResult::SwitchWhileChoosing:
+    case ClickResult::TransformWhileChoosing:
+        return WalkedEntryOutcome::BusyChoosing;
+    case ClickResult::Ignored:
+        break;
+    }
+    return WalkedEntryOutcome::NoButton;
+}
+
+} // namespace
+
 WalkedStepsReplay ReplayWalkedSteps(const Grid& start, const Grid& target, const std::vector<Cell>& entries,
                                     int limitSteps) {
     WalkedStepsReplay replay;
-    replay.grid = start;
-    Grid& grid = replay.grid;
-    int transformStatus = 0; // 0, or the kind being chosen (-13, -14, -15)
-    Cell transformButton;
-    Cell firstChoice;
-
-    auto countStep = [&] {
-        ++replay.steps;
-        if (IsSolved(grid, target)) {
-            replay.solved = true;
-        } else if (limitSteps > 0 && replay.steps >= limitSteps) {
-            replay.failedAtLimit = true;
-        }
-    };
-
-    auto play = [&](Cell entry) -> WalkedEntryOutcome {
-        if (replay.solved || replay.failedAtLimit) return WalkedEntryOutcome::AfterGameEnd;
-        if (entry == Cell{-1, -1}) {
-            if (transformStatus != 0) return WalkedEntryOutcome::BusyChoosing;
-            transformStatus = kFreeSwap;
-            transformButton = entry;
-            firstChoice = {};
-            return WalkedEntryOutcome::TransformStarted;
-        }
-        if (!Inside(grid, entry)) return WalkedEntryOutcome::NoButton;
-        const int value = grid[entry.row][entry.col];
-        if (value == kBlankCell) return WalkedEntryOutcome::NoButton;
-        if (value == kObstacleCell) return WalkedEntryOutcome::ObstacleClicked;
-        if (IsSwitchKind(value) || IsTransformKind(value)) {
-            if (transformStatus != 0) return WalkedEntryOutcome::BusyChoosing;
-            if (IsTransformKind(value)) {
-                transformStatus = value;
-                transformButton = entry;
-                firstChoice = {};
-                return WalkedEntryOutcome::TransformStarted;
-            }
-            if (!ExchangeRangeFits(SwitchExchangeRange(value, entry), Columns(grid), Rows(grid))) {
-                return WalkedEntryOutcome::SwitchOutOfRange;
-            }
-            for (const auto& [a, b] : SwitchPairs(value, entry)) ExchangeCells(grid, a, b);
-            countStep();
-            return WalkedEntryOutcome::Switched;
-        }
-        if (value < kBlankCell) return WalkedEntryOutcome::ObstacleClicked; // an unknown function value
-        if (transformStatus != 0) {
-            if (CheckTransformChoice(transformStatus, transformButton, firstChoice, entry) !=
-                TransformChoice::Accepted) {
-                return WalkedEntryOutcome::ChoiceRefused;
-            }
-            if (!firstChoice.IsSet()) {
-                firstChoice = entry;
-                return WalkedEntryOutcome::FirstChosen;
-            }
-            ExchangeCells(grid, firstChoice, entry);
-            transformStatus = 0;
-            countStep();
-            return WalkedEntryOutcome::Exchanged;
-        }
-        if (Slide(grid, entry) != SlideResult::Moved) return WalkedEntryOutcome::SlideRefused;
-        countStep();
-        return WalkedEntryOutcome::Slid;
-    };
-
+    PlayState state;
+    state.values = start;
     replay.outcomes.reserve(entries.size());
-    for (const Cell entry : entries) replay.outcomes.push_back(play(entry));
-    replay.transformPending = transformStatus != 0;
+    for (const Cell entry : entries) {
+        if (replay.solved || replay.failedAtLimit) {
+            replay.outcomes.push_back(WalkedEntryOutcome::AfterGameEnd);
+            continue;
+        }
+        const ClickOutcome outcome = PlayWalkedEntry(state, entry);
+        replay.outcomes.push_back(EntryOutcome(outcome.result));
+        if (outcome.result == ClickResult::Exchanged) EndTransform(state);
+        if (!outcome.Counted()) continue;
+        // The board's result check after the move; it also takes clicks again after an exchange.
+        ReleaseClickLock(state);
+        if (IsSolved(state.values, target))
+            replay.solved = true;
+        else if (limitSteps > 0 && state.steps >= limitSteps)
+            replay.failedAtLimit = true;
+    }
+    replay.steps = state.steps;
+    replay.transformPending = state.transformStatus != 0;
+    replay.grid = std::move(state.values);
     return replay;
 }
 

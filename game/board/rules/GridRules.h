@@ -36,9 +36,16 @@ inline bool IsFunctionOrObstacle(int value) {
 inline bool IsMovableButton(int value) {
     return value >= 0;
 }
+inline bool IsSwitchKind(int value) {
+    return value == kSwitchUpDown || value == kSwitchLeftRight || value == kSwitchAll;
+}
+inline bool IsTransformKind(int value) {
+    return value == kTransformUpDown || value == kTransformLeftRight;
+}
 
 int Rows(const Grid& grid);
 int Columns(const Grid& grid);
+bool IsInside(const Grid& grid, Cell cell);
 
 // First cell in reading order holding `value`; an unset Cell when there is none.
 Cell FindFirst(const Grid& grid, int value);
@@ -79,6 +86,8 @@ bool IsSolved(const Grid& current, const Grid& target);
 
 // Walked-steps text: entries "row,col;" appended in play order.
 std::string WalkedStepEntry(Cell cell);
+// One entry without its terminator ("row,col"): two decimal integers, or -1,-1 for a free swap.
+std::optional<Cell> ParseWalkedStepEntry(std::string_view entry);
 // Splits a walked-steps text into its entries; nullopt when the text is malformed.
 std::optional<std::vector<Cell>> ParseWalkedSteps(std::string_view text);
 

@@ -28,12 +28,14 @@ int main(int argc, char** argv) {
         using dbtest::kKillLevel;
         for (int round = std::atoi(argv[3]);; ++round) {
             {
-                // Each record through its own write, as the game-over sequence does.
+                // The rows of one game in one transaction, as the game-over sequence writes them.
                 game::SQLiteHelper db;
+                game::SQLiteBase::Transaction records(db);
                 db.WriteScoreRecord(kKillLevel, "2024/03/05 14:07:09", round);
                 db.WriteLevelRecord(kKillLevel, 0, 1, round, round, round, true);
                 db.WriteLevelRecord(kKillLevel + 1, 0, 1, 0, 0, 0, false);
                 db.WriteLevelSuccessFlow(kKillLevel, 1, dbtest::KillRoundSteps(round));
+                records.Commit();
                 db.CloseDatabase();
             }
             game::SQLiteHelper screenshot;

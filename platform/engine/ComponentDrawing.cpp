@@ -1,0 +1,46 @@
+// How each drawable component draws itself.
+#include "platform/engine/Components.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void Image::Draw(const DrawContext& ctx) {
+    if (!enabled || color.a <= 0) return;
+    if (sprite.Empty() || !ctx.renderer.DrawSprite(sprite, ctx.screen, color)) ctx.renderer.FillRect(ctx.screen, color);
+}
+
+void Text::Draw(const DrawContext& ctx) {
+    if (!enabled || text.empty()) return;
+    const int pixelSize = static_cast<int>(std::lround(fontSize * ctx.PixelsPerUnit() * ctx.lossyScale.y));
+    ctx.renderer.DrawText({text, ctx.screen, pixelSize, color, alignment, richText, true});
+}
+
+void ParticleEffect::Draw(const DrawContext& ctx) {
+    if (!IsPlaying()) return;
+    ctx.KeepAnimating();
+    const Rect& px = ctx.screen;
+    const double t = (ctx.time - startedAt_) / duration;
+    const Sprite spark{spriteKey, nullptr};
+    for (int i = 0; i < sparkCount; ++i) {
+        const double angle = i * 6.2831853 / sparkCount + startedAt_ * 3;
+        const float r = static_cast<float>(0.15 + 0.85 * t) * px.w * 0.5f * (i % 2 ? 0.8f : 1.0f);
+        const float cx = px.x + px.w / 2 + static_cast<float>(std::cos(angle)) * r;
+        const float cy = px.y + px.h / 2 + static_cast<float>(std::sin(angle)) * r;
+        const float size = std::max(3.0f, px.w * 0.06f * static_cast<float>(1.2 - t));
+        Color c = color;
+        c.a *= static_cast<float>(1 - t);
+        const Rect dot{cx - size / 2, cy - size / 2, size, size};
+        if (!ctx.renderer.DrawSprite(spark, dot, c)) ctx.renderer.FillRect(dot, c);
+    }
+}
+
+void SpriteRenderer::Draw(const DrawContext& ctx) {
+    if (!enabled || sprite.Empty()) return;
+    ctx.renderer.DrawSprite(sprite, ctx.screen, color);
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+// Scene drawing: layout of grids and scroll views, the camera's background, what lies behind the canvas,
+// then the scene's tree and the tree of objects kept across loads, each component drawing itself.
+#include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+void LayOutGridsAndScrollViews(SceneObject& root) {
+    root.ForEach([](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* grid = o.Get<GridLayout>()) grid->Layout();
+    });
+    root.ForEach([](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* scroll = o.Get<ScrollRect>()) scroll->Apply();
+    });
+}
+
+struct BehindCanvasItem {
+    SceneObject* object;
+    Drawable* drawable;
+};
+
+void CollectBehindCanvas(SceneObject& root, std::vector<BehindCanvasItem>& found) {
+    root.ForEach([&](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        for (const auto& c : o.Components())
+            if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->BehindCanvas()) found.push_back({&o, d});
+    });
+}
+
+bool Intersect(const Rect& a, const Rect& b, Rect& out) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return out.w > 0 && out.h > 0;
+}
+
+} // namespace
+
+void Engine::Render() {
+    LayOutGridsAndScrollViews(*sceneRoot_);
+    LayOutGridsAndScrollViews(*persistentRoot_);
+    Camera* cam = MainCamera();
+    Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+    animating_ = false;
+    renderer_->Clear({0, 0, 0, 1});
+    Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
+    if (cam && cam->gradientEnabled && !cam->gradientKeys.empty())
+        renderer_->FillGradient(full, cam->gradientKeys);
+    else
+        renderer_->FillRect(full, clear);
+    DrawBehindCanvas();
+    DrawObject(*sceneRoot_);
+    DrawObject(*persistentRoot_); // the banner and the ad overlay sit on top of every scene
+}
+
+void Engine::DrawBehindCanvas() {
+    std::vector<BehindCanvasItem> items;
+    CollectBehindCanvas(*sceneRoot_, items);
+    CollectBehindCanvas(*persistentRoot_, items);
+    std::stable_sort(items.begin(), items.end(), [](const BehindCanvasItem& a, const BehindCanvasItem& b) {
+        return a.drawable->SortingOrder() < b.drawable->SortingOrder();
+    });
+    for (const auto& item : items) {
+        const Rect canvas = item.object->CanvasRect();
+        item.drawable->Draw(
+            {*renderer_, *item.object, CanvasToScreen(canvas), canvas, item.object->LossyScale(), time_, &animating_});
+    }
+}
+
+void Engine::DrawClippedChildren(SceneObject& o) {
+    const Rect view = CanvasToScreen(o.Get<ScrollRect>()->Viewport()->CanvasRect());
+    Rect clip = view;
+    if (!clip_.empty() && !Intersect(clip_.back(), view, clip)) clip = {view.x, view.y, 0, 0};
+    clip_.push_back(clip);
+    renderer_->SetClip(&clip_.back());
+    if (clip.w > 0 && clip.h > 0)
+        for (auto& c : o.Children()) DrawObject(*c);
+    clip_.pop_back();
+    renderer_->SetClip(clip_.empty() ? nullptr : &clip_.back());
+}
+
+void Engine::DrawObject(SceneObject& o) {
+    if (!o.ActiveSelf() || o.DestroyQueuedSelf()) return;
+    std::optional<DrawContext> ctx;
+    for (const auto& c : o.Components()) {
+        auto* d = dynamic_cast<Drawable*>(c.get());
+        if (!d || d->BehindCanvas()) continue;
+        if (!ctx) {
+            const Rect canvas = o.CanvasRect();
+            ctx.emplace(DrawContext{*renderer_, o, CanvasToScreen(canvas), canvas, o.LossyScale(), time_, &animating_});
+        }
+        d->Draw(*ctx);
+    }
+    if (o.Get<ScrollRect>()) {
+        DrawClippedChildren(o);
+        return;
+    }
+    for (auto& c : o.Children()) DrawObject(*c);
+}
+
+} // namespace platform

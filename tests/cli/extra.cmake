@@ -1,0 +1,25 @@
+# The command line of the real binary: each case gives the arguments, the exit status and a
+# regular expression its output must match.
+if(TARGET gridslide)
+  set(CLI_DIR ${CMAKE_CURRENT_LIST_DIR})
+  function(gridslide_cli name status pattern)
+    add_test(NAME cli.${name}
+             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSTATUS=${status} "-DPATTERN=${pattern}"
+                     -DDATA_DIR=${CMAKE_BINARY_DIR}/cli-data/${name} "-DARGS=${ARGN}" -P ${CLI_DIR}/run_cli.cmake)
+  endfunction()
+  gridslide_cli(help 0 "--level N +open level N.*--lang L.*--keep-going.*--version.*--help" --help)
+  gridslide_cli(version 0 "^gridslide [0-9]+\\.[0-9]+" --version)
+  gridslide_cli(unknown_option 2 "unknown option --frobnicate" --frobnicate)
+  gridslide_cli(missing_value 2 "--level needs N" --level)
+  gridslide_cli(level_beyond_32_bits 2 "--level 4294967296: out of range \\(0 to 79\\)" --level 4294967296)
+  gridslide_cli(level_beyond_64_bits 2 "--level 99999999999999999999: out of range" --level 99999999999999999999)
+  gridslide_cli(level_negative 2 "--level -1: out of range" --level -1)
+  gridslide_cli(level_not_a_number 2 "--level needs a whole number, not \"3x\"" --level 3x)
+  gridslide_cli(lang_beyond_32_bits 2 "--lang 4294967297: out of range \\(0 to 2\\)" --lang 4294967297)
+  gridslide_cli(size_too_large 2 "--size 46341x46341: out of range" --headless --size 46341x46341)
+  gridslide_cli(size_malformed 2 "--size needs WIDTHxHEIGHT" --size 540x960x2)
+  gridslide_cli(script_is_a_folder 2 "is a folder" --headless --script ${CLI_DIR})
+  gridslide_cli(keep_going_without_script 2 "--keep-going needs --script" --headless --keep-going)
+  gridslide_cli(keep_going_counts_failures 2 "line 1: no object.*line 3: .*2 of the script's lines did not hold"
+                --headless --keep-going --script ${CLI_DIR}/two_failures.gs)
+endif()

@@ -1,0 +1,4 @@
+click NoSuchObject
+frames 1
+expect-active NoSuchObjectEither 1
+frames 1

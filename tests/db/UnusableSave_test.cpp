@@ -1,0 +1,192 @@
+// Saves the game must not or cannot write: a read-only file, a link that leads to no file, and
+// another game writing the same save at the same time.
+#include "DbTestSupport.h"
+
+#include "game/db/GameSchema.h"
+#include "game/db/SQLiteHelper.h"
+#include "game/db/StoredValueRules.h"
+#include "game/db/UnsavedSession.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using game::CommonLib;
+using game::SQLiteHelper;
+
+namespace {
+
+void WriteSaveWithStars(const std::filesystem::path& pPath, int pStars) {
+    dbtest::RawDb db(pPath);
+    for (std::string_view text : game::kCreateTableStatements) db.Exec(std::string(text));
+    db.Exec("insert into assetRecord values (0, " + std::to_string(pStars) + ")");
+}
+
+// Runs `pBody` in a child process that cannot write files it does not own (root ignores
+// permission bits, so the child gives its rights up); returns the child's exit status.
+int RunUnprivileged(const std::function<int()>& pBody) {
+    pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        int result = 101;
+        try {
+            result = pBody();
+        } catch (...) {
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    WriteSaveWithStars(dir.Database(), 77);
+    // The folder stays writable for the child; only the save itself is read-only.
+    std::filesystem::permissions(dir.Root(), std::filesystem::perms::all);
+    std::filesystem::permissions(dir.Data(), std::filesystem::perms::all);
+    std::filesystem::permissions(dir.Database(), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+    const std::string bytesBefore = dbtest::ReadBytes(dir.Database());
+
+    int status = RunUnprivileged([&] {
+        platform::DataDirectory::Use(dir.Data(), dir.Packaged());
+        SQLiteHelper db;
+        game::ReadStoredPreferencesAndProgress(db);
+        if (CommonLib::gStarNum != 77) return 1;
+        if (game::UnsavedSession::Reason() != game::UnsavedReason::ReadOnly) return 2;
+        db.WriteGamePlayTimesRecord(-1, 1); // the start counter, as the home scene writes it
+        db.WriteAssetRecord(0, 60);
+        game::ReadStoredPreferencesAndProgress(db);
+        if (CommonLib::gStarNum != 60) return 3;
+        for (int language : {0, 1, 2}) {
+            CommonLib::gIsChineseLanguage = language;
+            game::DatabaseNoticeLib::gUnsavedNoticePending = true;
+            auto notice = game::DatabaseNoticeLib::TakePendingNotice();
+            const char* phrase = language == 0 ? "read-only" : language == 1 ? "只读" : "唯讀";
+            if (!notice || notice->message.find(phrase) == std::string::npos) return 4 + language;
+        }
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << "1: not read, 2: not unsaved, 3: play does not go on, 4-6: notice";
+    EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore);
+    EXPECT_FALSE(std::filesystem::exists(dir.Data() / "database.sqlite-journal"));
+}
+
+TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path(const dbtest::TempDataDir&)> target; // what the link points at
+    };
+    const Case cases[] = {
+        {"link to a device", [](const dbtest::TempDataDir&) { return std::filesystem::path("/dev/null"); }},
+        {"dangling link", [](const dbtest::TempDataDir& d) { return d.Root() / "moved-away.sqlite"; }},
+        {"loop of links",
+         [](const dbtest::TempDataDir& d) {
+             std::filesystem::create_symlink(d.Data() / "database.sqlite", d.Root() / "loop");
+             return d.Root() / "loop";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::TempDataDir dir;
+        std::filesystem::create_directories(dir.Data());
+        const std::filesystem::path target = c.target(dir);
+        std::filesystem::create_symlink(target, dir.Database());
+        CommonLib::gIsChineseLanguage = 0;
+        {
+            SQLiteHelper db;
+            game::ReadStoredPreferencesAndProgress(db);
+            EXPECT_EQ(CommonLib::gStarNum, 10) << "the defaults";
+            db.WriteAssetRecord(0, 12);
+            game::ReadStoredPreferencesAndProgress(db);
+            EXPECT_EQ(CommonLib::gStarNum, 12) << "play goes on in memory";
+        }
+        EXPECT_EQ(game::UnsavedSession::Reason(), game::UnsavedReason::NotAFile);
+        auto notice = game::DatabaseNoticeLib::TakePendingNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->message.find("link"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.Database()));
+        EXPECT_EQ(std::filesystem::read_symlink(dir.Database()), target);
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(dir.Root() / "moved-away.sqlite")));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Data()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"database.sqlite"}) << "nothing written beside the link";
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("/dev/null-journal")));
+    }
+}
+
+TEST(UnusableSave, LinkToAPlainFileIsFollowed) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    WriteSaveWithStars(dir.Root() / "elsewhere.sqlite", 33);
+    std::filesystem::create_symlink(dir.Root() / "elsewhere.sqlite", dir.Database());
+    SQLiteHelper db;
+    game::ReadStoredPreferencesAndProgress(db);
+    EXPECT_EQ(CommonLib::gStarNum, 33);
+    db.WriteAssetRecord(0, 34);
+    EXPECT_FALSE(game::UnsavedSession::Active());
+    EXPECT_EQ(dbtest::RawDb(dir.Root() / "elsewhere.sqlite").Query("select asset_num from assetRecord"),
+              "34");
+}
+
+// Another connection holds the write lock for a while: the game's write waits its turn instead
+// of failing at once, and the start-up check does too.
+TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    WriteSaveWithStars(dir.Database(), 5);
+    dbtest::RawDb other(dir.Database());
+    other.Exec("BEGIN IMMEDIATE");
+    other.Exec("update assetRecord set asset_num = 6");
+    std::thread finisher([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Exec("COMMIT");
+    });
+    bool failed = false;
+    try {
+        SQLiteHelper db; // runs the start-up check while the other connection holds the lock
+        db.WriteLevelRecord(0, 0, 1, 0, 0, 0, true);
+        game::ReadStoredPreferencesAndProgress(db);
+    } catch (const std::exception& error) {
+        failed = true;
+        ADD_FAILURE() << error.what();
+    }
+    finisher.join();
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(CommonLib::gStarNum, 6) << "read after the other game's commit";
+    dbtest::RawDb check(dir.Database());
+    EXPECT_EQ(check.Query("select count(*) from levelRecord"), "1");
+}
+
+// The case a deferred write unit lost: this connection has read the save when another one takes
+// the write lock. A write that starts as a read would be refused at once (SQLite cannot wait
+// there without a deadlock); one that starts as a write waits.
+TEST(UnusableSave, WriteAfterAReadWaitsInsteadOfFailing) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    WriteSaveWithStars(dir.Database(), 5);
+    SQLiteHelper db;
+    game::Cursor held = db.SelectFullData("assetRecord", ""); // an open read, as a scene may hold
+    held.Read();
+    held.Close();
+    dbtest::RawDb other(dir.Database());
+    other.Exec("BEGIN IMMEDIATE");
+    other.Exec("update assetRecord set asset_num = 6");
+    std::thread finisher([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.Exec("COMMIT");
+    });
+    EXPECT_NO_THROW(db.WriteAssetRecord(0, 7));
+    finisher.join();
+    EXPECT_EQ(dbtest::RawDb(dir.Database()).Query("select asset_num from assetRecord"), "7");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// A game's records as one unit: written once per game, all together or not at all.
+#include "game/board/MainSceneProgram.h"
+#include "game/play/MainAlertDialogProgram.h"
+#include "game/state/CommonLib.h"
+#include "tests/play/PlayTestSupport.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+using game::CommonLib;
+using testing_support::CountRows;
+using testing_support::ReadLevelRow;
+using testing_support::ReadOne;
+
+class GameOverRecordsTest : public testing_support::SceneTest {};
+
+// One play, one win, the back key pressed three times: one success, one score row, one start.
+TEST_F(GameOverRecordsTest, BackKeyAfterAWinDoesNotRecordItAgain) {
+    struct Case {
+        const char* when;
+        double waitBeforeBack;
+    };
+    int plays = 0;
+    for (const Case c : {Case{"after the game over", 3.0}, Case{"during the success show", 0.05}}) {
+        SCOPED_TRACE(c.when);
+        game::MainSceneProgram& board = LoadLevel(0);
+        ++plays;
+        ClickCell(0, 2);
+        Wait(c.waitBeforeBack);
+        PressBack();
+        Frames(2);
+        // Recorded before the scene is left, even when the back key cut the success show short.
+        EXPECT_TRUE(board.gIsGameOverDone);
+        EXPECT_EQ(ReadLevelRow(0)->success, plays);
+        PressBack();
+        PressBack();
+        Wait(3.0);
+        EXPECT_EQ(CommonLib::gLevelGameOverSuccessCnt, plays);
+        EXPECT_EQ(ReadLevelRow(0)->success, plays) << "one play, one win";
+    }
+    EXPECT_EQ(CountRows("scoreRecord", ""), 1);
+    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "2");
+}
+
+// The last row of a game over fails: none of the game's rows land, the player is told in their
+// language, and the game goes on to the scoreboard.
+TEST_F(GameOverRecordsTest, DatabaseErrorAtGameOverKeepsTheOldSaveAndTellsThePlayer) {
+    const char* messages[] = {
+        "The result of this game could not be saved.\n\nYour saved progress is unchanged.",
+        "本局的成绩无法储存。\n\n已储存的进度没有改变。",
+        "本局的成績無法儲存。\n\n已儲存的進度沒有改變。",
+    };
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(language);
+        SetUp(); // a fresh save for each language
+        {
+            game::SQLiteHelper db;
+            db.WriteLevelRecord(0, 0, 1, 1, 1, 0, true);
+            db.WriteScoreRecord(0, "2024/01/01 08:00:00", 1);
+            db.WriteLevelSuccessFlow(0, 1, "0,2;");
+            // The stored solution is the last row a passed game writes; make its write fail.
+            db.SelectData("create trigger fail_flow before update on levelSuccessFlow "
+                          "begin select raise(abort, 'disk trouble'); end")
+                .Read();
+        }
+        game::MainSceneProgram& board = LoadLevel(0, language);
+        ClickCell(0, 2);
+        Wait(2.5);
+        ASSERT_TRUE(IsActive("Canvas/AlertDialog"));
+        EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), messages[language]);
+        EXPECT_EQ(Engine().LastRequestedScene(), "MainScene") << "the player reads the dialog first";
+
+        auto row = ReadLevelRow(0);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->success, 1) << "the level record was rolled back with the failed row";
+        EXPECT_EQ(ReadOne("scoreRecord", "record_time", "game_level_id = 0"), "2024/01/01 08:00:00");
+        EXPECT_FALSE(ReadLevelRow(1)) << "nor was the next level unlocked";
+        EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
+        EXPECT_EQ(ReadOne("sqlite_master", "count(*)", "type = 'table'"), "8");
+
+        Click("Canvas/AlertDialog/Button_OK");
+        Frames(1);
+        EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
+        EXPECT_TRUE(board.gIsGameOverDone);
+        TearDown();
+    }
+}
+
+TEST_F(GameOverRecordsTest, RowsOfAGameLandInOneTransaction) {
+    // While another connection holds the write lock, a game over cannot begin its transaction, so no
+    // row of it lands, not even the first.
+    game::MainSceneProgram& board = LoadLevel(0);
+    ClickCell(0, 2);
+    Wait(0.5);
+    ASSERT_FALSE(board.gIsGameOverDone);
+    {
+        game::SQLiteHelper other;
+        other.SelectData("begin immediate").Read();
+        Wait(1.5); // the game over runs and meets the lock
+        other.SelectData("rollback").Read();
+    }
+    EXPECT_TRUE(board.gIsGameOverDone);
+    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "game_over_not_saved");
+    EXPECT_FALSE(ReadLevelRow(0));
+    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
+    EXPECT_EQ(CountRows("levelSuccessFlow", ""), 0);
+}
+
+// Once a game is decided the hint button sells nothing, during the show and after.
+TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
+    CommonLib::gStarNum = 25;
+    game::MainSceneProgram& lost = LoadLevel(1); // limit 1: column 2 first loses
+    ClickCell(0, 2);
+    ASSERT_FALSE(lost.gGameRunFlag);
+    ASSERT_TRUE(IsActive("Canvas/PromptButton")) << "the failure show leaves the button on screen";
+    Click("Canvas/PromptButton");
+    EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "no offer during the failure show";
+    Wait(1.5);
+    ASSERT_EQ(lost.gDialogProgram->gDialogWhich, "walked_limit");
+    lost.PromptProcess();
+    EXPECT_EQ(lost.gDialogProgram->gDialogWhich, "walked_limit") << "no offer over the limit dialog";
+
+    game::MainSceneProgram& won = LoadLevel(0);
+    ClickCell(0, 2);
+    won.PromptProcess();
+    EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "no offer during the success show";
+    won.PromptConfirmOk("star");
+    EXPECT_EQ(won.gTransformStatus, 0) << "no free swap on a solved board";
+    EXPECT_EQ(CommonLib::gStarNum, 25);
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
+}
+
+} // namespace
