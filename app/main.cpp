@@ -264,8 +264,36 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                     running = false;
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK:
                         engine.GetInput().QueueBack();
+                        break;
+                    case SDLK_UP:
+                        engine.GetInput().QueueKey(platform::Key::Up);
+                        break;
+                    case SDLK_DOWN:
+                        engine.GetInput().QueueKey(platform::Key::Down);
+                        break;
+                    case SDLK_LEFT:
+                        engine.GetInput().QueueKey(platform::Key::Left);
+                        break;
+                    case SDLK_RIGHT:
+                        engine.GetInput().QueueKey(platform::Key::Right);
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        engine.GetInput().QueueKey(platform::Key::Enter);
+                        break;
+                    case SDLK_SPACE:
+                        engine.GetInput().QueueKey(platform::Key::Space);
+                        break;
+                    case SDLK_TAB:
+                        engine.GetInput().QueueKey(platform::Key::Tab);
+                        break;
+                    default:
+                        break;
+                    }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:

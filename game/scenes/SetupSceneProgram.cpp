@@ -56,6 +56,10 @@ void SetupSceneProgram::FindObjectsAndComponents() {
     gInputButtonDropdown = dropdown("InputButtonDropdown");
     gTopEffectDropdown = dropdown("TopEffectDropdown");
     gLanguageDropdown = dropdown("LanguageDropdown");
+    focus_.controls.clear();
+    for (const char* name : {"SoundToggle", "BackgroundMusicDropdown", "BackgroundDropdown", "InputButtonDropdown",
+                             "TopEffectDropdown", "LanguageDropdown", "OkButton"})
+        if (SceneObject* o = engine.Find(name)) focus_.controls.push_back(o);
 }
 
 void SetupSceneProgram::InitialData() {
@@ -167,10 +171,6 @@ void SetupSceneProgram::LanguageDropdownValueChanged() {
     InitialView();
 }
 
-std::vector<platform::Dropdown*> SetupSceneProgram::Dropdowns() const {
-    return {gMusicDropdown, gBackgroundDropdown, gInputButtonDropdown, gTopEffectDropdown, gLanguageDropdown};
-}
-
 void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
     if (leaving_) return; // one store and one scene change, however often OK is pressed
     leaving_ = true;
@@ -191,13 +191,13 @@ void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
 
 void SetupSceneProgram::Update() {
     platform::Engine& engine = GetEngine();
+    focus_.HandleKeys(engine);
     if (!engine.GetInput().BackKeyDown()) return;
     // An open list closes first; otherwise the back key stores and goes home.
-    for (platform::Dropdown* d : Dropdowns())
-        if (d && d->IsExpanded()) {
-            d->Hide();
-            return;
-        }
+    if (platform::Dropdown* open = focus_.ExpandedList()) {
+        open->Hide();
+        return;
+    }
     OkButtonProcess(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Dropdown.h"
+#include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/Toggle.h"
 
 #include <optional>
@@ -35,6 +36,7 @@ public:
 
     void Start() override;
     void Update() override;
+    const platform::KeyboardFocus& Focus() const { return focus_; }
 
     void MusicDropdownValueChanged();
     void BackgroundDropdownValueChanged();
@@ -48,10 +50,10 @@ private:
     void FindObjectsAndComponents();
     void InitialData();
     void InitialView();
-    std::vector<platform::Dropdown*> Dropdowns() const;
     // Captions follow the background: white on a dark one.
     void ColourCaptions();
     bool leaving_ = false;
+    platform::KeyboardFocus focus_;
 };
 
 } // namespace game

@@ -85,8 +85,19 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         return "no GUI button \"" + caption + "\" was drawn";
     });
     Register("key", [this](const Args& a) -> std::string {
-        if (a.words.size() != 1 || a.words[0] != "back") return "usage: key back";
-        engine_.GetInput().QueueBack();
+        static const std::pair<const char*, Key> kKeys[] = {
+            {"up", Key::Up},       {"down", Key::Down},   {"left", Key::Left}, {"right", Key::Right},
+            {"enter", Key::Enter}, {"space", Key::Space}, {"tab", Key::Tab}};
+        const char* usage = "usage: key back|up|down|left|right|enter|space|tab";
+        if (a.words.size() != 1) return usage;
+        if (a.words[0] == "back") {
+            engine_.GetInput().QueueBack();
+        } else {
+            const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                             [&](const auto& k) { return a.words[0] == k.first; });
+            if (found == std::end(kKeys)) return usage;
+            engine_.GetInput().QueueKey(found->second);
+        }
         Frames(1);
         return {};
     });

@@ -16,13 +16,18 @@ struct PointerEvent {
     bool used = false; // taken by the GUI pass: the scene below does not see it
 };
 
-// Input of one frame: pointer events in arrival order and the back key (Escape, Android's back).
+// Keys that move and press the keyboard focus.
+enum class Key { Up, Down, Left, Right, Enter, Space, Tab };
+
+// Input of one frame: pointer events in arrival order, the back key (Escape, Android's back) and the
+// focus keys.
 class Input {
 public:
     void QueuePointer(PointerEvent e) { pending_.push_back(e); }
     void QueuePointer(PointerKind kind, Vec2 screen) { pending_.push_back({kind, screen}); }
     void QueueWheel(Vec2 screen, Vec2 notches) { pending_.push_back({PointerKind::Wheel, screen, notches}); }
     void QueueBack() { backPending_ = true; }
+    void QueueKey(Key key) { keysPending_.push_back(key); }
 
     // Moves what arrived since the last frame into this frame.
     void BeginFrame() {
@@ -30,10 +35,14 @@ public:
         pending_.clear();
         backDown_ = backPending_;
         backPending_ = false;
+        frameKeys_.swap(keysPending_);
+        keysPending_.clear();
     }
+    // Focus keys pressed since the last frame, in order.
+    const std::vector<Key>& FrameKeys() const { return frameKeys_; }
     const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
     std::vector<PointerEvent>& FrameEvents() { return frameEvents_; }
-    bool HasPending() const { return !pending_.empty() || backPending_; }
+    bool HasPending() const { return !pending_.empty() || backPending_ || !keysPending_.empty(); }
     bool BackKeyDown() const { return backDown_; }
     Vec2 PointerPosition() const { return pointer_; }
     void SetPointerPosition(Vec2 p) { pointer_ = p; }
@@ -43,6 +52,8 @@ private:
     std::vector<PointerEvent> frameEvents_;
     bool backPending_ = false;
     bool backDown_ = false;
+    std::vector<Key> keysPending_;
+    std::vector<Key> frameKeys_;
     Vec2 pointer_{};
 };
 

@@ -170,3 +170,48 @@ TEST_F(SetupSceneTest, OkStoresOnceAndReturnsHomeAfterTheClick) {
 }
 
 } // namespace
+
+namespace {
+
+class SetupKeyboardTest : public SetupSceneTest {
+protected:
+    void Key(platform::Key key) {
+        Engine().GetInput().QueueKey(key);
+        Frames(1);
+    }
+};
+
+TEST_F(SetupKeyboardTest, ArrowsAndEnterWorkEveryControl) {
+    OpenSetupFromHome();
+    Key(platform::Key::Tab); // the sound toggle
+    Key(platform::Key::Space);
+    EXPECT_FALSE(Engine().Find("SoundToggle")->Get<platform::Toggle>()->IsOn());
+    Key(platform::Key::Down); // the music list
+    Key(platform::Key::Enter);
+    ASSERT_TRUE(List("BackgroundMusicDropdown").IsExpanded());
+    Key(platform::Key::Down);
+    Key(platform::Key::Down);
+    Key(platform::Key::Enter);
+    EXPECT_FALSE(List("BackgroundMusicDropdown").IsExpanded());
+    EXPECT_EQ(CommonLib::gMusicType, 3);
+    EXPECT_EQ(MusicPlayer()->clipKey, "Music/chinese_new_year");
+
+    Key(platform::Key::Down); // the background list: the back key closes it without a choice
+    Key(platform::Key::Enter);
+    Key(platform::Key::Up);
+    PressBack();
+    EXPECT_FALSE(List("BackgroundDropdown").IsExpanded());
+    EXPECT_EQ(CommonLib::gBackgroundType, 8);
+    EXPECT_EQ(Engine().ActiveSceneName(), "SetupScene");
+
+    Key(platform::Key::Up); // wraps: focus goes round from the first control to OK
+    Key(platform::Key::Up);
+    Key(platform::Key::Up);
+    EXPECT_EQ(Engine().Find("OkButton")->Get<platform::Image>()->color.b, 0.62f) << "the focus shows";
+    Key(platform::Key::Enter);
+    Wait(0.25);
+    EXPECT_EQ(Engine().ActiveSceneName(), "HomeScene");
+    EXPECT_EQ(StoredRow(), "0|0|3|8|1|1|2012|2012");
+}
+
+} // namespace

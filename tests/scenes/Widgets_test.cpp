@@ -119,6 +119,43 @@ TEST_F(WidgetsTest, KeyboardRowScrollsIntoViewAndIsChosenWithEnter) {
     EXPECT_FALSE(dropdown_->IsExpanded());
 }
 
+TEST_F(WidgetsTest, LongListScrollsByWheelAndDragAndHiddenRowsCannotBeTapped) {
+    Tap("List");
+    // Row 12 lies below the view: a tap there lands on the blocker and closes the list unchosen.
+    TapAt(Centre(*dropdown_->Items()[12]));
+    EXPECT_FALSE(dropdown_->IsExpanded());
+    EXPECT_TRUE(changes_.empty());
+
+    Tap("List");
+    SceneObject* list = dropdown_->List();
+    auto* scroll = list->Get<ScrollRect>();
+    const Vec2 centre = Centre(*list);
+    engine_->GetInput().QueueWheel(centre, {0, -3});
+    engine_->RunFrame();
+    EXPECT_LT(scroll->NormalizedPosition().y, 1) << "the wheel scrolls the rows";
+    engine_->GetInput().QueueWheel(centre, {0, -30});
+    engine_->RunFrame();
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0);
+    const Rect view = scroll->Viewport()->CanvasRect();
+    const Rect first = dropdown_->Items()[0]->CanvasRect();
+    EXPECT_GT(first.y, view.y + view.h - 1) << "the first row scrolled out above";
+    TapAt(Centre(*dropdown_->Items()[12]));
+    EXPECT_EQ(dropdown_->Value(), 12);
+
+    // Dragging the rows back down, then letting go, chooses nothing.
+    Tap("List");
+    scroll = dropdown_->List()->Get<ScrollRect>();
+    scroll->SetNormalizedPosition({0, 0});
+    const Vec2 from = Centre(*dropdown_->List());
+    engine_->GetInput().QueuePointer(PointerKind::Down, from);
+    for (int i = 1; i <= 8; ++i) engine_->GetInput().QueuePointer(PointerKind::Move, {from.x, from.y + 50.0f * i});
+    engine_->GetInput().QueuePointer(PointerKind::Up, {from.x, from.y + 400});
+    engine_->RunFrame();
+    EXPECT_GT(scroll->NormalizedPosition().y, 0);
+    EXPECT_TRUE(dropdown_->IsExpanded());
+    EXPECT_EQ(changes_, (std::vector<int>{12}));
+}
+
 TEST_F(WidgetsTest, ChoosingTheSameOptionOrRebuildingDoesNotNotify) {
     dropdown_->SetValue(4);
     dropdown_->SetValue(4);
