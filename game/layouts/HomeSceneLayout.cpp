@@ -16,7 +16,9 @@ namespace {
 
 // Title words revealed one by one under the title: coloured tiles.
 void BuildTitleWords(SceneObject& canvas) {
-    const Color tiles[] = {{0.93f, 0.42f, 0.42f, 1}, {0.98f, 0.66f, 0.25f, 1}, {0.36f, 0.72f, 0.42f, 1},
+    const Color tiles[] = {{0.93f, 0.42f, 0.42f, 1},
+                           {0.98f, 0.66f, 0.25f, 1},
+                           {0.36f, 0.72f, 0.42f, 1},
                            {0.33f, 0.56f, 0.93f, 1}};
     for (int i = 0; i < 4; ++i) {
         SceneObject& word = Node(canvas, "TitleWord" + std::to_string(i + 1),
@@ -44,8 +46,8 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     MakeMainCamera(root);
     SceneObject& canvas = Fill(root, "Canvas");
 
-    AddImage(Node(canvas, "TitleImage", {{0.5f, 1}, {0, -280}, {1000, 250}}), "HomeScene/title").raycastTarget =
-        false;
+    AddImage(Node(canvas, "TitleImage", {{0.5f, 1}, {0, -280}, {1000, 250}}), "HomeScene/title")
+        .raycastTarget = false;
     BuildTitleWords(canvas);
 
     SceneObject& start = Node(canvas, "StartButton", {{0.5f, 0.5f}, {0, 130}, {440, 440}});
@@ -54,7 +56,8 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     auto& touch = start.Add<HomeObjectTouchScript>();
     touch.objectTouchSprite = platform::Sprite{"HomeScene/start_button_pressed", nullptr};
 
-    SceneObject& scroll = Node(canvas, "Scroll View for Buttons", {{0.5f, 0}, {0, 230}, {1080, 680}, {0.5f, 0}});
+    SceneObject& scroll =
+        Node(canvas, "Scroll View for Buttons", {{0.5f, 0}, {0, 230}, {1080, 680}, {0.5f, 0}});
     scroll.Add<platform::ScrollRect>();
     SceneObject& viewport = Fill(scroll, "Viewport");
     SceneObject& content = Node(viewport, "Content", {{0, 1}, {0, 0}, {0, 0}, {0, 1}});
@@ -83,7 +86,9 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     dialog.gMainProgram = &home;
     touch.gMainProgram = &home;
 
-    auto bind = [](SceneObject& o, std::function<void()> f) { o.Get<platform::Button>()->AddClick(std::move(f)); };
+    auto bind = [](SceneObject& o, std::function<void()> f) {
+        o.Get<platform::Button>()->AddClick(std::move(f));
+    };
     bind(music, [&home] { home.MusicSwitchProcess(); });
     bind(voice, [&home] { home.VoiceSwitchProcess(); });
     bind(setup, [&home] { home.SetupProcess(); });
@@ -95,9 +100,12 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     startButton->AddClick([&touch] { touch.OnButtonClick(); });
 
     platform::AudioSource* clickSound = &click;
-    bind(*canvas.Find("AlertDialog/Button_OK"), [&dialog, clickSound] { dialog.OkButtonProcess(clickSound); });
-    bind(*canvas.Find("AlertDialog/Button_Yes"), [&dialog, clickSound] { dialog.YesButtonProcess(clickSound); });
-    bind(*canvas.Find("AlertDialog/Button_No"), [&dialog, clickSound] { dialog.NoButtonProcess(clickSound); });
+    bind(*canvas.Find("AlertDialog/Button_OK"),
+         [&dialog, clickSound] { dialog.OkButtonProcess(clickSound); });
+    bind(*canvas.Find("AlertDialog/Button_Yes"),
+         [&dialog, clickSound] { dialog.YesButtonProcess(clickSound); });
+    bind(*canvas.Find("AlertDialog/Button_No"),
+         [&dialog, clickSound] { dialog.NoButtonProcess(clickSound); });
     (void)engine;
 }
 

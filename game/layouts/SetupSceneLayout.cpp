@@ -26,7 +26,8 @@ void BuildSetupScene(platform::Engine& engine, SceneObject& root) {
                               "InputButtonDropdown", "TopEffectDropdown",       "LanguageDropdown"};
     for (int row = 0; row < 6; ++row) {
         const float y = -400.0f - 200.0f * static_cast<float>(row);
-        AddText(Node(canvas, captions[row], {{0.5f, 1}, {-330, y}, {300, 170}}), "", 54, ink, TextAnchor::MiddleRight);
+        AddText(Node(canvas, captions[row], {{0.5f, 1}, {-330, y}, {300, 170}}), "", 54, ink,
+                TextAnchor::MiddleRight);
         if (row == 0)
             MakeToggle(canvas, controls[row], {{0.5f, 1}, {-85, y}, {130, 130}});
         else

@@ -67,7 +67,8 @@ void HomeAlertDialogProgram::DrawOnGUI() {
         if (gui.Button({gGuiDialogStartX, y0 + 3 * row, width, row}, captions[0], style)) hide = true;
     } else if (gDialogWhich == "YesNo" && captions.size() >= 2) {
         if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style)) hide = true;
-        if (gui.Button({gGuiDialogStartX + w, y0, w, gGuiDialogButtonHeight}, captions[1], style)) hide = true;
+        if (gui.Button({gGuiDialogStartX + w, y0, w, gGuiDialogButtonHeight}, captions[1], style))
+            hide = true;
     } else {
         if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style)) hide = true;
     }

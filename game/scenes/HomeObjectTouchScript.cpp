@@ -5,7 +5,8 @@
 namespace game {
 
 void HomeObjectTouchScript::Start() {
-    if (auto* img = Owner()->Get<platform::Image>(); img && !img->sprite.Empty()) objectNormalSprite = img->sprite;
+    if (auto* img = Owner()->Get<platform::Image>(); img && !img->sprite.Empty())
+        objectNormalSprite = img->sprite;
 }
 
 void HomeObjectTouchScript::OnPress() {

@@ -1,7 +1,7 @@
 #include "game/scenes/HomeSceneProgram.h"
 
-#include "game/db/SQLiteHelper.h"
 #include "game/board/MainSceneLib.h"
+#include "game/db/SQLiteHelper.h"
 #include "game/scenes/HomeAlertDialogProgram.h"
 #include "game/scenes/SeasonalCalendar.h"
 #include "game/state/CommonLib.h"
@@ -84,8 +84,10 @@ void HomeSceneProgram::FindObjectsAndComponents() {
     gVoiceTextComp = text("VoiceImage/Text");
     gMusicImageComp = image("MusicImage");
     gMusicTextComp = text("MusicImage/Text");
-    if (SceneObject* dialog = engine.Find("DialogProgramObj")) gDialogProgram = dialog->Get<HomeAlertDialogProgram>();
-    if (SceneObject* click = engine.Find("ButtonClickSound")) gButtonClickAudio = click->Get<platform::AudioSource>();
+    if (SceneObject* dialog = engine.Find("DialogProgramObj"))
+        gDialogProgram = dialog->Get<HomeAlertDialogProgram>();
+    if (SceneObject* click = engine.Find("ButtonClickSound"))
+        gButtonClickAudio = click->Get<platform::AudioSource>();
 
     // The music player is found once and kept across scene loads; a later home scene's own player
     // is dropped so the music is never doubled.
@@ -109,8 +111,8 @@ void HomeSceneProgram::InitialData() {
     } else {
         gRePlayMusicType = 1;
     }
-    gInputButtonType = CommonLib::gInputButtonType != 0 ? CommonLib::gInputButtonType
-                                                        : GetEngine().Random().Range(1, 6);
+    gInputButtonType =
+        CommonLib::gInputButtonType != 0 ? CommonLib::gInputButtonType : GetEngine().Random().Range(1, 6);
 }
 
 void HomeSceneProgram::PlayMusic() {
@@ -154,29 +156,34 @@ void HomeSceneProgram::InitialView() {
     const bool titlePictures = language == 0 || language == 1;
     if (titlePictures && gTitleImagePicName && language < static_cast<int>(gTitleImagePicName->size()) &&
         !(*gTitleImagePicName)[language].empty() && gTitleImage)
-        if (auto* img = gTitleImage->Get<platform::Image>()) img->SetSprite("HomeScene/" + (*gTitleImagePicName)[language]);
+        if (auto* img = gTitleImage->Get<platform::Image>())
+            img->SetSprite("HomeScene/" + (*gTitleImagePicName)[language]);
     const std::vector<std::string>* words =
         gTitleWordPicName && language >= 0 && language < static_cast<int>(gTitleWordPicName->size())
             ? &(*gTitleWordPicName)[language]
             : nullptr;
     if (titlePictures && gIsDisplayTitleWordObjs && words && !words->empty() && !words->front().empty())
         for (size_t i = 0; i < gTitleWordObj.size() && i < words->size(); ++i)
-            if (auto* img = gTitleWordObj[i]->Get<platform::Image>()) img->SetSprite("HomeScene/" + (*words)[i]);
+            if (auto* img = gTitleWordObj[i]->Get<platform::Image>())
+                img->SetSprite("HomeScene/" + (*words)[i]);
 
     const auto& wordTexts = gTitleWordText[language == 0 ? 0 : language == 1 ? 1 : 2];
     for (size_t i = 0; i < gTitleWordObj.size() && i < wordTexts.size(); ++i)
         if (SceneObject* text = gTitleWordObj[i]->FindChild("Text"))
             if (auto* t = text->Get<platform::Text>()) t->text = wordTexts[i];
     for (SceneObject* word : gTitleWordObj) word->SetActive(false);
-    if (gIsDisplayTitleWordObjs && (!gTitleWordPicName || (words && !words->empty() && !words->front().empty())))
+    if (gIsDisplayTitleWordObjs &&
+        (!gTitleWordPicName || (words && !words->empty() && !words->front().empty())))
         StartCoroutine(ShowTitleWords());
 
     if (CommonLib::gRemoveBannerAds || CommonLib::gRemoveBannerAdsStarNum == 0)
         if (SceneObject* removeAds = engine.Find("RemoveAdsImage")) removeAds->SetActive(false);
 
     // The dialog's answers in the decided language (the layout is built before it is decided).
-    if (SceneObject* yes = engine.Find("AlertDialog/Button_Yes/Text")) yes->Get<platform::Text>()->text = Lang("Yes", "是", "是");
-    if (SceneObject* no = engine.Find("AlertDialog/Button_No/Text")) no->Get<platform::Text>()->text = Lang("No", "否", "否");
+    if (SceneObject* yes = engine.Find("AlertDialog/Button_Yes/Text"))
+        yes->Get<platform::Text>()->text = Lang("Yes", "是", "是");
+    if (SceneObject* no = engine.Find("AlertDialog/Button_No/Text"))
+        no->Get<platform::Text>()->text = Lang("No", "否", "否");
 }
 
 platform::Sequence HomeSceneProgram::ShowTitleWords() {
@@ -202,8 +209,8 @@ void HomeSceneProgram::SetSceneIconText() {
     set("RemoveAdsImage/Text", Lang("Remove Ads", "移除\n横幅广告", "移除\n橫幅廣告"));
     set("AppOptionImage/Text", EditionPrefix() + Lang("App Option", "App 项目", "App 項目"));
     // White captions on a dark background; each plate fits its caption's lines.
-    for (const char* path :
-         {"MusicImage/Text", "VoiceImage/Text", "SetupImage/Text", "RemoveAdsImage/Text", "AppOptionImage/Text"}) {
+    for (const char* path : {"MusicImage/Text", "VoiceImage/Text", "SetupImage/Text", "RemoveAdsImage/Text",
+                             "AppOptionImage/Text"}) {
         SceneObject* o = engine.Find(path);
         platform::Text* t = o ? o->Get<platform::Text>() : nullptr;
         if (!t) continue;
@@ -253,12 +260,14 @@ void HomeSceneProgram::SetSceneIconImage() {
 }
 
 void HomeSceneProgram::SetMusicIconImage() {
-    SetIconSprite("MusicImage", std::string("HomeScene/") + (CommonLib::gMusicType != 0 ? "music_on" : "music_off") +
+    SetIconSprite("MusicImage", std::string("HomeScene/") +
+                                    (CommonLib::gMusicType != 0 ? "music_on" : "music_off") +
                                     SkinSuffix(gInputButtonType));
 }
 
 void HomeSceneProgram::SetVoiceIconImage() {
-    SetIconSprite("VoiceImage", std::string("HomeScene/") + (CommonLib::gSoundEnableFlag ? "bell_on" : "bell_off") +
+    SetIconSprite("VoiceImage", std::string("HomeScene/") +
+                                    (CommonLib::gSoundEnableFlag ? "bell_on" : "bell_off") +
                                     SkinSuffix(gInputButtonType));
 }
 
@@ -320,14 +329,14 @@ void HomeSceneProgram::ShareAppProcess() {
     if (!gDialogProgram) return;
     // On the desktop the share goes to the clipboard; say so, with what was copied.
     if (done)
-        gDialogProgram->Show(subject,
-                             Lang("Copied to the clipboard:\n\n", "已复制到剪贴板：\n\n", "已複製到剪貼簿：\n\n") +
-                                 message,
-                             1, true);
+        gDialogProgram->Show(
+            subject,
+            Lang("Copied to the clipboard:\n\n", "已复制到剪贴板：\n\n", "已複製到剪貼簿：\n\n") + message, 1,
+            true);
     else
         gDialogProgram->Show(subject,
-                             Lang("The text could not be copied to the clipboard.",
-                                  "无法复制到剪贴板。", "無法複製到剪貼簿。"),
+                             Lang("The text could not be copied to the clipboard.", "无法复制到剪贴板。",
+                                  "無法複製到剪貼簿。"),
                              1, true);
 }
 
@@ -335,7 +344,9 @@ namespace {
 void OpenLink(HomeAlertDialogProgram* pDialog, const std::string& pTitle, const std::string& pUrl) {
     const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
     if (!done && pDialog)
-        pDialog->Show(pTitle, Lang("The link could not be opened:\n\n", "无法打开链接：\n\n", "無法開啟連結：\n\n") + pUrl,
+        pDialog->Show(pTitle,
+                      Lang("The link could not be opened:\n\n", "无法打开链接：\n\n", "無法開啟連結：\n\n") +
+                          pUrl,
                       1, true);
 }
 } // namespace
@@ -366,13 +377,16 @@ void HomeSceneProgram::ShowNoAdsInformation() {
     const int price = CommonLib::gRemoveBannerAdsStarNum;
     if (price > 0) {
         const bool enough = CommonLib::gStarNum >= price;
-        std::string message = Lang("You have ", "目前您有 ", "目前您有 ") + std::to_string(CommonLib::gStarNum);
-        message += enough ? Lang(" stars,\n\ndo you reduce ", " 颗星星，\n\n是否扣除 ", " 顆星星，\n\n是否扣除 ")
-                          : Lang(" stars,\n\nbut you need ", " 颗星星，\n\n但移除需要 ", " 顆星星，\n\n但移除需要 ");
+        std::string message =
+            Lang("You have ", "目前您有 ", "目前您有 ") + std::to_string(CommonLib::gStarNum);
+        message +=
+            enough ? Lang(" stars,\n\ndo you reduce ", " 颗星星，\n\n是否扣除 ", " 顆星星，\n\n是否扣除 ")
+                   : Lang(" stars,\n\nbut you need ", " 颗星星，\n\n但移除需要 ", " 顆星星，\n\n但移除需要 ");
         message += std::to_string(price);
-        message += enough ? Lang(" stars to remove ads ?", " 颗星星来移除？", " 顆星星來移除？")
-                          : Lang(" stars to remove ads,\n\nso you can't remove it.",
-                                 " 颗星星，\n\n所以，无法移除横幅广告 !!", " 顆星星，\n\n所以，無法移除橫幅廣告 !!");
+        message +=
+            enough ? Lang(" stars to remove ads ?", " 颗星星来移除？", " 顆星星來移除？")
+                   : Lang(" stars to remove ads,\n\nso you can't remove it.",
+                          " 颗星星，\n\n所以，无法移除横幅广告 !!", " 顆星星，\n\n所以，無法移除橫幅廣告 !!");
         gDialogProgram->Show(title, message, enough ? 2 : 1, true, "");
         return;
     }
@@ -424,7 +438,8 @@ void HomeSceneProgram::ObjectTouchProcess(SceneObject& pTouchObj, const platform
     ObjectTouchStatus(pTouchObj, pObjectTouchSprite, pObjectTouchScale);
 }
 
-void HomeSceneProgram::ObjectReleaseProcess(SceneObject& pTouchObj, const platform::Sprite* pObjectNormalSprite,
+void HomeSceneProgram::ObjectReleaseProcess(SceneObject& pTouchObj,
+                                            const platform::Sprite* pObjectNormalSprite,
                                             float pObjectTouchScale) {
     if (gDialogProgram && gDialogProgram->IsShown()) return;
     PlayClick();
@@ -449,14 +464,16 @@ void HomeSceneProgram::ObjectReleaseProcess(SceneObject& pTouchObj, const platfo
     StartCoroutine(CommonLib::LoadSceneAsync(next, 0.2f));
 }
 
-void HomeSceneProgram::ObjectTouchStatus(SceneObject& pTouchObj, const platform::Sprite* pSprite, float pScale) {
+void HomeSceneProgram::ObjectTouchStatus(SceneObject& pTouchObj, const platform::Sprite* pSprite,
+                                         float pScale) {
     if (pSprite && !pSprite->Empty())
         if (auto* img = pTouchObj.Get<platform::Image>()) img->sprite = *pSprite;
     pTouchObj.Rect().localScale.x *= pScale;
     pTouchObj.Rect().localScale.y *= pScale;
 }
 
-void HomeSceneProgram::ObjectNormalStatus(SceneObject& pTouchObj, const platform::Sprite* pSprite, float pScale) {
+void HomeSceneProgram::ObjectNormalStatus(SceneObject& pTouchObj, const platform::Sprite* pSprite,
+                                          float pScale) {
     if (pSprite && !pSprite->Empty())
         if (auto* img = pTouchObj.Get<platform::Image>()) img->sprite = *pSprite;
     if (pScale != 0) {

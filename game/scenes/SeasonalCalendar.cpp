@@ -25,11 +25,11 @@ double NewMoonJulianDay(long k) {
     const double node = (124.7746 - 1.56375588 * kk) * kRad;
     return 2451550.09766 + 29.530588861 * kk - 0.40720 * std::sin(moon) + 0.17241 * std::sin(sun) +
            0.01608 * std::sin(2 * moon) + 0.01039 * std::sin(2 * latitude) + 0.00739 * std::sin(moon - sun) -
-           0.00514 * std::sin(moon + sun) + 0.00208 * std::sin(2 * sun) - 0.00111 * std::sin(moon - 2 * latitude) -
-           0.00057 * std::sin(moon + 2 * latitude) + 0.00056 * std::sin(2 * moon + sun) -
-           0.00042 * std::sin(3 * moon) + 0.00042 * std::sin(sun + 2 * latitude) +
-           0.00038 * std::sin(sun - 2 * latitude) - 0.00024 * std::sin(2 * moon - sun) -
-           0.00017 * std::sin(node);
+           0.00514 * std::sin(moon + sun) + 0.00208 * std::sin(2 * sun) -
+           0.00111 * std::sin(moon - 2 * latitude) - 0.00057 * std::sin(moon + 2 * latitude) +
+           0.00056 * std::sin(2 * moon + sun) - 0.00042 * std::sin(3 * moon) +
+           0.00042 * std::sin(sun + 2 * latitude) + 0.00038 * std::sin(sun - 2 * latitude) -
+           0.00024 * std::sin(2 * moon - sun) - 0.00017 * std::sin(node);
 }
 
 // The civil date of a count of days since 1970-01-01.
@@ -53,8 +53,8 @@ int ChineseNewYearMoonRuleMonthDay(int pYear) {
     auto dayOf = [&](long k) {
         return static_cast<long>(std::floor(NewMoonJulianDay(k) + kChinaOffsetDays - kUnixEpochJulianDay));
     };
-    long k = static_cast<long>(std::floor((static_cast<double>(earliest) + kUnixEpochJulianDay - 2451550.09766) /
-                                          29.530588861)) -
+    long k = static_cast<long>(std::floor(
+                 (static_cast<double>(earliest) + kUnixEpochJulianDay - 2451550.09766) / 29.530588861)) -
              1;
     while (dayOf(k) < earliest) ++k;
     int y = 0, m = 0, d = 0;

@@ -10,8 +10,9 @@ using platform::SceneObject;
 
 namespace {
 
-std::vector<platform::DropdownOption> Options(const std::vector<std::string>& pTexts,
-                                              const std::vector<std::optional<std::string>>* pImages = nullptr) {
+std::vector<platform::DropdownOption>
+Options(const std::vector<std::string>& pTexts,
+        const std::vector<std::optional<std::string>>* pImages = nullptr) {
     std::vector<platform::DropdownOption> options;
     for (size_t i = 0; i < pTexts.size(); ++i) {
         platform::DropdownOption option{pTexts[i], {}};
@@ -57,26 +58,32 @@ void SetupSceneProgram::FindObjectsAndComponents() {
     gTopEffectDropdown = dropdown("TopEffectDropdown");
     gLanguageDropdown = dropdown("LanguageDropdown");
     focus_.controls.clear();
-    for (const char* name : {"SoundToggle", "BackgroundMusicDropdown", "BackgroundDropdown", "InputButtonDropdown",
-                             "TopEffectDropdown", "LanguageDropdown", "OkButton"})
+    for (const char* name : {"SoundToggle", "BackgroundMusicDropdown", "BackgroundDropdown",
+                             "InputButtonDropdown", "TopEffectDropdown", "LanguageDropdown", "OkButton"})
         if (SceneObject* o = engine.Find(name)) focus_.controls.push_back(o);
 }
 
 void SetupSceneProgram::InitialData() {
     gMusicTextList = {Lang("None", "没有", "沒有"), Lang("Brisk", "轻快节奏", "輕快節奏"),
                       Lang("Xmas", "圣诞快乐", "聖誕快樂"), Lang("New Year", "新年恭喜", "新年恭喜")};
-    gBackgroundTextList = {
-        Lang("Random", "随机", "隨機"),         Lang("Snowflake", "雪花", "雪花"),
-        Lang("Snow", "雪景", "雪景"),           Lang("Fluores", "萤光", "螢光"),
-        Lang("L-Blue", "蓝白渐层", "藍白漸層"), Lang("L-Purple", "紫白渐层", "紫白漸層"),
-        Lang("L-Green", "绿白渐层", "綠白漸層"), Lang("L-Yellow", "黄白渐层", "黃白漸層"),
-        Lang("Blue-Green", "蓝绿渐层", "藍綠漸層"), Lang("D-Blue", "蓝黑渐层", "藍黑漸層"),
-        Lang("D-Purple", "紫黑渐层", "紫黑漸層"), Lang("D-Green", "绿黑渐层", "綠黑漸層"),
-        Lang("D-Yellow", "黄黑渐层", "黃黑漸層")};
-    gInputButtonTextList = {Lang("Random", "随机", "隨機"), Lang("Circle", "圆形", "圓形"),
-                            Lang("Ring", "圆圈", "圓圈"),   Lang("Paper", "纸张", "紙張"),
+    gBackgroundTextList = {Lang("Random", "随机", "隨機"),
+                           Lang("Snowflake", "雪花", "雪花"),
+                           Lang("Snow", "雪景", "雪景"),
+                           Lang("Fluores", "萤光", "螢光"),
+                           Lang("L-Blue", "蓝白渐层", "藍白漸層"),
+                           Lang("L-Purple", "紫白渐层", "紫白漸層"),
+                           Lang("L-Green", "绿白渐层", "綠白漸層"),
+                           Lang("L-Yellow", "黄白渐层", "黃白漸層"),
+                           Lang("Blue-Green", "蓝绿渐层", "藍綠漸層"),
+                           Lang("D-Blue", "蓝黑渐层", "藍黑漸層"),
+                           Lang("D-Purple", "紫黑渐层", "紫黑漸層"),
+                           Lang("D-Green", "绿黑渐层", "綠黑漸層"),
+                           Lang("D-Yellow", "黄黑渐层", "黃黑漸層")};
+    gInputButtonTextList = {Lang("Random", "随机", "隨機"),   Lang("Circle", "圆形", "圓形"),
+                            Lang("Ring", "圆圈", "圓圈"),     Lang("Paper", "纸张", "紙張"),
                             Lang("Note", "便条纸", "便條紙"), Lang("Paint", "绘画", "繪畫")};
-    gInputButtonImageList = {std::nullopt, "circle_blue", "orange", "stick_note", "sticky_note2", "watercolour"};
+    gInputButtonImageList = {std::nullopt, "circle_blue",  "orange",
+                             "stick_note", "sticky_note2", "watercolour"};
     gTopEffectTextList = {Lang("Random", "随机", "隨機"), Lang("Light", "炫光特效", "炫光特效"),
                           Lang("Fireworks", "烟火特效", "煙火特效")};
     gOldMusicType = CommonLib::gMusicType;
@@ -96,7 +103,8 @@ void SetupSceneProgram::InitialView() {
     if (SceneObject* toggle = engine.Find("SoundToggle"))
         if (auto* t = toggle->Get<platform::Toggle>()) t->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
 
-    auto fill = [](platform::Dropdown* pDropdown, std::vector<platform::DropdownOption> pOptions, int pValue) {
+    auto fill = [](platform::Dropdown* pDropdown, std::vector<platform::DropdownOption> pOptions,
+                   int pValue) {
         if (!pDropdown) return;
         pDropdown->ClearOptions();
         pDropdown->AddOptions(pOptions);
@@ -104,7 +112,8 @@ void SetupSceneProgram::InitialView() {
     };
     fill(gMusicDropdown, Options(gMusicTextList), CommonLib::gMusicType);
     fill(gBackgroundDropdown, Options(gBackgroundTextList), CommonLib::gBackgroundType);
-    fill(gInputButtonDropdown, Options(gInputButtonTextList, &gInputButtonImageList), CommonLib::gInputButtonType);
+    fill(gInputButtonDropdown, Options(gInputButtonTextList, &gInputButtonImageList),
+         CommonLib::gInputButtonType);
     fill(gTopEffectDropdown, Options(gTopEffectTextList), CommonLib::gTopScoreEffectType);
     // The language list names each language in its own script and is not rebuilt.
     if (gLanguageDropdown) {
@@ -119,8 +128,8 @@ void SetupSceneProgram::InitialView() {
 void SetupSceneProgram::ColourCaptions() {
     const platform::Color colour =
         CommonLib::gIsBackgroundDeep ? platform::Color{1, 1, 1, 1} : platform::Color{0.10f, 0.12f, 0.22f, 1};
-    for (SceneObject* o : {GetEngine().Find("Title"), gSoundToggleLabel, gBackgroundMusicTitle, gBackgroundTitle,
-                           gInputButtonTitle, gTopEffectTitle, gLanguageTitle})
+    for (SceneObject* o : {GetEngine().Find("Title"), gSoundToggleLabel, gBackgroundMusicTitle,
+                           gBackgroundTitle, gInputButtonTitle, gTopEffectTitle, gLanguageTitle})
         if (o)
             if (auto* t = o->Get<platform::Text>()) t->color = colour;
     if (SceneObject* card = GetEngine().Find("Card"))

@@ -180,8 +180,8 @@ void Dropdown::ShowHighlight() {
     for (size_t i = 0; i < items_.size(); ++i) {
         if (auto* img = items_[i]->Get<Image>())
             img->color = static_cast<int>(i) == highlighted_ ? highlightColor
-                         : static_cast<int>(i) == value_   ? selectedColor
-                                                           : itemColor;
+                         : static_cast<int>(i) == value_     ? selectedColor
+                                                             : itemColor;
     }
     if (highlighted_ < 0 || highlighted_ >= static_cast<int>(items_.size()) || !list_) return;
     if (auto* scroll = list_->Get<ScrollRect>()) {

@@ -36,8 +36,9 @@ protected:
     // The shared state as a new process finds it.
     void NewRun() { CommonLib::ResetToDefaults(); }
     std::string StoredPreferenceRow() {
-        return Rows("select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
-                    "score_effect_type, snow_autostart_year, ch_new_year_autostart_year from dbPreferenceBasic");
+        return Rows(
+            "select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
+            "score_effect_type, snow_autostart_year, ch_new_year_autostart_year from dbPreferenceBasic");
     }
     // Skips the stored preferences: the shared state as the test sets it.
     void AlreadyReadThisRun() {
@@ -80,7 +81,10 @@ TEST_F(HomeSceneTest, LanguageFromTheSystemUnlessOneIsStored) {
         const char* locale;
         int stored;
         int expected;
-    } cases[] = {{"zh_CN.UTF-8", -1, 1}, {"zh_HK.UTF-8", -1, 2}, {"de_DE.UTF-8", -1, 0}, {"zh_TW.UTF-8", 0, 0},
+    } cases[] = {{"zh_CN.UTF-8", -1, 1},
+                 {"zh_HK.UTF-8", -1, 2},
+                 {"de_DE.UTF-8", -1, 0},
+                 {"zh_TW.UTF-8", 0, 0},
                  {"en_US.UTF-8", 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -117,9 +121,9 @@ TEST_F(HomeSceneTest, SeasonalThemesSwitchOnOncePerYear) {
         OpenHome();
         EXPECT_EQ(CommonLib::gMusicType, c.music);
         EXPECT_EQ(CommonLib::gBackgroundType, c.background);
-        EXPECT_EQ(StoredPreferenceRow(), "0|1|" + std::to_string(c.music) + "|" + std::to_string(c.background) +
-                                             "|1|1|" + std::to_string(c.snowYear) + "|" +
-                                             std::to_string(c.newYearYear));
+        EXPECT_EQ(StoredPreferenceRow(),
+                  "0|1|" + std::to_string(c.music) + "|" + std::to_string(c.background) + "|1|1|" +
+                      std::to_string(c.snowYear) + "|" + std::to_string(c.newYearYear));
         if (c.music != 0) {
             EXPECT_EQ(MusicPlayer()->clipKey, "Music/" + CommonLib::gMusicTypeString[c.music]);
             EXPECT_TRUE(MusicPlayer()->IsPlaying());
@@ -214,7 +218,9 @@ TEST_F(HomeSceneTest, EachSkinGivesItsIcons) {
         CommonLib::gInputButtonType = c.skin;
         CommonLib::gSoundEnableFlag = false;
         OpenHome();
-        auto sprite = [&](const char* path) { return Engine().Find(path)->Get<platform::Image>()->sprite.key; };
+        auto sprite = [&](const char* path) {
+            return Engine().Find(path)->Get<platform::Image>()->sprite.key;
+        };
         EXPECT_EQ(sprite("MusicImage"), c.music);
         EXPECT_EQ(sprite("VoiceImage"), std::string(c.music).replace(10, 8, "bell_off"));
         EXPECT_EQ(sprite("SetupImage"), c.setup);
@@ -289,8 +295,8 @@ TEST_F(HomeSceneTest, StartButtonShrinksWhilePressedAndOpensTheLevelTypes) {
 }
 
 TEST_F(HomeSceneTest, StartButtonWithASingleLevelTypeOpensItsChooserOrItsOnlyLevel) {
-    for (const auto& [counts, scene] : {std::pair{std::vector<int>{20}, "LevelScene"},
-                                        std::pair{std::vector<int>{1}, "MainScene"}}) {
+    for (const auto& [counts, scene] :
+         {std::pair{std::vector<int>{20}, "LevelScene"}, std::pair{std::vector<int>{1}, "MainScene"}}) {
         SCOPED_TRACE(scene);
         AlreadyReadThisRun();
         CommonLib::gLevelCount = counts;
@@ -408,7 +414,8 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
     const char* captions[] = {"Share app", "Rank app", "More app", "Close"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(buttons[i].caption, captions[i]);
-        EXPECT_NEAR(buttons[i].rect.y, d.gGuiDialogStartY + d.gGuiDialogTitleHeight + i * d.gGuiDialogButtonHeight, 1e-3);
+        EXPECT_NEAR(buttons[i].rect.y,
+                    d.gGuiDialogStartY + d.gGuiDialogTitleHeight + i * d.gGuiDialogButtonHeight, 1e-3);
         EXPECT_FLOAT_EQ(buttons[i].rect.w, 864);
     }
     auto tapGui = [&](const std::string& caption) {

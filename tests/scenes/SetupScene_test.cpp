@@ -31,8 +31,9 @@ protected:
         return texts;
     }
     std::string StoredRow() {
-        return Rows("select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
-                    "score_effect_type, snow_autostart_year, ch_new_year_autostart_year from dbPreferenceBasic");
+        return Rows(
+            "select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
+            "score_effect_type, snow_autostart_year, ch_new_year_autostart_year from dbPreferenceBasic");
     }
 };
 
@@ -45,13 +46,15 @@ TEST_F(SetupSceneTest, ListsShowTheCurrentChoices) {
     EXPECT_EQ(TextOf("BackgroundMusicDropdown/Label"), "Brisk");
     EXPECT_EQ(TextOf("BackgroundDropdown/Label"), "D-Green");
     EXPECT_EQ(TextOf("InputButtonDropdown/Label"), "Note");
-    EXPECT_EQ(Engine().Find("InputButtonDropdown/Image")->Get<platform::Image>()->sprite.key, "Sprite/sticky_note2");
+    EXPECT_EQ(Engine().Find("InputButtonDropdown/Image")->Get<platform::Image>()->sprite.key,
+              "Sprite/sticky_note2");
     EXPECT_EQ(TextOf("TopEffectDropdown/Label"), "Fireworks");
     EXPECT_EQ(TextOf("LanguageDropdown/Label"), "English");
     EXPECT_TRUE(Engine().Find("SoundToggle")->Get<platform::Toggle>()->IsOn());
     EXPECT_EQ(Texts("BackgroundDropdown").size(), 13u);
     EXPECT_TRUE(CommonLib::gIsBackgroundDeep);
-    EXPECT_EQ(Engine().Find("BackgroundTitle")->Get<platform::Text>()->color.r, 1) << "white on a dark background";
+    EXPECT_EQ(Engine().Find("BackgroundTitle")->Get<platform::Text>()->color.r, 1)
+        << "white on a dark background";
 }
 
 TEST_F(SetupSceneTest, MusicIsPreviewedAtOnceAndNotRestartedByTheSameChoice) {
@@ -87,7 +90,8 @@ TEST_F(SetupSceneTest, LanguageSwitchRebuildsEveryListAndKeepsTheChoices) {
     Choose("TopEffectDropdown", 0);
     Choose("LanguageDropdown", 1);
     EXPECT_EQ(CommonLib::gIsChineseLanguage, 1);
-    EXPECT_EQ(Texts("BackgroundMusicDropdown"), (std::vector<std::string>{"没有", "轻快节奏", "圣诞快乐", "新年恭喜"}));
+    EXPECT_EQ(Texts("BackgroundMusicDropdown"),
+              (std::vector<std::string>{"没有", "轻快节奏", "圣诞快乐", "新年恭喜"}));
     EXPECT_EQ(Texts("InputButtonDropdown"),
               (std::vector<std::string>{"随机", "圆形", "圆圈", "纸张", "便条纸", "绘画"}));
     EXPECT_EQ(Texts("TopEffectDropdown"), (std::vector<std::string>{"随机", "炫光特效", "烟火特效"}));

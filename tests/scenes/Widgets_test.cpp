@@ -71,7 +71,8 @@ TEST_F(WidgetsTest, ListOpensOverTheSceneAndAChoiceClosesIt) {
     ASSERT_TRUE(dropdown_->IsExpanded());
     SceneObject* list = dropdown_->List();
     EXPECT_EQ(list->Parent(), engine_->Find("Canvas"));
-    EXPECT_EQ(list->SiblingIndex(), static_cast<int>(list->Parent()->Children().size()) - 1) << "drawn on top";
+    EXPECT_EQ(list->SiblingIndex(), static_cast<int>(list->Parent()->Children().size()) - 1)
+        << "drawn on top";
     ASSERT_EQ(dropdown_->Items().size(), 13u);
     EXPECT_FLOAT_EQ(list->LayoutSize().y, 7 * 110 + 24) << "seven rows show; the rest scroll";
     EXPECT_TRUE(dropdown_->Items()[0]->FindChild("Item Checkmark")->ActiveSelf());
@@ -148,7 +149,8 @@ TEST_F(WidgetsTest, LongListScrollsByWheelAndDragAndHiddenRowsCannotBeTapped) {
     scroll->SetNormalizedPosition({0, 0});
     const Vec2 from = Centre(*dropdown_->List());
     engine_->GetInput().QueuePointer(PointerKind::Down, from);
-    for (int i = 1; i <= 8; ++i) engine_->GetInput().QueuePointer(PointerKind::Move, {from.x, from.y + 50.0f * i});
+    for (int i = 1; i <= 8; ++i)
+        engine_->GetInput().QueuePointer(PointerKind::Move, {from.x, from.y + 50.0f * i});
     engine_->GetInput().QueuePointer(PointerKind::Up, {from.x, from.y + 400});
     engine_->RunFrame();
     EXPECT_GT(scroll->NormalizedPosition().y, 0);
