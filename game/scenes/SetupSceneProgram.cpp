@@ -176,8 +176,13 @@ void SetupSceneProgram::TopEffectDropdownValueChanged() {
 void SetupSceneProgram::LanguageDropdownValueChanged() {
     if (!gLanguageDropdown) return;
     CommonLib::gIsChineseLanguage = gLanguageDropdown->Value();
+    // The sound toggle counts only when leaving: a language switch must not undo it.
+    platform::Toggle* toggle = nullptr;
+    if (SceneObject* o = GetEngine().Find("SoundToggle")) toggle = o->Get<platform::Toggle>();
+    const bool soundChoice = toggle ? toggle->IsOn() : CommonLib::gSoundEnableFlag;
     InitialData();
     InitialView();
+    if (toggle) toggle->SetIsOnWithoutNotify(soundChoice);
 }
 
 void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {

@@ -115,6 +115,16 @@ TEST_F(SetupSceneTest, LanguageSwitchRebuildsEveryListAndKeepsTheChoices) {
     EXPECT_EQ(TextOf("SetupImage/Text"), "設定") << "home follows the new language";
 }
 
+TEST_F(SetupSceneTest, LanguageSwitchKeepsTheSoundToggleAsSet) {
+    OpenSetupFromHome();
+    Tap("SoundToggle");
+    Choose("LanguageDropdown", 2);
+    EXPECT_FALSE(Engine().Find("SoundToggle")->Get<platform::Toggle>()->IsOn());
+    Tap("OkButton");
+    Wait(0.25);
+    EXPECT_EQ(StoredRow(), "2|0|1|8|1|1|2012|2012");
+}
+
 TEST_F(SetupSceneTest, SoundOffAndTheBackKeyStoreWithoutAClick) {
     OpenSetupFromHome();
     const int clicks = PlayCount("Sound/ButtonClickSound");
