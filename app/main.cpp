@@ -5,6 +5,7 @@
 #include "game/state/CommonLib.h"
 #include "game/state/StoredPreferences.h"
 #include "game/ui/StartupNotice.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -41,6 +42,8 @@ struct Options {
     std::optional<std::string> font;
     std::optional<std::string> assets;
     std::optional<std::tm> clock;
+    platform::AdNetworkMode ads = platform::AdNetworkMode::Online;
+    std::optional<std::string> adsFailMessage;
     bool headless = false;
     bool keepGoing = false;
     bool help = false;
@@ -98,6 +101,15 @@ const std::vector<OptionRow>& OptionTable() {
          [](const std::string& v, Options& o) {
              o.clock = platform::ParseLocalDateTime(v);
              if (!o.clock) return "--clock needs a local time \"YYYY-MM-DD HH:MM:SS\", not \"" + v + "\"";
+             return std::string();
+         }},
+        {"--ads", "MODE", "simulated ad network: online (default), offline, fail or fail:MESSAGE",
+         [](const std::string& v, Options& o) {
+             std::string message;
+             const auto mode = platform::ParseAdNetworkOption(v, &message);
+             if (!mode) return "--ads needs online, offline, fail or fail:MESSAGE, not \"" + v + "\"";
+             o.ads = *mode;
+             if (!message.empty()) o.adsFailMessage = message;
              return std::string();
          }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
@@ -211,6 +223,8 @@ std::string Parse(int argc, char** argv, Options& o) {
 // Returns the first scene.
 std::string PrepareStart(const Options& o, platform::Engine& engine) {
     using game::CommonLib;
+    platform::SetAdNetworkMode(o.ads);
+    if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
     game::ReadPreferencesOncePerRun();
     if (o.language) CommonLib::gIsChineseLanguage = *o.language;
@@ -298,23 +312,25 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT)
-                        engine.GetInput().QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
-                                                                                    : platform::PointerKind::Up,
-                                                       ToRendererPixels(window, engine, e.button.x, e.button.y));
+                        engine.GetInput().QueuePointer(
+                            e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
+                                                          : platform::PointerKind::Up,
+                            ToRendererPixels(window, engine, e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEMOTION:
                     // Only while the button is held: hovering changes nothing and must not wake an idle game.
                     if (e.motion.state & SDL_BUTTON_LMASK)
-                        engine.GetInput().QueuePointer(platform::PointerKind::Move,
-                                                       ToRendererPixels(window, engine, e.motion.x, e.motion.y));
+                        engine.GetInput().QueuePointer(
+                            platform::PointerKind::Move,
+                            ToRendererPixels(window, engine, e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEWHEEL: {
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
                     const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                    engine.GetInput().QueueWheel(ToRendererPixels(window, engine, mx, my),
-                                                 {static_cast<float>(e.wheel.x) * flip,
-                                                  static_cast<float>(e.wheel.y) * flip});
+                    engine.GetInput().QueueWheel(
+                        ToRendererPixels(window, engine, mx, my),
+                        {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
                     break;
                 }
                 case SDL_WINDOWEVENT:

@@ -99,15 +99,15 @@ void MainSceneProgram::SetupDefaultOutterImage(int pLevelType) {
 
 void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pValue) {
     platform::SceneObject* button = gPuzzleButtonObjs[pIndex];
-    platform::SceneObject* faceObj = button->FindChild("Image");
+    platform::SceneObject* faceObj = &button->RequireChild("Image");
     const float side = static_cast<float>(gButtonSize) *
                        (pValue < 0 ? gNonactiveInsidetSizeScaleToOutside : gPuzzleInsidetSizeScaleToOutside);
     faceObj->SetSize({side, side});
-    platform::Image* face = faceObj->Get<platform::Image>();
+    platform::Image* face = &faceObj->Require<platform::Image>();
     if (ApplyPictureFace(*face, pValue, gColorBlueMask, gColorRedMask)) return;
     if (const char* icon = FunctionFace(pValue)) {
         face->SetSprite(icon);
-        button->Get<platform::Image>()->SetSprite("MainScene/outter_image_02_func");
+        button->Require<platform::Image>().SetSprite("MainScene/outter_image_02_func");
     } else if (pValue == kObstacleCell) {
         face->SetSprite("MainScene/sign-3228713_960_720");
     }
@@ -115,7 +115,7 @@ void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pVal
 
 void MainSceneProgram::SetupPromptImage(int pIndex, int pValue) {
     platform::SceneObject* prompt = gPromptImageObjs[pIndex];
-    platform::Image* face = prompt->FindChild("Image")->Get<platform::Image>();
+    platform::Image* face = &prompt->RequireChild<platform::Image>("Image");
     if (ApplyPictureFace(*face, pValue, gColorDeepBlueMask, gColorRedMask)) return;
     if (pValue == kObstacleCell || FunctionFace(pValue)) prompt->SetActive(false);
 }

@@ -169,7 +169,7 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
             prompt->SetAnchoredPosition({static_cast<float>(GetPromptLocation(0, pCell.col)),
                                          static_cast<float>(gPromptImageObjOriginalY[k])});
             const float inner = size * gPromptInsidetSizeScaleToOutside;
-            prompt->FindChild("Image")->SetSize({inner, inner});
+            prompt->RequireChild("Image").SetSize({inner, inner});
         }
         SetupPromptImage(k, pValue);
         prompt->SetActive(false);

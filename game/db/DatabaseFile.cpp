@@ -123,15 +123,19 @@ void EnsureDatabaseFile(const std::filesystem::path& pPath) {
     std::error_code error;
     if (std::filesystem::exists(pPath, error)) return;
     // Leftovers of a file that is gone would be replayed onto the fresh copy.
-    for (const char* suffix : kCompanionSuffixes) std::filesystem::remove(WithSuffix(pPath, suffix), error);
-    // Copies cut short by a crash are useless now.
+    // (Looked at again just before: another start may have made the file and be writing it.)
+    for (const char* suffix : kCompanionSuffixes)
+        if (!std::filesystem::exists(pPath, error)) std::filesystem::remove(WithSuffix(pPath, suffix), error);
+    // Copies cut short by a crash are useless now; one of another game starting right now is not.
     const std::string partPrefix = pPath.filename().string() + ".part-";
     for (const auto& entry : std::filesystem::directory_iterator(pPath.parent_path(), error)) {
-        if (entry.path().filename().string().rfind(partPrefix, 0) == 0)
+        if (entry.path().filename().string().rfind(partPrefix, 0) == 0 &&
+            platform::DataDirectory::IsStalePartFile(entry.path()))
             std::filesystem::remove(entry.path(), error);
     }
     const std::vector<std::uint8_t> bytes = ReadPackagedDatabase();
-    platform::DataDirectory::WriteFileDurably(pPath, bytes);
+    // Another start may have made the file meanwhile: then it is the save, and it stays.
+    platform::DataDirectory::CreateFileDurably(pPath, bytes);
 }
 
 DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath) {
@@ -228,8 +232,7 @@ DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
                    "磁碟已滿，無法儲存您的進度。")
         : pReason == UnsavedReason::NotAFile
             ? Lang("Your saved game is a link that leads to no file, so it cannot be used.",
-                   "您的存档是一个不指向任何文件的链接，无法使用。",
-                   "您的存檔是一個不指向任何檔案的連結，無法使用。")
+                   "您的存档链接指向的不是文件，无法使用。", "您的存檔連結指向的不是檔案，無法使用。")
         : pReason == UnsavedReason::ReadOnly
             ? Lang("Your saved game is read-only, so your progress cannot be saved.",
                    "您的存档是只读的，无法保存您的进度。", "您的存檔是唯讀的，無法儲存您的進度。")

@@ -79,7 +79,8 @@ SceneObject& BuildAlertDialog(SceneObject& canvas) {
     return dialog;
 }
 
-void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog, platform::AudioSource* pButtonClickAudio) {
+void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog,
+                     platform::AudioSource* pButtonClickAudio) {
     dialog.gDialogScope = &canvas;
     SceneObject& body = canvas.RequireChild("AlertDialog");
     body.RequireChild<platform::Button>("Button_OK").AddClick([&dialog, pButtonClickAudio] {

@@ -13,6 +13,9 @@ void RegisterSceneLayouts(platform::Engine& engine);
 // The game scene's object tree under `root` (a variant scene can change the controller's settings
 // after this and before the scene starts).
 void BuildMainScene(platform::Engine& engine, platform::SceneObject& root);
+void BuildLevelTypeScene(platform::Engine& engine, platform::SceneObject& root);
+void BuildLevelScene(platform::Engine& engine, platform::SceneObject& root);
+void BuildScoreboardScene(platform::Engine& engine, platform::SceneObject& root);
 
 void BuildHomeScene(platform::Engine& engine, platform::SceneObject& root);
 void BuildSetupScene(platform::Engine& engine, platform::SceneObject& root);

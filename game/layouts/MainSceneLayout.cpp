@@ -129,6 +129,9 @@ void RegisterSceneLayouts(platform::Engine& engine) {
     engine.RegisterScene("MainScene", BuildMainScene);
     engine.RegisterScene("HomeScene", BuildHomeScene);
     engine.RegisterScene("SetupScene", BuildSetupScene);
+    engine.RegisterScene("LevelTypeScene", BuildLevelTypeScene);
+    engine.RegisterScene("LevelScene", BuildLevelScene);
+    engine.RegisterScene("ScoreboardScene", BuildScoreboardScene);
 }
 
 } // namespace game

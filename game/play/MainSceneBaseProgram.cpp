@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
 
 #include <cstdlib>
@@ -23,9 +24,22 @@ void MainSceneBaseProgram::Start() {
     InitialData();
     InitialView();
     Restart();
+    ApplyBannerRule();
+    if (HasRewardUnitId()) InitAdmobRewardAds();
 }
 
-void MainSceneBaseProgram::OnDestroy() {}
+void MainSceneBaseProgram::OnDestroy() {
+    if (CommonLib::bannerView) CommonLib::bannerView->Hide();
+    if (HasRewardUnitId()) gRewardVideoHandlers.Remove();
+}
+
+void MainSceneBaseProgram::ApplyBannerRule() {
+    if (!CommonLib::bannerView) return;
+    if (!hasAdsBanner || CommonLib::gPaymentApp || CommonLib::gRemoveBannerAds)
+        CommonLib::bannerView->Hide();
+    else
+        CommonLib::bannerView->Show();
+}
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {
     Engine& e = GetEngine();
@@ -37,7 +51,7 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
         gTimerText = gTitleText;
         timerText->SetActive(false);
     } else {
-        gTimerText = timerText->Get<platform::Text>();
+        gTimerText = &timerText->Require<platform::Text>();
     }
     gPauseButton = &e.Require("GamePauseObj");
     gPauseButton->SetActive(gShowPauseButtonFlag);

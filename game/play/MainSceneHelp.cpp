@@ -2,7 +2,6 @@
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
-#include "platform/device/Log.h"
 
 namespace game {
 
@@ -143,10 +142,6 @@ void MainSceneBaseProgram::GetOneChance(bool pGetOneMoreTime, const std::string&
         Restart();
     else
         Invoke("Restart", 0.5, [this] { Restart(); });
-}
-
-void MainSceneBaseProgram::ShowAdmobRewardAds(int pAdMobRewardType) {
-    platform::Log("rewarded video " + N(pAdMobRewardType) + " requested; this build shows no videos");
 }
 
 } // namespace game

@@ -115,7 +115,8 @@ void ChooseThemeBeforeLayout(platform::Camera& pMainCamera) {
     const int type = ThemeFor(&pMainCamera);
     CommonLib::ChangeBackground(&pMainCamera, type);
     platform::Engine* engine = platform::Engine::Current();
-    if (engine && pMainCamera.Owner()) gLayoutDraw = {pMainCamera.Owner()->Handle(), engine->FrameCount(), type};
+    if (engine && pMainCamera.Owner())
+        gLayoutDraw = {pMainCamera.Owner()->Handle(), engine->FrameCount(), type};
 }
 
 void CommonLib::ChangeBackground(platform::Camera* pMainCamera) {

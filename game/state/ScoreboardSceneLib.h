@@ -1,14 +1,23 @@
 #pragma once
+#include <vector>
 
 namespace game {
 
-// Process-wide values the scoreboard reads when it awards stars for a finished game.
+// The star rules the scoreboard awards by, and the rewarded-video allowances; process-wide.
 class ScoreboardSceneLib {
 public:
 // gAddOneStarScore > 0: score / value stars; 0: one star; -1: gAddCustomStars.
+// gSuccessCntForGetMoreStars (M): passes 1..M earn by gAddOneStarScore; -1: every pass.
+// gSuccessCntForGetOneStar (N): passes M+1..N earn one star; -1: every later pass; later ones none.
+// gRewardAddStarNum: what one video can give; one amount is drawn per scoreboard visit.
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(X)                                                               \
     X(int, gAddOneStarScore, 0)                                                                            \
-    X(int, gAddCustomStars, 1)
+    X(int, gAddCustomStars, 1)                                                                             \
+    X(int, gSuccessCntForGetMoreStars, 0)                                                                  \
+    X(int, gSuccessCntForGetOneStar, 5)                                                                    \
+    X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                             \
+    X(int, gRewardMaxTimesForUnlock, 2)                                                                    \
+    X(int, gRewardCurrentTimesForUnlock, 0)
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
     GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL)
 #undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL

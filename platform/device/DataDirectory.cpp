@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace platform {
@@ -136,31 +137,74 @@ const std::filesystem::path& DataDirectory::PackagedDatabase() {
     return CurrentSettings()->packagedDatabase;
 }
 
-void DataDirectory::WriteFileDurably(const std::filesystem::path& pTarget,
+namespace {
+
+// Writes `pBytes` to a new temporary file beside `pTarget` and syncs it; returns its path.
+std::filesystem::path WriteTemporary(const std::filesystem::path& pTarget,
                                      std::span<const std::uint8_t> pBytes) {
     const std::filesystem::path folder = pTarget.parent_path().empty() ? "." : pTarget.parent_path();
     std::filesystem::path temporary = pTarget;
     temporary += ".part-" + std::to_string(::getpid());
-    {
-        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (fd.Get() < 0) Fail(folder, Reason(errno));
-        bool written = WriteAll(fd.Get(), pBytes) && ::fsync(fd.Get()) == 0;
-        int writeErrno = errno;
-        if (fd.Close() != 0 && written) {
-            written = false;
-            writeErrno = errno;
-        }
-        if (!written) {
-            ::unlink(temporary.c_str());
-            Fail(folder, Reason(writeErrno));
-        }
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (fd.Get() < 0) Fail(folder, Reason(errno));
+    bool written = WriteAll(fd.Get(), pBytes) && ::fsync(fd.Get()) == 0;
+    int writeErrno = errno;
+    if (fd.Close() != 0 && written) {
+        written = false;
+        writeErrno = errno;
     }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        Fail(folder, Reason(writeErrno));
+    }
+    return temporary;
+}
+
+} // namespace
+
+void DataDirectory::WriteFileDurably(const std::filesystem::path& pTarget,
+                                     std::span<const std::uint8_t> pBytes) {
+    const std::filesystem::path folder = pTarget.parent_path().empty() ? "." : pTarget.parent_path();
+    const std::filesystem::path temporary = WriteTemporary(pTarget, pBytes);
     if (::rename(temporary.c_str(), pTarget.c_str()) != 0) {
         int renameErrno = errno;
         ::unlink(temporary.c_str());
         Fail(folder, Reason(renameErrno));
     }
     SyncFolder(folder);
+}
+
+bool DataDirectory::CreateFileDurably(const std::filesystem::path& pTarget,
+                                      std::span<const std::uint8_t> pBytes) {
+    const std::filesystem::path folder = pTarget.parent_path().empty() ? "." : pTarget.parent_path();
+    const std::filesystem::path temporary = WriteTemporary(pTarget, pBytes);
+    // link() never replaces: of two starts copying at once, the first file stays.
+    const int linked = ::link(temporary.c_str(), pTarget.c_str());
+    const int linkErrno = errno;
+    if (linked != 0 && linkErrno != EEXIST) {
+        // File systems without hard links: a rename, which would replace a file made just now.
+        if (::rename(temporary.c_str(), pTarget.c_str()) != 0) {
+            int renameErrno = errno;
+            ::unlink(temporary.c_str());
+            Fail(folder, Reason(renameErrno));
+        }
+        SyncFolder(folder);
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    SyncFolder(folder);
+    return linked == 0;
+}
+
+bool DataDirectory::IsStalePartFile(const std::filesystem::path& pFile) {
+    const std::string name = pFile.filename().string();
+    const std::size_t at = name.rfind(".part-");
+    if (at == std::string::npos) return false;
+    const std::string digits = name.substr(at + 6);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return true; // not one of ours in the running form: nothing can be using it
+    const pid_t owner = static_cast<pid_t>(std::stol(digits));
+    return owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH;
 }
 
 std::filesystem::path DataDirectory::MoveAside(const std::filesystem::path& pFile,

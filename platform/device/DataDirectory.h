@@ -39,6 +39,11 @@ public:
     // Replaces `pTarget` with `pBytes` so that a crash or power loss leaves either the old file
     // or the complete new one: temporary file, fsync, rename, fsync of the folder.
     static void WriteFileDurably(const std::filesystem::path& pTarget, std::span<const std::uint8_t> pBytes);
+    // The same, but only where no file is: a file that appears meanwhile (another start of the
+    // game) is kept and false is returned.
+    static bool CreateFileDurably(const std::filesystem::path& pTarget, std::span<const std::uint8_t> pBytes);
+    // Whether a temporary file named "<name>.part-<pid>" belongs to no running process any more.
+    static bool IsStalePartFile(const std::filesystem::path& pFile);
     // Renames `pFile` to a free name `pFile` + `pSuffix` (adding "-2", "-3", ... when taken) and
     // returns the new path. Throws DataDirectoryError on failure.
     static std::filesystem::path MoveAside(const std::filesystem::path& pFile, const std::string& pSuffix);

@@ -10,7 +10,8 @@ namespace platform {
 
 void Image::Draw(const DrawContext& ctx) {
     if (!enabled || color.a <= 0) return;
-    if (sprite.Empty() || !ctx.renderer.DrawSprite(sprite, ctx.screen, color)) ctx.renderer.FillRect(ctx.screen, color);
+    if (sprite.Empty() || !ctx.renderer.DrawSprite(sprite, ctx.screen, color))
+        ctx.renderer.FillRect(ctx.screen, color);
 }
 
 void Text::Draw(const DrawContext& ctx) {

@@ -82,7 +82,8 @@ public:
     bool SteppedClock() const { return config_.steppedClock; }
     // Nothing moves on screen and nothing is scheduled: a window may wait for input instead of drawing.
     bool Idle() const {
-        return scheduler_.Idle() && !pendingLoad_ && !animating_ && destroyQueue_.empty() && !input_.HasPending();
+        return scheduler_.Idle() && !pendingLoad_ && !animating_ && destroyQueue_.empty() &&
+               !input_.HasPending();
     }
     // Inside RunFrame (handlers, updates, sequences and draws run there).
     bool InFrame() const { return inFrame_; }
@@ -136,9 +137,9 @@ private:
     struct PointerState {
         bool down = false;
         bool dragging = false;
-        ObjectHandle pressed;     // the button that captured the press
-        ObjectHandle scrollView;  // the scroll view under the press, which a drag moves
-        Vec2 downAt{}, last{};    // canvas units
+        ObjectHandle pressed;    // the button that captured the press
+        ObjectHandle scrollView; // the scroll view under the press, which a drag moves
+        Vec2 downAt{}, last{};   // canvas units
     };
 
     void ApplySceneLoad(const std::string& name);
@@ -150,6 +151,8 @@ private:
     void PointerDown(Vec2 p);
     void PointerMove(Vec2 p);
     void PointerUp(Vec2 p);
+    // Grids and scroll views placed from their current content (before picking and before drawing).
+    void LayOut();
     void Render();
     void DrawObject(SceneObject& o);
     void DrawBehindCanvas();

@@ -40,6 +40,7 @@ void Engine::RunFrame() {
 
         // Input: the GUI pass takes its share, the scene gets the rest.
         input_.BeginFrame();
+        if (!input_.FrameEvents().empty()) LayOut(); // pick from where things stand now
         gui_.TakeInput(input_.FrameEvents());
         for (const auto& e : input_.FrameEvents()) {
             input_.SetPointerPosition(e.screen);

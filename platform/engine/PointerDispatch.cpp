@@ -27,8 +27,10 @@ void FindTopmost(SceneObject& o, Vec2 p, const Rect* clip, SceneObject*& hit) {
     Rect inner;
     if (const auto* scroll = o.Get<ScrollRect>()) {
         const Rect view = scroll->Viewport()->CanvasRect();
-        if (!clip) inner = view;
-        else if (!Intersect(*clip, view, inner)) return;
+        if (!clip)
+            inner = view;
+        else if (!Intersect(*clip, view, inner))
+            return;
         clip = &inner;
     }
     for (auto& c : o.Children()) FindTopmost(*c, p, clip, hit);
@@ -113,6 +115,7 @@ void Engine::PointerMove(Vec2 p) {
         if (std::hypot(d.x, d.y) > config_.dragThreshold) {
             // The press becomes the scroll view's drag: the button is let go without a click.
             pointer_.dragging = true;
+            pointer_.last = pointer_.downAt; // the content follows the finger from where it went down
             view->Get<ScrollRect>()->SetDragging(true);
             if (SceneObject* pressed = pointer_.pressed.Get()) {
                 pointer_.pressed = {};
@@ -150,6 +153,7 @@ void Engine::SendPointer(PointerEvent event) {
 bool Engine::Click(SceneObject& object) {
     auto* b = object.Get<Button>();
     if (!b || !b->interactable || !object.ActiveInHierarchy()) return false;
+    LayOut();
     Rect visible;
     if (!VisibleRect(object, visible)) return false;
     const Vec2 centre{visible.x + visible.w / 2, visible.y + visible.h / 2};

@@ -42,9 +42,13 @@ bool Intersect(const Rect& a, const Rect& b, Rect& out) {
 
 } // namespace
 
-void Engine::Render() {
+void Engine::LayOut() {
     LayOutGridsAndScrollViews(*sceneRoot_);
     LayOutGridsAndScrollViews(*persistentRoot_);
+}
+
+void Engine::Render() {
+    LayOut();
     Camera* cam = MainCamera();
     Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     animating_ = false;
@@ -68,8 +72,8 @@ void Engine::DrawBehindCanvas() {
     });
     for (const auto& item : items) {
         const Rect canvas = item.object->CanvasRect();
-        item.drawable->Draw(
-            {*renderer_, *item.object, CanvasToScreen(canvas), canvas, item.object->LossyScale(), time_, &animating_});
+        item.drawable->Draw({*renderer_, *item.object, CanvasToScreen(canvas), canvas,
+                             item.object->LossyScale(), time_, &animating_});
     }
 }
 
@@ -88,12 +92,18 @@ void Engine::DrawClippedChildren(SceneObject& o) {
 void Engine::DrawObject(SceneObject& o) {
     if (!o.ActiveSelf() || o.DestroyQueuedSelf()) return;
     std::optional<DrawContext> ctx;
+    bool culled = false;
     for (const auto& c : o.Components()) {
         auto* d = dynamic_cast<Drawable*>(c.get());
-        if (!d || d->BehindCanvas()) continue;
+        if (!d || d->BehindCanvas() || culled) continue;
         if (!ctx) {
             const Rect canvas = o.CanvasRect();
-            ctx.emplace(DrawContext{*renderer_, o, CanvasToScreen(canvas), canvas, o.LossyScale(), time_, &animating_});
+            ctx.emplace(DrawContext{*renderer_, o, CanvasToScreen(canvas), canvas, o.LossyScale(), time_,
+                                    &animating_});
+            // Scrolled out of its view: not drawn at all (its children may still reach into the view).
+            Rect visible;
+            culled = !clip_.empty() && !Intersect(clip_.back(), ctx->screen, visible);
+            if (culled) continue;
         }
         d->Draw(*ctx);
     }

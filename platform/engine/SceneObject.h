@@ -98,7 +98,9 @@ public:
     }
     // As FindChild (direct children and their paths only), but a missing object throws.
     SceneObject& RequireChild(std::string_view path);
-    template <class T> T& RequireChild(std::string_view path) { return RequireChild(path).template Require<T>(); }
+    template <class T> T& RequireChild(std::string_view path) {
+        return RequireChild(path).template Require<T>();
+    }
     // Names from the root down ("SceneRoot/Canvas/AlertDialog"), for messages.
     std::string PathName() const;
 

@@ -34,6 +34,18 @@ std::string UnescapeScriptText(const std::string& text) {
 }
 
 namespace {
+// The first `count` words joined by single spaces: a path may hold spaces ("Scroll View").
+std::string JoinWords(const std::vector<std::string>& words, size_t count) {
+    std::string joined;
+    for (size_t i = 0; i < count; ++i) joined += (i ? " " : "") + words[i];
+    return joined;
+}
+
+Vec2 CanvasPointToScreen(Engine& engine, Vec2 point) {
+    const Rect r = engine.CanvasToScreen({point.x, point.y, 0, 0});
+    return {r.x, r.y};
+}
+
 bool ParseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
@@ -83,6 +95,52 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
             return {};
         }
         return "no GUI button \"" + caption + "\" was drawn";
+    });
+    // A finger put down at the centre of PATH, moved by DX, DY canvas units (y up) over ten frames and
+    // lifted: a scroll view under it scrolls.
+    Register("drag", [this](const Args& a) -> std::string {
+        double dx = 0, dy = 0;
+        const size_t n = a.words.size();
+        if (n < 3 || !ParseNumber(a.words[n - 2], dx) || !ParseNumber(a.words[n - 1], dy) ||
+            std::abs(dx) > 10000 || std::abs(dy) > 10000)
+            return "usage: drag PATH DX DY (canvas units, at most 10000 each)";
+        const std::string path = JoinWords(a.words, n - 2);
+        SceneObject* o = engine_.Find(path);
+        if (!o) return "no object \"" + path + "\"";
+        if (!o->ActiveInHierarchy()) return "object \"" + path + "\" is not active";
+        const Rect canvas = o->CanvasRect();
+        const Vec2 from = CanvasPointToScreen(engine_, {canvas.x + canvas.w / 2, canvas.y + canvas.h / 2});
+        const Vec2 to = CanvasPointToScreen(engine_, {canvas.x + canvas.w / 2 + static_cast<float>(dx),
+                                                      canvas.y + canvas.h / 2 + static_cast<float>(dy)});
+        Input& input = engine_.GetInput();
+        input.QueuePointer(PointerKind::Down, from);
+        Frames(1);
+        constexpr int kSteps = 10;
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            input.QueuePointer(PointerKind::Move,
+                               {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            Frames(1);
+        }
+        input.QueuePointer(PointerKind::Up, to);
+        Frames(1);
+        return {};
+    });
+    // Wheel notches over PATH; positive turns the wheel away from the user (towards the top of a list).
+    Register("wheel", [this](const Args& a) -> std::string {
+        double notches = 0;
+        const size_t n = a.words.size();
+        if (n < 2 || !ParseNumber(a.words[n - 1], notches) || std::abs(notches) > 1000)
+            return "usage: wheel PATH NOTCHES (at most 1000)";
+        const std::string path = JoinWords(a.words, n - 1);
+        SceneObject* o = engine_.Find(path);
+        if (!o) return "no object \"" + path + "\"";
+        const Rect canvas = o->CanvasRect();
+        engine_.GetInput().QueueWheel(
+            CanvasPointToScreen(engine_, {canvas.x + canvas.w / 2, canvas.y + canvas.h / 2}),
+            {0, static_cast<float>(notches)});
+        Frames(1);
+        return {};
     });
     Register("key", [this](const Args& a) -> std::string {
         static const std::pair<const char*, Key> kKeys[] = {

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/render/Geometry.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -11,8 +13,8 @@ enum class PointerKind { Down, Move, Up, Wheel, Press = Down, Release = Up };
 
 struct PointerEvent {
     PointerKind kind;
-    Vec2 screen;   // pixels, y down
-    Vec2 wheel{};  // Wheel: notches, x right and y away from the user (scrolls the content down)
+    Vec2 screen;       // pixels, y down
+    Vec2 wheel{};      // Wheel: notches, x right and y away from the user (scrolls the content down)
     bool used = false; // taken by the GUI pass: the scene below does not see it
 };
 
@@ -28,6 +30,9 @@ public:
     void QueueWheel(Vec2 screen, Vec2 notches) { pending_.push_back({PointerKind::Wheel, screen, notches}); }
     void QueueBack() { backPending_ = true; }
     void QueueKey(Key key) { keysPending_.push_back(key); }
+    // A layer above the scene (a shown advertisement) may take the back key before any behaviour
+    // sees it: the taker runs at the start of a frame with a back press and returns true to keep it.
+    void SetBackKeyTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
 
     // Moves what arrived since the last frame into this frame.
     void BeginFrame() {
@@ -37,6 +42,7 @@ public:
         backPending_ = false;
         frameKeys_.swap(keysPending_);
         keysPending_.clear();
+        if (backDown_ && backTaker_ && backTaker_()) backDown_ = false;
     }
     // Focus keys pressed since the last frame, in order.
     const std::vector<Key>& FrameKeys() const { return frameKeys_; }
@@ -54,6 +60,7 @@ private:
     bool backDown_ = false;
     std::vector<Key> keysPending_;
     std::vector<Key> frameKeys_;
+    std::function<bool()> backTaker_;
     Vec2 pointer_{};
 };
 

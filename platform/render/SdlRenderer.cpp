@@ -248,7 +248,9 @@ private:
         std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
     }
 
-    RendererCacheSizes CacheSizes() const override { return {sprites_.size(), runtime_.size(), texts_.size()}; }
+    RendererCacheSizes CacheSizes() const override {
+        return {sprites_.size(), runtime_.size(), texts_.size()};
+    }
 
     // Texts are drawn from a cache of rendered textures, the most recently used first; beyond
     // kTextCacheLimit the least recently drawn goes (a timer that changes every second stays flat).

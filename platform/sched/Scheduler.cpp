@@ -166,7 +166,8 @@ void Scheduler::Sweep() {
     for (auto it = running_.begin(); it != running_.end();) {
         bool awaited = false;
         for (auto& r : running_)
-            if (!r.stopped && r.handle.promise().wait == WaitKind::Child && r.handle.promise().child == it->handle)
+            if (!r.stopped && r.handle.promise().wait == WaitKind::Child &&
+                r.handle.promise().child == it->handle)
                 awaited = true;
         if (it->stopped || (it->handle.promise().done && !awaited)) {
             it->handle.destroy();
@@ -197,8 +198,8 @@ double Scheduler::NextDue() const {
 }
 
 void Scheduler::Invoke(Owner owner, std::string name, double delaySeconds, std::function<void()> call) {
-    delayed_.push_back(std::make_shared<Delayed>(Delayed{owner, std::move(name), now_ + delaySeconds,
-                                                         std::move(call)}));
+    delayed_.push_back(
+        std::make_shared<Delayed>(Delayed{owner, std::move(name), now_ + delaySeconds, std::move(call)}));
 }
 
 void Scheduler::CancelInvoke(Owner owner, const std::string& name) {

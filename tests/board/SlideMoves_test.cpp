@@ -142,7 +142,8 @@ TEST_F(SlideMovesTest, BackKeyClosesADialogFirstThenLeavesForTheLevelChooser) {
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "LevelScene");
-    EXPECT_EQ(Engine().ActiveSceneName(), "MainScene"); // no layout for it yet: the game keeps running
+    Frames(1);
+    EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
 }
 
 TEST_F(SlideMovesTest, BackKeyGoesHomeWhenTheOnlyTypeHasOneLevel) {

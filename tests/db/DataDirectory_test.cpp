@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using platform::DataDirectory;
@@ -54,6 +55,29 @@ TEST(DataDirectory, DurableWriteReplacesWholeAndMoveAsideNeverOverwrites) {
     EXPECT_EQ(dbtest::ReadBytes(dir.Data() / "save.old"), "taken");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 2);
+}
+
+// Two starts of the game copying the first save at the same moment: the file that is there first
+// stays, and neither start removes the other's copy in progress.
+TEST(DataDirectory, CreateKeepsAFileThatAppearedAndOnlyStaleCopiesAreCleared) {
+    dbtest::TempDataDir dir;
+    const std::filesystem::path file = dir.Data() / "save";
+    const std::string mine = "mine", theirs = "theirs";
+    auto bytes = [](const std::string& s) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    };
+    EXPECT_TRUE(DataDirectory::CreateFileDurably(file, bytes(theirs)));
+    EXPECT_FALSE(DataDirectory::CreateFileDurably(file, bytes(mine)));
+    EXPECT_EQ(dbtest::ReadBytes(file), theirs);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1) << "no copy left behind";
+
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    EXPECT_TRUE(DataDirectory::IsStalePartFile(dir.Data() / ("save.part-" + std::to_string(gone))));
+    EXPECT_FALSE(DataDirectory::IsStalePartFile(dir.Data() / ("save.part-" + std::to_string(::getppid()))));
+    EXPECT_FALSE(DataDirectory::IsStalePartFile(dir.Data() / ("save.part-" + std::to_string(::getpid()))));
+    EXPECT_TRUE(DataDirectory::IsStalePartFile(dir.Data() / "save.part-x1"));
 }
 
 } // namespace

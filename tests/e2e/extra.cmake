@@ -14,6 +14,13 @@ if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
     "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,0,0,0@@select score from scoreRecord where game_level_id = 0=>1@@select rtrim(flow_steps, char(59)) from levelSuccessFlow where game_level_id = 0=>0,2@@select hex(substr(screen_pic, 17, 8)) from levelScreenShotRecord where game_level_id = 0=>0000010000000100")
   gridslide_e2e(level1_failed 1
     "select ${counts} from levelRecord where game_level_id = 1=>1,0,0,1@@select count(*) from scoreRecord=>0@@select count(*) from levelRecord where game_level_id = 2=>0@@select count(*) from levelSuccessFlow=>0")
+  gridslide_e2e(player_loop 0
+    "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 2=>1,0,0,0@@select asset_num from assetRecord where asset_type = 0=>12@@select count(*) from levelScreenShotRecord=>2")
+  # A few pairs in the suite; run with -DTRIES=40 by hand for the full figure.
+  add_test(NAME e2e.two_games_on_one_save
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSCRIPT=${E2E_DIR}/level0_solved.gs
+                   -DDATA_DIR=${CMAKE_BINARY_DIR}/e2e-data/two_games -DSQLITE3=${GRIDSLIDE_SQLITE3} -DTRIES=4
+                   -P ${E2E_DIR}/two_games.cmake)
 else()
   message(STATUS "sqlite3 not found: the automation scripts are not run")
 endif()

@@ -64,10 +64,6 @@ TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
     Click("Canvas/AlertDialog/Button_No");
     EXPECT_EQ(CommonLib::gStarNum, 9);
     EXPECT_EQ(board.gPromptTimes, 0);
-    Click("Canvas/PromptButton");
-    Click("Canvas/AlertDialog/Button_Yes"); // the video flow is not in this build: nothing happens
-    EXPECT_EQ(board.gTransformStatus, 0);
-    EXPECT_EQ(CommonLib::gStarNum, 9);
 }
 
 TEST_F(HintsTest, HintIsRefusedWhileChoosingOrInAReplay) {

@@ -22,6 +22,7 @@ protected:
         board.gIsGameOverSuccessFlag = passed;
         board.gGameRunFlag = false;
         board.GameOver(true, passed);
+        Frames(1); // the scoreboard the game over asked for
     }
     void FixClock(int hour, int minute) {
         std::tm t{};
@@ -45,7 +46,7 @@ TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
     EXPECT_FALSE(IsActive("Canvas/AllRightImage/PassImage")) << "English shows no pass text";
     Wait(1.5);
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-    EXPECT_EQ(Engine().ActiveSceneName(), "MainScene") << "an unknown scene leaves the game running";
+    EXPECT_EQ(Engine().ActiveSceneName(), "ScoreboardScene");
     EXPECT_EQ(CommonLib::gLevelCurrentScore, 1);
     EXPECT_TRUE(CommonLib::gCustomConditionPassFlag);
     auto row = ReadLevelRow(1);

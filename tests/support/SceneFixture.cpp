@@ -4,6 +4,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
 #include "game/state/SharedState.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/ScriptRunner.h"
@@ -29,6 +30,7 @@ TempDir::~TempDir() {
 
 void SceneTest::SetUp() {
     game::ResetSharedState();
+    platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
     std::filesystem::create_directories(packaged);
@@ -86,6 +88,40 @@ game::MainSceneProgram& SceneTest::Board() {
     platform::SceneObject* holder = Engine().Find("MainSceneProgramObj");
     EXPECT_NE(holder, nullptr);
     return *holder->Get<game::MainSceneProgram>();
+}
+
+namespace {
+platform::Vec2 ScreenCentre(platform::Engine& engine, const platform::SceneObject& o,
+                            platform::Vec2 offset = {}) {
+    const platform::Rect canvas = o.CanvasRect();
+    const platform::Rect at =
+        engine.CanvasToScreen({canvas.x + canvas.w / 2 + offset.x, canvas.y + canvas.h / 2 + offset.y, 0, 0});
+    return {at.x, at.y};
+}
+} // namespace
+
+void SceneTest::Drag(const std::string& path, float dx, float dy) {
+    platform::SceneObject* o = Engine().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const platform::Vec2 from = ScreenCentre(Engine(), *o);
+    const platform::Vec2 to = ScreenCentre(Engine(), *o, {dx, dy});
+    Engine().GetInput().QueuePointer(platform::PointerKind::Down, from);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        const float t = static_cast<float>(i) / 10;
+        Engine().GetInput().QueuePointer(platform::PointerKind::Move,
+                                         {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frames(1);
+    }
+    Engine().GetInput().QueuePointer(platform::PointerKind::Up, to);
+    Frames(1);
+}
+
+void SceneTest::Wheel(const std::string& path, float notches) {
+    platform::SceneObject* o = Engine().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    Engine().GetInput().QueueWheel(ScreenCentre(Engine(), *o), {0, notches});
+    Frames(1);
 }
 
 void SceneTest::ClickCell(int row, int col) {

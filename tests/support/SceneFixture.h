@@ -44,6 +44,10 @@ protected:
     // Opens a scene by name and runs its first frame.
     void OpenScene(const std::string& name);
 
+    // A finger put down at the centre of the object, moved by (dx, dy) canvas units (y up) over ten
+    // frames and lifted; and wheel notches over the object (positive: away from the user).
+    void Drag(const std::string& path, float dx, float dy);
+    void Wheel(const std::string& path, float notches);
     void ClickCell(int row, int col);
     void Click(const std::string& path);
     void PressBack();

@@ -1,0 +1,405 @@
+#include "game/scenes/LevelSceneProgram.h"
+
+#include "game/board/MainSceneLib.h"
+#include "game/db/SQLiteHelper.h"
+#include "game/db/StoredValueRules.h"
+#include "game/scenes/SceneKit.h"
+#include "game/state/CommonLib.h"
+#include "platform/device/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/ImageSampling.h"
+
+#include <algorithm>
+
+namespace game {
+
+using platform::Engine;
+using platform::SceneObject;
+
+namespace {
+constexpr const char* kTilePrefix = "LevelGroup";
+
+std::string LevelTileName(int pLevelId) {
+    return kTilePrefix + FormatPadded(pLevelId, 3);
+}
+
+int LanguageIndex() {
+    return CommonLib::gIsChineseLanguage == 0 ? 0 : CommonLib::gIsChineseLanguage == 1 ? 1 : 2;
+}
+} // namespace
+
+void LevelSceneProgram::Start() {
+    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
+    FindObjectsAndComponents();
+    InitialData();
+    InitialView();
+    // The banner stays hidden here (hasAdsBanner is false), and no rewarded video is set up: this
+    // game has no ad unit for unlocking levels (adsRewardUnitIdForAgainUnlock is none).
+}
+
+void LevelSceneProgram::OnDestroy() {
+    gPictureTargets.clear();
+    gPictureDecoder.reset();
+}
+
+void LevelSceneProgram::FindObjectsAndComponents() {
+    Engine& e = GetEngine();
+    gScrollViewContent = e.Find("Scroll View/Viewport/Content");
+    gLevelGroupOriginal = e.Find("LevelGroupOriginal");
+    gDialogProgram = e.Find("DialogProgramObj")->Get<LevelAlertDialogProgram>();
+    gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
+    gTotalLevelPassTextComp = e.Find("TotalLevelCount/Number")->Get<platform::Text>();
+    gTypeLevelPassImageTransformComp = e.Find("TypeLevelCount/LevelPass");
+    gTypeLevelPassTextComp = e.Find("TypeLevelCount/Number")->Get<platform::Text>();
+}
+
+void LevelSceneProgram::InitialData() {
+    const std::string type = std::to_string(CommonLib::gLevelType);
+    SQLiteHelper db;
+    gLevelUnlockList.clear();
+    gLevelScore.clear();
+    gLevelCanReplay.clear();
+    Cursor unlocked = db.SelectData(
+        "select lr.game_level_id     , lr.level_best_score     , case when lsf.flow_steps is not null then "
+        "true            else false        end can_replay  from levelRecord lr       left join "
+        "levelSuccessFlow lsf         on lr.game_level_id = lsf.game_level_id where lr.level_type = " +
+        type + "   and lr.level_unlock = 1");
+    while (unlocked.Read()) {
+        gLevelUnlockList.push_back(unlocked.GetInt("game_level_id"));
+        gLevelScore.push_back(unlocked.GetInt("level_best_score"));
+        gLevelCanReplay.push_back(unlocked.GetBool("can_replay"));
+    }
+    unlocked.Close();
+    if (gLevelUnlockList.empty()) {
+        gLevelUnlockList.push_back(0);
+        gLevelScore.push_back(0);
+        gLevelCanReplay.push_back(false);
+    }
+
+    if (!CommonLib::gLevelAgainLockList) CommonLib::gLevelAgainLockList.emplace();
+    CommonLib::gLevelAgainLockList->clear();
+    Cursor again =
+        db.SelectData("levelRecord", {"game_level_id"}, "level_type = " + type + " and level_unlock = -1");
+    while (again.Read()) CommonLib::gLevelAgainLockList->push_back(again.GetInt("game_level_id"));
+    again.Close();
+
+    if (gLeaderboardId || gIsShowTotalBestScore) {
+        Cursor total = db.SelectData("levelRecord", {"sum(level_best_score) score_sum"},
+                                     "level_unlock = 1 and level_type = " + type + " group by level_type");
+        while (total.Read()) gTotalScore = total.GetInt("score_sum"); // a null sum reads as 0
+        total.Close();
+    }
+
+    gTotalLevelCount = CommonLib::GetLevelTotalNum();
+    Cursor passed = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
+    gTotalLevelPassCount = passed.Read() ? passed.GetInt("cnt") : 0;
+    passed.Close();
+    const int t = CommonLib::gLevelType;
+    gTypeLevelCount =
+        t >= 0 && t < static_cast<int>(CommonLib::gLevelCount.size()) ? CommonLib::gLevelCount[t] : 0;
+    Cursor typePassed =
+        db.SelectData("levelRecord", {"count(*) cnt"}, "level_type = " + type + " and level_success_cnt > 0");
+    gTypeLevelPassCount = typePassed.Read() ? typePassed.GetInt("cnt") : 0;
+    typePassed.Close();
+    db.CloseDatabase();
+}
+
+void LevelSceneProgram::InitialView() {
+    Engine& e = GetEngine();
+    CommonLib::ChangeBackground(e.MainCamera());
+    const platform::Color label = LabelColor();
+    platform::Text* title = e.Find("Title")->Get<platform::Text>();
+    SceneObject* totalBar = e.Find("TotalLevelCount");
+    SceneObject* typeBar = e.Find("TypeLevelCount");
+    platform::Text* totalLabel = e.Find("TotalLevelCount/Text")->Get<platform::Text>();
+    platform::Text* typeLabel = e.Find("TypeLevelCount/Text")->Get<platform::Text>();
+    title->color = totalLabel->color = typeLabel->color = label;
+    if (CommonLib::gLevelCount.size() > 1 || CommonLib::gLevelOneByOne) {
+        title->text = Lang("Level", "关  卡", "關  卡");
+        totalLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+        typeLabel->text = Lang("Pass / Type", "过 关 / 游 戏 类 型", "過 關 / 遊 戲 類 型");
+        const float full = totalBar->LayoutSize().x;
+        gTotalLevelPassImageTransformComp->Rect().sizeDelta.x =
+            gTotalLevelCount > 0
+                ? full * static_cast<float>(gTotalLevelPassCount) / static_cast<float>(gTotalLevelCount)
+                : 0;
+        gTotalLevelPassTextComp->text =
+            std::to_string(gTotalLevelPassCount) + " / " + std::to_string(gTotalLevelCount);
+    } else {
+        title->text = Lang("Game Type", "游戏类型", "遊戲類型");
+        totalBar->SetActive(false);
+        typeLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+        typeBar->Rect().anchoredPosition.y += 30;
+    }
+    StartCoroutine(LevelPassAnim(gTypeLevelCount, gTypeLevelPassCount, typeBar->LayoutSize().x,
+                                 gTypeLevelPassImageTransformComp, gTypeLevelPassTextComp));
+    CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
+                                         gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
+                                         gScrollViewSpaceLeftRight);
+
+    gLevelTypeStartIndex = CommonLib::GetLevelTypePreviousTotalNum(CommonLib::gLevelType);
+    std::unique_ptr<SQLiteHelper> screenShots;
+    if (gIsLevelPassShowScreenShot) {
+        screenShots = std::make_unique<SQLiteHelper>();
+        if (gDecodeScreenShotsInBackground) gPictureDecoder = std::make_unique<platform::PngDecodeQueue>();
+    }
+    gLevelGroupOriginal->FindChild("ReplayImage")->SetActive(false);
+    const std::string bestPrefix = Lang("Best: ", "最佳: ", "最佳: ");
+    platform::Sprite againLockSprite{"LevelScene/Aqua_Lock_Again", nullptr};
+
+    for (int L = gLevelTypeStartIndex; L < gLevelTypeStartIndex + gTypeLevelCount; ++L) {
+        SceneObject& tile = gLevelGroupOriginal->Clone(*gScrollViewContent);
+        tile.SetName(LevelTileName(L));
+        tile.SetActive(true);
+        const int k = UnlockIndexOf(L);
+
+        platform::Image* picture = tile.FindChild("Image")->Get<platform::Image>();
+        bool pictureSet = false;
+        if (screenShots) {
+            if (gPictureDecoder) {
+                if (auto png = ReadLevelScreenShot(*screenShots, L)) {
+                    gPictureDecoder->Submit(L, std::move(*png));
+                    gPictureTargets[L] = picture;
+                    pictureSet = true;
+                }
+            } else if (auto sprite = CommonLib::ScreenShotReadToSprite(L, 150, 132, *screenShots)) {
+                picture->sprite = std::move(*sprite);
+                pictureSet = true;
+            }
+        }
+        if (!pictureSet && gLevelImagePath && L < static_cast<int>(gLevelImagePath->size()))
+            picture->SetSprite((*gLevelImagePath)[L]);
+
+        platform::Text* caption = tile.FindChild("Text")->Get<platform::Text>();
+        if (gLevelTextString && LanguageIndex() < static_cast<int>(gLevelTextString->size()) &&
+            L < static_cast<int>((*gLevelTextString)[LanguageIndex()].size()))
+            caption->text = (*gLevelTextString)[LanguageIndex()][L];
+        else
+            caption->text =
+                FormatPadded(CommonLib::gLevelTypeOneByOne ? L + 1 : L - gLevelTypeStartIndex + 1, 3);
+        caption->color = label;
+
+        const bool againLocked = IsAgainLocked(L);
+        bool locked = againLocked;
+        if (k == -1) {
+            if (!CommonLib::gLevelOneByOne && CommonLib::gUnlockLevelStarNum != 0) locked = true;
+            if (CommonLib::gLevelOneByOne && CommonLib::gLevelTypeOneByOne) locked = true;
+            if (CommonLib::gLevelOneByOne && !CommonLib::gLevelTypeOneByOne && L != gLevelTypeStartIndex)
+                locked = true;
+        }
+        SceneObject* lock = tile.FindChild("Lock");
+        platform::Text* score = tile.FindChild("Score")->Get<platform::Text>();
+        if (locked) {
+            lock->SetActive(true);
+            score->text.clear();
+            if (againLocked) lock->Get<platform::Image>()->sprite = againLockSprite;
+        } else {
+            lock->SetActive(false);
+            if (k == -1 || !gIsShowLevelBestScore || gLevelScore[k] < 1) {
+                score->text.clear();
+            } else {
+                score->text = bestPrefix + FormatThousands(gLevelScore[k]);
+                if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
+                tile.FindChild("ReplayImage")->SetActive(gLevelCanReplay[k]);
+            }
+        }
+        SceneObject* detail = tile.FindChild("LeaderboardDetailButton");
+        detail->SetActive(gLeaderboardDetailId && L < static_cast<int>(gLeaderboardDetailId->size()));
+
+        // Clones keep no button bindings; each tile's buttons call its own copy of the program.
+        if (auto* click = tile.Get<LevelGroupClickProgram>()) {
+            click->gMainProgram = this;
+            tile.Get<platform::Button>()->AddClick([click] { click->OpenLevel(); });
+            tile.FindChild("ReplayImage")->Get<platform::Button>()->AddClick([click] {
+                click->OpenLevelReplay();
+            });
+        }
+        if (auto* detailClick = detail->Get<LevelLeaderboardDetailClickProgram>())
+            detail->Get<platform::Button>()->AddClick(
+                [detailClick] { detailClick->SubmitDetailScoreAndShowDetailLeaderboard(); });
+    }
+    if (screenShots) screenShots->CloseDatabase();
+    gScrollViewContent->DestroyChild(*gLevelGroupOriginal);
+    gLevelGroupOriginal = nullptr;
+
+    SceneObject* leaderboard = e.Find("LeaderboardButton");
+    if (gTotalScore < 1 || (!gLeaderboardId && !gIsShowTotalBestScore)) {
+        leaderboard->SetActive(false);
+    } else {
+        leaderboard->SetActive(true);
+        leaderboard->FindChild("LeaderboardScore")->Get<platform::Text>()->text =
+            FormatThousands(gTotalScore);
+        if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
+    }
+
+    const float P = CommonLib::gLevelSceneScrollbarPosition;
+    if (P > 0) {
+        if (platform::ScrollRect* view = ScrollView()) SetScrollPositionOf(*view, P);
+    } else if (P <= -1) {
+        StartCoroutine(
+            ScrollViewGoToItemPosition(e.Find("Scroll View"), e.Find(LevelTileName(static_cast<int>(-P)))));
+    }
+}
+
+int LevelSceneProgram::UnlockIndexOf(int pLevelId) const {
+    const auto found = std::find(gLevelUnlockList.begin(), gLevelUnlockList.end(), pLevelId);
+    return found == gLevelUnlockList.end() ? -1 : static_cast<int>(found - gLevelUnlockList.begin());
+}
+
+bool LevelSceneProgram::IsAgainLocked(int pLevelId) const {
+    const auto& list = CommonLib::gLevelAgainLockList;
+    return list && std::find(list->begin(), list->end(), pLevelId) != list->end();
+}
+
+platform::ScrollRect* LevelSceneProgram::ScrollView() const {
+    SceneObject* view = GetEngine().Find("Scroll View");
+    return view ? view->Get<platform::ScrollRect>() : nullptr;
+}
+
+void LevelSceneProgram::ApplyDecodedPictures() {
+    if (!gPictureDecoder) return;
+    for (platform::PngDecodeQueue::Result& result : gPictureDecoder->TakeFinished()) {
+        auto target = gPictureTargets.find(result.tag);
+        if (target == gPictureTargets.end()) continue;
+        if (!result.picture) {
+            platform::Log("stored picture of level " + std::to_string(result.tag) +
+                          " is not a PNG; shown as none");
+            continue;
+        }
+        platform::MakeOpaque(*result.picture);
+        target->second->sprite =
+            platform::Sprite{"", std::make_shared<const platform::PixelImage>(std::move(*result.picture))};
+        gPictureTargets.erase(target);
+    }
+    if (gPictureTargets.empty()) gPictureDecoder.reset();
+}
+
+void LevelSceneProgram::FinishPictures() {
+    if (!gPictureDecoder) return;
+    gPictureDecoder->WaitAll();
+    ApplyDecodedPictures();
+}
+
+void LevelSceneProgram::Update() {
+    // On a stepped clock (tests, automation) every frame must look the same on every run.
+    if (gPictureDecoder) {
+        if (GetEngine().SteppedClock())
+            FinishPictures();
+        else
+            ApplyDecodedPictures();
+    }
+    if (!GetEngine().GetInput().BackKeyDown()) return;
+    if (gDialogProgram->IsShown())
+        gDialogProgram->NoButtonProcess(nullptr);
+    else
+        ReturnToPreviousScene(nullptr);
+}
+
+void LevelSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
+    const std::string target = CommonLib::gLevelCount.size() < 2 ? "HomeScene" : "LevelTypeScene";
+    if (CommonLib::gSoundEnableFlag && pAudioSound) {
+        pAudioSound->Play();
+        StartCoroutine(CommonLib::LoadSceneAsync(target, 0.2f));
+    } else {
+        GetEngine().LoadScene(target);
+    }
+}
+
+platform::Sequence LevelSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
+                                                    platform::SceneObject* pRectTransform,
+                                                    platform::Text* pText) {
+    co_await FillLevelPassBar(pLevelCount, pLevelPass, pBarTotalWidth, pRectTransform, pText);
+}
+
+platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::SceneObject* pScrollViewObj,
+                                                                 platform::SceneObject* pItemObj) {
+    co_await platform::NextFrame();
+    if (!pScrollViewObj || !pItemObj) co_return;
+    if (auto* scroll = pScrollViewObj->Get<platform::ScrollRect>()) {
+        // The grid places its tiles before drawing; centre on where the tile really is.
+        if (auto* grid = gScrollViewContent ? gScrollViewContent->Get<platform::GridLayout>() : nullptr)
+            grid->Layout();
+        scroll->CenterOnItem(*pItemObj);
+    }
+}
+
+void LevelSceneProgram::ShowInfo(const std::string& pMessage) {
+    gDialogProgram->Show(Lang("info", "讯 息", "訊 息"), pMessage, 1, true, "", false);
+}
+
+void LevelSceneProgram::SubmitScoreAndShowLeaderboard() {
+    if (gTotalScore <= 0) {
+        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
+                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        return;
+    }
+    if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
+}
+
+void LevelSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
+    const int k = UnlockIndexOf(pIndex);
+    if (k == -1 || gLevelScore[k] <= 0) {
+        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
+                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        return;
+    }
+    if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))
+        ShowLeaderboard(gLevelScore[k], (*gLeaderboardDetailId)[pIndex]);
+}
+
+// The game has no online leaderboard service.
+void LevelSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
+
+int LevelGroupClickProgram::LevelId() const {
+    const std::string& name = Owner()->Name();
+    const size_t prefix = std::char_traits<char>::length(kTilePrefix);
+    if (name.size() <= prefix || name.compare(0, prefix, kTilePrefix) != 0) return -1;
+    try {
+        return std::stoi(name.substr(prefix));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void LevelGroupClickProgram::OpenLevel() {
+    SceneObject* lock = Owner()->FindChild("Lock");
+    const int levelId = LevelId();
+    if (lock && lock->ActiveSelf()) {
+        CommonLib::gWillUnlockIndex = levelId;
+        const bool againLocked = gMainProgram && gMainProgram->IsAgainLocked(levelId);
+        if (!againLocked && CommonLib::gLevelOneByOne) {
+            PlayIfSoundOn(gLockClickAudio);
+            gDialogProgram->Show(
+                Lang("info", "讯 息", "訊 息"),
+                Lang("This level is not unlocked yet !!", "此关卡尚未解锁 !!", "此關卡尚未解鎖 !!"), 1, true,
+                "", false);
+            return;
+        }
+        OpenLockedLevel(levelId);
+        return;
+    }
+    PlayIfSoundOn(gButtonClickAudio);
+    StoreScrollPositionAndOpen(1);
+}
+
+void LevelGroupClickProgram::OpenLevelReplay() {
+    PlayIfSoundOn(gButtonClickAudio);
+    StoreScrollPositionAndOpen(2);
+}
+
+void LevelGroupClickProgram::StoreScrollPositionAndOpen(int pPlayStatus) {
+    if (SceneObject* view = GetEngine().Find("Scroll View"))
+        if (auto* scroll = view->Get<platform::ScrollRect>())
+            CommonLib::gLevelSceneScrollbarPosition = ScrollPositionOf(*scroll);
+    CommonLib::gLevelId = LevelId();
+    MainSceneLib::gPlayStatus = pPlayStatus;
+    StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+}
+
+void LevelLeaderboardDetailClickProgram::SubmitDetailScoreAndShowDetailLeaderboard() {
+    SceneObject* tile = Owner()->Parent();
+    auto* click = tile ? tile->Get<LevelGroupClickProgram>() : nullptr;
+    if (gMainProgram && click) gMainProgram->SubmitDetailScoreAndShowDetailLeaderboard(click->LevelId());
+}
+
+} // namespace game

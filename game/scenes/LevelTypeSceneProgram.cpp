@@ -1,0 +1,244 @@
+#include "game/scenes/LevelTypeSceneProgram.h"
+
+#include "game/db/SQLiteHelper.h"
+#include "game/scenes/SceneKit.h"
+#include "game/state/CommonLib.h"
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace game {
+
+using platform::Engine;
+using platform::SceneObject;
+
+namespace {
+constexpr const char* kTilePrefix = "LevelTypeGroup";
+
+// The level type a tile stands for, from its name ("LevelTypeGroup02" gives 2); -1 for another name.
+int TileLevelType(const SceneObject* pTile) {
+    if (!pTile) return -1;
+    const std::string& name = pTile->Name();
+    const size_t prefix = std::char_traits<char>::length(kTilePrefix);
+    if (name.size() <= prefix || name.compare(0, prefix, kTilePrefix) != 0) return -1;
+    try {
+        return std::stoi(name.substr(prefix));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+} // namespace
+
+void LevelTypeSceneProgram::Start() {
+    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
+    FindObjectsAndComponents();
+    InitialData();
+    InitialView();
+    // The banner stays hidden here: this scene has no banner of its own (hasAdsBanner is false).
+}
+
+void LevelTypeSceneProgram::OnDestroy() {}
+
+void LevelTypeSceneProgram::FindObjectsAndComponents() {
+    Engine& e = GetEngine();
+    gScrollViewContent = e.Find("Scroll View/Viewport/Content");
+    gLevelTypeGroupOriginal = e.Find("LevelTypeGroupOriginal");
+    gDialogProgram = e.Find("DialogProgramObj")->Get<LevelTypeAlertDialogProgram>();
+    gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
+    gTotalLevelPassTextComp = e.Find("TotalLevelCount/Number")->Get<platform::Text>();
+}
+
+void LevelTypeSceneProgram::InitialData() {
+    SQLiteHelper db;
+    gLevelTypeUnlockList.clear();
+    gScore.clear();
+    Cursor unlocked = db.SelectData("levelRecord", {"level_type", "sum(level_best_score) score_sum"},
+                                    "level_unlock = 1 group by level_type");
+    while (unlocked.Read()) {
+        const int type = unlocked.GetInt("level_type");
+        if (std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), type) !=
+            gLevelTypeUnlockList.end())
+            continue;
+        gLevelTypeUnlockList.push_back(type);
+        gScore.push_back(unlocked.GetInt("score_sum"));
+    }
+    unlocked.Close();
+    if (gLevelTypeUnlockList.empty()) {
+        gLevelTypeUnlockList.push_back(0);
+        gScore.push_back(0);
+    }
+    if (gLeaderboardId || gIsShowTotalBestScore) {
+        Cursor total = db.SelectData("levelRecord", {"sum(level_best_score) score_sum"}, "level_unlock = 1");
+        gTotalScore = 0; // a null sum (no unlocked level) counts as 0
+        while (total.Read()) gTotalScore = total.GetInt("score_sum");
+        total.Close();
+    }
+    gTotalLevelCount = CommonLib::GetLevelTotalNum();
+    Cursor passed = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
+    gTotalLevelPassCount = passed.Read() ? passed.GetInt("cnt") : 0;
+    passed.Close();
+    db.CloseDatabase();
+}
+
+void LevelTypeSceneProgram::InitialView() {
+    Engine& e = GetEngine();
+    CommonLib::ChangeBackground(e.MainCamera());
+    const platform::Color label = LabelColor();
+    if (auto* title = e.Find("Title")->Get<platform::Text>()) {
+        title->text = Lang("Game Type", "游戏类型", "遊戲類型");
+        title->color = label;
+    }
+    if (auto* barLabel = e.Find("TotalLevelCount/Text")->Get<platform::Text>()) {
+        barLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+        barLabel->color = label;
+    }
+    StartCoroutine(LevelPassAnim(gTotalLevelCount, gTotalLevelPassCount,
+                                 e.Find("TotalLevelCount")->LayoutSize().x, gTotalLevelPassImageTransformComp,
+                                 gTotalLevelPassTextComp));
+    CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
+                                         gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
+                                         gScrollViewSpaceLeftRight);
+
+    const int types = static_cast<int>(CommonLib::gLevelCount.size());
+    for (int i = 0; i < types; ++i) {
+        SceneObject& tile = gLevelTypeGroupOriginal->Clone(*gScrollViewContent);
+        tile.SetName(kTilePrefix + FormatPadded(i, 2));
+        tile.SetActive(true);
+        const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), i);
+        const int k =
+            found == gLevelTypeUnlockList.end() ? -1 : static_cast<int>(found - gLevelTypeUnlockList.begin());
+
+        if (gLevelTypeImagePath && i < static_cast<int>(gLevelTypeImagePath->size()))
+            tile.FindChild("Image")->Get<platform::Image>()->SetSprite((*gLevelTypeImagePath)[i]);
+        platform::Text* caption = tile.FindChild("Text")->Get<platform::Text>();
+        const int language = CommonLib::gIsChineseLanguage == 0   ? 0
+                             : CommonLib::gIsChineseLanguage == 1 ? 1
+                                                                  : 2;
+        if (gLevelTypeTextString && language < static_cast<int>(gLevelTypeTextString->size()) &&
+            i < static_cast<int>((*gLevelTypeTextString)[language].size()))
+            caption->text = (*gLevelTypeTextString)[language][i];
+        else
+            caption->text = FormatPadded(i + 1, 2);
+        caption->color = label;
+
+        platform::Text* score = tile.FindChild("Score")->Get<platform::Text>();
+        SceneObject* lock = tile.FindChild("Lock");
+        if (CommonLib::gLevelOneByOne && CommonLib::gLevelTypeOneByOne && k == -1) {
+            lock->SetActive(true);
+            score->text.clear();
+        } else {
+            lock->SetActive(false);
+            if (k == -1 || !gIsShowLevelBestScore || gScore[k] < 1) {
+                score->text.clear();
+            } else {
+                score->text = std::string(Lang("Best: ", "最佳: ", "最佳: ")) + FormatThousands(gScore[k]);
+                if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
+            }
+        }
+        SceneObject* detail = tile.FindChild("LeaderboardDetailButton");
+        detail->SetActive(gLeaderboardDetailId && i < static_cast<int>(gLeaderboardDetailId->size()));
+
+        if (auto* click = tile.Get<LevelTypeGroupClickProgram>())
+            tile.Get<platform::Button>()->AddClick([click] { click->OpenLevelType(); });
+        if (auto* detailClick = detail->Get<LevelTypeLeaderboardDetailClickProgram>())
+            detail->Get<platform::Button>()->AddClick(
+                [detailClick] { detailClick->SubmitDetailScoreAndShowDetailLeaderboard(); });
+    }
+    gScrollViewContent->DestroyChild(*gLevelTypeGroupOriginal);
+    gLevelTypeGroupOriginal = nullptr;
+
+    SceneObject* leaderboard = e.Find("LeaderboardButton");
+    if (gTotalScore <= 0 || (!gLeaderboardId && !gIsShowTotalBestScore)) {
+        leaderboard->SetActive(false);
+    } else {
+        leaderboard->SetActive(true);
+        leaderboard->FindChild("LeaderboardScore")->Get<platform::Text>()->text =
+            FormatThousands(gTotalScore);
+        if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
+    }
+
+    if (CommonLib::gLevelTypeSceneScrollbarPosition > 0)
+        if (platform::ScrollRect* view = ScrollView())
+            SetScrollPositionOf(*view, CommonLib::gLevelTypeSceneScrollbarPosition);
+}
+
+platform::ScrollRect* LevelTypeSceneProgram::ScrollView() const {
+    SceneObject* view = GetEngine().Find("Scroll View");
+    return view ? view->Get<platform::ScrollRect>() : nullptr;
+}
+
+void LevelTypeSceneProgram::Update() {
+    if (!GetEngine().GetInput().BackKeyDown()) return;
+    if (gDialogProgram->IsShown())
+        gDialogProgram->NoButtonProcess(nullptr);
+    else
+        ReturnToPreviousScene(nullptr);
+}
+
+void LevelTypeSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
+    if (CommonLib::gSoundEnableFlag && pAudioSound) {
+        pAudioSound->Play();
+        StartCoroutine(CommonLib::LoadSceneAsync("HomeScene", 0.2f));
+    } else {
+        GetEngine().LoadScene("HomeScene");
+    }
+}
+
+platform::Sequence LevelTypeSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
+                                                        platform::SceneObject* pRectTransform,
+                                                        platform::Text* pText) {
+    co_await FillLevelPassBar(pLevelCount, pLevelPass, pBarTotalWidth, pRectTransform, pText);
+}
+
+void LevelTypeSceneProgram::ShowInfo(const std::string& pMessage) {
+    gDialogProgram->Show(Lang("info", "讯 息", "訊 息"), pMessage, 1, true, "", false);
+}
+
+void LevelTypeSceneProgram::SubmitScoreAndShowLeaderboard() {
+    if (gTotalScore <= 0) {
+        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
+                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        return;
+    }
+    if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
+}
+
+void LevelTypeSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
+    const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), pIndex);
+    if (found == gLevelTypeUnlockList.end() || gScore[found - gLevelTypeUnlockList.begin()] <= 0) {
+        ShowInfo(Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
+                      "沒有分數，\n\n無法顯示全球排行榜 !!"));
+        return;
+    }
+    if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))
+        ShowLeaderboard(gScore[found - gLevelTypeUnlockList.begin()], (*gLeaderboardDetailId)[pIndex]);
+}
+
+// The game has no online leaderboard service.
+void LevelTypeSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
+
+void LevelTypeGroupClickProgram::OpenLevelType() {
+    SceneObject* tile = Owner();
+    SceneObject* lock = tile->FindChild("Lock");
+    if (lock && lock->ActiveSelf()) {
+        PlayIfSoundOn(gLockClickAudio);
+        gDialogProgram->Show(
+            Lang("info", "讯 息", "訊 息"),
+            Lang("This level type is not unlocked yet !!", "此游戏类型尚未解锁 !!", "此遊戲類型尚未解鎖 !!"),
+            1, true, "", false);
+        return;
+    }
+    PlayIfSoundOn(gButtonClickAudio);
+    if (platform::SceneObject* view = GetEngine().Find("Scroll View"))
+        if (auto* scroll = view->Get<platform::ScrollRect>())
+            CommonLib::gLevelTypeSceneScrollbarPosition = ScrollPositionOf(*scroll);
+    CommonLib::gLevelType = TileLevelType(tile);
+    StartCoroutine(CommonLib::LoadSceneAsync("LevelScene", 0.2f));
+}
+
+void LevelTypeLeaderboardDetailClickProgram::SubmitDetailScoreAndShowDetailLeaderboard() {
+    if (gMainProgram)
+        gMainProgram->SubmitDetailScoreAndShowDetailLeaderboard(TileLevelType(Owner()->Parent()));
+}
+
+} // namespace game

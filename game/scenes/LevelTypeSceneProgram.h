@@ -1,0 +1,117 @@
+#pragma once
+// The level-type chooser "LevelTypeScene": one tile per level type with its lock, and the progress
+// bar of the whole game. An open tile leads to the level chooser.
+
+#include "game/ui/DialogBaseProgram.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Components.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class LevelTypeSceneProgram;
+
+// The scene's dialog; its answers only close it.
+class LevelTypeAlertDialogProgram : public DialogBaseProgram {
+public:
+    LevelTypeSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
+
+    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
+    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
+              bool pShowPanelBackground, const std::string& pDialogWhich = "",
+              bool pShowLoadingImage = false) override {
+        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
+                                pShowLoadingImage);
+    }
+    void Hide() override { DialogBaseProgram::Hide(); }
+    void OkButtonProcess(platform::AudioSource* pAudio) override {
+        DialogBaseProgram::OkButtonProcess(pAudio);
+    }
+    void YesButtonProcess(platform::AudioSource* pAudio) override {
+        DialogBaseProgram::YesButtonProcess(pAudio);
+    }
+    void NoButtonProcess(platform::AudioSource* pAudio) override {
+        DialogBaseProgram::NoButtonProcess(pAudio);
+    }
+};
+
+class LevelTypeSceneProgram : public platform::Behaviour {
+public:
+    // Settings, fixed at construction.
+    bool hasAdsBanner = false;
+    std::optional<std::vector<std::vector<std::string>>> gLevelTypeTextString =
+        std::vector<std::vector<std::string>>{{"Normal", "Obstacles", "Swap Type 1", "Swap Type 2"},
+                                              {"普通区", "障碍区", "两侧交换区", "同栏列交换区"},
+                                              {"普通區", "障礙區", "兩側交換區", "同欄列交換區"}};
+    std::optional<std::vector<std::string>> gLevelTypeImagePath =
+        std::vector<std::string>{"LevelScene/game_type_normal", "MainScene/sign-3228713_960_720",
+                                 "MainScene/switch_left_right", "MainScene/transform_left_right"};
+    std::optional<std::string> gLeaderboardId;
+    std::optional<std::vector<std::string>> gLeaderboardDetailId;
+    bool gIsShowTotalBestScore = false;
+    bool gIsShowLevelBestScore = false;
+    std::string gScrollViewItemAutoAdjust = "ColumnCnt";
+    bool gScrollViewItemSpaceWidthAufoAdjust = true;
+    int gScrollViewSpaceBetweenMin = 30;
+    int gScrollViewSpaceLeftRight = 20;
+    int gTargetFrameRate = -1;
+
+    // Working state.
+    platform::SceneObject* gScrollViewContent = nullptr;
+    platform::SceneObject* gLevelTypeGroupOriginal = nullptr;
+    LevelTypeAlertDialogProgram* gDialogProgram = nullptr;
+    platform::SceneObject* gTotalLevelPassImageTransformComp = nullptr;
+    platform::Text* gTotalLevelPassTextComp = nullptr;
+    std::vector<int> gLevelTypeUnlockList;
+    std::vector<int> gScore;
+    int gTotalScore = -1;
+    int gTotalLevelCount = 0;
+    int gTotalLevelPassCount = 0;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void FindObjectsAndComponents();
+    void InitialData();
+    void InitialView();
+    void ReturnToPreviousScene(platform::AudioSource* pAudioSound);
+    platform::Sequence LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
+                                     platform::SceneObject* pRectTransform, platform::Text* pText);
+    void SubmitScoreAndShowLeaderboard();
+    void SubmitDetailScoreAndShowDetailLeaderboard(int pIndex);
+    void ShowLeaderboard(int pSubmitScore, const std::string& pLeaderboardId);
+
+    // The "info" dialog with one OK button.
+    void ShowInfo(const std::string& pMessage);
+    platform::ScrollRect* ScrollView() const;
+};
+
+// On each tile: a touch opens the level type or explains its lock.
+class LevelTypeGroupClickProgram : public platform::Behaviour {
+public:
+    LevelTypeAlertDialogProgram* gDialogProgram = nullptr;
+    platform::AudioSource* gButtonClickAudio = nullptr;
+    platform::AudioSource* gLockClickAudio = nullptr;
+
+    // Tiles are cloned from the template: each copy gets its own program with the same wiring.
+    std::unique_ptr<platform::Component> Clone() const override {
+        return std::make_unique<LevelTypeGroupClickProgram>(*this);
+    }
+    void OpenLevelType();
+};
+
+// On each tile's leaderboard button.
+class LevelTypeLeaderboardDetailClickProgram : public platform::Behaviour {
+public:
+    LevelTypeSceneProgram* gMainProgram = nullptr;
+    std::unique_ptr<platform::Component> Clone() const override {
+        return std::make_unique<LevelTypeLeaderboardDetailClickProgram>(*this);
+    }
+    void SubmitDetailScoreAndShowDetailLeaderboard();
+};
+
+} // namespace game

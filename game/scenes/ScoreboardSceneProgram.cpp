@@ -1,0 +1,362 @@
+#include "game/scenes/ScoreboardSceneProgram.h"
+
+#include "game/db/SQLiteHelper.h"
+#include "game/play/MainSceneBaseProgram.h"
+#include "game/scenes/SceneKit.h"
+#include "game/state/CommonLib.h"
+#include "game/state/ScoreboardSceneLib.h"
+#include "platform/engine/Engine.h"
+
+#include <cmath>
+#include <random>
+
+namespace game {
+
+using platform::Engine;
+using platform::SceneObject;
+
+namespace {
+platform::Text* TextOf(SceneObject* pObject) {
+    return pObject ? pObject->Get<platform::Text>() : nullptr;
+}
+
+void SetLabel(SceneObject* pObject, const std::string& pText) {
+    if (platform::Text* t = TextOf(pObject)) {
+        t->text = pText;
+        if (CommonLib::gIsBackgroundDeep) t->color = {1, 1, 1, 1};
+    }
+}
+
+std::string N(int pValue) {
+    return std::to_string(pValue);
+}
+} // namespace
+
+bool ScoreboardSceneProgram::IsGamePassed() {
+    return CommonLib::gOpenNextLevelMiniScore >= 0
+               ? CommonLib::gLevelCurrentScore >= CommonLib::gOpenNextLevelMiniScore
+               : CommonLib::gCustomConditionPassFlag;
+}
+
+ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() {
+    const int S = CommonLib::gLevelGameOverSuccessCnt;
+    const int M = ScoreboardSceneLib::gSuccessCntForGetMoreStars;
+    const int N = ScoreboardSceneLib::gSuccessCntForGetOneStar;
+    if (!IsGamePassed()) return {};
+    if (M == -1 || (S > 0 && S <= M)) {
+        const int A = ScoreboardSceneLib::gAddOneStarScore;
+        if (A > 0) return {CommonLib::gLevelCurrentScore / A, ""};
+        if (A == -1) return {ScoreboardSceneLib::gAddCustomStars, ""};
+        return {1, ""};
+    }
+    if (N == -1 || S <= N)
+        return {1,
+                Lang(("In " + game::N(M + 1) + " ~ " + game::N(N) + " pass of each level:\nOne star").c_str(),
+                     ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次过关: 得一颗星").c_str(),
+                     ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次過關: 得一顆星").c_str())};
+    return {0, Lang(("Over " + game::N(N + 1) + " pass of each level:\nNone star").c_str(),
+                    ("第 " + game::N(N + 1) + " 次过关以后: 没有星星").c_str(),
+                    ("第 " + game::N(N + 1) + " 次過關以後: 沒有星星").c_str())};
+}
+
+std::string ScoreboardSceneProgram::BackSceneName() {
+    return MainSceneBaseProgram::PreviousSceneName();
+}
+
+int ScoreboardSceneProgram::DrawnRewardStars() const {
+    const auto& amounts = ScoreboardSceneLib::gRewardAddStarNum;
+    if (gRewardAddStarIndex < 0 || gRewardAddStarIndex >= static_cast<int>(amounts.size())) return 0;
+    return amounts[gRewardAddStarIndex];
+}
+
+void ScoreboardSceneProgram::Start() {
+    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
+    FindObjectsAndComponents();
+    InitialData();
+    InitialView();
+    // The banner is always hidden on the scoreboard; it is shown only in the game scene.
+    if (adRewardUnitId) InitAdmobRewardAds();
+}
+
+void ScoreboardSceneProgram::OnDestroy() {}
+
+void ScoreboardSceneProgram::FindObjectsAndComponents() {
+    Engine& e = GetEngine();
+    gBackImage = e.Find("BackImage");
+    gRetryImage = e.Find("RetryImage");
+    gNextImage = e.Find("NextImage");
+    gRewardImage = e.Find("RewardImage");
+    gRewardSunLightImage = e.Find("RewardSunLightImage");
+    gLeaderboardImage = e.Find("LeaderboardImage");
+    gRewardDescText = e.Find("RewardDescText");
+    gStarNumText = TextOf(e.Find("star_info_bar/star_num"));
+    if (SceneObject* click = e.Find("ButtonClickSound"))
+        gButtonClickAudio = click->Get<platform::AudioSource>();
+    gParticleLiberate05 = e.Find("Liberate_05 Fairydust");
+    gParticleFirework = e.Find("Fireworks");
+    gDialogProgram = e.Find("DialogProgramObj")->Get<ScoreboardAlertDialogProgram>();
+}
+
+void ScoreboardSceneProgram::InitialData() {
+    gStarOldNum = CommonLib::gStarNum;
+    const StarAward award = AwardStars();
+    if (!award.line.empty()) {
+        SetLabel(GetEngine().Find("NextLevelConditionText"), award.line);
+        gIsShowConditionText = true;
+    }
+    gRewardCurrentTimes = 0;
+    ScoreboardSceneLib::gRewardCurrentTimesForUnlock = 0;
+
+    // The stars are stored before anything is shown: leaving at once keeps them.
+    SQLiteHelper db;
+    if (award.stars > 0) {
+        CommonLib::gStarNum += award.stars;
+        db.WriteAssetRecord(0, CommonLib::gStarNum);
+    }
+    gIsThisLevelRetry = true;
+    Cursor current =
+        db.SelectData("levelRecord", {"level_unlock"}, "game_level_id = " + N(CommonLib::gLevelId));
+    while (current.Read()) gIsThisLevelRetry = current.GetInt("level_unlock") == 1;
+    current.Close();
+    gNextLevelUnlockStatus = 0;
+    Cursor next =
+        db.SelectData("levelRecord", {"level_unlock"}, "game_level_id = " + N(CommonLib::gLevelId + 1));
+    while (next.Read()) gNextLevelUnlockStatus = next.GetInt("level_unlock");
+    next.Close();
+    db.CloseDatabase();
+
+    platform::RandomSource& random = GetEngine().Random();
+    random.Seed(std::random_device{}());
+    const bool newPlayerOrBest =
+        CommonLib::gGamePlayTimes < 4 ||
+        (CommonLib::gLevelCurrentScore > 0 && CommonLib::gLevelCurrentScore == CommonLib::gLevelBestScore);
+    gRewardAddStarIndex = random.Range(newPlayerOrBest ? 1 : 0, 4);
+    gInputButtonType = CommonLib::gInputButtonType != 0 ? CommonLib::gInputButtonType : random.Range(1, 6);
+}
+
+void ScoreboardSceneProgram::InitialView() {
+    Engine& e = GetEngine();
+    CommonLib::ChangeBackground(e.MainCamera());
+    SetSceneIconImage();
+    CommonLib::ScrollViewItemsAutoAdjust("Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+
+    const auto& counts = CommonLib::gLevelCount;
+    const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
+    SetLabel(e.Find("BackDescText"), oneLevelOnly ? Lang("Home", "开始画面", "開始畫面")
+                                     : counts.size() > 1 || CommonLib::gLevelOneByOne
+                                         ? Lang("Level", "关卡画面", "關卡畫面")
+                                         : Lang("Game Type", "游戏类型", "遊戲類型"));
+
+    const bool passed = IsGamePassed();
+    const int levelEnd = !CommonLib::gLevelOneByOne || CommonLib::gLevelTypeOneByOne
+                             ? CommonLib::GetLevelTotalNum()
+                             : CommonLib::GetLevelTypeEndLevelId(CommonLib::gLevelType) + 1;
+    // Beyond the end as well as at it: there is no level after the last.
+    if (!CommonLib::gLevelOneByOne || !passed || CommonLib::gLevelId + 1 >= levelEnd ||
+        gNextLevelUnlockStatus == -1) {
+        gNextImage->SetActive(false);
+    } else {
+        SetLabel(e.Find("NextDescText"), Lang("Next Level", "下一关卡", "下一關卡"));
+    }
+
+    if (gRewardMaxTimes < 1) {
+        gRewardImage->SetActive(false);
+        gRewardSunLightImage->SetActive(false);
+    } else {
+        SetLabel(gRewardDescText, Lang("Star +", "星星+", "星星+") + N(DrawnRewardStars()));
+    }
+
+    if (gLeaderboardId)
+        SetLabel(e.Find("LeaderboardDescText"), Lang("Leaderboard", "全球排行榜", "全球排行榜"));
+    else
+        gLeaderboardImage->SetActive(false);
+
+    if (gIsThisLevelRetry)
+        SetLabel(e.Find("RetryDescText"), Lang("Play Again", "再玩一次", "再玩一次"));
+    else
+        gRetryImage->SetActive(false);
+
+    TextOf(e.Find("CurrentScore"))->text = N(CommonLib::gLevelCurrentScore);
+
+    SceneObject* condition = e.Find("NextLevelConditionText");
+    if (levelEnd > 1 && CommonLib::gLevelOneByOne && CommonLib::gLevelId + 1 < levelEnd &&
+        gNextLevelUnlockStatus == 0 && !passed) {
+        std::string line = CommonLib::gOpenNextLevelMiniScore >= 0
+                               ? Lang("Next Level: Score >= ", "过关条件：分数 >= ", "過關條件：分數 >= ") +
+                                     N(CommonLib::gOpenNextLevelMiniScore)
+                               : Lang("Next Level: Custom Condition XXX", "过关条件：\n自订过关条件 XXX",
+                                      "過關條件：\n自訂過關條件 XXX");
+        if (!gIsThisLevelRetry)
+            line += Lang("\n【The level has been locked\nbecause it failed ", "\n【因闯关失败 ",
+                         "\n【因闖關失敗 ") +
+                    N(CommonLib::gAgainLockOnFailureCnt) +
+                    Lang(" times】", " 次, 所以关卡已被锁住】", " 次, 所以關卡已被鎖住】");
+        SetLabel(condition, line);
+        condition->SetActive(true);
+    } else if (!gIsShowConditionText) {
+        condition->SetActive(false);
+    }
+
+    SceneObject* top = e.Find("TopScore");
+    if (gIsShowTopText) {
+        TextOf(top)->text = !passed ? Lang("Failure", "闯关失败", "闖關失敗")
+                            : CommonLib::gLevelCurrentScore == CommonLib::gLevelBestScore
+                                ? Lang("Best", "最 佳", "最 佳")
+                                : Lang("Best: ", "最佳: ", "最佳: ") + N(CommonLib::gLevelBestScore);
+    } else {
+        top->SetActive(false);
+    }
+
+    if (gRewardMaxTimes != 0 || ScoreboardSceneLib::gAddOneStarScore != 0) {
+        if (gStarNumText) gStarNumText->text = N(gStarOldNum);
+    } else {
+        e.Find("star_info_bar")->SetActive(false);
+    }
+    PartileProcess();
+}
+
+void ScoreboardSceneProgram::SetSceneIconImage() {
+    std::string suffix;
+    switch (gInputButtonType) {
+    case 2:
+        suffix = "_ring";
+        break;
+    case 3:
+        suffix = "_paper";
+        break;
+    case 4:
+        suffix = "_sticky";
+        break;
+    case 5:
+        suffix = "_paint";
+        break;
+    default:
+        return; // the circle skin is the scene's own
+    }
+    const auto& counts = CommonLib::gLevelCount;
+    const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
+    const struct {
+        SceneObject* button;
+        std::string key;
+    } icons[] = {
+        {gBackImage,
+         std::string("ScoreboardScene/") + (oneLevelOnly ? "home_button" : "level_button") + suffix},
+        {gRetryImage, "ScoreboardScene/retry_button" + suffix},
+        {gNextImage, "ScoreboardScene/next_button" + suffix},
+        {gRewardImage, "ScoreboardScene/filmklappe" + suffix},
+        {gLeaderboardImage, "ScoreboardScene/leaderboard_button" + suffix},
+    };
+    for (const auto& icon : icons)
+        if (SceneObject* image = icon.button ? icon.button->FindChild("Image") : nullptr)
+            if (auto* img = image->Get<platform::Image>()) img->SetSprite(icon.key);
+}
+
+void ScoreboardSceneProgram::PartileProcess() {
+    if (SceneObject* laser = GetEngine().Find("LaserSound"))
+        PlayIfSoundOn(laser->Get<platform::AudioSource>());
+    if (CommonLib::gLevelCurrentScore > 0 && IsGamePassed()) {
+        int effect = CommonLib::gTopScoreEffectType;
+        if (effect == 0) {
+            platform::RandomSource& random = GetEngine().Random();
+            random.Seed(std::random_device{}());
+            effect = random.Range(1, 3);
+        }
+        if (effect == 1) {
+            gParticleFirework->SetActive(false);
+            PlayCelebration(gParticleLiberate05);
+        } else {
+            gParticleLiberate05->SetActive(false);
+            PlayCelebration(gParticleFirework);
+        }
+    } else {
+        gParticleLiberate05->SetActive(false);
+        gParticleFirework->SetActive(false);
+    }
+    if (gStarOldNum < CommonLib::gStarNum) StartCoroutine(StarAddAnimation(""));
+}
+
+void ScoreboardSceneProgram::PlayCelebration(SceneObject* pEffect) {
+    pEffect->SetActive(true);
+    // The effect is a group of emitters; each burst plays with its object.
+    pEffect->ForEach([](SceneObject& o) {
+        if (auto* particles = o.Get<platform::ParticleEffect>()) particles->Play();
+    });
+}
+
+platform::Sequence ScoreboardSceneProgram::StarAddAnimation(std::string /*pProcessAfterAnimation*/) {
+    if (gRewardMaxTimes == 0 && ScoreboardSceneLib::gAddOneStarScore == 0) {
+        co_await platform::NextFrame();
+        co_return;
+    }
+    const int gain = CommonLib::gStarNum - gStarOldNum;
+    const int step = gain > 8 ? std::max(1, static_cast<int>(std::nearbyint(gain * 0.125))) : 1;
+    int i = gStarOldNum;
+    while (i <= CommonLib::gStarNum) {
+        co_await platform::NextFrame();
+        if (gStarNumText) gStarNumText->text = N(i);
+        i += step;
+    }
+    if (gStarNumText) gStarNumText->text = N(CommonLib::gStarNum);
+}
+
+void ScoreboardSceneProgram::Update() {
+    if (!GetEngine().GetInput().BackKeyDown()) return;
+    if (gDialogProgram->IsShown())
+        gDialogProgram->NoButtonProcess(nullptr);
+    else
+        GetEngine().LoadScene(BackSceneName());
+}
+
+void ScoreboardSceneProgram::HomeOrBackGotoProcess() {
+    PlayIfSoundOn(gButtonClickAudio);
+    StartCoroutine(CommonLib::LoadSceneAsync(BackSceneName(), 0.2f));
+}
+
+void ScoreboardSceneProgram::RetryProcess() {
+    PlayIfSoundOn(gButtonClickAudio);
+    StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+}
+
+void ScoreboardSceneProgram::NextLevelProcess() {
+    PlayIfSoundOn(gButtonClickAudio);
+    CommonLib::gLevelId += 1;
+    if (CommonLib::gLevelId > CommonLib::GetLevelTypeEndLevelId(CommonLib::gLevelType))
+        CommonLib::gLevelType += 1;
+    StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+}
+
+void ScoreboardSceneProgram::ShowInfoDialog(const std::string& pMessage) {
+    gDialogProgram->Show(Lang("info", "讯 息", "訊 息"), pMessage, 1, true, "", false);
+}
+
+void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
+    PlayIfSoundOn(gButtonClickAudio);
+    if (pAdMobRewardType != 0) {
+        ShowAdmobRewardAds(1);
+        return;
+    }
+    const std::string R = N(DrawnRewardStars());
+    gDialogProgram->Show(Lang("Add Stars", "增加星星数", "增加星星數"),
+                         Lang(("Do you watch ads to get " + R + " stars ?").c_str(),
+                              ("是否「看广告」来获得 " + R + " 颗星星数？").c_str(),
+                              ("是否「看廣告」來獲得 " + R + " 顆星星數？").c_str()),
+                         2, true, "star_reward", false);
+}
+
+void ScoreboardSceneProgram::ShowLeaderboardProcess() {
+    PlayIfSoundOn(gButtonClickAudio);
+    if (CommonLib::gLevelCurrentScore <= 0)
+        ShowInfoDialog(Lang("The zero score can not show leaderboard !!",
+                            "分数等于 0，\n\n无法显示全球排行榜 !!",
+                            "分數等於 0，\n\n無法顯示全球排行榜 !!"));
+}
+
+// The game has no online leaderboard service.
+void ScoreboardSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
+
+void ScoreboardAlertDialogProgram::YesButtonProcess(platform::AudioSource* pButtonClickAudio) {
+    DialogBaseProgram::YesButtonProcess(pButtonClickAudio);
+    if (gDialogWhich == "star_reward" && gMainProgram) gMainProgram->ShowAdmobRewardAds(0);
+}
+
+} // namespace game

@@ -1,0 +1,125 @@
+#pragma once
+// The scoreboard "ScoreboardScene": the result of the game just ended, the stars it earned (written
+// before anything is shown), a celebration for a passed level, and the ways on: back to the list,
+// play again, next level, stars for a rewarded video.
+
+#include "game/ui/DialogBaseProgram.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Components.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class ScoreboardSceneProgram;
+
+// The scene's dialog; Yes on "star_reward" starts the video.
+class ScoreboardAlertDialogProgram : public DialogBaseProgram {
+public:
+    ScoreboardSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
+
+    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
+    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
+              bool pShowPanelBackground, const std::string& pDialogWhich = "",
+              bool pShowLoadingImage = false) override {
+        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
+                                pShowLoadingImage);
+    }
+    void Hide() override { DialogBaseProgram::Hide(); }
+    void OkButtonProcess(platform::AudioSource* pAudio) override {
+        DialogBaseProgram::OkButtonProcess(pAudio);
+    }
+    void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
+    void NoButtonProcess(platform::AudioSource* pAudio) override {
+        DialogBaseProgram::NoButtonProcess(pAudio);
+    }
+};
+
+class ScoreboardSceneProgram : public platform::Behaviour {
+public:
+    // Settings, fixed at construction.
+    std::optional<std::string> adRewardUnitId = std::string("rewarded-stars");
+    int gRewardMaxTimes = 1;
+    std::optional<std::string> gLeaderboardId;
+    bool gIsShowTopText = true;
+    int gTargetFrameRate = -1;
+
+    // Working state.
+    platform::SceneObject* gBackImage = nullptr;
+    platform::SceneObject* gRetryImage = nullptr;
+    platform::SceneObject* gNextImage = nullptr;
+    platform::SceneObject* gRewardImage = nullptr;
+    platform::SceneObject* gRewardSunLightImage = nullptr;
+    platform::SceneObject* gLeaderboardImage = nullptr;
+    platform::SceneObject* gRewardDescText = nullptr;
+    platform::Text* gStarNumText = nullptr;
+    platform::AudioSource* gButtonClickAudio = nullptr;
+    platform::SceneObject* gParticleLiberate05 = nullptr;
+    platform::SceneObject* gParticleFirework = nullptr;
+    ScoreboardAlertDialogProgram* gDialogProgram = nullptr;
+    int gStarOldNum = 0;
+    int gRewardAddStarIndex = 0;
+    int gRewardCurrentTimes = 0;
+    bool gIsThisLevelRetry = true;
+    int gNextLevelUnlockStatus = 0;
+    int gInputButtonType = 1;
+    bool gIsShowConditionText = false;
+    int gAdMobRewardType = 0;
+    double gAdMobRewardNum = 0;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void FindObjectsAndComponents();
+    void InitialData();
+    void InitialView();
+    void SetSceneIconImage();
+    void PartileProcess();
+    platform::Sequence StarAddAnimation(std::string pProcessAfterAnimation);
+
+    void HomeOrBackGotoProcess();
+    void RetryProcess();
+    void NextLevelProcess();
+    void ShowAdmobRewardAdsProcess(int pAdMobRewardType);
+    void ShowLeaderboardProcess();
+    // The star-rules help; a touch on the star bar.
+    void StarInfoBarHelp();
+    void ShowLeaderboard(int pSubmitScore, const std::string& pLeaderboardId);
+
+    // The rewarded video for stars.
+    void InitAdmobRewardAds();
+    void ShowAdmobRewardAds(int pAdMobRewardType);
+    void AfterRewardViewedProcess();
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& pMessage);
+    void HandleRewardBasedVideoOpened() {}
+    void HandleRewardBasedVideoStarted() {}
+    void HandleRewardBasedVideoCompleted();
+    void HandleRewardBasedVideoRewarded(const std::string& pType, double pAmount);
+    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLeftApplication() {}
+
+    // Whether the game just ended counts as passed (by score, or by its own condition).
+    static bool IsGamePassed();
+    // The stars the star rules give this game, and the line that explains them ("" for none).
+    struct StarAward {
+        int stars = 0;
+        std::string line;
+    };
+    static StarAward AwardStars();
+    // The scene the back button and the back key lead to.
+    static std::string BackSceneName();
+    int DrawnRewardStars() const;
+
+private:
+    void ShowInfoDialog(const std::string& pMessage);
+    void PlayCelebration(platform::SceneObject* pEffect);
+    // The advertising service's side of the video: whether one is loaded, show it, ask for one.
+    bool RewardedVideoLoaded() const;
+    void ShowRewardedVideo();
+    void RequestRewardedVideo();
+};
+
+} // namespace game

@@ -1,0 +1,175 @@
+#include "platform/ads/RewardedVideo.h"
+
+#include "platform/ads/AdHost.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/device/Log.h"
+#include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+void ThrowOnBridgeFault() {
+    if (const auto& fault = AdNetwork().bridgeFault) throw AdBridgeError(*fault);
+}
+
+std::string CountdownText(int language, int seconds) {
+    const std::string n = std::to_string(seconds);
+    switch (language) {
+    case 0:
+        return "Reward in " + n + " s";
+    case 1:
+        return n + " 秒后获得奖励";
+    default:
+        return n + " 秒後獲得獎勵";
+    }
+}
+
+std::string EarnedText(int language) {
+    switch (language) {
+    case 0:
+        return "Reward earned";
+    case 1:
+        return "已获得奖励";
+    default:
+        return "已獲得獎勵";
+    }
+}
+
+} // namespace
+
+RewardedVideo& RewardedVideo::Shared() {
+    static RewardedVideo video;
+    return video;
+}
+
+RewardedVideo& RewardedVideo::Instance() {
+    ThrowOnBridgeFault();
+    return Shared();
+}
+
+void RewardedVideo::LoadAd(const AdRequest& request, const std::string& adUnitId) {
+    ThrowOnBridgeFault();
+    if (state_ != State::Idle) {
+        Log("rewarded video: a video is already loading, loaded or showing; load of \"" + adUnitId +
+            "\" ignored");
+        return;
+    }
+    AdHost& host = AdHost::Get();
+    state_ = State::Loading;
+    lastRequest_ = request;
+    lastAdUnitId_ = adUnitId;
+    const unsigned long long load = ++loadCount_;
+    host.After(AdNetwork().loadDelaySeconds, [this, load] { FinishLoad(load); });
+}
+
+void RewardedVideo::FinishLoad(unsigned long long load) {
+    if (load != loadCount_ || state_ != State::Loading) return;
+    const AdNetworkSettings& net = AdNetwork();
+    if (net.mode == AdNetworkMode::Online) {
+        state_ = State::Loaded;
+        Loaded.Raise(*this, {});
+        return;
+    }
+    state_ = State::Idle;
+    const std::string message = net.mode == AdNetworkMode::Offline ? "Network Error" : net.failMessage;
+    FailedToLoad.Raise(*this, {message});
+}
+
+void RewardedVideo::Show() {
+    ThrowOnBridgeFault();
+    if (state_ != State::Loaded) {
+        Log("rewarded video: Show without a loaded video ignored");
+        return;
+    }
+    AdHost& host = AdHost::Get();
+    state_ = State::Showing;
+    completed_ = false;
+    const unsigned long long show = ++showCount_;
+    SceneObject& overlay = host.Overlay();
+    overlay.SetAsLastSibling();
+    overlay.SetActive(true);
+    secondsLeft_ = AdNetwork().videoSeconds;
+    endsAt_ = host.GetEngine().Time() + secondsLeft_;
+    UpdateOverlay();
+    host.Post([this] { Opening.Raise(*this, {}); });
+    host.Post([this] { Started.Raise(*this, {}); });
+    host.StartCoroutine(Countdown(show));
+}
+
+Sequence RewardedVideo::Countdown(unsigned long long show) {
+    AdHost* host = AdHost::Existing();
+    while (host && show == showCount_ && state_ == State::Showing) {
+        secondsLeft_ = std::max(0.0, endsAt_ - host->GetEngine().Time());
+        if (secondsLeft_ <= 1e-9) {
+            secondsLeft_ = 0;
+            completed_ = true;
+            UpdateOverlay();
+            const AdReward reward{AdNetwork().rewardType, AdNetwork().rewardAmount};
+            host->Post([this] { Completed.Raise(*this, {}); });
+            host->Post([this, reward] { Rewarded.Raise(*this, reward); });
+            co_return;
+        }
+        UpdateOverlay();
+        co_await NextFrame();
+    }
+}
+
+void RewardedVideo::UpdateOverlay() {
+    AdHost* host = AdHost::Existing();
+    if (!host) return;
+    SceneObject& overlay = host->Overlay();
+    const double total = std::max(1e-6, AdNetwork().videoSeconds);
+    const float watched =
+        completed_ ? 1.0f : static_cast<float>(std::clamp(1.0 - secondsLeft_ / total, 0.0, 1.0));
+    if (SceneObject* bar = overlay.Find("Progress/Bar")) bar->SetSize({1000 * watched, 18});
+    if (SceneObject* text = overlay.FindChild("Countdown"))
+        text->Get<Text>()->text =
+            completed_ ? EarnedText(controlsLanguage_)
+                       : CountdownText(controlsLanguage_, static_cast<int>(std::ceil(secondsLeft_ - 1e-9)));
+}
+
+void RewardedVideo::Close() {
+    if (state_ != State::Showing) return;
+    state_ = State::Idle;
+    ++showCount_; // ends the countdown
+    if (AdHost* host = AdHost::Existing()) {
+        host->Overlay().SetActive(false);
+        host->Post([this] { Closed.Raise(*this, {}); });
+    }
+}
+
+bool RewardedVideo::TakeBackKey() {
+    if (state_ != State::Showing) return false;
+    Close();
+    return true;
+}
+
+void RewardedVideo::Forget() {
+    state_ = State::Idle;
+    ++loadCount_;
+    ++showCount_;
+    secondsLeft_ = 0;
+    completed_ = false;
+}
+
+void RewardedVideo::ClearAll() {
+    Forget();
+    Loaded.Clear();
+    FailedToLoad.Clear();
+    Opening.Clear();
+    Started.Clear();
+    Completed.Clear();
+    Rewarded.Clear();
+    Closed.Clear();
+    LeftApplication.Clear();
+    lastRequest_ = {};
+    lastAdUnitId_.clear();
+    controlsLanguage_ = 0;
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+// Texture ownership in the software renderer: what a renderer holds stays flat over many scene loads
+// and over an hour of a timer text that changes every second; a run-time picture's texture goes with
+// the last sprite that shows it.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using namespace platform;
+
+class Clock : public Behaviour {
+public:
+    void Update() override {
+        const int seconds = static_cast<int>(GetEngine().Time());
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60 % 60, seconds % 60);
+        Owner()->Get<Text>()->text = buf;
+    }
+};
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void MakeEngine(double frameSeconds) {
+        EngineConfig config;
+        config.fixedDelta = frameSeconds;
+        assets_ = std::make_unique<AssetStore>(GRIDSLIDE_ASSETS_DIR);
+        engine_ = std::make_unique<Engine>(MakeSdlRenderer(nullptr, 108, 192, *assets_, FindDefaultFont()),
+                                           std::make_unique<SilentAudio>(), *assets_, config);
+    }
+    RendererCacheSizes Sizes() { return engine_->GetRenderer().CacheSizes(); }
+    static SceneObject& Fill(SceneObject& parent, const std::string& name) {
+        SceneObject& o = parent.AddChild(name);
+        o.Rect().anchorMin = {0, 0};
+        o.Rect().anchorMax = {1, 1};
+        o.Rect().sizeDelta = {0, 0};
+        return o;
+    }
+    static std::shared_ptr<const PixelImage> Picture() {
+        return std::make_shared<const PixelImage>(PixelImage{2, 2, std::vector<std::uint8_t>(16, 200)});
+    }
+
+    std::unique_ptr<AssetStore> assets_; // the renderer refers to it
+    std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(TextureCacheTest, AHundredSceneLoadsKeepTheSameTextures) {
+    MakeEngine(1.0 / 60);
+    int load = 0;
+    engine_->RegisterScene("S", [&load](Engine&, SceneObject& root) {
+        Fill(root, "Frame").Add<Image>().SetSprite("MainScene/button_frame");
+        Fill(root, "Title").Add<Text>().text = "Level " + std::to_string(load);
+        Fill(root, "Screenshot").Add<Image>().sprite = Sprite{"", Picture()}; // a fresh picture each load
+    });
+    RendererCacheSizes afterFirst;
+    for (load = 0; load < 100; ++load) {
+        ASSERT_TRUE(engine_->LoadSceneNow("S"));
+        engine_->RunFrame();
+        if (load == 0) afterFirst = Sizes();
+        EXPECT_EQ(Sizes().assetTextures, afterFirst.assetTextures) << load;
+        EXPECT_EQ(Sizes().pictureTextures, 1u) << load;
+        EXPECT_EQ(Sizes().textTextures, 1u) << load;
+    }
+    EXPECT_EQ(afterFirst.assetTextures, 1u);
+}
+
+TEST_F(TextureCacheTest, ATimerTextChangingEverySecondForAnHourStaysBounded) {
+    MakeEngine(1.0); // one frame a second of game time
+    engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
+        SceneObject& timer = Fill(root, "Timer");
+        timer.Add<Text>();
+        timer.Add<Clock>();
+    });
+    ASSERT_TRUE(engine_->LoadSceneNow("S"));
+    size_t most = 0;
+    for (int second = 0; second < 3600; ++second) {
+        engine_->RunFrame();
+        most = std::max(most, Sizes().textTextures);
+    }
+    EXPECT_EQ(engine_->Find("Timer")->Get<Text>()->text, "00:00"); // an hour later the clock wraps round
+    EXPECT_GT(most, 100u);  // the cache does keep recent texts
+    EXPECT_LE(most, 256u);  // but no more than its bound, of 3600 different ones
+}
+
+TEST_F(TextureCacheTest, APictureTextureGoesWithTheLastSpriteShowingIt) {
+    MakeEngine(1.0 / 60);
+    engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
+        auto picture = Picture();
+        Fill(root, "A").Add<Image>().sprite = Sprite{"", picture};
+        Fill(root, "B").Add<Image>().sprite = Sprite{"", picture};
+    });
+    ASSERT_TRUE(engine_->LoadSceneNow("S"));
+    engine_->RunFrame();
+    EXPECT_EQ(Sizes().pictureTextures, 1u); // one texture for the one picture both show
+    engine_->Find("A")->Get<Image>()->sprite = {};
+    engine_->RunFrame();
+    EXPECT_EQ(Sizes().pictureTextures, 1u);
+    engine_->Find("B")->Get<Image>()->sprite = {};
+    engine_->RunFrame();
+    EXPECT_EQ(Sizes().pictureTextures, 0u);
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The scoreboard after a game: the stars the rules give (stored before anything is shown), the lines
+// that explain them, which ways on are offered, the star count-up, the celebration and the video.
+#include "game/db/SQLiteHelper.h"
+#include "game/scenes/ScoreboardSceneProgram.h"
+#include "game/state/CommonLib.h"
+#include "game/state/ScoreboardSceneLib.h"
+#include "tests/play/PlayTestSupport.h"
+#include "tests/support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using game::CommonLib;
+using testing_support::ReadOne;
+
+class ScoreboardTest : public testing_support::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        CommonLib::gIsChineseLanguage = 0;
+        game::SQLiteHelper first; // the first opening of a run creates the tables
+        first.CloseDatabase();
+        CommonLib::gGamePlayTimes = 10;
+    }
+    // The shared state a game of `pLevelId` hands over, and the rows it wrote.
+    void EndGame(int pLevelId, int pScore, int pBest, int pPasses) {
+        CommonLib::gLevelId = pLevelId;
+        CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(pLevelId);
+        CommonLib::gLevelCurrentScore = pScore;
+        CommonLib::gCustomConditionPassFlag = pScore > 0;
+        CommonLib::gLevelBestScore = pBest;
+        CommonLib::gLevelGameOverSuccessCnt = pPasses;
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(pLevelId, CommonLib::gLevelType, 1, pBest, pPasses, 0, true);
+        if (pScore > 0 && pLevelId + 1 < CommonLib::GetLevelTotalNum())
+            db.WriteLevelRecord(pLevelId + 1, CommonLib::GetLevelTypeOfLevelId(pLevelId + 1), 1, 0, 0, 0,
+                                false);
+    }
+    game::ScoreboardSceneProgram& Board() {
+        return *Engine().Find("ScoreboardSceneProgramObj")->Get<game::ScoreboardSceneProgram>();
+    }
+    std::string StoredStars() { return ReadOne("assetRecord", "asset_num", "asset_type = 0"); }
+};
+
+TEST_F(ScoreboardTest, FirstFivePassesEarnAStarEachAndLaterOnesNone) {
+    struct Case {
+        int passes;
+        int stars;
+        std::string line;
+    };
+    for (const Case& c : {Case{1, 1, "In 1 ~ 5 pass of each level:\nOne star"},
+                          Case{5, 1, "In 1 ~ 5 pass of each level:\nOne star"},
+                          Case{6, 0, "Over 6 pass of each level:\nNone star"}}) {
+        CommonLib::gStarNum = 10;
+        EndGame(3, 7, 7, c.passes);
+        OpenScene("ScoreboardScene");
+        EXPECT_EQ(CommonLib::gStarNum, 10 + c.stars) << c.passes;
+        EXPECT_EQ(TextOf("NextLevelConditionText"), c.line);
+        EXPECT_TRUE(IsActive("NextLevelConditionText"));
+        EXPECT_EQ(TextOf("CurrentScore"), "7");
+        EXPECT_EQ(TextOf("TopScore"), "Best");
+    }
+    CommonLib::gIsChineseLanguage = 1;
+    EndGame(3, 7, 7, 2);
+    OpenScene("ScoreboardScene");
+    EXPECT_EQ(TextOf("NextLevelConditionText"), "第 1 ~ 5 次过关: 得一颗星");
+}
+
+TEST_F(ScoreboardTest, ALostGameEarnsNothingAndSaysWhatTheNextLevelNeeds) {
+    CommonLib::gStarNum = 10;
+    EndGame(4, 0, 0, 0);
+    OpenScene("ScoreboardScene");
+    EXPECT_EQ(CommonLib::gStarNum, 10);
+    EXPECT_EQ(StoredStars(), "") << "nothing was written";
+    EXPECT_EQ(TextOf("TopScore"), "Failure");
+    EXPECT_EQ(TextOf("NextLevelConditionText"), "Next Level: Score >= 1");
+    EXPECT_FALSE(IsActive("NextImage"));
+    EXPECT_TRUE(IsActive("RetryImage"));
+    EXPECT_FALSE(IsActive("Fireworks"));
+    EXPECT_FALSE(IsActive("Liberate_05 Fairydust"));
+
+    EndGame(4, 9, 6, 3); // passed, not the best: the best is told
+    OpenScene("ScoreboardScene");
+    EXPECT_EQ(TextOf("TopScore"), "Best: 6");
+}
+
+TEST_F(ScoreboardTest, StarsAreStoredBeforeAnythingIsShownAndTheBarCountsUp) {
+    CommonLib::gStarNum = 10;
+    EndGame(0, 1, 1, 1);
+    ASSERT_TRUE(Engine().LoadSceneNow("ScoreboardScene"));
+    EXPECT_EQ(StoredStars(), "11") << "written when the scene starts";
+    EXPECT_EQ(TextOf("star_info_bar/star_num"), "10");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        if (shown.empty() || shown.back() != TextOf("star_info_bar/star_num"))
+            shown.push_back(TextOf("star_info_bar/star_num"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "11"}));
+}
+
+TEST_F(ScoreboardTest, ABigGainCountsUpInSteps) {
+    CommonLib::gStarNum = 100;
+    game::ScoreboardSceneLib::gAddOneStarScore = 1;            // score / 1 stars
+    game::ScoreboardSceneLib::gSuccessCntForGetMoreStars = -1; // on every pass
+    EndGame(0, 20, 20, 9);
+    OpenScene("ScoreboardScene");
+    EXPECT_EQ(CommonLib::gStarNum, 120);
+    std::vector<int> shown{std::stoi(TextOf("star_info_bar/star_num"))};
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        const int now = std::stoi(TextOf("star_info_bar/star_num"));
+        if (now != shown.back()) shown.push_back(now);
+    }
+    EXPECT_EQ(shown.back(), 120);
+    EXPECT_EQ(shown[1] - shown[0], 2) << "a gain of 20 counts in steps of 2";
+}
+
+TEST_F(ScoreboardTest, NewPlayersAndBestGamesAreNeverOfferedTheSmallestReward) {
+    std::set<std::string> offered;
+    CommonLib::gGamePlayTimes = 3;
+    for (int visit = 0; visit < 40; ++visit) {
+        EndGame(2, 8, 6, 1); // not the best score: only the start count protects
+        OpenScene("ScoreboardScene");
+        offered.insert(TextOf("RewardDescText"));
+    }
+    CommonLib::gGamePlayTimes = 50;
+    for (int visit = 0; visit < 40; ++visit) {
+        EndGame(2, 6, 6, 1); // equals the best
+        OpenScene("ScoreboardScene");
+        offered.insert(TextOf("RewardDescText"));
+    }
+    EXPECT_FALSE(offered.count("Star +10"));
+    for (const std::string& text : offered)
+        EXPECT_TRUE(text == "Star +12" || text == "Star +13" || text == "Star +15") << text;
+}
+
+TEST_F(ScoreboardTest, NextLevelStopsAtTheLastLevelAndCrossesIntoTheNextType) {
+    EndGame(79, 5, 5, 1);
+    OpenScene("ScoreboardScene");
+    EXPECT_FALSE(IsActive("NextImage"));
+
+    EndGame(19, 5, 5, 1);
+    OpenScene("ScoreboardScene");
+    ASSERT_TRUE(IsActive("NextImage"));
+    EXPECT_EQ(TextOf("NextDescText"), "Next Level");
+    Click("NextImage");
+    EXPECT_EQ(CommonLib::gLevelId, 20);
+    EXPECT_EQ(CommonLib::gLevelType, 1);
+    Wait(0.25);
+    EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
+
+    // Types not opened one by one: "next" ends with the type.
+    CommonLib::gLevelTypeOneByOne = false;
+    EndGame(19, 5, 5, 1);
+    OpenScene("ScoreboardScene");
+    EXPECT_FALSE(IsActive("NextImage"));
+}
+
+TEST_F(ScoreboardTest, ALevelLockedAgainOffersNoRetryAndSaysWhy) {
+    CommonLib::gAgainLockOnFailureCnt = 3;
+    EndGame(6, 0, 0, 0);
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(6, 0, -1, 0, 0, 0, true);
+    }
+    OpenScene("ScoreboardScene");
+    EXPECT_FALSE(IsActive("RetryImage"));
+    EXPECT_EQ(TextOf("NextLevelConditionText"),
+              "Next Level: Score >= 1\n【The level has been locked\nbecause it failed 3 times】");
+    EXPECT_TRUE(IsActive("BackImage"));
+    EXPECT_EQ(TextOf("BackDescText"), "Level");
+}
+
+TEST_F(ScoreboardTest, RetryAndBackLeadWhereTheySay) {
+    EndGame(2, 4, 4, 1);
+    OpenScene("ScoreboardScene");
+    Click("RetryImage");
+    Wait(0.25);
+    EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
+    EXPECT_EQ(CommonLib::gLevelId, 2);
+
+    EndGame(2, 4, 4, 1);
+    OpenScene("ScoreboardScene");
+    Click("BackImage");
+    Wait(0.25);
+    EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
+}
+
+TEST_F(ScoreboardTest, CelebrationFollowsTheEffectSetting) {
+    for (int effect : {1, 2}) {
+        CommonLib::gTopScoreEffectType = effect;
+        EndGame(1, 3, 3, 1);
+        OpenScene("ScoreboardScene");
+        const std::string shown = effect == 1 ? "Liberate_05 Fairydust" : "Fireworks";
+        const std::string hidden = effect == 1 ? "Fireworks" : "Liberate_05 Fairydust";
+        EXPECT_TRUE(IsActive(shown));
+        EXPECT_FALSE(IsActive(hidden));
+        int playing = 0;
+        Engine().Find(shown)->ForEach([&](platform::SceneObject& o) {
+            if (auto* p = o.Get<platform::ParticleEffect>(); p && p->IsPlaying()) ++playing;
+        });
+        EXPECT_GT(playing, 1) << shown << " plays its emitters";
+    }
+}
+
+TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) {
+    CommonLib::gStarNum = 10;
+    EndGame(1, 3, 3, 6); // no star from the rules
+    OpenScene("ScoreboardScene");
+    game::ScoreboardSceneProgram& board = Board();
+    const int drawn = board.DrawnRewardStars();
+
+    Click("RewardImage");
+    ASSERT_TRUE(IsActive("AlertDialog"));
+    EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Add Stars");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "Do you watch ads to get " + std::to_string(drawn) + " stars ?");
+    PressBack();
+    EXPECT_FALSE(IsActive("AlertDialog")) << "the back key only closes the dialog";
+    EXPECT_EQ(Engine().ActiveSceneName(), "ScoreboardScene");
+
+    // Closed early: nothing.
+    board.ShowAdmobRewardAds(0);
+    board.HandleRewardBasedVideoClosed();
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "Ads does not watch finish, so no reward.");
+    EXPECT_EQ(CommonLib::gStarNum, 10);
+    Click("AlertDialog/Button_OK");
+
+    // Watched to the end: the drawn amount, whatever the service reports.
+    board.ShowAdmobRewardAds(0);
+    board.HandleRewardBasedVideoCompleted();
+    board.HandleRewardBasedVideoRewarded("coins", 5);
+    board.HandleRewardBasedVideoClosed();
+    EXPECT_EQ(CommonLib::gStarNum, 10 + drawn);
+    EXPECT_EQ(StoredStars(), std::to_string(10 + drawn));
+    EXPECT_FALSE(IsActive("RewardImage")) << "one video per visit";
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    Frames(20);
+    EXPECT_EQ(TextOf("star_info_bar/star_num"), std::to_string(10 + drawn));
+}
+
+TEST_F(ScoreboardTest, BackKeyLeavesForTheLevelListOrHome) {
+    EndGame(2, 4, 4, 1);
+    OpenScene("ScoreboardScene");
+    PressBack();
+    EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene") << "at once, without a delay";
+
+    CommonLib::gLevelCount = {1};
+    EndGame(0, 4, 4, 1);
+    OpenScene("ScoreboardScene");
+    EXPECT_EQ(TextOf("BackDescText"), "Home");
+    PressBack();
+    EXPECT_EQ(Engine().LastRequestedScene(), "HomeScene");
+}
+
+} // namespace
