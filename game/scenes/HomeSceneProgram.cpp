@@ -6,6 +6,8 @@
 #include "game/scenes/SeasonalCalendar.h"
 #include "game/state/CommonLib.h"
 #include "game/state/StoredPreferences.h"
+#include "platform/ads/AdRequest.h"
+#include "platform/ads/BannerView.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/device/PlatformActions.h"
@@ -424,9 +426,15 @@ void HomeSceneProgram::UnlockProcess() {
 }
 
 void HomeSceneProgram::ShowAdmobBannerAds() {
-    // The advertising service is not part of this build yet: no banner is created.
+    // Created once for the run; the home scene itself never shows it.
     try {
-        if (CommonLib::bannerView) return;
+        if (!CommonLib::bannerView) {
+            CommonLib::bannerView = std::make_shared<platform::BannerView>(
+                adsBannerUnitId, platform::AdSize::Banner, platform::AdPosition::Bottom);
+            CommonLib::bannerView->LoadAd(
+                platform::AdRequestBuilder().AddExtra("max_ad_content_rating", "T").Build());
+        }
+        CommonLib::bannerView->Hide();
     } catch (const std::exception& ex) {
         platform::Log(std::string("banner: ") + ex.what());
     }
@@ -521,7 +529,11 @@ void HomeSceneProgram::OnGUI() {
 
 void HomeSceneProgram::OnDestroy() {
     // Leaving the application ends the banner; another scene only hides it (it is never shown here).
-    if (gAppQuit) CommonLib::bannerView.reset();
+    if (!CommonLib::bannerView) return;
+    if (gAppQuit)
+        CommonLib::bannerView->Destroy();
+    else
+        CommonLib::bannerView->Hide();
 }
 
 } // namespace game

@@ -18,7 +18,7 @@ class HomeAlertDialogProgram;
 class HomeSceneProgram : public platform::Behaviour {
 public:
     // Settings of the scene, fixed when it is built.
-    std::string adsBannerUnitId = "gridslide-home-banner";
+    std::string adsBannerUnitId = "banner-home"; // empty: no banner
     bool gShowFPSonGUI = false;
     float gAppOptionDialogWidthScale = 0.8f;
     bool gIsDisplayTitleWordObjs = true;

@@ -7,6 +7,7 @@
 #include "game/scenes/HomeSceneProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/StoredPreferences.h"
+#include "platform/ads/BannerView.h"
 #include "platform/device/PlatformActions.h"
 
 #include <gtest/gtest.h>
@@ -497,6 +498,38 @@ TEST_F(HomeSceneTest, MusicPlayerSurvivesSceneChangesAndIsNeverDoubled) {
     EXPECT_EQ(CommonLib::gMusicObj, player);
     EXPECT_EQ(Engine().SceneRoot().Find("BackgroundMusic"), nullptr) << "the new scene's player is dropped";
     EXPECT_EQ(PlayCount("Music/Darktown_Strutters_Ball"), 1);
+}
+
+TEST_F(HomeSceneTest, BannerIsCreatedOnceHiddenHereAndEndsWithTheApplication) {
+    AlreadyReadThisRun();
+    OpenHome();
+    std::shared_ptr<platform::BannerView> banner = CommonLib::bannerView;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->AdUnitId(), "banner-home");
+    EXPECT_FALSE(banner->IsShown());
+    Wait(2); // loaded, and still not shown here
+    EXPECT_TRUE(banner->IsLoaded());
+    EXPECT_FALSE(banner->IsShown());
+    Tap("SetupImage");
+    Wait(0.25);
+    PressBack();
+    ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
+    EXPECT_EQ(CommonLib::bannerView, banner) << "one banner for the run";
+    PressBack(); // quits
+    ASSERT_TRUE(Engine().QuitRequested());
+    Engine().LoadSceneNow("SetupScene"); // the home scene ends
+    EXPECT_TRUE(banner->IsDestroyed());
+}
+
+TEST_F(HomeSceneTest, NoBannerWhenRemovedOrInTheAdFreeEdition) {
+    for (int edition = 0; edition < 2; ++edition) {
+        AlreadyReadThisRun();
+        CommonLib::bannerView.reset();
+        CommonLib::gPaymentApp = edition == 1;
+        CommonLib::gRemoveBannerAds = edition == 0;
+        OpenHome();
+        EXPECT_EQ(CommonLib::bannerView, nullptr) << edition;
+    }
 }
 
 TEST_F(HomeSceneTest, FpsCounterWhenSwitchedOn) {
