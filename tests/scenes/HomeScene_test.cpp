@@ -9,8 +9,11 @@
 #include "game/state/StoredPreferences.h"
 #include "platform/ads/BannerView.h"
 #include "platform/device/PlatformActions.h"
+#include "platform/widgets/Dropdown.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using game::CommonLib;
 
@@ -557,6 +560,46 @@ TEST_F(HomeSceneTest, LevelStartReadsTheStoredStarsAndSpendsFromThem) {
     EXPECT_EQ(TextOf("Canvas/AlertDialog/Text").find("50"), std::string("目前您有 ").size());
     Click("Canvas/AlertDialog/Button_Yes");
     EXPECT_EQ(Rows("select asset_num from assetRecord where asset_type = 0"), "40");
+}
+
+} // namespace
+
+namespace {
+
+// Every picture and sound the two scenes name is drawn or synthesised by assetgen.
+TEST_F(HomeSceneTest, EverySpriteAndSoundTheScenesNameExists) {
+    std::set<std::string> pictures, sounds;
+    auto collect = [&] {
+        Engine().SceneRoot().ForEach([&](platform::SceneObject& o) {
+            if (auto* img = o.Get<platform::Image>(); img && !img->sprite.key.empty())
+                pictures.insert(img->sprite.key);
+            if (auto* sr = o.Get<platform::SpriteRenderer>(); sr && !sr->sprite.key.empty())
+                pictures.insert(sr->sprite.key);
+            if (auto* a = o.Get<platform::AudioSource>(); a && !a->clipKey.empty()) sounds.insert(a->clipKey);
+            if (auto* d = o.Get<platform::Dropdown>())
+                for (const auto& option : d->options)
+                    if (!option.image.key.empty()) pictures.insert(option.image.key);
+        });
+    };
+    for (int skin = 1; skin <= 5; ++skin)
+        for (int background : {1, 2, 3}) {
+            AlreadyReadThisRun();
+            CommonLib::gInputButtonType = skin;
+            CommonLib::gBackgroundType = background;
+            CommonLib::gMusicType = 0;
+            OpenHome();
+            collect();
+            Tap("MusicImage"); // music on: the other icon
+            collect();
+        }
+    OpenScene("SetupScene");
+    collect();
+    for (size_t music = 1; music < CommonLib::gMusicTypeString.size(); ++music)
+        sounds.insert("Music/" + CommonLib::gMusicTypeString[music]);
+    EXPECT_GE(pictures.size(), 30u);
+    for (const auto& key : pictures) EXPECT_FALSE(Engine().Assets().PathFor(key, ".png").empty()) << key;
+    for (const auto& key : sounds) EXPECT_FALSE(Engine().Assets().PathFor(key, ".wav").empty()) << key;
+    EXPECT_TRUE(sounds.count("Sound/ReturnSound"));
 }
 
 } // namespace
