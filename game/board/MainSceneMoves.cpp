@@ -236,27 +236,6 @@ void MainSceneProgram::ShowFirstChoice() {
     TransformTutorialStep();
 }
 
-void MainSceneProgram::TransformTutorialStep() {
-    if (MainSceneLib::gPlayStatus != 1 || CommonLib::gLevelId != gStartLevelIdForLevelType3 ||
-        MainSceneLib::gFingerShowIndex == -1)
-        return;
-    MainSceneLib::gFingerShowIndex += 1;
-    ShowFingerDesc(false, true);
-}
-
-void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
-    gFingerGroupObj->SetActive(true);
-    gFingerGroupObj->SetAsLastSibling();
-    if (!pShowArrow && gFingerArrowObj) gFingerArrowObj->SetActive(false);
-    if (!pShowTextBackground && gFingerDescTextObj)
-        if (auto* image = gFingerDescTextObj->Get<platform::Image>()) image->color = {1, 1, 1, 0};
-    // A description box with nothing to say would only hide the board's texts.
-    if (gFingerDescTextObj) {
-        auto* text = gFingerDescTextObj->Get<platform::Text>();
-        gFingerDescTextObj->SetActive(text && !text->text.empty());
-    }
-}
-
 void MainSceneProgram::ButtonTransformAfterEnd() {
     const bool solved = IsBoardSolved();
     PlayState state = CurrentPlayState();

@@ -268,10 +268,6 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
     ReturnToPreviousScene(pAudio);
 }
 
-void MainSceneProgram::ProcessAfterLimitDesc() {
-    gLimitDescObj->SetActive(false);
-}
-
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
     gDialogProgram->Show(Lang("Info", "讯息", "訊息"), pMessage, 1, true, "", false);
 }

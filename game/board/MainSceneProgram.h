@@ -146,9 +146,19 @@ public:
     void TransformTutorialStep();
 
     // Tutorial hints.
-    void ShowGameRuleDesc() {}
+    void ShowGameRuleDesc();
     void ShowFingerDesc(bool pShowArrow, bool pShowTextBackground);
+    void ShowLimitDesc();
+    void ShowNonLimitDesc();
+    void HideLimitDesc();
     void ProcessAfterLimitDesc();
+    // The tutorial shows on the first play of a level, or on every play while the rules are always shown.
+    bool IsFirstShowOfGameRule() const;
+    // Where the finger's tip stands for a cell, in board coordinates.
+    platform::Vec2 FingerPosition(Cell pCell) const;
+    // What a touch on button `pIndex` lands on: the tutorial finger while it stands on that button (and
+    // stands for it), otherwise the button itself.
+    platform::SceneObject* TouchTargetOfButton(int pIndex) const;
 
     // Faces.
     void SetupDefaultOutterImage(int pLevelType);
@@ -179,6 +189,8 @@ protected:
     void PlayEffect(platform::AudioSource*& pCache, const char* pName);
     void PlaceButton(int pIndex, Cell pCell);
     static void ShowParticle(platform::SceneObject* pParticle);
+    void ShowLimitDescText(const std::string& pText);
+    void PlaceFingerTextBelowBoard(platform::SceneObject& pBackground) const;
 
     // Visits the non-blank cells of `pGrid` in reading order with the index each takes: button indexes
     // over the current grid, prompt indexes over the target grid.

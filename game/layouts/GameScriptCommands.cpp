@@ -20,7 +20,7 @@ void RegisterGameScriptCommands(platform::ScriptRunner& runner, platform::Engine
                    std::to_string(board->gPuzzleYNum) + " x " + std::to_string(board->gPuzzleXNum) + " board";
         const int index = board->gPuzzleCurrentButtonIndexs[row][col];
         if (index < 0) return "cell " + a.words[0] + "," + a.words[1] + " is blank";
-        platform::SceneObject* button = board->gPuzzleButtonObjs[index];
+        platform::SceneObject* button = board->TouchTargetOfButton(index);
         if (!engine.Click(*button))
             return "button at " + a.words[0] + "," + a.words[1] + " cannot be clicked";
         runner.Frames(1);

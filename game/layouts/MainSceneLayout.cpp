@@ -1,10 +1,13 @@
 // The game scene's object tree, with the names the board and the frame look for.
+#include "game/board/FingerImageClickProgram.h"
 #include "game/board/MainSceneProgram.h"
+#include "game/board/PopInAnimationProgram.h"
 #include "game/board/PuzzleButtonClickProgram.h"
 #include "game/layouts/LayoutKit.h"
 #include "game/layouts/Layouts.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/ui/GUITextGradient.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -49,6 +52,36 @@ void BuildBoardArea(SceneObject& canvas) {
     }
 }
 
+// The finger group stands at the point the finger touches, in the board's coordinates: the finger's tip,
+// an arrow for the way the buttons go, and the text box (placed below the board when shown).
+void BuildTutorial(SceneObject& canvas) {
+    SceneObject& group = Node(canvas, "FingerGroup", {{0, 0.5f}, {0, 0}, {0, 0}, {0, 0.5f}});
+    AddImage(Node(group, "FingerArrow", {{0.5f, 0.5f}, {-20, 215}, {150, 150}}), "MainScene/finger_arrow")
+        .raycastTarget = false;
+    SceneObject& background = Node(group, "FingerDescTextBg", {{0.5f, 0.5f}, {0, -400}, {680, 80}});
+    AddImage(background, "", {1, 1, 0.85f, 0.94f}).raycastTarget = false;
+    AddText(Fill(background, "FingerDescText"), "", 48, {0.1f, 0.1f, 0.3f, 1});
+    SceneObject& finger = Node(group, "FingerImage", {{0.5f, 0.5f}, {0, 0}, {200, 200}, {0.47f, 0.87f}});
+    AddImage(finger, "MainScene/finger");
+    finger.Add<platform::Button>();
+    finger.Add<FingerImageClickProgram>();
+
+    // The step-counter panel sits under the counter; its finger points up at it.
+    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 380}, {940, 300}}, "", "",
+                                    {1, 1, 0.9f, 0.96f});
+    auto& text = *limit.FindChild("Text")->Get<platform::Text>();
+    text.color = {0.1f, 0.1f, 0.3f, 1};
+    text.fontSize = 50;
+    limit.FindChild("Text")->SetSize({-40, -40});
+    limit.Add<platform::Animator>();
+    limit.Add<PopInAnimationProgram>();
+    SceneObject& limitFinger =
+        Node(limit, "FingerImage", {{0.5f, 1}, {150, 120}, {180, 180}, {0.47f, 0.87f}});
+    AddImage(limitFinger, "MainScene/finger");
+    limitFinger.Add<platform::Button>();
+    limitFinger.Add<FingerImageClickProgram>();
+}
+
 } // namespace
 
 void BuildMainScene(platform::Engine& engine, SceneObject& root) {
@@ -56,7 +89,16 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& canvas = Fill(root, "Canvas");
     const Color textColor = CommonLib::gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 
-    AddText(Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {1000, 220}}), "", 80, textColor);
+    SceneObject& title = Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {1000, 220}});
+    AddText(title, "", 84, textColor);
+    auto& gradient = title.Add<GUITextGradient>();
+    if (CommonLib::gIsBackgroundDeep) {
+        gradient.topColor = {255, 255, 255, 255};
+        gradient.bottomColor = {255, 208, 96, 255};
+    } else {
+        gradient.topColor = {84, 150, 255, 255};
+        gradient.bottomColor = {14, 22, 92, 255};
+    }
     AddText(Node(canvas, "TimerText", {{1, 1}, {-120, -80}, {200, 100}}), "", 56, textColor);
     MakeButton(canvas, "GamePauseObj", {{0, 1}, {110, -110}, {140, 140}}, "MainScene/pause_button", "");
     Node(canvas, "HeartGroup", {{0.5f, 1}, {0, -300}, {1080, 100}});
@@ -79,18 +121,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
              "MainScene/finger")
         .raycastTarget = false;
 
-    SceneObject& finger = Fill(canvas, "FingerGroup");
-    AddImage(Node(finger, "FingerArrow", {{0, 0.5f}, {0, 0}, {160, 160}, {0.2f, 0.9f}}),
-             "MainScene/finger_arrow");
-    SceneObject& fingerText = Node(finger, "FingerDescText", {{0.5f, 0.5f}, {0, 545}, {1000, 170}});
-    AddImage(fingerText, "", {1, 1, 0.85f, 0.92f}).raycastTarget = false;
-    AddText(fingerText, "", 46, {0.1f, 0.1f, 0.3f, 1});
-    finger.SetActive(false);
-
-    SceneObject& limit = MakeButton(canvas, "LimitDescButton", {{0.5f, 0.5f}, {0, 0}, {1000, 600}}, "", "",
-                                    {1, 1, 0.9f, 0.95f});
-    limit.RequireChild<platform::Text>("Text").color = {0.1f, 0.1f, 0.3f, 1};
-    limit.SetActive(false);
+    BuildTutorial(canvas);
 
     AddImage(Node(canvas, "SunLightImage", {{0.5f, 0.5f}, {0, 0}, {1400, 1400}}), "MainScene/sun_light")
         .raycastTarget = false;
@@ -120,6 +151,14 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     canvas.Require<platform::Button>("RefreshButton").AddClick([&board] { board.ButtonRefreshDialog(); });
     canvas.Require<platform::Button>("PromptButton").AddClick([&board] { board.PromptProcess(); });
     canvas.Require<platform::Button>("GamePauseObj").AddClick([&board] { board.GamePauseProcess(); });
+    for (const char* path : {"FingerGroup/FingerImage", "LimitDescButton/FingerImage"}) {
+        auto& finger = canvas.Require<FingerImageClickProgram>(path);
+        finger.gMainProgram = &board;
+        finger.gButtonClickAudio = click;
+        const std::string type = std::string(path) == "FingerGroup/FingerImage" ? "move" : "limit_desc";
+        canvas.Require<platform::Button>(path).AddClick([&finger, type] { finger.ClickProcess(type); });
+    }
+    // A touch anywhere on the step-counter panel dismisses it too.
     canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
     WireAlertDialog(canvas, dialog, click);
     (void)engine;

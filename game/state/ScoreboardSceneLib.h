@@ -16,6 +16,7 @@ public:
     X(int, gSuccessCntForGetMoreStars, 0)                                                                  \
     X(int, gSuccessCntForGetOneStar, 5)                                                                    \
     X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                             \
+    /* videos the star-spending chooser may use per game end, and those used so far */                    \
     X(int, gRewardMaxTimesForUnlock, 2)                                                                    \
     X(int, gRewardCurrentTimesForUnlock, 0)
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;

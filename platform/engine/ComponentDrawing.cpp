@@ -17,7 +17,12 @@ void Image::Draw(const DrawContext& ctx) {
 void Text::Draw(const DrawContext& ctx) {
     if (!enabled || text.empty()) return;
     const int pixelSize = static_cast<int>(std::lround(fontSize * ctx.PixelsPerUnit() * ctx.lossyScale.y));
-    ctx.renderer.DrawText({text, ctx.screen, pixelSize, color, alignment, richText, true});
+    TextDraw draw{text, ctx.screen, pixelSize, color, alignment, richText, true, {}, {}};
+    if (const auto* effect = Owner() ? Owner()->Get<BaseMeshEffect>() : nullptr; effect && effect->IsActive()) {
+        draw.modifyMesh = [effect](VertexList& vh) { effect->ModifyMesh(vh); };
+        draw.meshKey = effect->MeshKey();
+    }
+    ctx.renderer.DrawText(draw);
 }
 
 void ParticleEffect::Draw(const DrawContext& ctx) {

@@ -1,8 +1,13 @@
 #include "platform/engine/Components.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 namespace platform {
+
+bool BaseMeshEffect::IsActive() const {
+    return enabled && (!Owner() || Owner()->ActiveInHierarchy());
+}
 
 // Components that talk to the engine.
 void AudioSource::Play() {

@@ -7,6 +7,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/TextMesh.h"
 
 #include <functional>
 #include <map>
@@ -50,6 +51,17 @@ public:
     bool richText = true; // <color='#RRGGBB'>...</color>
     bool enabled = true;
     void Draw(const DrawContext& context) override;
+};
+
+// An effect on the mesh of the text on the same object, run whenever that text's mesh is built.
+class BaseMeshEffect : public Component {
+public:
+    bool enabled = true;
+    // Enabled, and its object shown (an effect not yet attached counts as shown).
+    bool IsActive() const;
+    virtual void ModifyMesh(VertexList& vh) const = 0;
+    // Differs whenever the effect would colour the same mesh differently: drawn texts are cached by it.
+    virtual std::string MeshKey() const = 0;
 };
 
 class Button : public ComponentBase<Button> {

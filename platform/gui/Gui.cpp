@@ -81,7 +81,9 @@ void Gui::DrawText(const Rect& px, const std::string& text, const GuiStyle& styl
                          style.textColor,
                          style.alignment,
                          style.richText,
-                         style.wordWrap});
+                         style.wordWrap,
+                         {},
+                         {}});
 }
 
 void Gui::Box(const Rect& px, const std::string& text, const GuiStyle& style) {

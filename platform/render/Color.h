@@ -12,4 +12,13 @@ struct Color {
     }
 };
 
+// Colour with 8-bit channels, as the vertices of a text mesh carry it.
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color32&) const = default;
+    static Color32 From(Color c) {
+        return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+    }
+};
+
 } // namespace platform

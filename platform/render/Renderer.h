@@ -24,6 +24,8 @@ struct TextDraw {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = false;
     bool wordWrap = true;
+    MeshModifier modifyMesh; // rewrites the colours of the text's mesh; empty: the text's own colours
+    std::string meshKey;     // tells apart texts drawn with differently set effects
 };
 
 // Textures a renderer holds: asset pictures (one per asset key, bounded by the assets folder), pictures

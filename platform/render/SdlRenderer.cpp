@@ -2,6 +2,7 @@
 #include "platform/device/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/TextMesh.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -154,12 +155,13 @@ public:
                           std::to_string(static_cast<int>(t.box.w)) + '\x1f' +
                           std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
                           std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
-                          std::to_string(ToSdl(t.color).b);
+                          std::to_string(ToSdl(t.color).b) + '\x1f' + t.meshKey;
         SDL_Texture* tex = CachedText(key, font, t);
         if (!tex) return;
         int w = 0, h = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-        SDL_SetTextureAlphaMod(tex, ToSdl(t.color).a);
+        // An effect's mesh carries its own alpha.
+        SDL_SetTextureAlphaMod(tex, t.modifyMesh ? 255 : ToSdl(t.color).a);
         float x = t.box.x, y = t.box.y;
         int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
         if (col == 1) x += (t.box.w - static_cast<float>(w)) / 2;
@@ -307,10 +309,12 @@ private:
         if (!canvas) return nullptr;
         SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
         int col = static_cast<int>(t.alignment) % 3;
+        std::vector<LineBox> boxes;
         for (size_t li = 0; li < lines.size(); ++li) {
             int lineWidth = 0;
             for (const auto& r : lines[li]) lineWidth += measure(r.text);
             int x = col == 0 ? 0 : col == 1 ? (width - lineWidth) / 2 : width - lineWidth;
+            boxes.push_back({x, static_cast<int>(li) * lineHeight, lineWidth, lineHeight});
             for (const auto& r : lines[li]) {
                 SDL_Color c = ToSdl(r.color);
                 c.a = 255; // the draw applies the alpha
@@ -321,6 +325,11 @@ private:
                 SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &dst);
                 x += glyphs->w;
             }
+        }
+        if (t.modifyMesh) {
+            VertexList mesh = LineQuads(boxes, height, Color32::From(t.color));
+            t.modifyMesh(mesh);
+            ColourTextPixels(static_cast<std::uint8_t*>(canvas->pixels), width, height, canvas->pitch, boxes, mesh);
         }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.get(), canvas.get());
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

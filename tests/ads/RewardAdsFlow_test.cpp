@@ -21,10 +21,11 @@ using testing_support::Tap;
 
 class RewardAdsTest : public testing_support::SceneTest {
 protected:
-    // Level 2 (1 -1 10 100) with too few stars for a paid hint; Yes on the video offer.
+    // Level id 3 ([[10, 1, -1], [100, 110, 101]], no tutorial, so the hint button is shown) with too few
+    // stars for a paid hint; Yes on the video offer.
     game::MainSceneProgram& AcceptHintVideo(int pLanguage = 0) {
         CommonLib::gStarNum = 9;
-        game::MainSceneProgram& board = LoadLevel(2, pLanguage);
+        game::MainSceneProgram& board = LoadLevel(3, pLanguage);
         Click("Canvas/PromptButton");
         EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_reward");
         Click("Canvas/AlertDialog/Button_Yes");
@@ -71,8 +72,8 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_EQ(testing_support::CountRows("assetRecord", "asset_type = 0"), 0) << "no star was spent";
 
     ClickCell(0, 0);
-    ClickCell(0, 3);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{100, -1, 10, 1}}));
+    ClickCell(1, 2);
+    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
     Wait(1); // the exchange animates, then the hint button returns
     Click("Canvas/PromptButton");
     EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_max") << "one video, one swap";
@@ -212,7 +213,7 @@ TEST_F(RewardAdsTest, BrokenServiceIsLoggedAndPlayGoesOn) {
     EXPECT_EQ(Message(), "Open Google ads error, please try again.");
     Click("Canvas/AlertDialog/Button_OK");
     ClickCell(0, 0);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{-1, 1, 10, 100}}));
+    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{-1, 10, 1}, {100, 110, 101}}));
 }
 
 TEST_F(RewardAdsTest, BannerFollowsTheSceneRule) {

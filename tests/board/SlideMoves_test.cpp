@@ -27,6 +27,7 @@ TEST_F(SlideMovesTest, OneClickSolvesLevelZero) {
 TEST_F(SlideMovesTest, OneClickMovesEveryButtonBetweenItAndTheBlank) {
     auto& board = LoadLevel(1); // [1, -1, 10, 100], limit 1
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 0 / 1");
+    DismissStepCounterPanel();
     ClickCell(0, 3);
     EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, 10, 100, -1}}));
     EXPECT_EQ(board.gPuzzleCurrentButtonIndexs, (Grid{{0, 1, 2, -1}}));
@@ -149,6 +150,8 @@ TEST_F(SlideMovesTest, BackKeyClosesADialogFirstThenLeavesForTheLevelChooser) {
 TEST_F(SlideMovesTest, BackKeyGoesHomeWhenTheOnlyTypeHasOneLevel) {
     game::CommonLib::gLevelCount = {1};
     LoadLevel(0);
+    PressBack(); // the first back only puts the tutorial finger away
+    EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "HomeScene");
 }

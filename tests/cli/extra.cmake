@@ -23,3 +23,16 @@ if(TARGET gridslide)
   gridslide_cli(keep_going_counts_failures 2 "line 1: no object.*line 3: .*2 of the script's lines did not hold"
                 --headless --keep-going --script ${CLI_DIR}/two_failures.gs)
 endif()
+if(TARGET gridslide-solve)
+  # Walked-steps texts hold ';', which a CMake list cannot carry: these run the tool directly and
+  # match its output only.
+  function(gridslide_solve_cli name pattern)
+    add_test(NAME cli.solve_${name} COMMAND $<TARGET_FILE:gridslide-solve> ${ARGN})
+    set_tests_properties(cli.solve_${name} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+  endfunction()
+  gridslide_solve_cli(check_without_text "--check needs a value: the walked-steps text" --level 0 --check)
+  gridslide_solve_cli(check_beyond_int "entry 1 \"2147483647,2147483647\": the row 2147483647 is out of range"
+                      --check "2147483647,2147483647\;" --level 0)
+  gridslide_solve_cli(check_unterminated "entry 2 \"1,1\": every entry ends with ';'" --check "0,2\;1,1" --level 0)
+  gridslide_solve_cli(check_solves "level 0: 1 entries, all legal, 1 steps, solved" --check "0,2\;" --level 0)
+endif()

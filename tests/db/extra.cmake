@@ -4,3 +4,7 @@ add_executable(gridslide_db_kill_writer ${CMAKE_CURRENT_LIST_DIR}/tools/KillWrit
 target_link_libraries(gridslide_db_kill_writer PRIVATE gridslide_game)
 target_include_directories(gridslide_db_kill_writer PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_dependencies(gridslide_tests gridslide_db_kill_writer)
+# The kill campaign over whole games starts the real game.
+if(TARGET gridslide)
+  add_dependencies(gridslide_tests gridslide)
+endif()

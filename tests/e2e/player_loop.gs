@@ -11,6 +11,14 @@ expect-active RetryImage 1
 click NextImage
 wait 0.3
 expect-scene MainScene
+# Level 002 teaches the step limit: the back key first dismisses its panel, then the finger it
+# brings, and only then leaves the board.
+key back
+wait 1.5
+expect-active FingerGroup 1
+key back
+frames 2
+expect-scene MainScene
 key back
 frames 2
 expect-scene LevelScene
@@ -30,6 +38,8 @@ expect-active AlertDialog 0
 click LevelGroup001
 wait 0.3
 expect-scene MainScene
+click LimitDescButton/FingerImage
+wait 1.5
 click-cell 0 3
 wait 2.5
 expect-scene ScoreboardScene

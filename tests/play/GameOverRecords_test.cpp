@@ -109,8 +109,11 @@ TEST_F(GameOverRecordsTest, RowsOfAGameLandInOneTransaction) {
 // Once a game is decided the hint button sells nothing, during the show and after.
 TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     CommonLib::gStarNum = 25;
-    game::MainSceneProgram& lost = LoadLevel(1); // limit 1: column 2 first loses
-    ClickCell(0, 2);
+    // Level 4 allows three steps and teaches nothing, so its hint button is on screen.
+    game::MainSceneProgram& lost = LoadLevel(4); // [[10, 1, -1], [100, 110, 101]]
+    ClickCell(1, 2);
+    ClickCell(1, 1);
+    ClickCell(1, 2);
     ASSERT_FALSE(lost.gGameRunFlag);
     ASSERT_TRUE(IsActive("Canvas/PromptButton")) << "the failure show leaves the button on screen";
     Click("Canvas/PromptButton");

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
     CommonLib::gStarNum = 25;
-    game::MainSceneProgram& board = LoadLevel(2);
+    game::MainSceneProgram& board = LoadLevel(3); // no tutorial: the hint button is there
     Click("Canvas/PromptButton");
     EXPECT_EQ(Message(), "You have 25 stars,\n\ndo you reduce 10 stars to swap buttons position ?");
     EXPECT_FALSE(board.gTimeRunFlag) << "an open dialog stops the clock";
@@ -45,18 +45,18 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
 
 TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
     CommonLib::gStarNum = 10;
-    game::MainSceneProgram& board = LoadLevel(2); // 1 -1 10 100
+    game::MainSceneProgram& board = LoadLevel(3); // [[10, 1, -1], [100, 110, 101]]
     board.PromptConfirmOk("star");
     ClickCell(0, 0);
-    ClickCell(0, 3);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{100, -1, 10, 1}}));
-    EXPECT_EQ(board.gAlreadyWalkedXY, "-1,-1;0,0;0,3;");
+    ClickCell(1, 2);
+    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
+    EXPECT_EQ(board.gAlreadyWalkedXY, "-1,-1;0,0;1,2;");
     EXPECT_EQ(CommonLib::gStarNum, 0);
 }
 
 TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
     CommonLib::gStarNum = 9;
-    game::MainSceneProgram& board = LoadLevel(2);
+    game::MainSceneProgram& board = LoadLevel(3);
     Click("Canvas/PromptButton");
     EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_reward");
     EXPECT_EQ(Message(), "You only have 9 stars,\n\nbut you need 10 stars to swap,\n\nDo you watch ads to "
@@ -120,6 +120,7 @@ TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
 TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
     CommonLib::gStarNum = 30;
     game::MainSceneProgram& board = LoadWith(1, [](game::MainSceneProgram& b) { b.gAgainMaxTimes = 1; });
+    DismissStepCounterPanel();
     ClickCell(0, 2);
     Wait(1.2);
     Click("Canvas/AlertDialog/Button_OK"); // the step limit's dialog

@@ -45,6 +45,7 @@ TEST_F(HostileCountsTest, GamesOnHostileCountsStayInRange) {
             db.WriteGamePlayTimesRecord(1, c.playTimes);
         }
         LoadLevel(1);
+        DismissStepCounterPanel();
         EXPECT_GE(CommonLib::gLevelBestScore, 0);
         EXPECT_GE(CommonLib::gLevelGameOverSuccessCnt, 0);
         ClickCell(0, c.win ? 3 : 2);

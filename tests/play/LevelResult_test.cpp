@@ -38,6 +38,7 @@ protected:
 
 TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
     LoadLevel(1);
+    DismissStepCounterPanel();
     ClickCell(0, 3);
     EXPECT_FALSE(Board().gGameRunFlag);
     EXPECT_TRUE(Board().gIsGameOverSuccessFlag);
@@ -61,6 +62,7 @@ TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
 
 TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
     game::MainSceneProgram& board = LoadLevel(1);
+    DismissStepCounterPanel();
     const platform::Vec3 cameraAt = Engine().MainCamera()->position;
     ClickCell(0, 2);
     EXPECT_FALSE(board.gGameRunFlag);
@@ -196,6 +198,7 @@ TEST_F(LevelResultTest, ThirdLossLocksANeverPassedLevelAgain) {
 
 TEST_F(LevelResultTest, BackKeyDuringPlayLeavesWithoutRecords) {
     LoadLevel(2);
+    DismissStepCounterPanel();
     ClickCell(0, 2);
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "LevelScene");

@@ -46,6 +46,7 @@ TEST_P(StoredSolutionReplayTest, PassesWithinTheLimitAndIsRecorded) {
     ASSERT_GT(solution.steps, 0) << "no stored solution for level " << level;
 
     auto& board = LoadLevel(level);
+    if (IsActive("LimitDescButton")) DismissStepCounterPanel();
     Play(solution.walkedSteps);
     EXPECT_EQ(board.gAlreadyWalkedSteps, solution.steps);
     EXPECT_EQ(board.gAlreadyWalkedXY, solution.walkedSteps);

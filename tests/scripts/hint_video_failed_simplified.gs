@@ -1,4 +1,4 @@
-# args: --level 2 --lang 1 --ads "fail:No fill"
+# args: --level 3 --lang 1 --ads "fail:No fill"
 # A failed load names the failure; any message but "Network Error" asks to try again.
 click Canvas/PromptButton
 click Canvas/AlertDialog/Button_Yes

@@ -1,4 +1,4 @@
-# args: --level 2 --lang 2 --ads offline
+# args: --level 3 --lang 2 --ads offline
 # Without a network the video offer says so and leaves the hint unbought.
 click Canvas/PromptButton
 click Canvas/AlertDialog/Button_Yes

@@ -1,4 +1,4 @@
-# args: --level 2 --lang 0
+# args: --level 3 --lang 0
 # A hint bought with a video watched to the end, on the simulated ad network.
 # The run starts with 10 stars: spend them on a paid hint, then restart so the hint costs a video.
 click Canvas/PromptButton

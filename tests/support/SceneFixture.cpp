@@ -128,7 +128,7 @@ void SceneTest::ClickCell(int row, int col) {
     game::MainSceneProgram& board = Board();
     const int index = board.gPuzzleCurrentButtonIndexs.at(row).at(col);
     ASSERT_GE(index, 0) << "cell " << row << "," << col << " is blank";
-    ASSERT_TRUE(Engine().Click(*board.gPuzzleButtonObjs[index]));
+    ASSERT_TRUE(Engine().Click(*board.TouchTargetOfButton(index)));
     Frames(1);
 }
 
@@ -142,6 +142,11 @@ void SceneTest::Click(const std::string& path) {
 void SceneTest::PressBack() {
     Engine().GetInput().QueueBack();
     Frames(1);
+}
+
+void SceneTest::DismissStepCounterPanel() {
+    Click("LimitDescButton/FingerImage");
+    Wait(1.0);
 }
 
 void SceneTest::Frames(int n) {

@@ -51,6 +51,8 @@ protected:
     void ClickCell(int row, int col);
     void Click(const std::string& path);
     void PressBack();
+    // Levels 1 and 2 open with the step-counter panel, which holds the board until it is dismissed.
+    void DismissStepCounterPanel();
     void Frames(int n);
     void Wait(double seconds);
     std::string TextOf(const std::string& path);

@@ -65,10 +65,11 @@ Canvas Hand() {
 
 Canvas FingerArrow() {
     Canvas canvas = Square(128);
-    const Shape arrow = Arrow({0.5f, 0.08f}, {0.5f, 0.92f}, 0.12f, 0.4f, 0.36f);
+    // Points left: the tutorial levels move their buttons towards a blank on the left.
+    const Shape arrow = Arrow({0.92f, 0.5f}, {0.08f, 0.5f}, 0.12f, 0.4f, 0.36f);
     canvas.Shadow(arrow, {0, 0.02f}, 6, {0, 0, 0, 0.35f});
     canvas.Fill(Offset(arrow, 0.035f), Hex(0xFFFFFF));
-    canvas.Fill(arrow, LinearGradient({0.5f, 0.1f}, Hex(0xFFE45C), {0.5f, 0.9f}, Hex(0xFF8A1C)));
+    canvas.Fill(arrow, LinearGradient({0.9f, 0.5f}, Hex(0xFFE45C), {0.1f, 0.5f}, Hex(0xFF8A1C)));
     return canvas;
 }
 

@@ -1,5 +1,8 @@
 // assetgen OUTPUT_DIR [--contact-sheet FILE.png]
-// Draws and synthesises every sprite, sound and music clip the game names by asset key.
+// assetgen --icons OUTPUT_DIR APP_ID
+// Draws and synthesises every sprite, sound and music clip the game names by asset key, or the
+// application icon in the desktop's sizes.
+#include "AppIcon.h"
 #include "ContactSheet.h"
 #include "Generators.h"
 
@@ -18,13 +21,23 @@ namespace {
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 int Usage() {
-    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--contact-sheet FILE.png]\n");
+    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--contact-sheet FILE.png]\n"
+                         "       assetgen --icons OUTPUT_DIR APP_ID\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--icons") {
+        try {
+            assetgen::WriteAppIcons(argv[2], argv[3]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "assetgen: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2 && argc != 4) return Usage();
     std::string contactSheet;
     if (argc == 4) {

@@ -70,10 +70,40 @@ const char* OutcomeName(WalkedEntryOutcome outcome) {
     return "?";
 }
 
+// Why a walked-steps text does not parse, naming the first entry at fault.
+std::string DescribeMalformed(std::string_view text) {
+    const auto isDigits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (int number = 1; !text.empty(); ++number) {
+        const auto end = text.find(';');
+        const std::string_view entry = text.substr(0, end);
+        const std::string quoted = "entry " + std::to_string(number) + " \"" + std::string(entry) + "\": ";
+        if (end == std::string_view::npos) return quoted + "every entry ends with ';'";
+        const auto comma = entry.find(',');
+        if (comma == std::string_view::npos) return quoted + "an entry is ROW,COLUMN";
+        const std::pair<const char*, std::string_view> parts[] = {{"row", entry.substr(0, comma)},
+                                                                  {"column", entry.substr(comma + 1)}};
+        for (const auto& [what, part] : parts) {
+            if (part == "-1") continue;
+            if (!isDigits(part))
+                return quoted + "the " + what + " \"" + std::string(part) + "\" is not a whole number";
+            if (part.size() > 6)
+                return quoted + "the " + what + " " + std::string(part) +
+                       " is out of range (a board has at most 4 rows and 5 columns)";
+        }
+        if ((entry.substr(0, comma) == "-1") != (entry.substr(comma + 1) == "-1"))
+            return quoted + "-1 stands for a free swap only as -1,-1";
+        text.remove_prefix(end + 1);
+    }
+    return "malformed walked-steps text";
+}
+
 int RunCheck(const std::string& text, int level) {
     const auto entries = ParseWalkedSteps(text);
     if (!entries) {
-        std::fprintf(stderr, "malformed walked-steps text: entries are ROW,COLUMN; with decimal numbers\n");
+        std::fprintf(stderr, "malformed walked-steps text: %s\n", DescribeMalformed(text).c_str());
         return 2;
     }
     const auto replay = CheckLevelWalkedSteps(level, text);
@@ -108,6 +138,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (!hasValue && (arg == "--budget" || arg == "--max-states" || arg == "--threads" ||
+                          arg == "--expect" || arg == "--check" || arg == "--level")) {
+            std::fprintf(stderr, "%s needs a value%s\n", arg.c_str(),
+                         arg == "--check" ? ": the walked-steps text to check, such as \"0,2;\"" : "");
+            return 2;
+        }
         if (arg == "--tsv") {
             tsv = true;
         } else if (arg == "--quiet") {

@@ -1,0 +1,18 @@
+#include "game/board/FingerImageClickProgram.h"
+
+#include "game/board/MainSceneLib.h"
+#include "game/board/MainSceneProgram.h"
+#include "game/state/CommonLib.h"
+
+namespace game {
+
+void FingerImageClickProgram::ClickProcess(const std::string& pFingerType) {
+    if (CommonLib::gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
+    if (!gMainProgram) return;
+    if (pFingerType == "move")
+        gMainProgram->ButtonClickProcess(MainSceneLib::GetFingerImageClickIndex());
+    else
+        gMainProgram->ProcessAfterLimitDesc();
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Opening a locked level on the spot from the level chooser: what a touch on a locked tile leads to, the
+// dialogs that ask to pay or offer a video, and the unlock itself (payment and level record).
+
+#include <string>
+
+namespace game {
+
+// Stars a level that was never unlocked costs: the base price plus the step for every level after the first.
+int UnlockLevelStarPrice(int pLevelId);
+
+enum class LockedLevelTouch {
+    NotUnlockedYet,       // levels open one by one: the lock is only explained
+    Nothing,              // no price for levels
+    BuyWithStars,         // ask to pay the level's price
+    UnlockAgainWithStars, // a level locked after failures: ask to pay the relock price
+    OfferVideo,           // a level locked after failures, with no relock price: offer a video
+};
+// What a touch on a locked tile does, for a level locked again after failures or one never unlocked.
+LockedLevelTouch ChooseLockedLevelTouch(bool pLockedAgain);
+
+// A Yes/No dialog of the unlock flows in the current language.
+struct UnlockLevelDialog {
+    std::string title;
+    std::string message;
+    std::string dialogWhich;
+};
+// Asks whether to pay `pPrice` of `pStarNum` stars ("unlock" for a first unlock, "unlock_again" for a
+// relocked level), or offers a video when the stars do not suffice ("unlock_reward").
+UnlockLevelDialog UnlockLevelWithStarDialog(int pStarNum, int pPrice, bool pFirstUnlockFlag);
+// Tells that the level locked itself after `pFailureCount` failures and offers a video.
+UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount);
+
+// Unlocks `pLevelId` of type `pLevelType`: "star" pays the level's price, "star_again" the relock price,
+// "reward" nothing; the balance and the level's record (unlocked, counts reset) are written together.
+// A payment the stars do not cover is refused and changes nothing (false).
+bool CarryOutLevelUnlock(const std::string& pUnlockType, int pLevelId, int pLevelType);
+
+} // namespace game

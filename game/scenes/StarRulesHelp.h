@@ -1,0 +1,22 @@
+#pragma once
+// The star bar's help: how passes of a level earn stars, composed from the star rules in force.
+
+#include "game/ui/DialogBaseProgram.h"
+#include "platform/engine/Components.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The help text for the rules M (passes that earn by score), N (last pass that earns one star) and A
+// (score per star) in the current language, with the red markup of its headings; none when the rules
+// fit no case the help can explain.
+std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, int pSuccessCntForGetOneStar,
+                                                int pAddOneStarScore);
+
+// Shows the help for the scoreboard's rules in `pDialogProgram`, unless a dialog is already showing.
+void ShowStarRulesHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
+                       platform::AudioSource* pButtonClickAudio);
+
+} // namespace game

@@ -1,0 +1,99 @@
+#include "game/scenes/UnlockClickBaseProgram.h"
+
+#include "game/state/CommonLib.h"
+#include "game/state/ScoreboardSceneLib.h"
+#include "platform/device/Log.h"
+
+#include <charconv>
+
+namespace game {
+
+namespace {
+void PlayIfSoundOn(platform::AudioSource* pAudio) {
+    if (CommonLib::gSoundEnableFlag && pAudio) pAudio->Play();
+}
+const char* InfoTitle() {
+    return Lang("info", "讯 息", "訊 息");
+}
+} // namespace
+
+void UnlockClickBaseProgram::Start() {
+    FindObjectsAndComponents();
+    InitialData();
+    if (auto* button = Owner()->Get<platform::Button>()) button->AddClick([this] { ChooseSomeThing(); });
+}
+
+void UnlockClickBaseProgram::InitialData() {
+    const std::string& name = Owner()->Name();
+    const size_t digit = name.find_first_of("0123456789");
+    gGameObjectNameDigitalStartIndex = digit == std::string::npos ? -1 : static_cast<int>(digit);
+    if (gGameObjectNameDigitalStartIndex < 0)
+        platform::Log("chooser item \"" + name + "\" has no index digits in its name");
+}
+
+int UnlockClickBaseProgram::GetChooseThingIndex() const {
+    if (gGameObjectNameDigitalStartIndex < 0) return -1;
+    const std::string& name = Owner()->Name();
+    int index = -1;
+    const char* first = name.data() + gGameObjectNameDigitalStartIndex;
+    const char* last = name.data() + name.size();
+    auto [end, error] = std::from_chars(first, last, index);
+    return error == std::errc{} && end == last ? index : -1;
+}
+
+bool UnlockClickBaseProgram::IsWatchAdsItem(int pIndex) const {
+    if (!gWatchAdsUnlockArray || gWatchAdsUnlockArray->empty()) return false;
+    const std::vector<int>& list = *gWatchAdsUnlockArray;
+    for (size_t i = 0; i + 1 < list.size(); ++i)
+        if (list[i] == pIndex) return true;
+    return pIndex >= list.back();
+}
+
+void UnlockClickBaseProgram::ChooseSomeThing() {
+    platform::SceneObject* lock = Owner()->FindChild("Lock");
+    if (!lock || !lock->ActiveSelf()) {
+        PlayIfSoundOn(gUnlockThingClickAudio);
+        gIsChooseThingUnlock = true;
+        return;
+    }
+    gIsChooseThingUnlock = false;
+    PlayIfSoundOn(gLockThingClickAudio);
+    const int index = GetChooseThingIndex();
+    if (index < 0) return; // a name without its index: nothing to unlock
+
+    if (IsWatchAdsItem(index)) {
+        if (ScoreboardSceneLib::gRewardCurrentTimesForUnlock < ScoreboardSceneLib::gRewardMaxTimesForUnlock) {
+            CommonLib::gWillUnlockIndex = index;
+            ShowAdmobRewardAds();
+        } else {
+            const std::string max = std::to_string(ScoreboardSceneLib::gRewardMaxTimesForUnlock);
+            ShowOkDialog(Lang("Unlock up to ", "每次游戏结束，最多解锁 ", "每次遊戲結束，最多解鎖 ") + max +
+                         Lang(" at the end of each game.", " 个 !!", " 個 !!"));
+        }
+        return;
+    }
+    const std::string stars = std::to_string(CommonLib::gStarNum);
+    const std::string price = std::to_string(gUnlockStarNum);
+    if (CommonLib::gStarNum >= gUnlockStarNum) {
+        CommonLib::gWillUnlockIndex = index;
+        if (gDialogProgram)
+            gDialogProgram->Show(
+                InfoTitle(),
+                Lang("You have ", "目前您有 ", "目前您有 ") + stars +
+                    Lang(" stars,\n\ndo you reduce ", " 颗星星，\n\n是否扣除 ", " 顆星星，\n\n是否扣除 ") +
+                    price + Lang(" stars to unlock ?", " 颗星星来解锁？", " 顆星星來解鎖？"),
+                2, true, "star_unlock_thing", false);
+        return;
+    }
+    ShowOkDialog(Lang("You only have ", "目前您只有 ", "目前您只有 ") + stars +
+                 Lang(" stars,\n\nbut you need ", " 颗星星，\n\n但解锁需要 ", " 顆星星，\n\n但解鎖需要 ") +
+                 price +
+                 Lang(" stars to unlock,\n\nso you can't unlock it.", " 颗星星，\n\n所以，无法进行解锁 !!",
+                      " 顆星星，\n\n所以，無法進行解鎖 !!"));
+}
+
+void UnlockClickBaseProgram::ShowOkDialog(const std::string& pMessage) {
+    if (gDialogProgram) gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+}
+
+} // namespace game

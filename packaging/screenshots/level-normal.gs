@@ -1,0 +1,3 @@
+# args: --level 3 --lang 0
+frames 30
+screenshot level-normal.png

@@ -1,0 +1,102 @@
+// Opening locked levels for stars or by video: prices, the dialogs, and what an unlock writes.
+#include "game/scenes/LevelUnlockFlow.h"
+#include "game/state/CommonLib.h"
+#include "tests/play/PlayTestSupport.h"
+#include "tests/support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::CommonLib;
+using game::LockedLevelTouch;
+using testing_support::ReadLevelRow;
+using testing_support::ReadOne;
+
+class LevelUnlockFlowTest : public testing_support::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        CommonLib::gIsChineseLanguage = 0;
+    }
+};
+
+TEST_F(LevelUnlockFlowTest, WhatATouchOnALockedTileLeadsTo) {
+    EXPECT_EQ(game::ChooseLockedLevelTouch(false), LockedLevelTouch::NotUnlockedYet) << "build settings";
+    EXPECT_EQ(game::ChooseLockedLevelTouch(true), LockedLevelTouch::OfferVideo);
+    CommonLib::gLevelOneByOne = false;
+    EXPECT_EQ(game::ChooseLockedLevelTouch(false), LockedLevelTouch::Nothing) << "no price for levels";
+    CommonLib::gUnlockLevelStarNum = 5;
+    EXPECT_EQ(game::ChooseLockedLevelTouch(false), LockedLevelTouch::BuyWithStars);
+    CommonLib::gAgainUnlockLevelStarNum = 8;
+    EXPECT_EQ(game::ChooseLockedLevelTouch(true), LockedLevelTouch::UnlockAgainWithStars);
+}
+
+TEST_F(LevelUnlockFlowTest, PriceGrowsWithTheLevelAndEqualStarsBuyIt) {
+    CommonLib::gUnlockLevelStarNum = 5;
+    CommonLib::gUnlockLevelStarAddNum = 2;
+    EXPECT_EQ(game::UnlockLevelStarPrice(4), 11) << "5 + 2 x 3";
+    CommonLib::gStarNum = 11;
+    const auto ask = game::UnlockLevelWithStarDialog(CommonLib::gStarNum, 11, true);
+    EXPECT_EQ(ask.title, "Unlock Level");
+    EXPECT_EQ(ask.message, "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
+    EXPECT_EQ(ask.dialogWhich, "unlock");
+    EXPECT_EQ(CommonLib::gStarNum, 11) << "asking costs nothing";
+
+    ASSERT_TRUE(game::CarryOutLevelUnlock("star", 4, 0));
+    EXPECT_EQ(CommonLib::gStarNum, 0);
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
+    auto row = ReadLevelRow(4);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->unlock, 1);
+    EXPECT_EQ(row->type, 0);
+}
+
+TEST_F(LevelUnlockFlowTest, TooFewStarsOfferAVideoAndNeverGoNegative) {
+    CommonLib::gUnlockLevelStarNum = 5;
+    CommonLib::gUnlockLevelStarAddNum = 2;
+    CommonLib::gIsChineseLanguage = 1;
+    const auto offer = game::UnlockLevelWithStarDialog(10, 11, true);
+    EXPECT_EQ(offer.title, "解锁关卡");
+    EXPECT_EQ(offer.message, "目前您有 10 颗星星，\n\n但解锁需要 11 颗星星，\n\n是否「看广告」来解锁关卡？");
+    EXPECT_EQ(offer.dialogWhich, "unlock_reward");
+
+    CommonLib::gStarNum = 10;
+    EXPECT_FALSE(game::CarryOutLevelUnlock("star", 4, 0));
+    EXPECT_EQ(CommonLib::gStarNum, 10);
+    EXPECT_FALSE(ReadLevelRow(4));
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
+}
+
+TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
+    {
+        game::SQLiteHelper db;
+        db.WriteLevelRecord(25, 1, 0, 7, 2, 3, true); // locked again after three failures
+    }
+    CommonLib::gAgainLockOnFailureCnt = 3;
+    CommonLib::gStarNum = 30;
+    CommonLib::gIsChineseLanguage = 2;
+    const auto offer = game::LockedAgainVideoDialog(CommonLib::gAgainLockOnFailureCnt);
+    EXPECT_EQ(offer.title, "解鎖關卡");
+    EXPECT_EQ(offer.message, "因闖關失敗 3 次,\n所以關卡已被鎖住,\n\n是否「看廣告」來解鎖關卡？");
+    EXPECT_EQ(offer.dialogWhich, "unlock_reward");
+
+    ASSERT_TRUE(game::CarryOutLevelUnlock("reward", 25, 1));
+    EXPECT_EQ(CommonLib::gStarNum, 30) << "a video costs no stars";
+    auto row = ReadLevelRow(25);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->unlock, 1);
+    EXPECT_EQ(row->best, 0);
+    EXPECT_EQ(row->success, 0);
+    EXPECT_EQ(row->failure, 0);
+
+    CommonLib::gIsChineseLanguage = 0;
+    CommonLib::gAgainUnlockLevelStarNum = 8;
+    const auto again = game::UnlockLevelWithStarDialog(30, 8, false);
+    EXPECT_EQ(again.dialogWhich, "unlock_again");
+    ASSERT_TRUE(game::CarryOutLevelUnlock("star_again", 26, 1));
+    EXPECT_EQ(CommonLib::gStarNum, 22);
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "22");
+}
+
+} // namespace
