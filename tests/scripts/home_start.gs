@@ -1,5 +1,6 @@
 # args: --clock "2025-06-01 10:00:00" --lang 0
-# A fresh data folder starts at home; the start button asks for the level-type chooser.
+# A fresh data folder starts at home; the start button opens the level-type chooser and the back
+# key returns home.
 expect-scene HomeScene
 expect-text MusicImage/Text Music: On
 expect-text SetupImage/Text Setup
@@ -10,3 +11,6 @@ click StartButton
 expect-scene HomeScene
 wait 0.25
 expect-scene LevelTypeScene
+key back
+expect-scene HomeScene
+expect-text MusicImage/Text Music: On
