@@ -218,6 +218,15 @@ std::string Parse(int argc, char** argv, Options& o) {
     return {};
 }
 
+// The run's banner is destroyed while the engine it draws on still exists, not among the static
+// objects at exit (whose order is not ours).
+struct BannerEndsWithTheEngine {
+    BannerEndsWithTheEngine() = default;
+    BannerEndsWithTheEngine(const BannerEndsWithTheEngine&) = delete;
+    BannerEndsWithTheEngine& operator=(const BannerEndsWithTheEngine&) = delete;
+    ~BannerEndsWithTheEngine() { game::CommonLib::bannerView.reset(); }
+};
+
 // Every way in reads the stored preferences and progress once, before the first scene: a developer
 // start at a level sees the player's stars, language and unlocks, and never writes defaults over them.
 // Returns the first scene.
@@ -262,6 +271,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         platform::EngineConfig config;
         config.steppedClock = false;
         platform::Engine engine(std::move(renderer), platform::MakeMixerAudio(assets), assets, config);
+        const BannerEndsWithTheEngine bannerEnd;
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
@@ -374,6 +384,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
     try {
         auto renderer = platform::MakeSdlRenderer(nullptr, o.width, o.height, assets, font);
         platform::Engine engine(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
+        const BannerEndsWithTheEngine bannerEnd;
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
