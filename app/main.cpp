@@ -7,9 +7,11 @@
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/SharedState.h"
+#include "game/state/StoredPreferences.h"
 #include "game/ui/StartupNotice.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Monkey.h"
 #include "platform/engine/ScriptRunner.h"
@@ -44,6 +46,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> font;
     std::optional<std::string> assets;
+    std::optional<std::tm> clock;
     platform::AdNetworkMode ads = platform::AdNetworkMode::Online;
     std::optional<std::string> adsFailMessage;
     std::optional<unsigned long long> monkeySeed;
@@ -87,7 +90,7 @@ struct OptionRow {
 
 const std::vector<OptionRow>& OptionTable() {
     static const std::vector<OptionRow> table = {
-        {"--level", "N", "open level N (0 to 79; default 0)",
+        {"--level", "N", "open level N (0 to 79) instead of the home scene",
          [](const std::string& v, Options& o) {
              int n = 0;
              std::string error = ParseIntInRange("--level", v, 0, game::CommonLib::GetLevelTotalNum() - 1, n);
@@ -100,6 +103,13 @@ const std::vector<OptionRow>& OptionTable() {
              std::string error = ParseIntInRange("--lang", v, 0, 2, n);
              if (error.empty()) o.language = n;
              return error;
+         }},
+        {"--clock", "TIME",
+         "start the game's local clock at TIME, \"YYYY-MM-DD HH:MM:SS\" local time, and let it run on",
+         [](const std::string& v, Options& o) {
+             o.clock = platform::ParseLocalDateTime(v);
+             if (!o.clock) return "--clock needs a local time \"YYYY-MM-DD HH:MM:SS\", not \"" + v + "\"";
+             return std::string();
          }},
         {"--ads", "MODE", "simulated ad network: online (default), offline, fail or fail:MESSAGE",
          [](const std::string& v, Options& o) {
@@ -260,15 +270,31 @@ std::string Parse(int argc, char** argv, Options& o) {
     return {};
 }
 
-void ApplyStartState(const Options& o) {
+// The run's banner is destroyed while the engine it draws on still exists, not among the static
+// objects at exit (whose order is not ours).
+struct BannerEndsWithTheEngine {
+    BannerEndsWithTheEngine() = default;
+    BannerEndsWithTheEngine(const BannerEndsWithTheEngine&) = delete;
+    BannerEndsWithTheEngine& operator=(const BannerEndsWithTheEngine&) = delete;
+    ~BannerEndsWithTheEngine() { game::CommonLib::bannerView.reset(); }
+};
+
+// Every way in reads the stored preferences and progress once, before the first scene: a developer
+// start at a level sees the player's stars, language and unlocks, and never writes defaults over them.
+// Returns the first scene.
+std::string PrepareStart(const Options& o, platform::Engine& engine) {
     using game::CommonLib;
-    const int level = o.level.value_or(0);
-    CommonLib::gLevelId = level;
-    CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(level);
-    CommonLib::gIsChineseLanguage = o.language.value_or(platform::SystemLanguage());
-    game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
     platform::SetAdNetworkMode(o.ads);
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
+    if (o.clock) engine.LocalClock().StartAt(*o.clock);
+    game::ReadPreferencesOncePerRun();
+    if (o.language) CommonLib::gIsChineseLanguage = *o.language;
+    game::DecideLanguage(platform::SystemLanguage());
+    if (!o.level) return "HomeScene";
+    CommonLib::gLevelId = *o.level;
+    CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
+    game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
+    return CommonLib::GetMainSceneName(*o.level);
 }
 
 // Escape, Backspace and Android's back are the back key; arrows, Enter, Space and Tab play by keyboard.
@@ -333,8 +359,9 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         platform::EngineConfig config;
         config.steppedClock = false;
         platform::Engine engine(std::move(renderer), platform::MakeMixerAudio(assets), assets, config);
+        const BannerEndsWithTheEngine bannerEnd;
         game::RegisterSceneLayouts(engine);
-        engine.LoadSceneNow("MainScene");
+        engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
         game::WatchDatabaseNotices(engine);
         bool running = true;
@@ -416,8 +443,9 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
     try {
         auto renderer = platform::MakeSdlRenderer(nullptr, o.width, o.height, assets, font);
         platform::Engine engine(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
+        const BannerEndsWithTheEngine bannerEnd;
         game::RegisterSceneLayouts(engine);
-        engine.LoadSceneNow("MainScene");
+        engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
         game::WatchDatabaseNotices(engine);
         platform::ScriptRunner runner(engine);
@@ -442,15 +470,14 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::s
         game::ResetSharedState();
         Options start = o;
         if (!start.language) start.language = run % 3;
-        ApplyStartState(start);
         // Drawing is left out (the screenshot tests cover it): the monkey's events come by the thousand.
         (void)font;
         auto renderer = std::make_unique<platform::NullRenderer>(o.width, o.height);
         auto engine = std::make_unique<platform::Engine>(std::move(renderer),
                                                          std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(*engine);
-        // A start is the player's: at the home scene (the game scene while the build has none).
-        engine->LoadSceneNow(engine->HasScene("HomeScene") ? "HomeScene" : "MainScene");
+        // A start is the player's: at the home scene unless --level chose a level.
+        engine->LoadSceneNow(PrepareStart(start, *engine));
         game::ShowPendingDatabaseNotice(*engine);
         game::WatchDatabaseNotices(*engine);
         return engine;
@@ -488,7 +515,6 @@ int main(int argc, char** argv) {
         std::printf("gridslide %s\n", GRIDSLIDE_VERSION);
         return 0;
     }
-    ApplyStartState(options);
     // The monkey never touches the player's save: without --data-dir it plays on a folder of its own.
     std::optional<std::filesystem::path> monkeyDir;
     if (options.monkeySeed && !options.dataDir) {

@@ -106,3 +106,52 @@ SceneObject& MakeMainCamera(SceneObject& root) {
 }
 
 } // namespace game::layout
+
+namespace game::layout {
+
+SceneObject& MakeToggle(SceneObject& parent, const std::string& name, const Place& place) {
+    SceneObject& o = Node(parent, name, place);
+    o.Add<platform::Button>();
+    SceneObject& background = Fill(o, "Background");
+    AddImage(background, "MainScene/button_frame").raycastTarget = false;
+    SceneObject& check = Node(background, "Checkmark", {{0.5f, 0.5f}, {0, 0}, {place.size.x * 0.8f, place.size.y * 0.8f}});
+    AddImage(check, "MainScene/all_right").raycastTarget = false;
+    o.Add<platform::Toggle>().Bind();
+    return o;
+}
+
+SceneObject& MakeDropdown(SceneObject& parent, const std::string& name, const Place& place) {
+    const Color ink{0.10f, 0.12f, 0.22f, 1};
+    SceneObject& o = Node(parent, name, place);
+    AddImage(o, "", {1, 1, 1, 0.94f});
+    o.Add<platform::Button>();
+    const float h = place.size.y;
+    SceneObject& label = Node(o, "Label", {{0, 0.5f}, {30, 0}, {place.size.x - 60 - 2 * h, h}, {0, 0.5f}});
+    AddText(label, "", 50, ink, platform::TextAnchor::MiddleLeft);
+    SceneObject& image = Node(o, "Image", {{1, 0.5f}, {-1.5f * h, 0}, {h * 0.8f, h * 0.8f}});
+    AddImage(image, "").raycastTarget = false;
+    SceneObject& arrow = Node(o, "Arrow", {{1, 0.5f}, {-0.5f * h, 0}, {h * 0.6f, h * 0.6f}});
+    AddText(arrow, "▼", 44, {0.25f, 0.45f, 0.85f, 1});
+
+    SceneObject& list = Node(o, "Template", {{0, 0}, {0, 0}, {place.size.x, 600}, {0, 1}});
+    AddImage(list, "", {0.97f, 0.97f, 1, 1});
+    list.Add<platform::ScrollRect>();
+    SceneObject& viewport = Fill(list, "Viewport");
+    SceneObject& content = Node(viewport, "Content", {{0, 1}, {0, 0}, {0, 0}, {0, 1}});
+    content.Rect().anchorMax = {1, 1};
+    content.Add<platform::GridLayout>().constraintCount = 1;
+    SceneObject& item = Node(content, "Item", {{0, 1}, {0, 0}, {place.size.x, 110}});
+    AddImage(item, "");
+    item.Add<platform::Button>();
+    SceneObject& check = Node(item, "Item Checkmark", {{0, 0.5f}, {45, 0}, {60, 60}});
+    AddImage(check, "MainScene/all_right").raycastTarget = false;
+    SceneObject& itemLabel = Node(item, "Item Label", {{0, 0.5f}, {95, 0}, {place.size.x - 260, 100}, {0, 0.5f}});
+    AddText(itemLabel, "", 48, ink, platform::TextAnchor::MiddleLeft);
+    SceneObject& itemImage = Node(item, "Item Image", {{1, 0.5f}, {-80, 0}, {90, 90}});
+    AddImage(itemImage, "").raycastTarget = false;
+    list.SetActive(false);
+    o.Add<platform::Dropdown>().Bind();
+    return o;
+}
+
+} // namespace game::layout

@@ -3,6 +3,8 @@
 
 #include "platform/engine/Components.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Dropdown.h"
+#include "platform/widgets/Toggle.h"
 
 #include <string>
 
@@ -47,5 +49,14 @@ void WireAlertDialog(platform::SceneObject& canvas, DialogBaseProgram& dialog,
 // texts are built, so they take the colour that stands out on it (CommonLib::gIsBackgroundDeep): build
 // the camera first.
 platform::SceneObject& MakeMainCamera(platform::SceneObject& root);
+
+} // namespace game::layout
+
+namespace game::layout {
+
+// A check box: "Background" with "Background/Checkmark", driven by a platform::Toggle.
+platform::SceneObject& MakeToggle(platform::SceneObject& parent, const std::string& name, const Place& place);
+// A drop-down list with "Label", "Image", "Arrow" and its hidden "Template" (see platform::Dropdown).
+platform::SceneObject& MakeDropdown(platform::SceneObject& parent, const std::string& name, const Place& place);
 
 } // namespace game::layout

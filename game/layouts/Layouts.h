@@ -17,4 +17,7 @@ void BuildLevelTypeScene(platform::Engine& engine, platform::SceneObject& root);
 void BuildLevelScene(platform::Engine& engine, platform::SceneObject& root);
 void BuildScoreboardScene(platform::Engine& engine, platform::SceneObject& root);
 
+void BuildHomeScene(platform::Engine& engine, platform::SceneObject& root);
+void BuildSetupScene(platform::Engine& engine, platform::SceneObject& root);
+
 } // namespace game

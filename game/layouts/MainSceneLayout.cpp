@@ -180,6 +180,8 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
 
 void RegisterSceneLayouts(platform::Engine& engine) {
     engine.RegisterScene("MainScene", BuildMainScene);
+    engine.RegisterScene("HomeScene", BuildHomeScene);
+    engine.RegisterScene("SetupScene", BuildSetupScene);
     engine.RegisterScene("LevelTypeScene", BuildLevelTypeScene);
     engine.RegisterScene("LevelScene", BuildLevelScene);
     engine.RegisterScene("ScoreboardScene", BuildScoreboardScene);

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -24,15 +25,22 @@ private:
     std::map<std::string, int> playCounts_;
 };
 
-// No sound at all: headless runs and machines without an audio device.
+// No sound at all: headless runs and machines without an audio device. A looping clip counts as
+// playing until it is stopped (so music is not started twice); a single shot ends at once.
 class SilentAudio : public AudioBackend {
 public:
-    int Play(const std::string& clipKey, bool, float) override {
+    int Play(const std::string& clipKey, bool loop, float) override {
         Count(clipKey);
-        return -1;
+        if (!loop) return -1;
+        looping_.insert(nextChannel_);
+        return nextChannel_++;
     }
-    void Stop(int) override {}
-    bool IsPlaying(int) const override { return false; }
+    void Stop(int channel) override { looping_.erase(channel); }
+    bool IsPlaying(int channel) const override { return looping_.count(channel) != 0; }
+
+private:
+    std::set<int> looping_;
+    int nextChannel_ = 0;
 };
 
 // SDL2_mixer; falls back to silence (with one log line) when no audio device opens.

@@ -4,15 +4,51 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
 
 std::tm Clock::LocalNow() const {
     if (fixed_) return *fixed_;
-    std::time_t t = std::time(nullptr);
+    std::time_t t = std::time(nullptr) + offsetSeconds_;
     std::tm local{};
     localtime_r(&t, &local);
+    return local;
+}
+
+void Clock::StartAt(const std::tm& start) {
+    std::tm copy = start;
+    copy.tm_isdst = -1;
+    fixed_.reset();
+    offsetSeconds_ = std::mktime(&copy) - std::time(nullptr);
+}
+
+std::optional<std::tm> ParseLocalDateTime(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second,
+                    &tail) != 6)
+        return std::nullopt;
+    if (year < 1970 || year > 9999 || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 ||
+        second < 0)
+        return std::nullopt;
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    std::tm normalised = local;
+    std::mktime(&normalised); // fills in the weekday and day of the year
+    local.tm_wday = normalised.tm_wday;
+    local.tm_yday = normalised.tm_yday;
     return local;
 }
 

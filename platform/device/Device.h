@@ -11,11 +11,18 @@ namespace platform {
 class Clock {
 public:
     std::tm LocalNow() const;
+    // Stands still at `fixed` (tests); none: the real clock again.
     void SetFixed(std::optional<std::tm> fixed) { fixed_ = fixed; }
+    // Runs on from `start` (local time) as real time passes (--clock).
+    void StartAt(const std::tm& start);
 
 private:
     std::optional<std::tm> fixed_;
+    std::time_t offsetSeconds_ = 0;
 };
+
+// "YYYY-MM-DD HH:MM:SS" as a local date and time; none when the text is not one (31 February too).
+std::optional<std::tm> ParseLocalDateTime(const std::string& text);
 
 // The one random source of the game; reseedable so runs can be repeated.
 class RandomSource {

@@ -12,7 +12,11 @@ bool BaseMeshEffect::IsActive() const {
 // Components that talk to the engine.
 void AudioSource::Play() {
     ++playCount_;
-    if (Engine* e = Engine::Current()) channel_ = e->Audio().Play(clipKey, loop, volume);
+    Engine* e = Engine::Current();
+    if (!e) return;
+    // One source is one voice: playing again replaces what it played.
+    if (channel_ >= 0) e->Audio().Stop(channel_);
+    channel_ = e->Audio().Play(clipKey, loop, volume);
 }
 
 void AudioSource::Stop() {

@@ -74,11 +74,13 @@ Text* ShownText(SceneObject& o) {
 
 ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
     Register("click", [this](const Args& a) -> std::string {
-        if (a.words.size() != 1) return "usage: click PATH";
-        SceneObject* o = engine_.Find(a.words[0]);
-        if (!o) return "no object \"" + a.words[0] + "\"";
-        if (!o->ActiveInHierarchy()) return "object \"" + a.words[0] + "\" is not active";
-        if (!engine_.Click(*o)) return "object \"" + a.words[0] + "\" cannot be clicked";
+        // The rest of the line: names may hold spaces ("Scroll View for Buttons").
+        const std::string& path = a.rest;
+        if (path.empty()) return "usage: click PATH";
+        SceneObject* o = engine_.Find(path);
+        if (!o) return "no object \"" + path + "\"";
+        if (!o->ActiveInHierarchy()) return "object \"" + path + "\" is not active";
+        if (!engine_.Click(*o)) return "object \"" + path + "\" cannot be clicked";
         Frames(1);
         return {};
     });

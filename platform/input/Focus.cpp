@@ -1,6 +1,7 @@
 #include "platform/input/Focus.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/widgets/Dropdown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +136,10 @@ bool KeyboardFocus::ObjectInReach() {
 void KeyboardFocus::Refresh() {
     // A focused button that went out of reach (its dialog closed, it was scrolled away) is let go; a
     // board cell is kept, for when the board is uncovered again.
-    if (SceneObject* o = object_.Get(); o && !Reachable(*o)) object_ = {};
+    // A drop-down whose own open list covers it keeps the focus.
+    SceneObject* o = object_.Get();
+    const Dropdown* list = o ? o->Get<Dropdown>() : nullptr;
+    if (o && !Reachable(*o) && !(list && list->IsExpanded())) object_ = {};
 }
 
 void KeyboardFocus::Clear() {
@@ -196,8 +200,26 @@ void KeyboardFocus::ScrollIntoView() {
     if (!inside) scroll->CenterOnItem(*o);
 }
 
+Dropdown* KeyboardFocus::OpenList() {
+    Dropdown* open = nullptr;
+    engine_.SceneRoot().ForEach([&open](SceneObject& o) {
+        if (auto* list = o.Get<Dropdown>(); !open && list && list->IsExpanded()) open = list;
+    });
+    return open;
+}
+
 void KeyboardFocus::Handle(Key key) {
     shown_ = true;
+    // An open drop-down list has the keys: the arrows move its highlighted row, Enter or Space chooses
+    // it, Tab closes the list without a choice.
+    if (Dropdown* open = OpenList()) {
+        object_ = open->Owner()->Handle();
+        if (key == Key::Up || key == Key::Left) open->MoveHighlight(-1);
+        if (key == Key::Down || key == Key::Right) open->MoveHighlight(1);
+        if (key == Key::Enter || key == Key::Space) open->ChooseHighlighted();
+        if (key == Key::Tab || key == Key::BackTab) open->Hide();
+        return;
+    }
     switch (key) {
     case Key::Left:
         Move(-1, 0);

@@ -14,6 +14,7 @@
 namespace platform {
 
 class Engine;
+class Dropdown;
 
 // Makes the object a grid of cells for the arrow keys (a game board): the focus moves cell by cell,
 // starts at row 0, column 0 and stops at the edges, and Enter clicks the cell where it stands (an empty
@@ -59,6 +60,7 @@ private:
     void Move(int dx, int dy);
     void MoveAmongButtons(int dx, int dy);
     SceneObject* DefaultButton();
+    Dropdown* OpenList();
 
     Engine& engine_;
     std::optional<CellFocus> cell_;

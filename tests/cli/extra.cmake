@@ -24,7 +24,7 @@ if(TARGET gridslide)
   gridslide_cli(keep_going_without_script 2 "--keep-going needs --script" --headless --keep-going)
   # A folder nobody may write: the game says so and plays unsaved.
   gridslide_cli(data_folder_read_only 0 "cannot save its data in the folder \"/proc/self\".*goes on without saving"
-                --headless --data-dir /proc/self --script ${CMAKE_CURRENT_LIST_DIR}/unsaved_play.gs)
+                --headless --level 0 --data-dir /proc/self --script ${CMAKE_CURRENT_LIST_DIR}/unsaved_play.gs)
   gridslide_cli(keep_going_counts_failures 2 "line 1: no object.*line 3: .*2 of the script's lines did not hold"
                 --headless --keep-going --script ${CLI_DIR}/two_failures.gs)
 endif()

@@ -79,15 +79,15 @@ game::MainSceneProgram& SceneTest::LoadLevel(int pLevelId, int pLanguage) {
     return Board();
 }
 
+void SceneTest::OpenScene(const std::string& name) {
+    ASSERT_TRUE(Engine().LoadSceneNow(name)) << name;
+    Frames(1);
+}
+
 game::MainSceneProgram& SceneTest::Board() {
     platform::SceneObject* holder = Engine().Find("MainSceneProgramObj");
     EXPECT_NE(holder, nullptr);
     return *holder->Get<game::MainSceneProgram>();
-}
-
-void SceneTest::OpenScene(const std::string& name) {
-    ASSERT_TRUE(Engine().LoadSceneNow(name)) << name;
-    Frames(1);
 }
 
 namespace {

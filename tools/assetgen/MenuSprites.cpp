@@ -184,6 +184,14 @@ Canvas DialogButton(Color light, Color dark) {
     return canvas;
 }
 
+// Plain white rounded plates, tinted by the scene: behind captions and behind the settings rows.
+Canvas Plate(int pHeight, float pRadius) {
+    Canvas canvas(256, pHeight, 256);
+    const float h = static_cast<float>(pHeight) / 256;
+    canvas.Fill(RoundedBox({0.5f, 0.5f * h}, {0.48f, 0.48f * h}, pRadius * h), Hex(0xFFFFFF));
+    return canvas;
+}
+
 Canvas Spinner() {
     Canvas canvas = Square(128);
     for (int i = 0; i < 12; ++i) {
@@ -215,6 +223,8 @@ void GenerateMenuSprites(AssetSink& sink, const TextRenderer& text) {
     sink.Png("Sprite/dialog_button_yes", [] { return DialogButton(Hex(0x8CE07A), Hex(0x2E9E45)); });
     sink.Png("Sprite/dialog_button_no", [] { return DialogButton(Hex(0xF08A7A), Hex(0xC0392B)); });
     sink.Png("Sprite/loading", [] { return Spinner(); });
+    sink.Png("HomeScene/caption_plate", [] { return Plate(80, 0.45f); });
+    sink.Png("Sprite/card_plate", [] { return Plate(320, 0.08f); });
 }
 
 } // namespace assetgen

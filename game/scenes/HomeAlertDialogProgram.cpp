@@ -1,0 +1,84 @@
+#include "game/scenes/HomeAlertDialogProgram.h"
+
+#include "game/scenes/HomeSceneProgram.h"
+#include "game/state/CommonLib.h"
+#include "platform/engine/Engine.h"
+#include "platform/gui/Gui.h"
+
+namespace game {
+
+void HomeAlertDialogProgram::InitialData() {
+    DialogBaseProgram::InitialData();
+    gShareText = Lang("Share app", "分享 app", "分享 app");
+    gUrlText = Lang("Url", "网址", "網址");
+    gShareButtonText = Lang("Share app", "分享 app", "分享 app");
+    gRankButtonText = Lang("Rank app", "评价 app", "評價 app");
+    gMoreAppButtonText = Lang("More app", "更多 app", "更多 app");
+}
+
+void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
+                                       const std::string& pGuiDialogButtonStrings,
+                                       const std::string& pDialogWhich, float pDialogWidthScale,
+                                       float pDialogContentHeight) {
+    // The texts follow the language decided after this dialog started.
+    InitialData();
+    DialogBaseProgram::ShowOnGUI(pTitle, pMessage, pGuiDialogButtonStrings, pDialogWhich, pDialogWidthScale,
+                                 pDialogContentHeight);
+    if (pDialogWhich != "AppOption") return;
+    const float h = static_cast<float>(GetEngine().ScreenHeight());
+    CommonLib::gGuiDialogButtonHeightScale = 0.09f;
+    gGuiDialogButtonHeight = h * 0.09f;
+    gGuiDialogStartY =
+        (h - gGuiDialogContentHeight - h * CommonLib::gGuiDialogTitleHeightScale - 4 * h * 0.09f) * 0.5f;
+}
+
+void HomeAlertDialogProgram::YesButtonProcess(platform::AudioSource* pButtonClickAudio) {
+    DialogBaseProgram::YesButtonProcess(pButtonClickAudio);
+    if (gMainProgram) gMainProgram->UnlockProcess();
+}
+
+void HomeAlertDialogProgram::DrawOnGUI() {
+    DialogBaseProgram::DrawOnGUI();
+    if (!gGuiDialogIsShow || !gGuiDialogButtonStringArr || gGuiDialogButtonStringArr->empty()) return;
+    platform::Gui& gui = GetEngine().GetGui();
+    const platform::Color before = gui.backgroundColor;
+    gui.backgroundColor = {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
+    const auto& captions = *gGuiDialogButtonStringArr;
+    const float n = static_cast<float>(captions.size());
+    const float y0 = gGuiDialogStartY + gGuiDialogTitleHeight + gGuiDialogContentHeight;
+    const float w = gGuiDialogWidth / n;
+    const platform::GuiStyle& style = *CommonLib::gGuiDialogCustomButtonTextStyle;
+    bool hide = false;
+    if (gDialogWhich == "AppOption") {
+        const float row = gGuiDialogButtonHeight;
+        const float width = gGuiDialogWidth;
+        if (gui.Button({gGuiDialogStartX, y0, width, row}, gShareButtonText, style)) {
+            if (gMainProgram) gMainProgram->ShareAppProcess();
+            hide = true;
+        }
+        if (gui.Button({gGuiDialogStartX, y0 + row, width, row}, gRankButtonText, style)) {
+            if (gMainProgram) gMainProgram->RankAppProcess();
+            hide = true;
+        }
+        if (gui.Button({gGuiDialogStartX, y0 + 2 * row, width, row}, gMoreAppButtonText, style)) {
+            if (gMainProgram) gMainProgram->MoreAppProcess();
+            hide = true;
+        }
+        if (gui.Button({gGuiDialogStartX, y0 + 3 * row, width, row}, captions[0], style)) hide = true;
+    } else if (gDialogWhich == "YesNo" && captions.size() >= 2) {
+        if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style)) hide = true;
+        if (gui.Button({gGuiDialogStartX + w, y0, w, gGuiDialogButtonHeight}, captions[1], style))
+            hide = true;
+    } else {
+        if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style)) hide = true;
+    }
+    gui.backgroundColor = before;
+    if (hide) {
+        // The share and link rows may have opened the scene dialog with their outcome: keep its panel.
+        const bool sceneDialog = IsShown();
+        gGuiDialogIsShow = false;
+        if (!sceneDialog && gPanelImageComp) gPanelImageComp->enabled = false;
+    }
+}
+
+} // namespace game

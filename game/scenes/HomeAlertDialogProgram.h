@@ -1,0 +1,41 @@
+#pragma once
+#include "game/ui/DialogBaseProgram.h"
+
+namespace game {
+
+class HomeSceneProgram;
+
+// The home scene's dialog: the App Option menu in the immediate-mode form, and the Remove Ads
+// questions in the scene form.
+class HomeAlertDialogProgram : public DialogBaseProgram {
+public:
+    HomeSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
+    std::string gShareText;
+    std::string gUrlText;
+    std::string gShareButtonText;
+    std::string gRankButtonText;
+    std::string gMoreAppButtonText;
+
+    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
+    void InitialData() override;
+    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
+              bool pShowPanelBackground, const std::string& pDialogWhich = "",
+              bool pShowLoadingImage = false) override {
+        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
+                                pShowLoadingImage);
+    }
+    void ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
+                   const std::string& pGuiDialogButtonStrings, const std::string& pDialogWhich = "Info",
+                   float pDialogWidthScale = 0.8f, float pDialogContentHeight = 0.2f) override;
+    void Hide() override { DialogBaseProgram::Hide(); }
+    void OkButtonProcess(platform::AudioSource* pButtonClickAudio) override {
+        DialogBaseProgram::OkButtonProcess(pButtonClickAudio);
+    }
+    void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
+    void NoButtonProcess(platform::AudioSource* pButtonClickAudio) override {
+        DialogBaseProgram::NoButtonProcess(pButtonClickAudio);
+    }
+    void DrawOnGUI() override;
+};
+
+} // namespace game

@@ -1,0 +1,215 @@
+#include "game/scenes/SetupSceneProgram.h"
+
+#include "game/state/CommonLib.h"
+#include "game/state/StoredPreferences.h"
+#include "platform/engine/Engine.h"
+
+namespace game {
+
+using platform::SceneObject;
+
+namespace {
+
+std::vector<platform::DropdownOption>
+Options(const std::vector<std::string>& pTexts,
+        const std::vector<std::optional<std::string>>* pImages = nullptr) {
+    std::vector<platform::DropdownOption> options;
+    for (size_t i = 0; i < pTexts.size(); ++i) {
+        platform::DropdownOption option{pTexts[i], {}};
+        if (pImages && i < pImages->size() && (*pImages)[i]) option.image.key = "Sprite/" + *(*pImages)[i];
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+void SetCaption(SceneObject* pObject, const std::string& pText) {
+    if (!pObject) return;
+    if (auto* t = pObject->Get<platform::Text>()) t->text = pText;
+}
+
+} // namespace
+
+void SetupSceneProgram::Start() {
+    platform::Engine& engine = GetEngine();
+    if (gTargetFrameRate > 0)
+        engine.SetTargetFrameRate(gTargetFrameRate);
+    else if (CommonLib::gTargetFrameRate > 0)
+        engine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    FindObjectsAndComponents();
+    InitialData();
+    InitialView();
+}
+
+void SetupSceneProgram::FindObjectsAndComponents() {
+    platform::Engine& engine = GetEngine();
+    gSoundToggleLabel = engine.Find("SoundToggleLabel");
+    gBackgroundMusicTitle = engine.Find("BackgroundMusicTitle");
+    gBackgroundTitle = engine.Find("BackgroundTitle");
+    gInputButtonTitle = engine.Find("InputButtonTitle");
+    gTopEffectTitle = engine.Find("TopEffectTitle");
+    gLanguageTitle = engine.Find("LanguageTitle");
+    auto dropdown = [&](const char* name) {
+        SceneObject* o = engine.Find(name);
+        return o ? o->Get<platform::Dropdown>() : nullptr;
+    };
+    gMusicDropdown = dropdown("BackgroundMusicDropdown");
+    gBackgroundDropdown = dropdown("BackgroundDropdown");
+    gInputButtonDropdown = dropdown("InputButtonDropdown");
+    gTopEffectDropdown = dropdown("TopEffectDropdown");
+    gLanguageDropdown = dropdown("LanguageDropdown");
+}
+
+void SetupSceneProgram::InitialData() {
+    gMusicTextList = {Lang("None", "没有", "沒有"), Lang("Brisk", "轻快节奏", "輕快節奏"),
+                      Lang("Xmas", "圣诞快乐", "聖誕快樂"), Lang("New Year", "新年恭喜", "新年恭喜")};
+    gBackgroundTextList = {Lang("Random", "随机", "隨機"),
+                           Lang("Snowflake", "雪花", "雪花"),
+                           Lang("Snow", "雪景", "雪景"),
+                           Lang("Fluores", "萤光", "螢光"),
+                           Lang("L-Blue", "蓝白渐层", "藍白漸層"),
+                           Lang("L-Purple", "紫白渐层", "紫白漸層"),
+                           Lang("L-Green", "绿白渐层", "綠白漸層"),
+                           Lang("L-Yellow", "黄白渐层", "黃白漸層"),
+                           Lang("Blue-Green", "蓝绿渐层", "藍綠漸層"),
+                           Lang("D-Blue", "蓝黑渐层", "藍黑漸層"),
+                           Lang("D-Purple", "紫黑渐层", "紫黑漸層"),
+                           Lang("D-Green", "绿黑渐层", "綠黑漸層"),
+                           Lang("D-Yellow", "黄黑渐层", "黃黑漸層")};
+    gInputButtonTextList = {Lang("Random", "随机", "隨機"),   Lang("Circle", "圆形", "圓形"),
+                            Lang("Ring", "圆圈", "圓圈"),     Lang("Paper", "纸张", "紙張"),
+                            Lang("Note", "便条纸", "便條紙"), Lang("Paint", "绘画", "繪畫")};
+    gInputButtonImageList = {std::nullopt, "circle_blue",  "orange",
+                             "stick_note", "sticky_note2", "watercolour"};
+    gTopEffectTextList = {Lang("Random", "随机", "隨機"), Lang("Light", "炫光特效", "炫光特效"),
+                          Lang("Fireworks", "烟火特效", "煙火特效")};
+    gOldMusicType = CommonLib::gMusicType;
+}
+
+void SetupSceneProgram::InitialView() {
+    platform::Engine& engine = GetEngine();
+    SetCaption(engine.Find("Title"), Lang("Setup", "设 定", "設 定"));
+    SetCaption(gSoundToggleLabel, Lang("Sound", "音 效", "音 效"));
+    SetCaption(gBackgroundMusicTitle, Lang("Music", "音 乐", "音 樂"));
+    SetCaption(gBackgroundTitle, Lang("Bkgd", "背 景", "背 景"));
+    SetCaption(gInputButtonTitle, Lang("Button", "按钮图", "按鈕圖"));
+    SetCaption(gTopEffectTitle, Lang("Score\nEffect", "最高分\n特效", "最高分\n特效"));
+    SetCaption(gLanguageTitle, Lang("Lang", "语 系", "語 系"));
+    if (SceneObject* ok = engine.Find("OkButton/Text")) SetCaption(ok, Lang("OK", "确 定", "確 定"));
+
+    if (SceneObject* toggle = engine.Find("SoundToggle"))
+        if (auto* t = toggle->Get<platform::Toggle>()) t->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
+
+    auto fill = [](platform::Dropdown* pDropdown, std::vector<platform::DropdownOption> pOptions,
+                   int pValue) {
+        if (!pDropdown) return;
+        pDropdown->ClearOptions();
+        pDropdown->AddOptions(pOptions);
+        pDropdown->SetValueWithoutNotify(pValue);
+    };
+    fill(gMusicDropdown, Options(gMusicTextList), CommonLib::gMusicType);
+    fill(gBackgroundDropdown, Options(gBackgroundTextList), CommonLib::gBackgroundType);
+    fill(gInputButtonDropdown, Options(gInputButtonTextList, &gInputButtonImageList),
+         CommonLib::gInputButtonType);
+    fill(gTopEffectDropdown, Options(gTopEffectTextList), CommonLib::gTopScoreEffectType);
+    // The language list names each language in its own script and is not rebuilt.
+    if (gLanguageDropdown) {
+        if (gLanguageDropdown->options.empty())
+            gLanguageDropdown->AddOptions(Options({"English", "简体中文", "繁體中文"}));
+        gLanguageDropdown->SetValueWithoutNotify(CommonLib::gIsChineseLanguage);
+    }
+    CommonLib::ChangeBackground(engine.MainCamera());
+    ColourCaptions();
+}
+
+void SetupSceneProgram::ColourCaptions() {
+    const platform::Color colour =
+        CommonLib::gIsBackgroundDeep ? platform::Color{1, 1, 1, 1} : platform::Color{0.10f, 0.12f, 0.22f, 1};
+    for (SceneObject* o : {GetEngine().Find("Title"), gSoundToggleLabel, gBackgroundMusicTitle,
+                           gBackgroundTitle, gInputButtonTitle, gTopEffectTitle, gLanguageTitle})
+        if (o)
+            if (auto* t = o->Get<platform::Text>()) t->color = colour;
+    if (SceneObject* card = GetEngine().Find("Card"))
+        if (auto* plate = card->Get<platform::Image>())
+            plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
+                                                        : platform::Color{1, 1, 1, 0.6f};
+}
+
+void SetupSceneProgram::MusicDropdownValueChanged() {
+    if (!gMusicDropdown) return;
+    CommonLib::gMusicType = gMusicDropdown->Value();
+    if (CommonLib::gMusicType != gOldMusicType) {
+        platform::AudioSource* player =
+            CommonLib::gMusicObj ? CommonLib::gMusicObj->Get<platform::AudioSource>() : nullptr;
+        if (player) {
+            if (CommonLib::gMusicType > 0 &&
+                CommonLib::gMusicType < static_cast<int>(CommonLib::gMusicTypeString.size())) {
+                player->clipKey = "Music/" + CommonLib::gMusicTypeString[CommonLib::gMusicType];
+                player->loop = true;
+                player->Play();
+            } else {
+                player->Stop();
+            }
+        }
+    }
+    gOldMusicType = CommonLib::gMusicType;
+}
+
+void SetupSceneProgram::BackgroundDropdownValueChanged() {
+    if (!gBackgroundDropdown) return;
+    CommonLib::gBackgroundType = gBackgroundDropdown->Value();
+    CommonLib::ChangeBackground(GetEngine().MainCamera());
+    ColourCaptions();
+}
+
+void SetupSceneProgram::InputButtonDropdownValueChanged() {
+    if (gInputButtonDropdown) CommonLib::gInputButtonType = gInputButtonDropdown->Value();
+}
+
+void SetupSceneProgram::TopEffectDropdownValueChanged() {
+    if (gTopEffectDropdown) CommonLib::gTopScoreEffectType = gTopEffectDropdown->Value();
+}
+
+void SetupSceneProgram::LanguageDropdownValueChanged() {
+    if (!gLanguageDropdown) return;
+    CommonLib::gIsChineseLanguage = gLanguageDropdown->Value();
+    // The sound toggle counts only when leaving: a language switch must not undo it.
+    platform::Toggle* toggle = nullptr;
+    if (SceneObject* o = GetEngine().Find("SoundToggle")) toggle = o->Get<platform::Toggle>();
+    const bool soundChoice = toggle ? toggle->IsOn() : CommonLib::gSoundEnableFlag;
+    InitialData();
+    InitialView();
+    if (toggle) toggle->SetIsOnWithoutNotify(soundChoice);
+}
+
+void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
+    if (leaving_) return; // one store and one scene change, however often OK is pressed
+    leaving_ = true;
+    platform::Engine& engine = GetEngine();
+    if (SceneObject* toggle = engine.Find("SoundToggle"))
+        if (auto* t = toggle->Get<platform::Toggle>()) CommonLib::gSoundEnableFlag = t->IsOn();
+    SaveDbPreferenceBasic();
+    if (pPlaySoundType <= 0) {
+        engine.LoadScene("HomeScene");
+        return;
+    }
+    if (CommonLib::gSoundEnableFlag) {
+        SceneObject* sound = engine.Find(pPlaySoundType == 1 ? "ButtonClickSound" : "ReturnSound");
+        if (auto* player = sound ? sound->Get<platform::AudioSource>() : nullptr) player->Play();
+    }
+    StartCoroutine(CommonLib::LoadSceneAsync("HomeScene", 0.2f));
+}
+
+void SetupSceneProgram::Update() {
+    platform::Engine& engine = GetEngine();
+    if (!engine.GetInput().BackKeyDown()) return;
+    // An open list closes first; otherwise the back key stores and goes home.
+    for (platform::Dropdown* list :
+         {gMusicDropdown, gBackgroundDropdown, gInputButtonDropdown, gTopEffectDropdown, gLanguageDropdown})
+        if (list && list->IsExpanded()) {
+            list->Hide();
+            return;
+        }
+    OkButtonProcess(0);
+}
+
+} // namespace game

@@ -1,0 +1,36 @@
+#include "game/state/StoredPreferences.h"
+
+#include "game/db/SQLiteHelper.h"
+#include "game/db/StoredValueRules.h"
+#include "game/state/CommonLib.h"
+
+namespace game {
+
+bool ReadPreferencesOncePerRun() {
+    if (!CommonLib::gOpenGameIntoHomeSceneFlag) return false;
+    CommonLib::gOpenGameIntoHomeSceneFlag = false;
+    SQLiteHelper db; // the start is not counted yet: this first opening creates the tables
+    ReadStoredVersion(db);
+    db.DatabaseUpgrade();
+    ReadStoredPreferencesAndProgress(db);
+    CommonLib::gGamePlayTimes += 1;
+    db.WriteGamePlayTimesRecord(-1, CommonLib::gGamePlayTimes);
+    db.CloseDatabase();
+    return true;
+}
+
+void DecideLanguage(int pSystemLanguage) {
+    if (CommonLib::gIsChineseLanguage != -1) return;
+    CommonLib::gIsChineseLanguage = pSystemLanguage == 2 ? 2 : pSystemLanguage == 1 ? 1 : 0;
+}
+
+void SaveDbPreferenceBasic() {
+    SQLiteHelper db;
+    db.WriteDbPreferenceBasic(CommonLib::gIsChineseLanguage, CommonLib::gSoundEnableFlag ? 1 : 0,
+                              CommonLib::gMusicType, CommonLib::gBackgroundType, CommonLib::gInputButtonType,
+                              CommonLib::gTopScoreEffectType, CommonLib::gSnowAutostartYear,
+                              CommonLib::gChNewYearAutostartYear);
+    db.CloseDatabase();
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The stored preferences and progress, read into the shared state once per run by whichever way
+// the game was entered (the home scene, or --level for developers), and written back.
+
+namespace game {
+
+// On the first call of the run (gOpenGameIntoHomeSceneFlag set): clears the flag, creates the
+// tables on this first opening, reads the stored version, upgrades the database, reads the
+// preferences, stars, banner removal and start counter, and counts this start. Later calls do
+// nothing. Returns whether it read.
+bool ReadPreferencesOncePerRun();
+
+// While no language is decided (-1): the system's language (0 English, 1 Simplified, 2 Traditional).
+void DecideLanguage(int pSystemLanguage);
+
+// Stores the preference fields of the shared state (the seasonal years included).
+void SaveDbPreferenceBasic();
+
+} // namespace game

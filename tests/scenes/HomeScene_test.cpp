@@ -1,0 +1,605 @@
+// The home scene: the once-per-run reading, language, music and seasonal themes, the icon row, the
+// start button, App Option, Remove Ads and the back key.
+#include "tests/support/MenuSceneTest.h"
+
+#include "game/db/SQLiteHelper.h"
+#include "game/scenes/HomeAlertDialogProgram.h"
+#include "game/scenes/HomeSceneProgram.h"
+#include "game/state/CommonLib.h"
+#include "game/state/StoredPreferences.h"
+#include "platform/ads/BannerView.h"
+#include "platform/device/PlatformActions.h"
+#include "platform/widgets/Dropdown.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using game::CommonLib;
+
+namespace {
+
+class HomeSceneTest : public testing_support::MenuSceneTest {
+protected:
+    void TearDown() override {
+        platform::Actions() = platform::DesktopActions();
+        MenuSceneTest::TearDown();
+    }
+    game::HomeSceneProgram& Home() {
+        return *Engine().Find("HomeSceneProgramObj")->Get<game::HomeSceneProgram>();
+    }
+    game::HomeAlertDialogProgram& Dialog() {
+        return *Engine().Find("DialogProgramObj")->Get<game::HomeAlertDialogProgram>();
+    }
+    // What an earlier run left: the tables and a preference row.
+    void StorePreferences(int pLanguage, int pMusic, int pBackground, int pSnowYear, int pNewYearYear) {
+        game::SQLiteHelper db;
+        db.WriteDbPreferenceBasic(pLanguage, 1, pMusic, pBackground, 1, 1, pSnowYear, pNewYearYear);
+        db.WriteGamePlayTimesRecord(-1, 4);
+    }
+    // The shared state as a new process finds it.
+    void NewRun() { CommonLib::ResetToDefaults(); }
+    std::string StoredPreferenceRow() {
+        return Rows(
+            "select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
+            "score_effect_type, snow_autostart_year, ch_new_year_autostart_year from dbPreferenceBasic");
+    }
+    // Skips the stored preferences: the shared state as the test sets it.
+    void AlreadyReadThisRun() {
+        CommonLib::gOpenGameIntoHomeSceneFlag = false;
+        CommonLib::gIsChineseLanguage = 0;
+    }
+};
+
+TEST_F(HomeSceneTest, FirstStartOnATraditionalChineseSystemWritesOnlyTheStartCounter) {
+    UseLocale("zh_TW.UTF-8");
+    OpenHome();
+
+    EXPECT_EQ(CommonLib::gIsChineseLanguage, 2);
+    EXPECT_EQ(CommonLib::gStarNum, 10);
+    EXPECT_EQ(CommonLib::gGamePlayTimes, 1);
+    ASSERT_NE(MusicPlayer(), nullptr);
+    EXPECT_EQ(MusicPlayer()->clipKey, "Music/Darktown_Strutters_Ball");
+    EXPECT_TRUE(MusicPlayer()->IsPlaying());
+    EXPECT_EQ(TextOf("MusicImage/Text"), "音樂: 開");
+    EXPECT_EQ(TextOf("VoiceImage/Text"), "音效: 開");
+    EXPECT_EQ(TextOf("SetupImage/Text"), "設定");
+    EXPECT_EQ(TextOf("AppOptionImage/Text"), "App 項目");
+    EXPECT_EQ(Rows("select game_level_id, game_play_times from gameTimesRecord order by 1"), "-2|3\n-1|1");
+    EXPECT_EQ(Rows("select (select count(*) from dbPreferenceBasic) + (select count(*) from assetRecord) + "
+                   "(select count(*) from unlockRecord) + (select count(*) from levelRecord) + "
+                   "(select count(*) from scoreRecord)"),
+              "0");
+
+    // Coming back later in the run reads nothing again and counts no start.
+    Tap("SetupImage");
+    Wait(0.25);
+    ASSERT_EQ(Engine().ActiveSceneName(), "SetupScene");
+    PressBack();
+    ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
+    EXPECT_EQ(Rows("select game_play_times from gameTimesRecord where game_level_id = -1"), "1");
+}
+
+TEST_F(HomeSceneTest, LanguageFromTheSystemUnlessOneIsStored) {
+    const struct {
+        const char* locale;
+        int stored;
+        int expected;
+    } cases[] = {{"zh_CN.UTF-8", -1, 1},
+                 {"zh_HK.UTF-8", -1, 2},
+                 {"de_DE.UTF-8", -1, 0},
+                 {"zh_TW.UTF-8", 0, 0},
+                 {"en_US.UTF-8", 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        NewRun();
+        UseLocale(c.locale);
+        if (c.stored >= 0) StorePreferences(c.stored, 1, 8, 2012, 2012);
+        OpenHome();
+        EXPECT_EQ(CommonLib::gIsChineseLanguage, c.expected);
+    }
+}
+
+TEST_F(HomeSceneTest, SeasonalThemesSwitchOnOncePerYear) {
+    const struct {
+        const char* now;
+        int storedMusic;
+        int music, background, snowYear, newYearYear;
+    } cases[] = {
+        {"2025-12-10 09:00:00", 1, 2, 1, 2025, 2024}, // Christmas: music and snowflakes
+        {"2025-12-01 00:00:00", 1, 2, 1, 2025, 2024},
+        {"2025-12-25 23:59:59", 1, 2, 1, 2025, 2024},
+        {"2025-12-10 09:00:00", 0, 0, 8, 2024, 2024}, // music off: no theme at all
+        {"2025-12-26 09:00:00", 1, 1, 8, 2024, 2024},
+        {"2025-01-09 09:00:00", 1, 3, 8, 2024, 2025}, // 20 days before 29 January
+        {"2025-02-02 09:00:00", 1, 3, 8, 2024, 2025}, // 4 days after
+        {"2025-01-08 09:00:00", 1, 1, 8, 2024, 2024},
+        {"2025-02-03 09:00:00", 1, 1, 8, 2024, 2024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.now) + " music " + std::to_string(c.storedMusic));
+        NewRun();
+        std::filesystem::remove(game::SQLiteBase::DatabasePath());
+        StorePreferences(0, c.storedMusic, 8, 2024, 2024);
+        UseClock(c.now);
+        OpenHome();
+        EXPECT_EQ(CommonLib::gMusicType, c.music);
+        EXPECT_EQ(CommonLib::gBackgroundType, c.background);
+        EXPECT_EQ(StoredPreferenceRow(),
+                  "0|1|" + std::to_string(c.music) + "|" + std::to_string(c.background) + "|1|1|" +
+                      std::to_string(c.snowYear) + "|" + std::to_string(c.newYearYear));
+        if (c.music != 0) {
+            EXPECT_EQ(MusicPlayer()->clipKey, "Music/" + CommonLib::gMusicTypeString[c.music]);
+            EXPECT_TRUE(MusicPlayer()->IsPlaying());
+        } else {
+            EXPECT_FALSE(MusicPlayer()->IsPlaying());
+        }
+        EXPECT_EQ(CommonLib::gIsBackgroundDeep, false);
+    }
+}
+
+TEST_F(HomeSceneTest, ASecondStartOnTheSameChristmasDayKeepsThePlayersChoice) {
+    StorePreferences(0, 1, 8, 2024, 2024);
+    UseClock("2025-12-10 09:00:00");
+    OpenHome();
+    ASSERT_EQ(CommonLib::gMusicType, 2);
+    // The player went back to the brisk tune and the L-Green background.
+    { game::SQLiteHelper().WriteDbPreferenceBasic(0, 1, 1, 6, 1, 1, 2025, 2024); }
+    const std::string before = StoredPreferenceRow();
+
+    NewRun();
+    OpenHome();
+    EXPECT_EQ(CommonLib::gMusicType, 1);
+    EXPECT_EQ(CommonLib::gBackgroundType, 6);
+    EXPECT_EQ(StoredPreferenceRow(), before);
+}
+
+TEST_F(HomeSceneTest, MusicIconTurnsTheNewYearTuneOffAndBackOn) {
+    AlreadyReadThisRun();
+    CommonLib::gMusicType = 3;
+    OpenHome();
+    ASSERT_TRUE(MusicPlayer()->IsPlaying());
+    ASSERT_EQ(MusicPlayer()->clipKey, "Music/chinese_new_year");
+
+    Tap("MusicImage");
+    EXPECT_EQ(CommonLib::gMusicType, 0);
+    EXPECT_FALSE(MusicPlayer()->IsPlaying());
+    EXPECT_EQ(TextOf("MusicImage/Text"), "Music: Off");
+    EXPECT_EQ(Engine().Find("MusicImage")->Get<platform::Image>()->sprite.key, "HomeScene/music_off");
+    EXPECT_EQ(Rows("select music_type from dbPreferenceBasic"), "0");
+
+    Tap("MusicImage");
+    EXPECT_EQ(CommonLib::gMusicType, 3);
+    EXPECT_TRUE(MusicPlayer()->IsPlaying());
+    EXPECT_EQ(MusicPlayer()->clipKey, "Music/chinese_new_year");
+    EXPECT_EQ(TextOf("MusicImage/Text"), "Music: On");
+    EXPECT_EQ(Rows("select music_type from dbPreferenceBasic"), "3");
+    EXPECT_EQ(PlayCount("Music/chinese_new_year"), 2);
+    EXPECT_EQ(PlayCount("Sound/ButtonClickSound"), 2);
+}
+
+TEST_F(HomeSceneTest, MusicSwitchedOnFromOffResumesTheBriskTune) {
+    AlreadyReadThisRun();
+    CommonLib::gMusicType = 0;
+    OpenHome();
+    EXPECT_FALSE(MusicPlayer()->IsPlaying());
+    Tap("MusicImage");
+    EXPECT_EQ(CommonLib::gMusicType, 1);
+    EXPECT_EQ(MusicPlayer()->clipKey, "Music/Darktown_Strutters_Ball");
+}
+
+TEST_F(HomeSceneTest, SoundIconIsStoredAtOnceAndSilencesTheClick) {
+    AlreadyReadThisRun();
+    OpenHome();
+    Tap("VoiceImage");
+    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
+    EXPECT_EQ(TextOf("VoiceImage/Text"), "Sound: Off");
+    EXPECT_EQ(Rows("select sound_enable from dbPreferenceBasic"), "0");
+    EXPECT_EQ(PlayCount("Sound/ButtonClickSound"), 1) << "the click before the change still sounds";
+    Tap("VoiceImage");
+    EXPECT_EQ(PlayCount("Sound/ButtonClickSound"), 1);
+    EXPECT_EQ(Rows("select sound_enable from dbPreferenceBasic"), "1");
+}
+
+TEST_F(HomeSceneTest, EachSkinGivesItsIcons) {
+    const struct {
+        int skin;
+        const char *music, *setup, *removeAds, *option;
+    } cases[] = {
+        {1, "HomeScene/music_on", "HomeScene/setup_button", "HomeScene/no_ad_circle", "HomeScene/app_option"},
+        {2, "HomeScene/music_on_ring", "HomeScene/setup_button_ring", "HomeScene/no_ad_circle_ring",
+         "ScoreboardScene/level_button_ring"},
+        {3, "HomeScene/music_on_paper", "HomeScene/setup_button_paper", "HomeScene/no_ad_circle_paper",
+         "ScoreboardScene/level_button_paper"},
+        {4, "HomeScene/music_on_sticky", "HomeScene/setup_button_sticky", "HomeScene/no_ad_circle_sticky",
+         "ScoreboardScene/level_button_sticky"},
+        {5, "HomeScene/music_on_paint", "HomeScene/setup_button_paint", "HomeScene/no_ad_circle_paint",
+         "ScoreboardScene/level_button_paint"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skin);
+        AlreadyReadThisRun();
+        CommonLib::gInputButtonType = c.skin;
+        CommonLib::gSoundEnableFlag = false;
+        OpenHome();
+        auto sprite = [&](const char* path) {
+            return Engine().Find(path)->Get<platform::Image>()->sprite.key;
+        };
+        EXPECT_EQ(sprite("MusicImage"), c.music);
+        EXPECT_EQ(sprite("VoiceImage"), std::string(c.music).replace(10, 8, "bell_off"));
+        EXPECT_EQ(sprite("SetupImage"), c.setup);
+        EXPECT_EQ(sprite("RemoveAdsImage"), c.removeAds);
+        EXPECT_EQ(sprite("AppOptionImage"), c.option);
+        EXPECT_EQ(Home().gInputButtonType, c.skin);
+    }
+    // Random (0) picks one of the five for this scene and leaves the shared choice alone.
+    AlreadyReadThisRun();
+    CommonLib::gInputButtonType = 0;
+    OpenHome();
+    EXPECT_GE(Home().gInputButtonType, 1);
+    EXPECT_LE(Home().gInputButtonType, 5);
+    EXPECT_EQ(CommonLib::gInputButtonType, 0);
+}
+
+TEST_F(HomeSceneTest, CaptionsTurnWhiteOnADarkBackground) {
+    for (int background : {4, 11}) {
+        SCOPED_TRACE(background);
+        AlreadyReadThisRun();
+        CommonLib::gBackgroundType = background;
+        OpenHome();
+        const platform::Color c = Engine().Find("RemoveAdsImage/Text")->Get<platform::Text>()->color;
+        EXPECT_EQ(c.r == 1 && c.g == 1 && c.b == 1, background > 8);
+    }
+}
+
+TEST_F(HomeSceneTest, IconRowIsLaidOutToTheCanvasWidth) {
+    AlreadyReadThisRun();
+    OpenHome();
+    auto* grid = Engine().Find("Scroll View for Buttons/Viewport/Content")->Get<platform::GridLayout>();
+    EXPECT_EQ(grid->constraintCount, 3); // 3 x 200 + 2 x 140 < 1040 < 4 x 200 + 3 x 140
+    EXPECT_FLOAT_EQ(grid->spacing.x, (1040.0f - 600.0f) / 3.0f);
+}
+
+TEST_F(HomeSceneTest, TitleWordsAppearOneByOne) {
+    AlreadyReadThisRun();
+    OpenHome();
+    EXPECT_FALSE(IsActive("TitleWord1"));
+    Wait(0.21);
+    EXPECT_TRUE(IsActive("TitleWord1"));
+    EXPECT_FALSE(IsActive("TitleWord2"));
+    Wait(0.6);
+    EXPECT_TRUE(IsActive("TitleWord4"));
+    EXPECT_EQ(TextOf("TitleWord1"), "Slide");
+}
+
+TEST_F(HomeSceneTest, StartButtonShrinksWhilePressedAndOpensTheLevelTypes) {
+    AlreadyReadThisRun();
+    OpenHome();
+    platform::SceneObject& start = *Engine().Find("StartButton");
+    const platform::Vec2 at = ScreenCentre("StartButton");
+    PressAt("StartButton");
+    EXPECT_FLOAT_EQ(start.Rect().localScale.x, 0.75f);
+    EXPECT_EQ(start.Get<platform::Image>()->sprite.key, "HomeScene/start_button_pressed");
+
+    // Let go elsewhere: the look comes back and nothing opens.
+    ReleaseAt({10, 10});
+    Frames(1);
+    EXPECT_FLOAT_EQ(start.Rect().localScale.x, 1.0f);
+    EXPECT_EQ(start.Get<platform::Image>()->sprite.key, "HomeScene/start_button");
+    Wait(0.3);
+    EXPECT_EQ(Engine().LastRequestedScene(), "HomeScene");
+
+    PressAt("StartButton");
+    ReleaseAt(at);
+    EXPECT_FLOAT_EQ(start.Rect().localScale.y, 1.0f);
+    EXPECT_EQ(PlayCount("Sound/ButtonClickSound"), 1);
+    EXPECT_EQ(Engine().LastRequestedScene(), "HomeScene") << "the load waits for the click sound";
+    Wait(0.25);
+    EXPECT_EQ(Engine().LastRequestedScene(), "LevelTypeScene");
+}
+
+TEST_F(HomeSceneTest, StartButtonWithASingleLevelTypeOpensItsChooserOrItsOnlyLevel) {
+    for (const auto& [counts, scene] :
+         {std::pair{std::vector<int>{20}, "LevelScene"}, std::pair{std::vector<int>{1}, "MainScene"}}) {
+        SCOPED_TRACE(scene);
+        AlreadyReadThisRun();
+        CommonLib::gLevelCount = counts;
+        OpenHome();
+        Tap("StartButton");
+        Wait(0.25);
+        EXPECT_EQ(Engine().LastRequestedScene(), scene);
+    }
+}
+
+TEST_F(HomeSceneTest, StartButtonIgnoresPressesWhileADialogIsOpen) {
+    AlreadyReadThisRun();
+    CommonLib::gRemoveBannerAdsStarNum = 5;
+    OpenHome();
+    Tap("RemoveAdsImage");
+    ASSERT_TRUE(Dialog().IsShown());
+    Home().ObjectTouchProcess(*Engine().Find("StartButton"), nullptr, 0.75f);
+    EXPECT_FLOAT_EQ(Engine().Find("StartButton")->Rect().localScale.x, 1.0f);
+}
+
+TEST_F(HomeSceneTest, RemoveAdsIsHiddenWithoutAPrice) {
+    AlreadyReadThisRun();
+    OpenHome();
+    EXPECT_FALSE(IsActive("RemoveAdsImage"));
+    EXPECT_TRUE(IsActive("AppOptionImage"));
+}
+
+TEST_F(HomeSceneTest, RemoveAdsForStars) {
+    AlreadyReadThisRun();
+    CommonLib::gRemoveBannerAdsStarNum = 5;
+    CommonLib::gStarNum = 4;
+    OpenHome();
+    ASSERT_TRUE(IsActive("RemoveAdsImage"));
+    Tap("RemoveAdsImage");
+    EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Remove Ads");
+    EXPECT_EQ(TextOf("AlertDialog/Text"),
+              "You have 4 stars,\n\nbut you need 5 stars to remove ads,\n\nso you can't remove it.");
+    EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
+    EXPECT_FALSE(IsActive("AlertDialog/Button_Yes"));
+    Tap("AlertDialog/Button_OK");
+    EXPECT_FALSE(Dialog().IsShown());
+    EXPECT_EQ(CommonLib::gStarNum, 4);
+
+    CommonLib::gStarNum = 6;
+    Tap("RemoveAdsImage");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "You have 6 stars,\n\ndo you reduce 5 stars to remove ads ?");
+    Tap("AlertDialog/Button_Yes");
+    EXPECT_EQ(CommonLib::gStarNum, 1);
+    EXPECT_TRUE(CommonLib::gRemoveBannerAds);
+    EXPECT_FALSE(IsActive("RemoveAdsImage"));
+    EXPECT_EQ(Rows("select asset_num from assetRecord where asset_type = 0"), "1");
+    EXPECT_EQ(Rows("select unlock from unlockRecord where lock_type = 0 and lock_id = 0"), "1");
+}
+
+TEST_F(HomeSceneTest, RemoveAdsFreeOnceEveryLevelIsPassed) {
+    AlreadyReadThisRun();
+    CommonLib::gIsChineseLanguage = 1;
+    CommonLib::gRemoveBannerAdsStarNum = -1;
+    OpenHome();
+    {
+        game::SQLiteHelper db;
+        for (int id = 0; id < 79; ++id) db.WriteLevelRecord(id, id / 20, 1, 5, 1, 0, true);
+    }
+    Tap("RemoveAdsImage");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "只要「全部关卡」都过关，\n\n横幅广告就可以删除 !!");
+    EXPECT_EQ(Rows("select count(*) from unlockRecord"), "0");
+    Tap("AlertDialog/Button_OK");
+
+    { game::SQLiteHelper().WriteLevelRecord(79, 3, 1, 5, 1, 0, true); }
+    Tap("RemoveAdsImage");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "恭喜您，全部关卡已过关，\n\n横幅广告已经移除了 !!");
+    EXPECT_EQ(Rows("select unlock from unlockRecord where lock_type = 0 and lock_id = 0"), "1");
+    EXPECT_TRUE(CommonLib::gRemoveBannerAds);
+    EXPECT_FALSE(IsActive("RemoveAdsImage"));
+}
+
+TEST_F(HomeSceneTest, RemoveAdsInTheAdFreeEditionOnlyInforms) {
+    AlreadyReadThisRun();
+    CommonLib::gPaymentApp = true;
+    CommonLib::gRemoveBannerAdsStarNum = 5;
+    OpenHome();
+    EXPECT_EQ(TextOf("AppOptionImage/Text"), "Plena App Option");
+    Tap("RemoveAdsImage");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "Plena App can invoke this.");
+    EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
+}
+
+TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
+    std::vector<std::string> shared, opened;
+    platform::Actions().shareText = [&](const std::string& subject, const std::string& text) {
+        shared.push_back(subject + "|" + text);
+        return true;
+    };
+    platform::Actions().openUrl = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    AlreadyReadThisRun();
+    OpenHome();
+    Tap("AppOptionImage");
+    game::HomeAlertDialogProgram& d = Dialog();
+    ASSERT_TRUE(d.gGuiDialogIsShow);
+    EXPECT_EQ(d.gDialogWhich, "AppOption");
+    EXPECT_EQ(d.gGuiDialogTitle, "App Option");
+    EXPECT_FLOAT_EQ(d.gGuiDialogWidth, 864);
+    EXPECT_FLOAT_EQ(d.gGuiDialogStartX, 108);
+    EXPECT_FLOAT_EQ(d.gGuiDialogTitleHeight, 1920 * 0.08f);
+    EXPECT_FLOAT_EQ(d.gGuiDialogContentHeight, 0);
+    EXPECT_FLOAT_EQ(d.gGuiDialogButtonHeight, 1920 * 0.09f);
+    EXPECT_NEAR(d.gGuiDialogStartY, (1920 - 1920 * 0.08f - 4 * 1920 * 0.09f) / 2, 1e-3);
+    EXPECT_FLOAT_EQ(CommonLib::gGuiDialogButtonHeightScale, 0.09f);
+
+    const auto& buttons = Engine().GetGui().LastPassButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    const char* captions[] = {"Share app", "Rank app", "More app", "Close"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(buttons[i].caption, captions[i]);
+        EXPECT_NEAR(buttons[i].rect.y,
+                    d.gGuiDialogStartY + d.gGuiDialogTitleHeight + i * d.gGuiDialogButtonHeight, 1e-3);
+        EXPECT_FLOAT_EQ(buttons[i].rect.w, 864);
+    }
+    auto tapGui = [&](const std::string& caption) {
+        for (const auto& b : Engine().GetGui().LastPassButtons())
+            if (b.caption == caption) {
+                const platform::Vec2 at{b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
+                Engine().GetInput().QueuePointer({platform::PointerKind::Press, at});
+                Engine().GetInput().QueuePointer({platform::PointerKind::Release, at});
+                Frames(2);
+                return;
+            }
+        ADD_FAILURE() << "no GUI button " << caption;
+    };
+    tapGui("Share app");
+    EXPECT_FALSE(d.gGuiDialogIsShow);
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0], "Share app|Share app, Url:\nhttps://gridslide.org/app?id=org.gridslide.game");
+    EXPECT_TRUE(d.IsShown()) << "the copy is confirmed";
+    EXPECT_EQ(TextOf("AlertDialog/Text"),
+              "Copied to the clipboard:\n\nShare app, Url:\nhttps://gridslide.org/app?id=org.gridslide.game");
+    Tap("AlertDialog/Button_OK");
+
+    Tap("AppOptionImage");
+    tapGui("Rank app");
+    Tap("AppOptionImage");
+    tapGui("More app");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://gridslide.org/app/rate?id=org.gridslide.game",
+                                                "https://gridslide.org/apps"}));
+    EXPECT_FALSE(d.IsShown());
+    Tap("AppOptionImage");
+    tapGui("Close");
+    EXPECT_FALSE(d.gGuiDialogIsShow);
+    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+
+    // Every later immediate-mode dialog of the run keeps the taller rows.
+    d.ShowOnGUI("Info", "", "OK");
+    EXPECT_FLOAT_EQ(d.gGuiDialogButtonHeight, 1920 * 0.09f);
+}
+
+TEST_F(HomeSceneTest, ALinkThatCannotOpenSaysSo) {
+    platform::Actions().openUrl = [](const std::string&) { return false; };
+    AlreadyReadThisRun();
+    OpenHome();
+    Home().MoreAppProcess();
+    EXPECT_TRUE(Dialog().IsShown());
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "The link could not be opened:\n\nhttps://gridslide.org/apps");
+}
+
+TEST_F(HomeSceneTest, BackKeyClosesADialogFirstThenQuits) {
+    AlreadyReadThisRun();
+    CommonLib::gRemoveBannerAdsStarNum = 5;
+    OpenHome();
+    Tap("RemoveAdsImage");
+    PressBack();
+    EXPECT_FALSE(Dialog().IsShown());
+    EXPECT_FALSE(Engine().QuitRequested());
+    Tap("AppOptionImage");
+    PressBack();
+    EXPECT_FALSE(Dialog().gGuiDialogIsShow);
+    EXPECT_FALSE(Engine().QuitRequested());
+    PressBack();
+    EXPECT_TRUE(Engine().QuitRequested());
+    EXPECT_TRUE(Home().gAppQuit);
+}
+
+TEST_F(HomeSceneTest, MusicPlayerSurvivesSceneChangesAndIsNeverDoubled) {
+    AlreadyReadThisRun();
+    OpenHome();
+    platform::SceneObject* player = CommonLib::gMusicObj;
+    ASSERT_NE(player, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        Tap("SetupImage");
+        Wait(0.25);
+        ASSERT_EQ(Engine().ActiveSceneName(), "SetupScene");
+        EXPECT_TRUE(MusicPlayer()->IsPlaying());
+        PressBack();
+        ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
+    }
+    EXPECT_EQ(CommonLib::gMusicObj, player);
+    EXPECT_EQ(Engine().SceneRoot().Find("BackgroundMusic"), nullptr) << "the new scene's player is dropped";
+    EXPECT_EQ(PlayCount("Music/Darktown_Strutters_Ball"), 1);
+}
+
+TEST_F(HomeSceneTest, BannerIsCreatedOnceHiddenHereAndEndsWithTheApplication) {
+    AlreadyReadThisRun();
+    OpenHome();
+    std::shared_ptr<platform::BannerView> banner = CommonLib::bannerView;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->AdUnitId(), "banner-home");
+    EXPECT_FALSE(banner->IsShown());
+    Wait(2); // loaded, and still not shown here
+    EXPECT_TRUE(banner->IsLoaded());
+    EXPECT_FALSE(banner->IsShown());
+    Tap("SetupImage");
+    Wait(0.25);
+    PressBack();
+    ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
+    EXPECT_EQ(CommonLib::bannerView, banner) << "one banner for the run";
+    PressBack(); // quits
+    ASSERT_TRUE(Engine().QuitRequested());
+    Engine().LoadSceneNow("SetupScene"); // the home scene ends
+    EXPECT_TRUE(banner->IsDestroyed());
+}
+
+TEST_F(HomeSceneTest, NoBannerWhenRemovedOrInTheAdFreeEdition) {
+    for (int edition = 0; edition < 2; ++edition) {
+        AlreadyReadThisRun();
+        CommonLib::bannerView.reset();
+        CommonLib::gPaymentApp = edition == 1;
+        CommonLib::gRemoveBannerAds = edition == 0;
+        OpenHome();
+        EXPECT_EQ(CommonLib::bannerView, nullptr) << edition;
+    }
+}
+
+TEST_F(HomeSceneTest, FpsCounterWhenSwitchedOn) {
+    AlreadyReadThisRun();
+    OpenHome();
+    Home().gShowFPSonGUI = true;
+    Frames(30);
+    EXPECT_NEAR(Home().gFPS, 60, 1); // the stepped clock runs 60 frames a second
+}
+
+TEST_F(HomeSceneTest, LevelStartReadsTheStoredStarsAndSpendsFromThem) {
+    // What --level does: the stored progress is read before the level opens.
+    {
+        game::SQLiteHelper db;
+        db.WriteAssetRecord(0, 50);
+        db.WriteDbPreferenceBasic(1, 1, 1, 8, 1, 1, 2012, 2012);
+    }
+    NewRun();
+    ASSERT_TRUE(game::ReadPreferencesOncePerRun());
+    EXPECT_FALSE(game::ReadPreferencesOncePerRun()) << "once per run";
+    EXPECT_EQ(CommonLib::gStarNum, 50);
+    EXPECT_EQ(CommonLib::gIsChineseLanguage, 1);
+    LoadLevel(3, CommonLib::gIsChineseLanguage);
+    Click("Canvas/PromptButton");
+    EXPECT_EQ(TextOf("Canvas/AlertDialog/Text").find("50"), std::string("目前您有 ").size());
+    Click("Canvas/AlertDialog/Button_Yes");
+    EXPECT_EQ(Rows("select asset_num from assetRecord where asset_type = 0"), "40");
+}
+
+} // namespace
+
+namespace {
+
+// Every picture and sound the two scenes name is drawn or synthesised by assetgen.
+TEST_F(HomeSceneTest, EverySpriteAndSoundTheScenesNameExists) {
+    std::set<std::string> pictures, sounds;
+    auto collect = [&] {
+        Engine().SceneRoot().ForEach([&](platform::SceneObject& o) {
+            if (auto* img = o.Get<platform::Image>(); img && !img->sprite.key.empty())
+                pictures.insert(img->sprite.key);
+            if (auto* sr = o.Get<platform::SpriteRenderer>(); sr && !sr->sprite.key.empty())
+                pictures.insert(sr->sprite.key);
+            if (auto* a = o.Get<platform::AudioSource>(); a && !a->clipKey.empty()) sounds.insert(a->clipKey);
+            if (auto* d = o.Get<platform::Dropdown>())
+                for (const auto& option : d->options)
+                    if (!option.image.key.empty()) pictures.insert(option.image.key);
+        });
+    };
+    for (int skin = 1; skin <= 5; ++skin)
+        for (int background : {1, 2, 3}) {
+            AlreadyReadThisRun();
+            CommonLib::gInputButtonType = skin;
+            CommonLib::gBackgroundType = background;
+            CommonLib::gMusicType = 0;
+            OpenHome();
+            collect();
+            Tap("MusicImage"); // music on: the other icon
+            collect();
+        }
+    OpenScene("SetupScene");
+    collect();
+    for (size_t music = 1; music < CommonLib::gMusicTypeString.size(); ++music)
+        sounds.insert("Music/" + CommonLib::gMusicTypeString[music]);
+    EXPECT_GE(pictures.size(), 30u);
+    for (const auto& key : pictures) EXPECT_FALSE(Engine().Assets().PathFor(key, ".png").empty()) << key;
+    for (const auto& key : sounds) EXPECT_FALSE(Engine().Assets().PathFor(key, ".wav").empty()) << key;
+    EXPECT_TRUE(sounds.count("Sound/ReturnSound"));
+}
+
+} // namespace
