@@ -1,6 +1,6 @@
 // Walked-steps texts, as a save or `gridslide-solve --check` hands them over: the parser, the pure replay
 // over a catalogue level, and (for every second input) the board's own replay of the text as a stored
-// solution. Input: a level byte, a mode byte, then the text.
+// solution, which must agree with the pure replay. Input: a level byte, a mode byte, then the text.
 #include "game/board/MainSceneProgram.h"
 #include "game/board/rules/GridRules.h"
 #include "game/db/SQLiteHelper.h"
@@ -50,9 +50,26 @@ void CheckPureReplay(const game::LevelDefinition& pLevel, std::string_view pText
         Require(replay->steps <= pLevel.gFinishLimitSteps, "no step is played past the limit");
 }
 
-// The text as the stored solution of the level, replayed by the board until the replay ends or the
-// game is decided (a bounded stretch of game time either way).
-void ReplayOnTheBoard(int pLevelId, std::string_view pText) {
+// The entries the board's replay plays: it stops at the first it cannot parse or that lies off the board.
+std::vector<game::Cell> EntriesTheBoardPlays(const game::Grid& pGrid, std::string_view pText) {
+    std::vector<game::Cell> entries;
+    while (!pText.empty()) {
+        const auto end = pText.find(';');
+        if (end == std::string_view::npos) break;
+        const auto cell = game::ParseWalkedStepEntry(pText.substr(0, end));
+        if (!cell || (*cell != game::Cell{-1, -1} && !game::IsInside(pGrid, *cell))) break;
+        entries.push_back(*cell);
+        pText.remove_prefix(end + 1);
+    }
+    return entries;
+}
+
+// The text as the stored solution of the level, replayed by the board; it must end where the pure
+// replay of the same entries ends: the same grid and steps, solved or not alike.
+void ReplayOnTheBoard(int pLevelId, const game::LevelDefinition& pLevel, std::string_view pText) {
+    using fuzz::Require;
+    const std::vector<game::Cell> played = EntriesTheBoardPlays(pLevel.gPuzzleCurrentValues, pText);
+    if (played.size() > 40) return; // minutes of game time
     fuzz::FreshGameState();
     {
         game::SQLiteHelper db;
@@ -64,14 +81,18 @@ void ReplayOnTheBoard(int pLevelId, std::string_view pText) {
     game::MainSceneLib::gPlayStatus = 2;
     // A coarse frame (a slow device): the replay waits 1.5 s an entry.
     fuzz::GameEngine engine(0.1);
-    fuzz::Require(engine->LoadSceneNow(game::CommonLib::GetMainSceneName(pLevelId)), "the level opens");
-    const double limit = 2 + 1.6 * static_cast<double>(std::min<std::size_t>(pText.size() / 4 + 1, 40));
-    for (double t = 0; t < limit; t += 0.5) {
-        fuzz::RunFor(*engine, 0.5);
-        platform::SceneObject* holder = engine->Find("MainSceneProgramObj");
-        if (!holder) break; // the game was decided and the scoreboard opened
-        if (holder->Get<game::MainSceneProgram>()->gReplayStatus == -1) break;
-    }
+    Require(engine->LoadSceneNow(game::CommonLib::GetMainSceneName(pLevelId)), "the level opens");
+    // A second after the start, then a finger and a click every 1.5 s; the result shows for 2.5 s.
+    fuzz::RunFor(*engine, 1 + 1.5 * static_cast<double>(played.size()) + 4);
+    const game::WalkedStepsReplay pure = game::ReplayWalkedSteps(
+        pLevel.gPuzzleCurrentValues, pLevel.gPuzzleInitValues, played, pLevel.gFinishLimitSteps);
+    platform::SceneObject* holder = engine->Find("MainSceneProgramObj");
+    Require(holder != nullptr, "a replay stays on the board, solved or not");
+    const auto& board = *holder->Get<game::MainSceneProgram>();
+    Require(board.IsBoardSolved() == pure.solved, "the board is solved exactly when the rules say so");
+    Require(board.gReplayStatus == -1, "the replay has ended");
+    Require(board.gPuzzleCurrentValues == pure.grid, "the board ends on the grid the rules give");
+    Require(board.gAlreadyWalkedSteps == pure.steps, "the board counts the steps the rules count");
 }
 
 } // namespace
@@ -84,6 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::LevelDefinition level;
     fuzz::Require(game::SelectLevelDefinition(levelId, level), "every catalogue level has a definition");
     CheckPureReplay(level, text);
-    if (onBoard) ReplayOnTheBoard(levelId, text);
+    if (onBoard) ReplayOnTheBoard(levelId, level, text);
     return 0;
 }
