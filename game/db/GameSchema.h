@@ -46,6 +46,8 @@ inline const std::vector<TableColumns>& GameTableColumns() {
         {"assetRecord", {"asset_type", "asset_num"}},
         {"scoreRecord", {"game_level_id", "record_time", "score"}},
         {"levelSuccessFlow", {"game_level_id", "seq_id", "flow_steps"}},
+        // Made by FacePreferenceStore on the first choice of faces; read whenever a board opens.
+        {"facePreference", {"symbol_faces"}},
     };
     return tables;
 }

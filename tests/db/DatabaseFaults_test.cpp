@@ -78,6 +78,12 @@ const DamageCase kDamageCases[] = {
          dbtest::RawDb db(pPath);
          db.Exec("create table levelRecord (game_level_id int, level_type int)");
      }},
+    // The board's read of the faces preference failed on it, and the game opened no level at all.
+    {"preference table without its column",
+     [](const std::filesystem::path& pPath) {
+         dbtest::RawDb db(pPath);
+         db.Exec("create table facePreference (faces int); insert into facePreference values (1)");
+     }},
 };
 
 TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {

@@ -49,12 +49,14 @@ inline const std::filesystem::path& WorkFolder() {
 }
 
 // A fresh process state and an empty data folder (the packaged save is an empty file, as in the tests).
+// Each input gets a folder of its own name: the check of a save runs once per folder, as once per start.
 inline std::filesystem::path FreshGameState() {
     game::ResetSharedState();
     platform::ResetAdService();
-    const std::filesystem::path data = WorkFolder() / "data";
+    static unsigned long long inputs = 0;
     std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
+    std::filesystem::remove_all(WorkFolder() / ("data" + std::to_string(inputs)), ignored);
+    const std::filesystem::path data = WorkFolder() / ("data" + std::to_string(++inputs));
     const std::filesystem::path packaged = WorkFolder() / "packaged.sqlite";
     if (!std::filesystem::exists(packaged)) std::ofstream(packaged).close();
     platform::DataDirectory::Use(data, packaged);

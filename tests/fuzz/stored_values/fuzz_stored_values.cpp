@@ -3,8 +3,8 @@
 // level types, levels with their pictures, the board in play and in replay, the scoreboard). Nothing
 // may crash or throw, and the save must still pass SQLite's integrity check afterwards.
 //
-// Input (read with FuzzedDataProvider): level, language, a mask of tables left out, then rows: a table
-// and one typed value per column.
+// Input (read with FuzzedDataProvider): level, language, a mask of tables left out, the form of the
+// faces preference table, then rows: a table and one typed value per column.
 #include "game/db/DatabaseFile.h"
 #include "game/db/GameSchema.h"
 #include "game/levels/LevelCatalogue.h"
@@ -51,6 +51,17 @@ void WriteHostileSave(const std::filesystem::path& pPath, FuzzedDataProvider& pI
     const auto& tables = game::GameTableColumns();
     for (std::size_t t = 0; t < game::kCreateTableStatements.size(); ++t)
         if ((leftOut & (1u << t)) == 0) save.Exec(std::string(game::kCreateTableStatements[t]));
+    // The faces preference: none yet, as the game makes it, or without its column.
+    switch (pIn.ConsumeIntegralInRange(0, 2)) {
+    case 1:
+        save.Exec("create table facePreference (symbol_faces int)");
+        break;
+    case 2:
+        save.Exec("create table facePreference (faces int)");
+        break;
+    default:
+        break;
+    }
     for (int row = 0; row < 48 && pIn.remaining_bytes() > 0; ++row) {
         const game::TableColumns& table =
             tables[pIn.ConsumeIntegralInRange<std::size_t>(0, tables.size() - 1)];

@@ -6,15 +6,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLES = ["dbPreferenceBasic", "gameTimesRecord", "levelRecord", "levelScreenShotRecord", "unlockRecord",
-          "assetRecord", "scoreRecord", "levelSuccessFlow"]
+          "assetRecord", "scoreRecord", "levelSuccessFlow", "facePreference"]
 NULL, SMALL, INT64, TEXT, BLOB = 0, 1, 2, 4, 5
 
 
 class Seed:
-    def __init__(self, level, language, left_out=0):
+    def __init__(self, level, language, left_out=0, faces=0):
         self.front = bytearray()
         self.back = []  # in the order they are consumed
-        self.back += [level, language, left_out]
+        self.back += [level, language, left_out, faces]
 
     def row(self, table, *values):
         self.back.append(TABLES.index(table))
@@ -53,6 +53,8 @@ def main():
         .row("scoreRecord", 3, "2026/01/02 03:04:05", 3)
         .row("levelSuccessFlow", 3, 1, "0,0;1,0;1,2;")
         .row("unlockRecord", 0, 0, 1),
+        "faces_chosen": Seed(5, 1, faces=1).row("facePreference", 1).row("facePreference", "1"),
+        "faces_table_without_its_column": Seed(5, 2, faces=2).row("levelRecord", 5, 0, 1, 2, 1, 0),
         "counts_at_the_limits": Seed(10, 2)
         .row("gameTimesRecord", -1, 2**63 - 1).row("gameTimesRecord", -2, -2**63)
         .row("levelRecord", 10, 1, 1, 2147483647, 2147483647, -2147483648)
