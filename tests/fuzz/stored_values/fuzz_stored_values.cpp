@@ -1,7 +1,7 @@
 // A hand-edited save: arbitrary rows of any type (NULL, small and huge integers, reals, texts, blobs) in
 // the game's tables, then a start of the game over it through every scene that reads the save (home,
-// level types, levels with their pictures, the board in play and in replay, the scoreboard). Nothing
-// may crash or throw, and the save must still pass SQLite's integrity check afterwards.
+// settings, level types, levels with their pictures, the board in play and in replay, the scoreboard).
+// Nothing may crash or throw, and the save must still pass SQLite's integrity check afterwards.
 //
 // Input (read with FuzzedDataProvider): level, language, a mask of tables left out, the form of the
 // faces preference table, then rows: a table and one typed value per column.
@@ -108,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::ShowPendingDatabaseNotice(*engine);
         game::WatchDatabaseNotices(*engine);
         fuzz::RunFor(*engine, 1);
+        Visit(*engine, "SetupScene", 1);
         CommonLib::gLevelId = levelId;
         CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(levelId);
         Visit(*engine, "LevelTypeScene", 1);
