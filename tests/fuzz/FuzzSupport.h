@@ -29,9 +29,11 @@ inline void Require(bool pHolds, const char* pWhat) {
     std::abort();
 }
 
-// One folder per process, in memory where the system has it: a save is written for every input.
-inline const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path folder = [] {
+// One folder per process, in memory where the system has it: a save is written for every input. It is
+// removed when the process ends normally (a crash leaves it for a look).
+class WorkFolderOwner {
+public:
+    WorkFolderOwner() {
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         std::string pattern = (base / "gridslide-fuzz-XXXXXX").string();
@@ -39,13 +41,23 @@ inline const std::filesystem::path& WorkFolder() {
             std::perror("mkdtemp");
             std::abort();
         }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(WorkFolder(), ignored);
-        });
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        path_ = pattern;
+    }
+    ~WorkFolderOwner() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    WorkFolderOwner(const WorkFolderOwner&) = delete;
+    WorkFolderOwner& operator=(const WorkFolderOwner&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& WorkFolder() {
+    static const WorkFolderOwner owner;
+    return owner.Path();
 }
 
 // A fresh process state and an empty data folder (the packaged save is an empty file, as in the tests).
