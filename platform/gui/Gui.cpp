@@ -2,6 +2,9 @@
 
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 GuiStyle Gui::DefaultBoxStyle() {
@@ -72,6 +75,19 @@ void Gui::DrawBackground(const Rect& px, const GuiStyle& style) {
     renderer_->FillRect(px, c);
 }
 
+// A darker edge, so that buttons stacked without a gap still read as separate buttons.
+void Gui::DrawFrame(const Rect& px, const GuiStyle& style) {
+    if (!renderer_) return;
+    const float t = std::max(1.0f, std::round(std::min(px.w, px.h) * 0.03f));
+    const Color c{style.background.r * backgroundColor.r * 0.55f,
+                  style.background.g * backgroundColor.g * 0.55f,
+                  style.background.b * backgroundColor.b * 0.55f, 1};
+    renderer_->FillRect({px.x, px.y, px.w, t}, c);
+    renderer_->FillRect({px.x, px.y + px.h - t, px.w, t}, c);
+    renderer_->FillRect({px.x, px.y + t, t, px.h - 2 * t}, c);
+    renderer_->FillRect({px.x + px.w - t, px.y + t, t, px.h - 2 * t}, c);
+}
+
 void Gui::DrawText(const Rect& px, const std::string& text, const GuiStyle& style) {
     if (!renderer_ || text.empty()) return;
     const float pad = 8;
@@ -98,6 +114,7 @@ void Gui::Label(const Rect& px, const std::string& text, const GuiStyle& style) 
 
 bool Gui::Button(const Rect& px, const std::string& text, const GuiStyle& style) {
     DrawBackground(px, style);
+    DrawFrame(px, style);
     DrawText(px, text, style);
     buttons_.push_back({text, px});
     areas_.push_back(px);

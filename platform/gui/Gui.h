@@ -48,6 +48,7 @@ public:
 
 private:
     void DrawBackground(const Rect& px, const GuiStyle& style);
+    void DrawFrame(const Rect& px, const GuiStyle& style);
     void DrawText(const Rect& px, const std::string& text, const GuiStyle& style);
 
     Renderer* renderer_ = nullptr;
