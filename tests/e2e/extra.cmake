@@ -22,7 +22,7 @@ if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
     "select ${counts} from levelRecord where game_level_id = 3=>1,3,1,0@@select replace(flow_steps, char(59), char(47)) from levelSuccessFlow where game_level_id = 3=>0,0/1,0/1,2/@@select game_play_times from gameTimesRecord where game_level_id = 3=>2@@select count(*) from scoreRecord=>1")
   gridslide_e2e(level1_failed 1
     "select ${counts} from levelRecord where game_level_id = 1=>1,0,0,1@@select count(*) from scoreRecord=>0@@select count(*) from levelRecord where game_level_id = 2=>0@@select count(*) from levelSuccessFlow=>0")
-  gridslide_e2e(player_loop 0
+  gridslide_e2e(player_loop ""
     "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 2=>1,0,0,0@@select asset_num from assetRecord where asset_type = 0=>12@@select count(*) from levelScreenShotRecord=>2")
   # A few pairs in the suite; run with -DTRIES=40 by hand for the full figure.
   add_test(NAME e2e.two_games_on_one_save
