@@ -321,6 +321,25 @@ TEST_F(HomeSceneTest, StartButtonIgnoresPressesWhileADialogIsOpen) {
     EXPECT_FLOAT_EQ(Engine().Find("StartButton")->Rect().localScale.x, 1.0f);
 }
 
+// Every caption, the two-line Chinese "Remove Ads" one included, is shown whole without scrolling.
+TEST_F(HomeSceneTest, EveryIconCaptionFitsTheVisibleIconRow) {
+    for (int language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        AlreadyReadThisRun();
+        CommonLib::gIsChineseLanguage = language;
+        CommonLib::gRemoveBannerAdsStarNum = 5;
+        OpenHome();
+        Frames(2);
+        const platform::Rect view = Engine().Find("Scroll View for Buttons/Viewport")->CanvasRect();
+        for (const char* icon :
+             {"MusicImage", "VoiceImage", "SetupImage", "AppOptionImage", "RemoveAdsImage"}) {
+            const platform::Rect caption = Engine().Find(std::string(icon) + "/Text")->CanvasRect();
+            EXPECT_GE(caption.y, view.y - 0.5f) << icon;
+            EXPECT_LE(caption.y + caption.h, view.y + view.h + 0.5f) << icon;
+        }
+    }
+}
+
 TEST_F(HomeSceneTest, RemoveAdsIsHiddenWithoutAPrice) {
     AlreadyReadThisRun();
     OpenHome();
