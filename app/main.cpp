@@ -505,7 +505,8 @@ int main(int argc, char** argv) {
     Options options;
     std::string error = Parse(argc, argv, options);
     if (!error.empty()) {
-        std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n", error.c_str());
+        std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n",
+                     error.c_str());
         return 2;
     }
     if (options.help) {

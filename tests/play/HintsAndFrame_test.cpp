@@ -112,7 +112,8 @@ TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
     EXPECT_TRUE(board.gTimeRunFlag);
     // The board is gone once the scoreboard loads: only the scene tells that time ran out.
     Wait(1);
-    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene") << "time is out, no chances: the game is over";
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene")
+        << "time is out, no chances: the game is over";
 }
 
 TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
