@@ -466,6 +466,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
 // The monkey over the whole game: every start is a fresh process state, in the next language unless
 // --lang chose one. Prints what it did; 1 at the first exception.
 int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::string& font) {
+    const BannerEndsWithTheEngine bannerEnd;
     auto startGame = [&](int run) {
         game::ResetSharedState();
         Options start = o;
@@ -504,7 +505,8 @@ int main(int argc, char** argv) {
     Options options;
     std::string error = Parse(argc, argv, options);
     if (!error.empty()) {
-        std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n", error.c_str());
+        std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n",
+                     error.c_str());
         return 2;
     }
     if (options.help) {

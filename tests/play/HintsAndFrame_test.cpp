@@ -110,11 +110,10 @@ TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
     Click("Canvas/AlertDialog/Button_OK");
     Wait(19.5);
     EXPECT_TRUE(board.gTimeRunFlag);
+    // The board is gone once the scoreboard loads: only the scene tells that time ran out.
     Wait(1);
-    EXPECT_EQ(board.gTimer, 0);
-    EXPECT_FALSE(board.gTimeRunFlag) << "time is out";
-    Frames(3);
-    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene") << "no chances: the game is over";
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene")
+        << "time is out, no chances: the game is over";
 }
 
 TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
