@@ -98,11 +98,19 @@ TEST_F(FocusTest, TabGoesThroughTheOtherButtonsInReadingOrder) {
     }
     Press(Key::BackTab);
     EXPECT_EQ(Focused(), "Bottom");
-    // Arrows from a button go to the nearest button that way.
+    // Arrows from a button go to the nearest button that way, or onto the board's nearest cell.
     Press(Key::Up);
     EXPECT_EQ(Focused(), "Middle");
     Press(Key::Up);
-    EXPECT_EQ(Focused(), "TopRight"); // nearer along the line than TopLeft
+    EXPECT_EQ(FocusCentre(), Centre(1, 1));
+    Press(Key::Up);
+    EXPECT_EQ(FocusCentre(), Centre(0, 1)) << "on the board the arrows go cell by cell";
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "TopLeft");
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), "TopRight");
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), "TopRight"); // nothing further right
     Press(Key::Left);
     EXPECT_EQ(Focused(), "TopLeft");
     Press(Key::Left);
