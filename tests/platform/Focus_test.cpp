@@ -172,15 +172,25 @@ TEST_F(FocusTest, AListItemOutOfViewIsScrolledIntoViewWhenItTakesTheFocus) {
         grid.cellSize = {400, 100};
         grid.constraintCount = 1;
         for (int i = 0; i < 10; ++i) AddButton(content, "item" + std::to_string(i), {0, 0}, {400, 100});
+        AddButton(root, "Above", {540, 1300}, {200, 100});
+        AddButton(root, "Below", {540, 600}, {200, 100});
     });
     E().RunFrame();
-    for (int i = 0; i < 7; ++i) Press(Key::Down); // the first picks item0, six more go down to item6
+    Press(Key::Up); // the first arrow picks the first stop, the button above the list
+    for (int i = 0; i < 7; ++i) Press(Key::Down); // down to item0, six more go down to item6
     EXPECT_EQ(Focused(), "item6");
     // Centred: item6's centre, 650 units down the content, comes to the middle of the view (200 down),
     // so the content moves 450 of the 600 units it can: normalized 1 - 450 / 600 = 0.25.
     EXPECT_NEAR(E().Find("List")->Get<ScrollRect>()->NormalizedPosition().y, 0.25f, 1e-4);
     Press(Key::Enter);
     EXPECT_EQ(TakeLog(), (Log{"item6 press", "item6 release", "item6 click"}));
+
+    // Tab reads the list where it stands, between the buttons above and below it, however far it is
+    // scrolled (item0 now lies above the button "Above").
+    for (const char* expected : {"item7", "item8", "item9", "Below", "Above", "item0"}) {
+        Press(Key::Tab);
+        EXPECT_EQ(Focused(), expected);
+    }
 }
 
 class BoardKeyboardTest : public testing_support::SceneTest {
