@@ -149,6 +149,7 @@ SceneObject* KeyboardFocus::DefaultButton() {
 
 std::optional<Rect> KeyboardFocus::FocusRect() {
     if (GuiHasButtons()) return std::nullopt; // the GUI draws its own ring, above its dialog
+    TakeBackFromBehind();                     // the cover may have gone since the frame began
     if (SceneObject* o = object_.Get(); o && Reachable(*o)) return o->CanvasRect();
     if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column))
         return grid->cellRect(cell_->row, cell_->column);
@@ -161,6 +162,7 @@ float KeyboardFocus::RingUnit() {
 
 SceneObject* KeyboardFocus::Target() {
     if (GuiHasButtons()) return nullptr;
+    TakeBackFromBehind();
     if (SceneObject* o = object_.Get(); o && Reachable(*o)) return o;
     if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column))
         return NearestButton(engine_.HitTest(Centre(grid->cellRect(cell_->row, cell_->column))));
@@ -183,12 +185,16 @@ void KeyboardFocus::Refresh() {
         if (o->ActiveInHierarchy()) behind_ = object_;
         object_ = {};
     }
+    TakeBackFromBehind();
+    if (!GuiHasButtons()) guiButton_.reset();
+    SyncGuiRing();
+}
+
+void KeyboardFocus::TakeBackFromBehind() {
     if (SceneObject* back = behind_.Get(); !object_.Get() && back && Reachable(*back)) {
         object_ = behind_;
         behind_ = {};
     }
-    if (!GuiHasButtons()) guiButton_.reset();
-    SyncGuiRing();
 }
 
 void KeyboardFocus::Clear() {

@@ -73,6 +73,7 @@ private:
     bool GuiHasButtons() const;
     void HandleGui(Key key);
     void SyncGuiRing();
+    void TakeBackFromBehind();
 
     Engine& engine_;
     std::optional<CellFocus> cell_;
