@@ -91,10 +91,13 @@ bool KeyboardFocus::GridReachable(const FocusGrid& grid, int row, int column) {
     return !hit || IsDescendantOrSelf(hit, *owner) || NearestButton(hit);
 }
 
-FocusGrid* KeyboardFocus::Grid() const {
-    if (!cell_) return nullptr;
-    SceneObject* owner = cell_->grid.Get();
-    return owner ? owner->Get<FocusGrid>() : nullptr;
+FocusGrid* KeyboardFocus::Grid() {
+    if (SceneObject* owner = cell_ ? cell_->grid.Get() : nullptr) return owner->Get<FocusGrid>();
+    // A board's focus stands at row 0, column 0 from the start: a player who came by the keyboard sees
+    // it there at once, and Enter clicks that cell.
+    FocusGrid* first = FirstReachableGrid();
+    if (first) cell_ = CellFocus{first->Owner()->Handle(), 0, 0};
+    return first;
 }
 
 FocusGrid* KeyboardFocus::FirstReachableGrid() {

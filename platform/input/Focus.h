@@ -59,7 +59,7 @@ private:
         ObjectHandle grid;
         int row = 0, column = 0;
     };
-    FocusGrid* Grid() const;
+    FocusGrid* Grid();
     FocusGrid* FirstReachableGrid();
     bool Reachable(const SceneObject& button);
     bool ObjectInReach();

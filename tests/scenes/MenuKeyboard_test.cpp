@@ -3,6 +3,7 @@
 // scene's App Option menu, and dialogs answered by Enter and Escape with the focus back where it was.
 #include "tests/support/MenuSceneTest.h"
 
+#include "game/board/MainSceneProgram.h"
 #include "game/scenes/HomeAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "platform/device/PlatformActions.h"
@@ -175,6 +176,26 @@ TEST_F(MenuKeyboardTest, LevelTilesReadInOrderHoweverFarTheListIsScrolled) {
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_EQ(Focused(), "LevelGroup019");
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
+}
+
+TEST_F(MenuKeyboardTest, ALevelOpenedFromTheKeyboardShowsTheFocusOnTheFirstCellAtOnce) {
+    CommonLib::gIsChineseLanguage = 0;
+    CommonLib::gLevelType = 0;
+    OpenScene("LevelScene");
+    Press(Key::Tab);
+    Press(Key::Tab);
+    ASSERT_EQ(Focused(), "LevelGroup000");
+    Press(Key::Enter);
+    Wait(0.25);
+    ASSERT_EQ(Engine().ActiveSceneName(), "MainScene");
+    Wait(1);
+    auto* grid = Engine().Find("MainObjects2D")->Get<platform::FocusGrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(Engine().Focus().Shown());
+    const std::optional<platform::Rect> ring = Engine().Focus().FocusRect();
+    ASSERT_TRUE(ring.has_value());
+    EXPECT_EQ(ring->x, grid->cellRect(0, 0).x);
+    EXPECT_EQ(ring->y, grid->cellRect(0, 0).y);
 }
 
 } // namespace
