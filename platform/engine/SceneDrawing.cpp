@@ -68,17 +68,7 @@ void Engine::DrawFocus() {
     if (!focus_.Shown()) return;
     const std::optional<Rect> canvas = focus_.FocusRect();
     if (!canvas) return;
-    // A ring of two colours around what has the focus, seen on light and dark themes alike.
-    const Rect px = CanvasToScreen(*canvas);
-    const float unit = std::max(2.0f, CanvasToScreen({0, 0, 8, 8}).w);
-    auto ring = [this](const Rect& r, float w, Color c) {
-        renderer_->FillRect({r.x - w, r.y - w, r.w + 2 * w, w}, c);
-        renderer_->FillRect({r.x - w, r.y + r.h, r.w + 2 * w, w}, c);
-        renderer_->FillRect({r.x - w, r.y, w, r.h}, c);
-        renderer_->FillRect({r.x + r.w, r.y, w, r.h}, c);
-    };
-    ring(px, unit, {1, 0.78f, 0.1f, 1});
-    ring({px.x - unit, px.y - unit, px.w + 2 * unit, px.h + 2 * unit}, unit / 2, {0.1f, 0.1f, 0.15f, 0.9f});
+    Gui::DrawFocusRing(*renderer_, CanvasToScreen(*canvas), focus_.RingUnit());
 }
 
 void Engine::DrawBehindCanvas() {

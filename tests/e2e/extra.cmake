@@ -17,6 +17,9 @@ if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
   set(counts "level_unlock||','||level_best_score||','||level_success_cnt||','||level_failure_cnt")
   gridslide_e2e(level0_solved 0
     "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,0,0,0@@select score from scoreRecord where game_level_id = 0=>1@@select rtrim(flow_steps, char(59)) from levelSuccessFlow where game_level_id = 0=>0,2@@select hex(substr(screen_pic, 17, 8)) from levelScreenShotRecord where game_level_id = 0=>0000010000000100")
+  # The same from the keyboard, as the install check plays it with the installed binary.
+  gridslide_e2e(level0_keyboard 0
+    "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select rtrim(flow_steps, char(59)) from levelSuccessFlow where game_level_id = 0=>0,2")
   # Level 4 solved in three steps, then watched again: the replay writes nothing but its start.
   gridslide_e2e(level3_solved_then_replayed 3
     "select ${counts} from levelRecord where game_level_id = 3=>1,3,1,0@@select replace(flow_steps, char(59), char(47)) from levelSuccessFlow where game_level_id = 3=>0,0/1,0/1,2/@@select game_play_times from gameTimesRecord where game_level_id = 3=>2@@select count(*) from scoreRecord=>1")
