@@ -466,7 +466,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
 // The monkey over the whole game: every start is a fresh process state, in the next language unless
 // --lang chose one. Prints what it did; 1 at the first exception.
 int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::string& font) {
-    const BannerEndsWithTheEngine bannerEnd;
+    const BannerEndsWithTheEngine bannerEnd; // the last start's banner, once its engine has gone
     auto startGame = [&](int run) {
         game::ResetSharedState();
         Options start = o;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -24,6 +25,25 @@ SurfacePtr ToSurface(const PixelImage& image) {
                     image.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4,
                     static_cast<size_t>(image.width) * 4);
     return s;
+}
+
+struct PngSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// The size a PNG's header gives; nullopt when the bytes do not start as a PNG.
+std::optional<PngSize> ReadPngSize(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // The signature, then the first chunk, which must be the header: length, "IHDR", width, height.
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto word = [&bytes](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    return PngSize{word(16), word(20)};
 }
 } // namespace
 
@@ -51,11 +71,18 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
 }
 
 std::optional<PixelImage> DecodePng(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return std::nullopt;
+    // Only a PNG, and only of a size worth showing: the header is read before anything is decoded, so
+    // that neither another format's loader nor a picture claiming millions of pixels gets the bytes.
+    const std::optional<PngSize> size = ReadPngSize(bytes);
+    if (!size || size->width == 0 || size->height == 0 || size->width > kMaxPngSide ||
+        size->height > kMaxPngSide)
+        return std::nullopt;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!in) return std::nullopt;
-    SurfacePtr loaded(IMG_Load_RW(in, 1));
-    if (!loaded) return std::nullopt;
+    SurfacePtr loaded(IMG_LoadPNG_RW(in));
+    SDL_RWclose(in);
+    if (!loaded || loaded->w <= 0 || loaded->h <= 0) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
     PixelImage image;

@@ -110,10 +110,18 @@ TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
     Click("Canvas/AlertDialog/Button_OK");
     Wait(19.5);
     EXPECT_TRUE(board.gTimeRunFlag);
-    // The board is gone once the scoreboard loads: only the scene tells that time ran out.
-    Wait(1);
-    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene")
-        << "time is out, no chances: the game is over";
+    // The last second runs out and the game ends; the board goes with the scene, so it is looked up
+    // afresh every frame rather than read through the reference.
+    bool timedOut = false;
+    for (int frame = 0; frame < 120 && Engine().LastRequestedScene() != "ScoreboardScene"; ++frame) {
+        Frames(1);
+        if (platform::SceneObject* holder = Engine().Find("MainSceneProgramObj")) {
+            const auto& now = *holder->Get<game::MainSceneProgram>();
+            timedOut = timedOut || (now.gTimer == 0 && !now.gTimeRunFlag);
+        }
+    }
+    EXPECT_TRUE(timedOut) << "time is out";
+    EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene") << "no chances: the game is over";
 }
 
 TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {

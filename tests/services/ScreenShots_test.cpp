@@ -117,6 +117,42 @@ TEST_F(ScreenShotTest, LevelsWithoutAPictureReadAsNone) {
     db.CloseDatabase();
 }
 
+// Stored bytes that are not a PNG the level list can show: the tile keeps its own picture. The first
+// came from the PNG fuzz target: a GIMP picture header, which the general image loader took and turned
+// into a picture without pixels.
+TEST_F(ScreenShotTest, StoredPicturesThatAreNoUsablePngReadAsNone) {
+    const std::string xcf("gimp xcf  \xee\xee\x00d", 14);
+    const PixelImage tooWide{static_cast<int>(platform::kMaxPngSide) + 1, 1,
+                             std::vector<std::uint8_t>((platform::kMaxPngSide + 1) * 4, 200)};
+    std::vector<std::uint8_t> widthZero = platform::EncodePng(PixelImage{1, 1, {1, 2, 3, 255}});
+    widthZero[16] = widthZero[17] = widthZero[18] = widthZero[19] = 0; // the header's width
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"another format", std::vector<std::uint8_t>(xcf.begin(), xcf.end())},
+        {"wider than the bound", platform::EncodePng(tooWide)},
+        {"no width", widthZero},
+        {"only the signature", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
+    };
+    game::SQLiteHelper db;
+    int level = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty());
+        db.WriteLevelScreenShotRecord(level, c.bytes);
+        EXPECT_EQ(game::CommonLib::ScreenShotReadToTexure(level, 150, 132, db), nullptr);
+        ++level;
+    }
+    const PixelImage atTheBound{static_cast<int>(platform::kMaxPngSide), 1,
+                                std::vector<std::uint8_t>(platform::kMaxPngSide * 4, 200)};
+    db.WriteLevelScreenShotRecord(level, platform::EncodePng(atTheBound));
+    auto shown = game::CommonLib::ScreenShotReadToTexure(level, 150, 132, db);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, static_cast<int>(platform::kMaxPngSide));
+    db.CloseDatabase();
+}
+
 TEST_F(ScreenShotTest, OffScreenOrEmptyRectangleStoresNothing) {
     Save(9, 5000, 5000, 100, 100, 256);
     Save(10, 0, 0, 0, 100, 256);

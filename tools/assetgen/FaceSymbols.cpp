@@ -59,7 +59,7 @@ std::vector<std::pair<int, Shape>> SymbolShapes() {
 
 void GenerateFaceSymbols(AssetSink& sink) {
     for (auto& [value, shape] : SymbolShapes())
-        sink.Png("MainScene/symbol_" + std::to_string(value), [shape] { return Symbol(shape); });
+        sink.Png("MainScene/symbol_" + std::to_string(value), [shape = shape] { return Symbol(shape); });
 }
 
 } // namespace assetgen

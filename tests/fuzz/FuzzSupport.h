@@ -1,0 +1,122 @@
+#pragma once
+// What the fuzz targets share: a data folder of their own (cleared for every input), the real game in a
+// headless engine, and a check that stops the run with a message libFuzzer keeps beside the input.
+
+#include "game/board/MainSceneLib.h"
+#include "game/db/GameSchema.h"
+#include "game/layouts/Layouts.h"
+#include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/device/DataDirectory.h"
+#include "platform/engine/Engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace fuzz {
+
+// A broken promise of the code under test: printed and aborted, so libFuzzer saves the input.
+inline void Require(bool pHolds, const char* pWhat) {
+    if (pHolds) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", pWhat);
+    std::abort();
+}
+
+// One folder per process, in memory where the system has it: a save is written for every input.
+inline const std::filesystem::path& WorkFolder() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "gridslide-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(WorkFolder(), ignored);
+        });
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+// A fresh process state and an empty data folder (the packaged save is an empty file, as in the tests).
+inline std::filesystem::path FreshGameState() {
+    game::ResetSharedState();
+    platform::ResetAdService();
+    const std::filesystem::path data = WorkFolder() / "data";
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    const std::filesystem::path packaged = WorkFolder() / "packaged.sqlite";
+    if (!std::filesystem::exists(packaged)) std::ofstream(packaged).close();
+    platform::DataDirectory::Use(data, packaged);
+    return data / "database.sqlite";
+}
+
+// The game's scenes in an engine that draws nothing; `pFrameSeconds` is the stepped clock's frame. Like
+// the game's own runs, the banner of the run goes with the engine, not among the statics at exit.
+class GameEngine {
+public:
+    explicit GameEngine(double pFrameSeconds = 1.0 / 60.0) {
+        platform::EngineConfig config;
+        config.fixedDelta = pFrameSeconds;
+        engine_ = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
+                                                     std::make_unique<platform::SilentAudio>(),
+                                                     platform::AssetStore(GRIDSLIDE_ASSETS_DIR), config);
+        game::RegisterSceneLayouts(*engine_);
+    }
+    ~GameEngine() {
+        game::CommonLib::bannerView.reset();
+        engine_.reset();
+    }
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+    platform::Engine& operator*() const { return *engine_; }
+    platform::Engine* operator->() const { return engine_.get(); }
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+inline void RunFor(platform::Engine& pEngine, double pSeconds) {
+    const double until = pEngine.Time() + pSeconds;
+    while (pEngine.Time() < until) pEngine.RunFrame();
+}
+
+// A plain connection to the save, as a hand-editing player would open it.
+class RawSave {
+public:
+    explicit RawSave(const std::filesystem::path& pPath) {
+        std::filesystem::create_directories(pPath.parent_path());
+        if (sqlite3_open(pPath.c_str(), &db_) != SQLITE_OK) {
+            std::fprintf(stderr, "cannot open %s\n", pPath.c_str());
+            std::abort();
+        }
+    }
+    ~RawSave() { sqlite3_close(db_); }
+    RawSave(const RawSave&) = delete;
+    RawSave& operator=(const RawSave&) = delete;
+    sqlite3* Get() const { return db_; }
+    void Exec(const std::string& pSql) {
+        if (sqlite3_exec(db_, pSql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", pSql.c_str(), sqlite3_errmsg(db_));
+            std::abort();
+        }
+    }
+    void CreateGameTables() {
+        for (std::string_view create : game::kCreateTableStatements) Exec(std::string(create));
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace fuzz
