@@ -49,6 +49,8 @@ public:
     virtual void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) = 0;
     // Returns false when the sprite cannot be drawn (missing asset): the caller keeps its look.
     virtual bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) = 0;
+    // Whether DrawSprite would draw it (without drawing).
+    virtual bool CanDrawSprite(const Sprite& /*sprite*/) { return true; }
     virtual void DrawText(const TextDraw& text) = 0;
     // Pixels of the frame drawn so far; nullopt when this renderer keeps none.
     virtual std::optional<PixelImage> ReadPixels(const Rect& px) = 0;

@@ -136,6 +136,10 @@ public:
         if (gradient_) SDL_RenderCopyF(renderer_.get(), gradient_.get(), nullptr, &r);
     }
 
+    bool CanDrawSprite(const Sprite& sprite) override {
+        return (sprite.pixels ? Runtime(sprite.pixels) : Asset(sprite.key)) != nullptr;
+    }
+
     bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) override {
         SDL_Texture* tex = sprite.pixels ? Runtime(sprite.pixels) : Asset(sprite.key);
         if (!tex) return false;
@@ -329,7 +333,8 @@ private:
         if (t.modifyMesh) {
             VertexList mesh = LineQuads(boxes, height, Color32::From(t.color));
             t.modifyMesh(mesh);
-            ColourTextPixels(static_cast<std::uint8_t*>(canvas->pixels), width, height, canvas->pitch, boxes, mesh);
+            ColourTextPixels(static_cast<std::uint8_t*>(canvas->pixels), width, height, canvas->pitch, boxes,
+                             mesh);
         }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.get(), canvas.get());
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
