@@ -113,7 +113,9 @@ struct Scenario {
     std::function<bool(Rig&)> frame;
 };
 
+// A still scene is drawn again only when asked (an exposed window): that draw is what is measured.
 bool StillFrame(Rig& rig) {
+    rig.Engine().RequestRedraw();
     rig.Engine().RunFrame();
     return true;
 }
@@ -214,6 +216,7 @@ void BM_Frame(benchmark::State& state, const Scenario* scenario) {
     const double moving = MovingSeconds(scenario->name);
     bool ready = false;
     double startedAt = 0, spent = 0;
+    long long drawn = 0;
     for (auto _ : state) {
         if (!ready) {
             state.PauseTiming();
@@ -230,9 +233,12 @@ void BM_Frame(benchmark::State& state, const Scenario* scenario) {
             ready = rig.Engine().Time() - startedAt < moving;
         }
         spent += std::chrono::duration<double>(Clock::now() - start).count();
+        drawn += rig.Engine().LastFrameDrawn() ? 1 : 0;
     }
     state.counters["x_blend"] = spent / static_cast<double>(state.iterations()) / blend;
     state.counters["blend_ms"] = blend * 1000;
+    // Frames that showed nothing new are not drawn: the share of measured frames that were.
+    state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
 }
 
 // The scene built and its first frame drawn.

@@ -29,12 +29,14 @@ struct TextDraw {
 };
 
 // Textures a renderer holds: asset pictures (one per asset key, bounded by the assets folder), pictures
-// made at run time (screenshots; freed once no sprite holds their pixels) and rendered texts (a bounded
-// cache, least recently drawn out first).
+// made at run time (screenshots; freed once no sprite holds their pixels), rendered texts (a bounded
+// cache, least recently drawn out first) and, in software, the pictures scaled and tinted to the sizes
+// they are drawn at (a few per picture).
 struct RendererCacheSizes {
     size_t assetTextures = 0;
     size_t pictureTextures = 0;
     size_t textTextures = 0;
+    size_t sizedTextures = 0;
 };
 
 // Draws in screen pixels (y down). The SDL backend serves both a window and an offscreen surface.
