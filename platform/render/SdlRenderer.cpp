@@ -120,10 +120,12 @@ public:
         SDL_Color s = ToSdl(c);
         SDL_SetRenderDrawColor(renderer_.get(), s.r, s.g, s.b, s.a);
         SDL_FRect r = ToFRect(px);
-        // An opaque fill gives what a blended one gives, without reading what lies below.
-        if (s.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        // In software an opaque fill gives what a blended one gives, without reading what lies below (a
+        // GPU blends for nothing, and one state fewer is one pipeline fewer to build).
+        const bool copy = software_ && s.a == 255;
+        if (copy) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_.get(), &r);
-        if (s.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+        if (copy) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     }
 
     void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) override {
@@ -249,6 +251,7 @@ public:
     }
 
     void Present() override {
+        presentedSincePurge_ = true;
         if (!surface_)
             SDL_RenderPresent(renderer_.get());
         else
@@ -383,14 +386,26 @@ private:
         return entry ? &*entry : nullptr;
     }
 
+    // A new scene: its texts and run-time pictures start afresh; asset pictures the new scene does not
+    // draw in its first drawn frame go after it (those it shares with the old scene are not decoded
+    // again), and one it draws later is decoded then.
     void PurgeSceneCaches() override {
         texts_.clear();
         textIndex_.clear();
         runtime_.clear();
+        for (auto& [key, picture] : sprites_)
+            if (picture) picture->usedSincePurge = false;
+        sweepPending_ = true;
+        presentedSincePurge_ = false;
     }
 
     void ReleaseUnused() override {
         std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
+        if (sweepPending_ && presentedSincePurge_) {
+            std::erase_if(sprites_,
+                          [](const auto& entry) { return entry.second && !entry.second->usedSincePurge; });
+            sweepPending_ = false;
+        }
     }
 
     RendererCacheSizes CacheSizes() const override {
@@ -496,6 +511,8 @@ private:
     bool ttfInit_ = false;
     bool software_ = false; // no GPU: pictures are scaled once per size instead of in every frame
     Uint32 pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    bool sweepPending_ = false;        // a scene was loaded: drop the asset pictures it does not draw
+    bool presentedSincePurge_ = false; // ... once its first frame was drawn
     SurfacePtr surface_;
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
     std::map<std::string, std::optional<Picture>> sprites_; // none: the asset has no file

@@ -68,6 +68,23 @@ TEST_F(TextureCacheTest, AHundredSceneLoadsKeepTheSameTextures) {
     EXPECT_EQ(afterFirst.assetTextures, 1u);
 }
 
+// Scenes that show different pictures: each scene's pictures go with it, over a hundred loads.
+TEST_F(TextureCacheTest, AScenesPicturesGoWithIt) {
+    MakeEngine(1.0 / 60);
+    for (const char* scene : {"MainScene/button_frame", "MainScene/button_face"})
+        engine_->RegisterScene(scene, [scene](Engine&, SceneObject& root) {
+            Fill(root, "Picture").Add<Image>().SetSprite(scene);
+            Fill(root, "Hidden").Add<Image>().SetSprite("Sprite/dialog_panel");
+            root.Find("Hidden")->SetActive(false); // never shown: never decoded
+        });
+    for (int load = 0; load < 100; ++load) {
+        ASSERT_TRUE(engine_->LoadSceneNow(load % 2 ? "MainScene/button_face" : "MainScene/button_frame"));
+        engine_->RunFrame();
+        EXPECT_EQ(Sizes().assetTextures, 1u) << load;
+        EXPECT_LE(Sizes().sizedTextures, 1u) << load;
+    }
+}
+
 TEST_F(TextureCacheTest, ATimerTextChangingEverySecondForAnHourStaysBounded) {
     MakeEngine(1.0); // one frame a second of game time
     engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
