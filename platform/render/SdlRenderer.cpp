@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -65,9 +66,19 @@ public:
             throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
         ttfInit_ = true;
         if (window) {
-            renderer_.reset(
-                SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+            // Without a GPU, a GL that rasterises on the CPU costs more memory, start-up time and frame
+            // time than the software renderer on the window's own framebuffer, which scales each picture
+            // only once. A renderer the user chose (SDL_RENDER_DRIVER) is left to SDL.
+            const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+            if (chosen || HasGpuDevice())
+                renderer_.reset(
+                    SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (renderer_ && !chosen && RasterisesOnTheCpu())
+                renderer_.reset(); // a GPU the X server cannot use
+            if (!renderer_) {
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+                renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+            }
             if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
         } else {
             surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -259,6 +270,40 @@ public:
     }
 
 private:
+    // Whether the machine has a graphics device at all; only desktop Linux can tell without asking a
+    // GL driver (which, without one, loads a whole CPU rasteriser to say so).
+    static bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        std::error_code error;
+        if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+            if (entry.path().filename().string().rfind("renderD", 0) == 0 ||
+                entry.path().filename().string().rfind("card", 0) == 0)
+                return true;
+        return false;
+#else
+        return true;
+#endif
+    }
+
+    // The renderer just made is a GL one whose driver draws on the CPU (Mesa's llvmpipe or softpipe, as
+    // under a virtual X server): its context is current, so the driver can be asked its name.
+    bool RasterisesOnTheCpu() const {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name ||
+            std::string_view(info.name).find("opengl") == std::string_view::npos)
+            return false;
+        using GetString = const unsigned char* (*)(unsigned int);
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+        if (!name) return false;
+        const std::string_view driver(reinterpret_cast<const char*>(name));
+        for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+            if (driver.find(cpu) != std::string_view::npos) return true;
+        return false;
+    }
+
     static Color Sample(const std::vector<GradientKey>& keys, float t) {
         if (t <= keys.front().time) return keys.front().color;
         for (size_t i = 1; i < keys.size(); ++i) {
