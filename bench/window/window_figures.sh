@@ -45,7 +45,12 @@ figures() { # NAME PID: CPU while left alone, then private memory
     printf '%-34s cpu %6s %%   private %6s MB\n' "$1" "$(cpu_percent "$2")" "$(private_mb "$2")"
 }
 
-"$BARE" 540 960 2>/dev/null & pid=$!; figures "bare SDL window" $pid; kill $pid; wait $pid || true
+# The floor both ways a window can draw here: SDL's default (GL where there is one, even a GL that
+# rasterises on the CPU) and the software renderer on the window's framebuffer (the game's choice
+# without a GPU).
+bare_software() { SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 exec "$BARE" 540 960 2>/dev/null; }
+"$BARE" 540 960 2>/dev/null & pid=$!; figures "bare SDL window (SDL default)" $pid; kill $pid; wait $pid || true
+bare_software & pid=$!; figures "bare SDL window (software)" $pid; kill $pid; wait $pid || true
 if [ -n "$PEER" ]; then "$PEER" 2>/dev/null & pid=$!; figures "sgt-fifteen" $pid; kill $pid; wait $pid || true; fi
 
 for binary in "$BUILD/gridslide" "$@"; do
@@ -62,6 +67,7 @@ for binary in "$BUILD/gridslide" "$@"; do
     kill $pid; wait $pid || true
 done
 
-start_ms "bare SDL window" "$BARE" 540 960
+start_ms "bare SDL window (SDL default)" "$BARE" 540 960
+start_ms "bare SDL window (software)" env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$BARE" 540 960
 [ -n "$PEER" ] && start_ms "sgt-fifteen" "$PEER"
 for binary in "$BUILD/gridslide" "$@"; do start_ms "$binary" "$binary" --data-dir "$DATA/start" --lang 0; done

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <list>
 #include <map>
@@ -108,7 +111,7 @@ public:
         gradientSized_.reset();
         sprites_.clear();
         runtime_.clear();
-        fonts_.clear();
+        font_.reset();
         renderer_.reset();
         if (ttfInit_) TTF_Quit();
     }
@@ -318,11 +321,15 @@ private:
         return keys.back().color;
     }
 
+    // One face of the font for every size: each face holds the font's tables and glyphs of its own,
+    // and rendered texts are cached, so changing the size between texts costs little.
     TTF_Font* Font(int pixelSize) {
-        auto it = fonts_.find(pixelSize);
-        if (it != fonts_.end()) return it->second.get();
-        TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-        return fonts_.emplace(pixelSize, std::unique_ptr<TTF_Font, FontFree>(f)).first->second.get();
+        if (!font_)
+            font_.reset(TTF_OpenFont(fontPath_.c_str(), pixelSize));
+        else if (pixelSize != fontSize_ && TTF_SetFontSize(font_.get(), pixelSize) != 0)
+            return nullptr;
+        if (font_) fontSize_ = pixelSize;
+        return font_.get();
     }
 
     // A picture drawn at one size with one tint (software).
@@ -450,6 +457,9 @@ private:
             std::erase_if(sprites_,
                           [](const auto& entry) { return entry.second && !entry.second->usedSincePurge; });
             sweepPending_ = false;
+#ifdef __GLIBC__
+            malloc_trim(0); // what the old scene held goes back to the system, not only to the heap
+#endif
         }
     }
 
@@ -565,7 +575,8 @@ private:
         runtime_;
     std::list<std::pair<std::string, TexturePtr>> texts_;
     std::unordered_map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> textIndex_;
-    std::map<int, std::unique_ptr<TTF_Font, FontFree>> fonts_;
+    std::unique_ptr<TTF_Font, FontFree> font_;
+    int fontSize_ = 0;
     TexturePtr gradient_;
     std::string gradientKey_;
     SurfacePtr gradientStrip_; // software: the strip the sized gradient is stretched from
