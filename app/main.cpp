@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -368,8 +369,16 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         while (running && !engine.QuitRequested()) {
             const Uint64 frameStart = SDL_GetTicks64();
             SDL_Event e;
-            // While nothing moves, sleep until input arrives (or a few times a second) instead of redrawing.
-            bool have = engine.Idle() ? SDL_WaitEventTimeout(&e, 250) != 0 : SDL_PollEvent(&e) != 0;
+            // Sleep until input arrives or the next wait is due; with nothing due, until input alone.
+            const double wait = engine.SecondsUntilWork();
+            bool have = false;
+            if (wait == 0)
+                have = SDL_PollEvent(&e) != 0;
+            else if (wait < 0)
+                have = SDL_WaitEvent(&e) != 0;
+            else
+                have = SDL_WaitEventTimeout(
+                           &e, static_cast<int>(std::min(std::ceil(wait * 1000), 3600000.0))) != 0;
             for (; have; have = SDL_PollEvent(&e) != 0) {
                 switch (e.type) {
                 case SDL_QUIT:
@@ -404,13 +413,15 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
                 }
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.ScreenResized();
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine.RequestRedraw();
                     break;
                 default:
                     break;
                 }
             }
             engine.RunFrame();
-            // A frame cap on top of vsync, so an idle game never spins.
+            if (engine.SecondsUntilWork() != 0) continue; // the next frame waits anyway
+            // A frame cap on top of vsync while things move.
             const int fps = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
             const Uint64 budget = 1000 / static_cast<Uint64>(fps);
             const Uint64 spent = SDL_GetTicks64() - frameStart;

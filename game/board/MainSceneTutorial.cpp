@@ -157,6 +157,8 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     }
     if (background) {
         background->SetSize({background->Rect().sizeDelta.x, static_cast<float>(height)});
+        // A box of no height shows nothing (drawn, it would leave a thin line under the board).
+        if (auto* image = background->Get<platform::Image>()) image->enabled = height > 0;
         PlaceFingerTextBelowBoard(*background);
     }
 }

@@ -56,8 +56,9 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     auto& touch = start.Add<HomeObjectTouchScript>();
     touch.objectTouchSprite = platform::Sprite{"HomeScene/start_button_pressed", nullptr};
 
+    // Tall enough for two rows of icons with a two-line caption under the second (Chinese "Remove Ads").
     SceneObject& scroll =
-        Node(canvas, "Scroll View for Buttons", {{0.5f, 0}, {0, 230}, {1080, 680}, {0.5f, 0}});
+        Node(canvas, "Scroll View for Buttons", {{0.5f, 0}, {0, 170}, {1080, 740}, {0.5f, 0}});
     scroll.Add<platform::ScrollRect>();
     SceneObject& viewport = Fill(scroll, "Viewport");
     SceneObject& content = Node(viewport, "Content", {{0, 1}, {0, 0}, {0, 0}, {0, 1}});

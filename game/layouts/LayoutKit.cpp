@@ -73,6 +73,9 @@ SceneObject& BuildAlertDialog(SceneObject& canvas) {
     MakeButton(dialog, "Button_OK", {{0.5f, 0}, {0, 110}, {320, 130}}, "Sprite/dialog_button_yes", "OK");
     MakeButton(dialog, "Button_Yes", {{0.5f, 0}, {-200, 110}, {320, 130}}, "Sprite/dialog_button_yes", "Yes");
     MakeButton(dialog, "Button_No", {{0.5f, 0}, {200, 110}, {320, 130}}, "Sprite/dialog_button_no", "No");
+    // Enter answers OK or Yes when the keyboard's focus is not on another button of the dialog.
+    dialog.RequireChild<platform::Button>("Button_OK").keyboardDefault = true;
+    dialog.RequireChild<platform::Button>("Button_Yes").keyboardDefault = true;
     SceneObject& loading = Node(dialog, "LoadImage", {{0.5f, 0.5f}, {0, -120}, {140, 140}});
     AddImage(loading, "Sprite/loading").raycastTarget = false;
     dialog.SetActive(false);
@@ -92,9 +95,6 @@ void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog,
     body.RequireChild<platform::Button>("Button_No").AddClick([&dialog, pButtonClickAudio] {
         dialog.NoButtonProcess(pButtonClickAudio);
     });
-    // Enter answers OK or Yes when the keyboard's focus is not on another button of the dialog.
-    body.RequireChild<platform::Button>("Button_OK").keyboardDefault = true;
-    body.RequireChild<platform::Button>("Button_Yes").keyboardDefault = true;
     body.RequireChild<platform::Text>("Button_Yes/Text").text = Lang("Yes", "是", "是");
     body.RequireChild<platform::Text>("Button_No/Text").text = Lang("No", "否", "否");
 }
@@ -114,7 +114,8 @@ SceneObject& MakeToggle(SceneObject& parent, const std::string& name, const Plac
     o.Add<platform::Button>();
     SceneObject& background = Fill(o, "Background");
     AddImage(background, "MainScene/button_frame").raycastTarget = false;
-    SceneObject& check = Node(background, "Checkmark", {{0.5f, 0.5f}, {0, 0}, {place.size.x * 0.8f, place.size.y * 0.8f}});
+    SceneObject& check =
+        Node(background, "Checkmark", {{0.5f, 0.5f}, {0, 0}, {place.size.x * 0.8f, place.size.y * 0.8f}});
     AddImage(check, "MainScene/all_right").raycastTarget = false;
     o.Add<platform::Toggle>().Bind();
     return o;
@@ -145,7 +146,8 @@ SceneObject& MakeDropdown(SceneObject& parent, const std::string& name, const Pl
     item.Add<platform::Button>();
     SceneObject& check = Node(item, "Item Checkmark", {{0, 0.5f}, {45, 0}, {60, 60}});
     AddImage(check, "MainScene/all_right").raycastTarget = false;
-    SceneObject& itemLabel = Node(item, "Item Label", {{0, 0.5f}, {95, 0}, {place.size.x - 260, 100}, {0, 0.5f}});
+    SceneObject& itemLabel =
+        Node(item, "Item Label", {{0, 0.5f}, {95, 0}, {place.size.x - 260, 100}, {0, 0.5f}});
     AddText(itemLabel, "", 48, ink, platform::TextAnchor::MiddleLeft);
     SceneObject& itemImage = Node(item, "Item Image", {{1, 0.5f}, {-80, 0}, {90, 90}});
     AddImage(itemImage, "").raycastTarget = false;

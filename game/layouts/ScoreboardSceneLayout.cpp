@@ -49,6 +49,11 @@ void MakeCelebration(SceneObject& canvas, const std::string& name, bool firework
         auto& particles = emitter.Add<platform::ParticleEffect>();
         particles.color = b.color;
         particles.duration = b.duration;
+        if (fireworks) {
+            // Bursts of many bright sparks, so that they read as fireworks on light backgrounds too.
+            particles.spriteKey = "Sprite/particle_sparkle";
+            particles.sparkCount = 40;
+        }
     }
 }
 

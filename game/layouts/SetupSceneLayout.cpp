@@ -17,22 +17,27 @@ void BuildSetupScene(platform::Engine& engine, SceneObject& root) {
     AddText(Node(canvas, "Title", {{0.5f, 1}, {0, -180}, {900, 160}}), "", 96, ink);
 
     // A plate behind the rows keeps the captions readable on every background.
-    AddImage(Node(canvas, "Card", {{0.5f, 1}, {0, -900}, {1000, 1260}}), "Sprite/card_plate", {1, 1, 1, 0.6f})
+    AddImage(Node(canvas, "Card", {{0.5f, 1}, {0, -865}, {1000, 1300}}), "Sprite/card_plate", {1, 1, 1, 0.6f})
         .raycastTarget = false;
-    // Rows from the top: the caption on the left, its control on the right.
+    // Rows from the top: the caption on the left, its control on the right; the faces' shapes last,
+    // a toggle with a line that says what it does.
     const char* captions[] = {"SoundToggleLabel", "BackgroundMusicTitle", "BackgroundTitle",
-                              "InputButtonTitle", "TopEffectTitle",       "LanguageTitle"};
+                              "InputButtonTitle", "TopEffectTitle",       "LanguageTitle",
+                              "SymbolToggleLabel"};
     const char* controls[] = {"SoundToggle",         "BackgroundMusicDropdown", "BackgroundDropdown",
-                              "InputButtonDropdown", "TopEffectDropdown",       "LanguageDropdown"};
-    for (int row = 0; row < 6; ++row) {
-        const float y = -400.0f - 200.0f * static_cast<float>(row);
-        AddText(Node(canvas, captions[row], {{0.5f, 1}, {-330, y}, {300, 170}}), "", 54, ink,
+                              "InputButtonDropdown", "TopEffectDropdown",       "LanguageDropdown",
+                              "SymbolToggle"};
+    for (int row = 0; row < 7; ++row) {
+        const float y = -340.0f - 175.0f * static_cast<float>(row);
+        AddText(Node(canvas, captions[row], {{0.5f, 1}, {-330, y}, {300, 160}}), "", 54, ink,
                 TextAnchor::MiddleRight);
-        if (row == 0)
+        if (row == 0 || row == 6)
             MakeToggle(canvas, controls[row], {{0.5f, 1}, {-85, y}, {130, 130}});
         else
             MakeDropdown(canvas, controls[row], {{0.5f, 1}, {150, y}, {600, 130}});
     }
+    AddText(Node(canvas, "SymbolToggleNote", {{0.5f, 1}, {215, -340.0f - 175.0f * 6}, {430, 160}}), "", 42,
+            ink, TextAnchor::MiddleLeft);
     MakeButton(canvas, "OkButton", {{0.5f, 0}, {0, 300}, {420, 150}}, "Sprite/dialog_button_yes", "OK");
 
     MakeSound(root, "ButtonClickSound");

@@ -64,13 +64,16 @@ void HomeAlertDialogProgram::DrawOnGUI() {
             if (gMainProgram) gMainProgram->MoreAppProcess();
             hide = true;
         }
-        if (gui.Button({gGuiDialogStartX, y0 + 3 * row, width, row}, captions[0], style)) hide = true;
+        // Enter without a chosen row closes the menu.
+        if (gui.Button({gGuiDialogStartX, y0 + 3 * row, width, row}, captions[0], style, true)) hide = true;
     } else if (gDialogWhich == "YesNo" && captions.size() >= 2) {
-        if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style)) hide = true;
+        if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style, true))
+            hide = true;
         if (gui.Button({gGuiDialogStartX + w, y0, w, gGuiDialogButtonHeight}, captions[1], style))
             hide = true;
     } else {
-        if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style)) hide = true;
+        if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style, true))
+            hide = true;
     }
     gui.backgroundColor = before;
     if (hide) {

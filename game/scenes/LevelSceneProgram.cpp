@@ -155,6 +155,7 @@ void LevelSceneProgram::InitialView() {
         SceneObject& tile = gLevelGroupOriginal->Clone(*gScrollViewContent);
         tile.SetName(LevelTileName(L));
         tile.SetActive(true);
+        tile.Get<platform::Image>()->color = TileTint();
         const int k = UnlockIndexOf(L);
 
         platform::Image* picture = &tile.RequireChild<platform::Image>("Image");

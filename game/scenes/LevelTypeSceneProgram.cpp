@@ -96,6 +96,7 @@ void LevelTypeSceneProgram::InitialView() {
         SceneObject& tile = gLevelTypeGroupOriginal->Clone(*gScrollViewContent);
         tile.SetName(kTilePrefix + FormatPadded(i, 2));
         tile.SetActive(true);
+        tile.Get<platform::Image>()->color = TileTint();
         const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), i);
         const int k =
             found == gLevelTypeUnlockList.end() ? -1 : static_cast<int>(found - gLevelTypeUnlockList.begin());

@@ -108,4 +108,9 @@ platform::Color LabelColor() {
     return CommonLib::gIsBackgroundDeep ? platform::Color{1, 1, 1, 1} : platform::Color{0.1f, 0.12f, 0.2f, 1};
 }
 
+platform::Color TileTint() {
+    return CommonLib::gIsBackgroundDeep ? platform::Color{0.26f, 0.29f, 0.46f, 1}
+                                        : platform::Color{1, 1, 1, 1};
+}
+
 } // namespace game

@@ -56,4 +56,8 @@ void HideBanner();
 // The text colour of labels on the current background: white on a dark one.
 platform::Color LabelColor();
 
+// The tint of a chooser's paper tile: the paper itself on a light background, a dark card on a dark
+// one, so that the white labels of a dark background stay readable on the tiles too.
+platform::Color TileTint();
+
 } // namespace game

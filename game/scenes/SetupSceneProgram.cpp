@@ -1,6 +1,7 @@
 #include "game/scenes/SetupSceneProgram.h"
 
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 #include "game/state/StoredPreferences.h"
 #include "platform/engine/Engine.h"
 
@@ -25,6 +26,11 @@ Options(const std::vector<std::string>& pTexts,
 void SetCaption(SceneObject* pObject, const std::string& pText) {
     if (!pObject) return;
     if (auto* t = pObject->Get<platform::Text>()) t->text = pText;
+}
+
+platform::Toggle* FindToggle(platform::Engine& pEngine, const char* pName) {
+    SceneObject* o = pEngine.Find(pName);
+    return o ? o->Get<platform::Toggle>() : nullptr;
 }
 
 } // namespace
@@ -94,10 +100,17 @@ void SetupSceneProgram::InitialView() {
     SetCaption(gInputButtonTitle, Lang("Button", "按钮图", "按鈕圖"));
     SetCaption(gTopEffectTitle, Lang("Score\nEffect", "最高分\n特效", "最高分\n特效"));
     SetCaption(gLanguageTitle, Lang("Lang", "语 系", "語 系"));
+    SetCaption(engine.Find("SymbolToggleLabel"), Lang("Symbols", "符 号", "符 號"));
+    SetCaption(engine.Find("SymbolToggleNote"),
+               Lang("A shape on each colour", "每种颜色加上图形", "每種顏色加上圖形"));
     if (SceneObject* ok = engine.Find("OkButton/Text")) SetCaption(ok, Lang("OK", "确 定", "確 定"));
 
-    if (SceneObject* toggle = engine.Find("SoundToggle"))
-        if (auto* t = toggle->Get<platform::Toggle>()) t->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
+    if (platform::Toggle* sound = FindToggle(engine, "SoundToggle"))
+        sound->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
+    // Like the sound, the faces' shapes take effect when the scene is left.
+    FacePreferences::LoadOnce();
+    if (platform::Toggle* symbols = FindToggle(engine, "SymbolToggle"))
+        symbols->SetIsOnWithoutNotify(FacePreferences::gSymbolFacesFlag);
 
     auto fill = [](platform::Dropdown* pDropdown, std::vector<platform::DropdownOption> pOptions,
                    int pValue) {
@@ -124,11 +137,13 @@ void SetupSceneProgram::InitialView() {
 void SetupSceneProgram::ColourCaptions() {
     const platform::Color colour =
         CommonLib::gIsBackgroundDeep ? platform::Color{1, 1, 1, 1} : platform::Color{0.10f, 0.12f, 0.22f, 1};
-    for (SceneObject* o : {GetEngine().Find("Title"), gSoundToggleLabel, gBackgroundMusicTitle,
-                           gBackgroundTitle, gInputButtonTitle, gTopEffectTitle, gLanguageTitle})
+    platform::Engine& engine = GetEngine();
+    for (SceneObject* o :
+         {engine.Find("Title"), gSoundToggleLabel, gBackgroundMusicTitle, gBackgroundTitle, gInputButtonTitle,
+          gTopEffectTitle, gLanguageTitle, engine.Find("SymbolToggleLabel"), engine.Find("SymbolToggleNote")})
         if (o)
             if (auto* t = o->Get<platform::Text>()) t->color = colour;
-    if (SceneObject* card = GetEngine().Find("Card"))
+    if (SceneObject* card = engine.Find("Card"))
         if (auto* plate = card->Get<platform::Image>())
             plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
                                                         : platform::Color{1, 1, 1, 0.6f};
@@ -172,22 +187,24 @@ void SetupSceneProgram::TopEffectDropdownValueChanged() {
 void SetupSceneProgram::LanguageDropdownValueChanged() {
     if (!gLanguageDropdown) return;
     CommonLib::gIsChineseLanguage = gLanguageDropdown->Value();
-    // The sound toggle counts only when leaving: a language switch must not undo it.
-    platform::Toggle* toggle = nullptr;
-    if (SceneObject* o = GetEngine().Find("SoundToggle")) toggle = o->Get<platform::Toggle>();
-    const bool soundChoice = toggle ? toggle->IsOn() : CommonLib::gSoundEnableFlag;
+    // The toggles count only when leaving: a language switch must not undo them.
+    std::vector<std::pair<platform::Toggle*, bool>> toggles;
+    for (const char* name : {"SoundToggle", "SymbolToggle"})
+        if (platform::Toggle* t = FindToggle(GetEngine(), name)) toggles.emplace_back(t, t->IsOn());
     InitialData();
     InitialView();
-    if (toggle) toggle->SetIsOnWithoutNotify(soundChoice);
+    for (const auto& [toggle, on] : toggles) toggle->SetIsOnWithoutNotify(on);
 }
 
 void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
     if (leaving_) return; // one store and one scene change, however often OK is pressed
     leaving_ = true;
     platform::Engine& engine = GetEngine();
-    if (SceneObject* toggle = engine.Find("SoundToggle"))
-        if (auto* t = toggle->Get<platform::Toggle>()) CommonLib::gSoundEnableFlag = t->IsOn();
+    if (platform::Toggle* sound = FindToggle(engine, "SoundToggle"))
+        CommonLib::gSoundEnableFlag = sound->IsOn();
     SaveDbPreferenceBasic();
+    if (platform::Toggle* symbols = FindToggle(engine, "SymbolToggle"))
+        FacePreferences::Store(symbols->IsOn());
     if (pPlaySoundType <= 0) {
         engine.LoadScene("HomeScene");
         return;

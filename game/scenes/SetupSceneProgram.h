@@ -1,6 +1,7 @@
 #pragma once
-// The settings scene: sound, music, background, button skin, top-score effect and language. Every
-// change applies to the shared state at once; OK and the back key store them all and go home.
+// The settings scene: sound, music, background, button skin, top-score effect, language and the shapes
+// on the colour faces. Every list applies to the shared state at once, the two toggles when the scene is
+// left; OK and the back key store them all and go home.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Dropdown.h"

@@ -1,3 +1,3 @@
 # args: --level 24 --lang 1
-frames 30
+wait 2.5
 screenshot level-obstacles.png

@@ -40,6 +40,15 @@ std::string EarnedText(int language) {
     }
 }
 
+// The overlay's label and the caption under its picture.
+std::string LabelText(int language) {
+    return language == 0 ? "Advertisement" : language == 1 ? "广告" : "廣告";
+}
+
+std::string CaptionText(int language) {
+    return language == 0 ? "Rewarded video" : language == 1 ? "奖励视频" : "獎勵影片";
+}
+
 } // namespace
 
 RewardedVideo& RewardedVideo::Shared() {
@@ -127,6 +136,10 @@ void RewardedVideo::UpdateOverlay() {
     const float watched =
         completed_ ? 1.0f : static_cast<float>(std::clamp(1.0 - secondsLeft_ / total, 0.0, 1.0));
     if (SceneObject* bar = overlay.Find("Progress/Bar")) bar->SetSize({1000 * watched, 18});
+    if (SceneObject* label = overlay.FindChild("Label"))
+        label->Get<Text>()->text = LabelText(controlsLanguage_);
+    if (SceneObject* caption = overlay.Find("Video/Caption"))
+        caption->Get<Text>()->text = CaptionText(controlsLanguage_);
     if (SceneObject* text = overlay.FindChild("Countdown"))
         text->Get<Text>()->text =
             completed_ ? EarnedText(controlsLanguage_)

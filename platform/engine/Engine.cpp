@@ -37,6 +37,7 @@ Engine::Engine(std::unique_ptr<Renderer> renderer, std::unique_ptr<AudioBackend>
     : renderer_(std::move(renderer)), audio_(std::move(audio)), assets_(std::move(assets)), config_(config),
       sceneRoot_(std::make_unique<SceneObject>("SceneRoot")),
       persistentRoot_(std::make_unique<SceneObject>("DontDestroyOnLoad")) {
+    drawList_ = std::make_unique<DrawList>(*renderer_);
     assert(!gEngine && "one engine per process");
     gEngine = this;
     FitRootToCanvas(*sceneRoot_);
@@ -178,6 +179,7 @@ void Engine::SetCanvasSize(Vec2 size) {
 void Engine::ScreenResized() {
     int w = 0, h = 0;
     renderer_->Resize(w, h);
+    redraw_ = true;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/input/Focus.h"
 #include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/sched/Scheduler.h"
 
@@ -86,6 +87,15 @@ public:
         return scheduler_.Idle() && !pendingLoad_ && !animating_ && destroyQueue_.empty() &&
                !input_.HasPending();
     }
+    // Seconds of the engine's clock until a frame has something to do: 0 for now (input, a load, a
+    // sequence that waits a frame, a drawing that moves by itself, a picture that changed in the last
+    // frame), else until the next delayed call or seconds wait; negative when nothing is due at all, so a
+    // window sleeps until input arrives.
+    double SecondsUntilWork() const;
+    // The next frame is drawn even if it shows what the last one showed (the window was exposed).
+    void RequestRedraw() { redraw_ = true; }
+    // Whether the last frame drew (a frame that shows what the one before showed is not drawn).
+    bool LastFrameDrawn() const { return drewThisFrame_; }
     // Inside RunFrame (handlers, updates, sequences and draws run there).
     bool InFrame() const { return inFrame_; }
     void Quit() { quitRequested_ = true; }
@@ -123,7 +133,7 @@ public:
     Vec2 CanvasToScreenPoint(Vec2 canvas) const;
 
     // Pixels of the frame rendered last (valid in end-of-frame waits).
-    std::optional<PixelImage> ReadScreen(const Rect& px) { return renderer_->ReadPixels(px); }
+    std::optional<PixelImage> ReadScreen(const Rect& px);
 
     Scheduler& Sched() { return scheduler_; }
     Gui& GetGui() { return gui_; }
@@ -163,6 +173,7 @@ private:
     void DrawFocus();
 
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<DrawList> drawList_; // what the scene and the GUI pass draw into, then compared
     std::unique_ptr<AudioBackend> audio_;
     AssetStore assets_;
     EngineConfig config_;
@@ -185,11 +196,17 @@ private:
     bool quitRequested_ = false;
     bool animating_ = false;
     bool inFrame_ = false;
+    bool redraw_ = true;         // draw the next frame whatever it shows
+    bool drewThisFrame_ = false; // the frame being run (or the last one) was drawn
+    bool pictureChanged_ = true; // the last frame showed something new: something may be moving
+    bool hadInput_ = false;      // the last frame had input: its effects are seen in the next one
+    bool sleepsAfter_ = false;   // after the last frame a window sleeps: its clock catches up whole
     PointerState pointer_;
     KeyboardFocus focus_{*this};
     const void* lastClickTarget_ = nullptr; // the button the last click reached, for identity only
     std::vector<std::weak_ptr<SceneObject* const>> destroyQueue_;
     unsigned long long lastTicks_ = 0;
+    bool ticksStarted_ = false;
     std::vector<Rect> clip_; // screen clips of the scroll views being drawn
 };
 

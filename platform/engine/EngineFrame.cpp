@@ -25,13 +25,17 @@ private:
 void Engine::RunFrame() {
     if (config_.steppedClock) {
         delta_ = config_.fixedDelta;
+        time_ += delta_;
     } else {
         unsigned long long now = SDL_GetTicks64();
-        delta_ = lastTicks_ == 0 ? config_.fixedDelta
-                                 : std::min(0.1, static_cast<double>(now - lastTicks_) / 1000.0);
+        const double elapsed = static_cast<double>(now - lastTicks_) / 1000.0;
+        delta_ = !ticksStarted_ ? config_.fixedDelta : std::min(0.1, elapsed);
+        // After a sleep the clock catches up whole, so a wait the sleep was timed for is over; while
+        // frames run, a stall (a dragged window) moves things by at most a tenth of a second.
+        time_ += sleepsAfter_ && ticksStarted_ ? elapsed : delta_;
         lastTicks_ = now;
+        ticksStarted_ = true;
     }
-    time_ += delta_;
     ++frame_;
 
     {
@@ -40,6 +44,7 @@ void Engine::RunFrame() {
 
         // Input: the GUI pass takes its share, the scene gets the rest.
         input_.BeginFrame();
+        hadInput_ = !input_.FrameEvents().empty() || !input_.FrameKeys().empty() || input_.BackKeyDown();
         if (!input_.FrameEvents().empty()) LayOut(); // pick from where things stand now
         gui_.TakeInput(input_.FrameEvents());
         for (const auto& e : input_.FrameEvents()) {
@@ -58,15 +63,21 @@ void Engine::RunFrame() {
         scheduler_.RunFrame(time_, frame_);
 
         Render();
-        gui_.BeginPass(renderer_.get(), input_.FrameEvents());
+        gui_.BeginPass(drawList_.get(), input_.FrameEvents());
         count = behaviours_.size();
         for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
             Behaviour* b = behaviours_[i];
             if (b && b->started_ && b->Owner()->ActiveInHierarchy()) b->OnGUI();
         }
         gui_.EndPass();
-        scheduler_.RunEndOfFrame();
-        renderer_->Present();
+        // Drawn only when it shows something the last drawn frame did not (or a redraw was asked for).
+        pictureChanged_ = redraw_ || !drawList_->SameAsLast();
+        drewThisFrame_ = pictureChanged_;
+        redraw_ = false;
+        if (drewThisFrame_) drawList_->Replay();
+        scheduler_.RunEndOfFrame(); // a screenshot of a frame that was not drawn draws it (ReadScreen)
+        if (drewThisFrame_) renderer_->Present();
+        drawList_->EndFrame();
     }
 
     // Safe points: nothing of the tree is being walked and no handler or sequence runs.
@@ -78,6 +89,27 @@ void Engine::RunFrame() {
         pendingLoad_.reset();
         ApplySceneLoad(name);
     }
+    sleepsAfter_ = SecondsUntilWork() != 0;
+}
+
+double Engine::SecondsUntilWork() const {
+    if (redraw_ || pictureChanged_ || hadInput_ || animating_ || pendingLoad_ || !destroyQueue_.empty() ||
+        input_.HasPending() || scheduler_.WantsNextFrame())
+        return 0;
+    for (const Behaviour* b : behaviours_)
+        if (b && !b->started_ && b->Owner() && b->Owner()->ActiveInHierarchy())
+            return 0; // added since the last frame: it starts in the next
+    const double due = scheduler_.NextDue();
+    return due < 0 ? -1 : std::max(0.0, due - time_);
+}
+
+std::optional<PixelImage> Engine::ReadScreen(const Rect& px) {
+    // A frame that showed what the last one showed was not drawn; a window's buffer may hold anything.
+    if (inFrame_ && !drewThisFrame_) {
+        drawList_->Replay();
+        drewThisFrame_ = true;
+    }
+    return renderer_->ReadPixels(px);
 }
 
 } // namespace platform

@@ -52,12 +52,12 @@ void Engine::Render() {
     Camera* cam = MainCamera();
     Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     animating_ = false;
-    renderer_->Clear({0, 0, 0, 1});
+    drawList_->Clear({0, 0, 0, 1});
     Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
     if (cam && cam->gradientEnabled && !cam->gradientKeys.empty())
-        renderer_->FillGradient(full, cam->gradientKeys);
+        drawList_->FillGradient(full, cam->gradientKeys);
     else
-        renderer_->FillRect(full, clear);
+        drawList_->FillRect(full, clear);
     DrawBehindCanvas();
     DrawObject(*sceneRoot_);
     DrawObject(*persistentRoot_); // the banner and the ad overlay sit on top of every scene
@@ -68,17 +68,7 @@ void Engine::DrawFocus() {
     if (!focus_.Shown()) return;
     const std::optional<Rect> canvas = focus_.FocusRect();
     if (!canvas) return;
-    // A ring of two colours around what has the focus, seen on light and dark themes alike.
-    const Rect px = CanvasToScreen(*canvas);
-    const float unit = std::max(2.0f, CanvasToScreen({0, 0, 8, 8}).w);
-    auto ring = [this](const Rect& r, float w, Color c) {
-        renderer_->FillRect({r.x - w, r.y - w, r.w + 2 * w, w}, c);
-        renderer_->FillRect({r.x - w, r.y + r.h, r.w + 2 * w, w}, c);
-        renderer_->FillRect({r.x - w, r.y, w, r.h}, c);
-        renderer_->FillRect({r.x + r.w, r.y, w, r.h}, c);
-    };
-    ring(px, unit, {1, 0.78f, 0.1f, 1});
-    ring({px.x - unit, px.y - unit, px.w + 2 * unit, px.h + 2 * unit}, unit / 2, {0.1f, 0.1f, 0.15f, 0.9f});
+    Gui::DrawFocusRing(*drawList_, CanvasToScreen(*canvas), focus_.RingUnit());
 }
 
 void Engine::DrawBehindCanvas() {
@@ -90,7 +80,7 @@ void Engine::DrawBehindCanvas() {
     });
     for (const auto& item : items) {
         const Rect canvas = item.object->CanvasRect();
-        item.drawable->Draw({*renderer_, *item.object, CanvasToScreen(canvas), canvas,
+        item.drawable->Draw({*drawList_, *item.object, CanvasToScreen(canvas), canvas,
                              item.object->LossyScale(), time_, &animating_});
     }
 }
@@ -100,11 +90,11 @@ void Engine::DrawClippedChildren(SceneObject& o) {
     Rect clip = view;
     if (!clip_.empty() && !Intersect(clip_.back(), view, clip)) clip = {view.x, view.y, 0, 0};
     clip_.push_back(clip);
-    renderer_->SetClip(&clip_.back());
+    drawList_->SetClip(&clip_.back());
     if (clip.w > 0 && clip.h > 0)
         for (auto& c : o.Children()) DrawObject(*c);
     clip_.pop_back();
-    renderer_->SetClip(clip_.empty() ? nullptr : &clip_.back());
+    drawList_->SetClip(clip_.empty() ? nullptr : &clip_.back());
 }
 
 void Engine::DrawObject(SceneObject& o) {
@@ -116,7 +106,7 @@ void Engine::DrawObject(SceneObject& o) {
         if (!d || d->BehindCanvas() || culled) continue;
         if (!ctx) {
             const Rect canvas = o.CanvasRect();
-            ctx.emplace(DrawContext{*renderer_, o, CanvasToScreen(canvas), canvas, o.LossyScale(), time_,
+            ctx.emplace(DrawContext{*drawList_, o, CanvasToScreen(canvas), canvas, o.LossyScale(), time_,
                                     &animating_});
             // Scrolled out of its view: not drawn at all (its children may still reach into the view).
             Rect visible;

@@ -2,6 +2,9 @@
 
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 GuiStyle Gui::DefaultBoxStyle() {
@@ -61,6 +64,8 @@ void Gui::EndPass() {
         }
     }
     events_.clear();
+    if (renderer_ && focusRing_ && *focusRing_ < buttons_.size())
+        DrawFocusRing(*renderer_, buttons_[*focusRing_].rect, focusUnit_);
     lastButtons_ = buttons_;
     lastAreas_ = areas_;
 }
@@ -70,6 +75,19 @@ void Gui::DrawBackground(const Rect& px, const GuiStyle& style) {
     Color c{style.background.r * backgroundColor.r, style.background.g * backgroundColor.g,
             style.background.b * backgroundColor.b, style.background.a * backgroundColor.a};
     renderer_->FillRect(px, c);
+}
+
+// A darker edge, so that buttons stacked without a gap still read as separate buttons.
+void Gui::DrawFrame(const Rect& px, const GuiStyle& style) {
+    if (!renderer_) return;
+    const float t = std::max(1.0f, std::round(std::min(px.w, px.h) * 0.03f));
+    const Color c{style.background.r * backgroundColor.r * 0.55f,
+                  style.background.g * backgroundColor.g * 0.55f,
+                  style.background.b * backgroundColor.b * 0.55f, 1};
+    renderer_->FillRect({px.x, px.y, px.w, t}, c);
+    renderer_->FillRect({px.x, px.y + px.h - t, px.w, t}, c);
+    renderer_->FillRect({px.x, px.y + t, t, px.h - 2 * t}, c);
+    renderer_->FillRect({px.x + px.w - t, px.y + t, t, px.h - 2 * t}, c);
 }
 
 void Gui::DrawText(const Rect& px, const std::string& text, const GuiStyle& style) {
@@ -96,10 +114,23 @@ void Gui::Label(const Rect& px, const std::string& text, const GuiStyle& style) 
     DrawText(px, text, style);
 }
 
-bool Gui::Button(const Rect& px, const std::string& text, const GuiStyle& style) {
+void Gui::DrawFocusRing(Renderer& renderer, const Rect& px, float unit) {
+    // A ring of two colours, seen on light and dark themes alike.
+    auto ring = [&renderer](const Rect& r, float w, Color c) {
+        renderer.FillRect({r.x - w, r.y - w, r.w + 2 * w, w}, c);
+        renderer.FillRect({r.x - w, r.y + r.h, r.w + 2 * w, w}, c);
+        renderer.FillRect({r.x - w, r.y, w, r.h}, c);
+        renderer.FillRect({r.x + r.w, r.y, w, r.h}, c);
+    };
+    ring(px, unit, {1, 0.78f, 0.1f, 1});
+    ring({px.x - unit, px.y - unit, px.w + 2 * unit, px.h + 2 * unit}, unit / 2, {0.1f, 0.1f, 0.15f, 0.9f});
+}
+
+bool Gui::Button(const Rect& px, const std::string& text, const GuiStyle& style, bool keyboardDefault) {
     DrawBackground(px, style);
+    DrawFrame(px, style);
     DrawText(px, text, style);
-    buttons_.push_back({text, px});
+    buttons_.push_back({text, px, keyboardDefault});
     areas_.push_back(px);
     bool pressed = pressActive_ && px.Contains(pressAt_);
     for (const auto& e : events_) {

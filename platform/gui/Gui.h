@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Geometry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,15 @@ public:
 
     void Box(const Rect& px, const std::string& text, const GuiStyle& style);
     void Label(const Rect& px, const std::string& text, const GuiStyle& style);
-    // True on the pass in which a press that began inside the button is released inside it.
-    bool Button(const Rect& px, const std::string& text, const GuiStyle& style);
+    // True on the pass in which a press that began inside the button is released inside it. The
+    // keyboard's Enter clicks the default button of a pass while no button has the focus (a dialog's
+    // OK / Yes / Close).
+    bool Button(const Rect& px, const std::string& text, const GuiStyle& style, bool keyboardDefault = false);
 
     struct DrawnButton {
         std::string caption;
         Rect rect;
+        bool keyboardDefault = false;
     };
     // Buttons drawn in the last completed pass (the automation mode clicks them by caption).
     const std::vector<DrawnButton>& LastPassButtons() const { return lastButtons_; }
@@ -43,11 +47,20 @@ public:
     // Whether a press that a GUI box or button took is still held.
     bool HoldsPointer() const { return capture_; }
 
+    // Keyboard play: the button (by its place in the pass's drawing order) that is drawn with the focus
+    // ring, on top of everything the pass drew; none: no ring. `unit` is the ring's width in pixels.
+    void SetFocusRing(std::optional<size_t> button, float unit) {
+        focusRing_ = button;
+        focusUnit_ = unit;
+    }
+    // The focus ring's two frames around a rectangle (pixels): the scene's focus is drawn the same way.
+    static void DrawFocusRing(Renderer& renderer, const Rect& px, float unit);
     void BeginPass(Renderer* renderer, const std::vector<PointerEvent>& events);
     void EndPass();
 
 private:
     void DrawBackground(const Rect& px, const GuiStyle& style);
+    void DrawFrame(const Rect& px, const GuiStyle& style);
     void DrawText(const Rect& px, const std::string& text, const GuiStyle& style);
 
     Renderer* renderer_ = nullptr;
@@ -59,6 +72,8 @@ private:
     std::vector<Rect> areas_;     // boxes and buttons of the pass being drawn
     std::vector<Rect> lastAreas_; // ... of the last completed pass: what catches the pointer now
     bool capture_ = false;
+    std::optional<size_t> focusRing_;
+    float focusUnit_ = 2;
 };
 
 } // namespace platform

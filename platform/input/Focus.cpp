@@ -32,6 +32,24 @@ bool IsDescendantOrSelf(const SceneObject* o, const SceneObject& ancestor) {
     return false;
 }
 
+// The nearest of `centres` from centres[from] in the direction (dx, dy), y up, keeping to the line.
+std::optional<size_t> Nearest(const std::vector<Vec2>& centres, size_t from, int dx, int dy) {
+    std::optional<size_t> best;
+    float bestScore = 0;
+    for (size_t i = 0; i < centres.size(); ++i) {
+        if (i == from) continue;
+        const Vec2 d = centres[i] - centres[from];
+        // Canvas y grows upwards, so the Down key looks for a smaller y.
+        const float along = dx != 0 ? d.x * static_cast<float>(dx) : -d.y * static_cast<float>(dy);
+        const float across = dx != 0 ? std::fabs(d.y) : std::fabs(d.x);
+        // Not what lies far off to the side: at an edge of a row or a grid the focus stays.
+        if (along <= 1 || across > 2 * along) continue;
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) best = i, bestScore = score;
+    }
+    return best;
+}
+
 void CollectButtons(SceneObject& root, std::vector<SceneObject*>& out) {
     root.ForEach([&out](SceneObject& o) {
         const auto* b = o.Get<Button>();
@@ -73,10 +91,13 @@ bool KeyboardFocus::GridReachable(const FocusGrid& grid, int row, int column) {
     return !hit || IsDescendantOrSelf(hit, *owner) || NearestButton(hit);
 }
 
-FocusGrid* KeyboardFocus::Grid() const {
-    if (!cell_) return nullptr;
-    SceneObject* owner = cell_->grid.Get();
-    return owner ? owner->Get<FocusGrid>() : nullptr;
+FocusGrid* KeyboardFocus::Grid() {
+    if (SceneObject* owner = cell_ ? cell_->grid.Get() : nullptr) return owner->Get<FocusGrid>();
+    // A board's focus stands at row 0, column 0 from the start: a player who came by the keyboard sees
+    // it there at once, and Enter clicks that cell.
+    FocusGrid* first = FirstReachableGrid();
+    if (first) cell_ = CellFocus{first->Owner()->Handle(), 0, 0};
+    return first;
 }
 
 FocusGrid* KeyboardFocus::FirstReachableGrid() {
@@ -96,15 +117,30 @@ std::vector<SceneObject*> KeyboardFocus::TabStops() {
     CollectButtons(engine_.SceneRoot(), buttons);
     CollectButtons(engine_.PersistentRoot(), buttons);
     std::erase_if(buttons, [this](SceneObject* b) { return !Reachable(*b); });
-    // Reading order: rows from the top (a row is 60 canvas units high), then from the left.
-    auto band = [](const SceneObject* o) {
-        const Rect r = o->CanvasRect();
-        return static_cast<int>(std::floor(-(r.y + r.h / 2) / 60.0f));
+    // Reading order: rows from the top (a row is 60 canvas units high), then from the left. The items of
+    // a list stay together where the list stands, however far it is scrolled: an item above or below
+    // the view reads as the list's first or last row, then in its own order.
+    struct Place {
+        int band, ownBand;
+        float x;
+        auto operator<=>(const Place&) const = default;
     };
-    std::stable_sort(buttons.begin(), buttons.end(), [&band](const SceneObject* a, const SceneObject* b) {
-        if (band(a) != band(b)) return band(a) < band(b);
-        return a->CanvasRect().x < b->CanvasRect().x;
-    });
+    auto band = [](float y) { return static_cast<int>(std::floor(-y / 60.0f)); };
+    auto place = [&band](const SceneObject* o) {
+        const Rect r = o->CanvasRect();
+        const float y = r.y + r.h / 2;
+        float readAt = y;
+        if (ScrollRect* scroll = EnclosingScrollView(*o)) {
+            const Rect view = scroll->Viewport()->CanvasRect();
+            readAt = std::clamp(y, view.y, view.y + view.h);
+        }
+        return Place{band(readAt), band(y), r.x};
+    };
+    std::vector<std::pair<Place, SceneObject*>> placed;
+    for (SceneObject* b : buttons) placed.emplace_back(place(b), b);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < placed.size(); ++i) buttons[i] = placed[i].second;
     return buttons;
 }
 
@@ -115,13 +151,21 @@ SceneObject* KeyboardFocus::DefaultButton() {
 }
 
 std::optional<Rect> KeyboardFocus::FocusRect() {
+    if (GuiHasButtons()) return std::nullopt; // the GUI draws its own ring, above its dialog
+    TakeBackFromBehind();                     // the cover may have gone since the frame began
     if (SceneObject* o = object_.Get(); o && Reachable(*o)) return o->CanvasRect();
     if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column))
         return grid->cellRect(cell_->row, cell_->column);
     return std::nullopt;
 }
 
+float KeyboardFocus::RingUnit() {
+    return std::max(2.0f, engine_.CanvasToScreen(Rect{0, 0, 8, 8}).w);
+}
+
 SceneObject* KeyboardFocus::Target() {
+    if (GuiHasButtons()) return nullptr;
+    TakeBackFromBehind();
     if (SceneObject* o = object_.Get(); o && Reachable(*o)) return o;
     if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column))
         return NearestButton(engine_.HitTest(Centre(grid->cellRect(cell_->row, cell_->column))));
@@ -139,13 +183,77 @@ void KeyboardFocus::Refresh() {
     // A drop-down whose own open list covers it keeps the focus.
     SceneObject* o = object_.Get();
     const Dropdown* list = o ? o->Get<Dropdown>() : nullptr;
-    if (o && !Reachable(*o) && !(list && list->IsExpanded())) object_ = {};
+    if (o && !Reachable(*o) && !(list && list->IsExpanded())) {
+        // Covered rather than gone (a dialog over it): it takes the focus back once it is uncovered.
+        if (o->ActiveInHierarchy()) behind_ = object_;
+        object_ = {};
+    }
+    TakeBackFromBehind();
+    if (!GuiHasButtons()) guiButton_.reset();
+    SyncGuiRing();
+}
+
+void KeyboardFocus::TakeBackFromBehind() {
+    if (SceneObject* back = behind_.Get(); !object_.Get() && back && Reachable(*back)) {
+        object_ = behind_;
+        behind_ = {};
+    }
 }
 
 void KeyboardFocus::Clear() {
     cell_.reset();
     object_ = {};
+    behind_ = {};
+    guiButton_.reset();
     shown_ = false;
+    SyncGuiRing();
+}
+
+bool KeyboardFocus::GuiHasButtons() const {
+    return !engine_.GetGui().LastPassButtons().empty();
+}
+
+void KeyboardFocus::SyncGuiRing() {
+    engine_.GetGui().SetFocusRing(shown_ ? guiButton_ : std::nullopt, RingUnit());
+}
+
+void KeyboardFocus::HandleGui(Key key) {
+    const auto& buttons = engine_.GetGui().LastPassButtons();
+    const size_t n = buttons.size();
+    if (guiButton_ && *guiButton_ >= n) guiButton_.reset();
+    auto centre = [&buttons](size_t i) { return Centre(buttons[i].rect); };
+    switch (key) {
+    case Key::Tab:
+        guiButton_ = guiButton_ ? (*guiButton_ + 1) % n : 0;
+        break;
+    case Key::BackTab:
+        guiButton_ = guiButton_ ? (*guiButton_ + n - 1) % n : n - 1;
+        break;
+    case Key::Enter:
+    case Key::Space: {
+        std::optional<size_t> target = guiButton_;
+        for (size_t i = 0; !target && i < n; ++i)
+            if (buttons[i].keyboardDefault) target = i;
+        if (!target) break;
+        // The GUI pass of this frame sees a press and a release on the button, as from the pointer.
+        const Vec2 at = centre(*target);
+        auto& events = engine_.GetInput().FrameEvents();
+        events.push_back({PointerKind::Down, at, {}, true});
+        events.push_back({PointerKind::Up, at, {}, true});
+        break;
+    }
+    default: {
+        if (!guiButton_) {
+            guiButton_ = 0;
+            break;
+        }
+        std::vector<Vec2> centres;
+        for (size_t i = 0; i < n; ++i) centres.push_back({centre(i).x, -centre(i).y}); // pixels grow down
+        const int dx = key == Key::Left ? -1 : key == Key::Right ? 1 : 0;
+        const int dy = key == Key::Up ? -1 : key == Key::Down ? 1 : 0;
+        if (auto next = Nearest(centres, *guiButton_, dx, dy)) guiButton_ = next;
+    }
+    }
 }
 
 void KeyboardFocus::Move(int dx, int dy) {
@@ -155,6 +263,7 @@ void KeyboardFocus::Move(int dx, int dy) {
     }
     object_ = {};
     if (FocusGrid* grid = Grid(); grid && GridReachable(*grid, cell_->row, cell_->column)) {
+        behind_ = {}; // the player went on to the board
         cell_->column = std::clamp(cell_->column + dx, 0, std::max(0, grid->columns - 1));
         cell_->row = std::clamp(cell_->row + dy, 0, std::max(0, grid->rows - 1));
         return;
@@ -172,21 +281,28 @@ void KeyboardFocus::Move(int dx, int dy) {
 }
 
 void KeyboardFocus::MoveAmongButtons(int dx, int dy) {
+    std::vector<SceneObject*> stops = TabStops();
     SceneObject* from = object_.Get();
-    const Vec2 origin = Centre(from->CanvasRect());
-    SceneObject* best = nullptr;
-    float bestScore = 0;
-    for (SceneObject* b : TabStops()) {
-        if (b == from) continue;
-        const Vec2 d = Centre(b->CanvasRect()) - origin;
-        // Canvas y grows upwards, so the Down key looks for a smaller y.
-        const float along = dx != 0 ? d.x * static_cast<float>(dx) : -d.y * static_cast<float>(dy);
-        const float across = dx != 0 ? std::fabs(d.y) : std::fabs(d.x);
-        if (along <= 1) continue;
-        const float score = along + 2 * across; // the nearest in that direction, keeping to the line
-        if (!best || score < bestScore) best = b, bestScore = score;
+    std::erase(stops, from);
+    stops.insert(stops.begin(), from);
+    std::vector<Vec2> centres;
+    for (SceneObject* b : stops) centres.push_back(Centre(b->CanvasRect()));
+    // The board's cells are places too: from a button beside the board the arrows go back onto it.
+    FocusGrid* grid = Grid();
+    if (!grid || !GridReachable(*grid, cell_->row, cell_->column)) grid = FirstReachableGrid();
+    if (grid)
+        for (int r = 0; r < grid->rows; ++r)
+            for (int c = 0; c < grid->columns; ++c) centres.push_back(Centre(grid->cellRect(r, c)));
+    const std::optional<size_t> next = Nearest(centres, 0, dx, dy);
+    if (!next) return;
+    if (*next < stops.size()) {
+        object_ = stops[*next]->Handle();
+        return;
     }
-    if (best) object_ = best->Handle();
+    const int cell = static_cast<int>(*next - stops.size());
+    cell_ = CellFocus{grid->Owner()->Handle(), cell / grid->columns, cell % grid->columns};
+    object_ = {};
+    behind_ = {};
 }
 
 void KeyboardFocus::ScrollIntoView() {
@@ -210,6 +326,11 @@ Dropdown* KeyboardFocus::OpenList() {
 
 void KeyboardFocus::Handle(Key key) {
     shown_ = true;
+    if (GuiHasButtons()) {
+        HandleGui(key);
+        SyncGuiRing();
+        return;
+    }
     // An open drop-down list has the keys: the arrows move its highlighted row, Enter or Space chooses
     // it, Tab closes the list without a choice.
     if (Dropdown* open = OpenList()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard play: a focus that arrows move over a grid of cells (or from button to button), Tab moves
 // through the buttons in reading order, and Enter or Space clicks through the pointer path. The focus
-// is drawn only once a key has been used, and hidden again by the pointer.
+// is drawn only once a key has been used, and hidden again by the pointer. While the immediate-mode GUI
+// draws buttons (a dialog of its own over the scene), they have the keys.
 
 #include "platform/engine/Components.h"
 #include "platform/engine/SceneObject.h"
@@ -32,10 +33,18 @@ public:
 
     void Handle(Key key);
     // The pointer was used: the focus stays where it is but is no longer drawn.
-    void PointerUsed() { shown_ = false; }
+    void PointerUsed() {
+        shown_ = false;
+        SyncGuiRing();
+    }
     bool Shown() const { return shown_; }
-    // What the focus stands on, in canvas units, while it can be reached; nullopt when there is nothing.
+    // What the focus stands on in the scene, in canvas units, while it can be reached; nullopt when there
+    // is nothing (or the GUI's buttons have the keys).
     std::optional<Rect> FocusRect();
+    // The GUI button (its place in the last pass's drawing order) that has the focus.
+    std::optional<size_t> GuiButton() const { return guiButton_; }
+    // Width of the focus ring in pixels.
+    float RingUnit();
     // The button Enter would click now (the focused button, the one a click on the focused cell reaches,
     // or the dialog's default button); null for none.
     SceneObject* Target();
@@ -50,7 +59,7 @@ private:
         ObjectHandle grid;
         int row = 0, column = 0;
     };
-    FocusGrid* Grid() const;
+    FocusGrid* Grid();
     FocusGrid* FirstReachableGrid();
     bool Reachable(const SceneObject& button);
     bool ObjectInReach();
@@ -61,10 +70,17 @@ private:
     void MoveAmongButtons(int dx, int dy);
     SceneObject* DefaultButton();
     Dropdown* OpenList();
+    bool GuiHasButtons() const;
+    void HandleGui(Key key);
+    void SyncGuiRing();
+    void TakeBackFromBehind();
 
     Engine& engine_;
     std::optional<CellFocus> cell_;
     ObjectHandle object_;
+    // A focused button that a dialog covered: it takes the focus back when the dialog is gone.
+    ObjectHandle behind_;
+    std::optional<size_t> guiButton_;
     bool shown_ = false;
 };
 

@@ -29,12 +29,14 @@ struct TextDraw {
 };
 
 // Textures a renderer holds: asset pictures (one per asset key, bounded by the assets folder), pictures
-// made at run time (screenshots; freed once no sprite holds their pixels) and rendered texts (a bounded
-// cache, least recently drawn out first).
+// made at run time (screenshots; freed once no sprite holds their pixels), rendered texts (a bounded
+// cache, least recently drawn out first) and, in software, the pictures scaled and tinted to the sizes
+// they are drawn at (a few per picture).
 struct RendererCacheSizes {
     size_t assetTextures = 0;
     size_t pictureTextures = 0;
     size_t textTextures = 0;
+    size_t sizedTextures = 0;
 };
 
 // Draws in screen pixels (y down). The SDL backend serves both a window and an offscreen surface.
@@ -49,6 +51,8 @@ public:
     virtual void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) = 0;
     // Returns false when the sprite cannot be drawn (missing asset): the caller keeps its look.
     virtual bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) = 0;
+    // Whether DrawSprite would draw it (without drawing).
+    virtual bool CanDrawSprite(const Sprite& /*sprite*/) { return true; }
     virtual void DrawText(const TextDraw& text) = 0;
     // Pixels of the frame drawn so far; nullopt when this renderer keeps none.
     virtual std::optional<PixelImage> ReadPixels(const Rect& px) = 0;

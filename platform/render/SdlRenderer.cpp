@@ -8,11 +8,18 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <list>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -62,9 +69,19 @@ public:
             throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
         ttfInit_ = true;
         if (window) {
-            renderer_.reset(
-                SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+            // Without a GPU, a GL that rasterises on the CPU costs more memory, start-up time and frame
+            // time than the software renderer on the window's own framebuffer, which scales each picture
+            // only once. A renderer the user chose (SDL_RENDER_DRIVER) is left to SDL.
+            const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+            if (chosen || HasGpuDevice())
+                renderer_.reset(
+                    SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (renderer_ && !chosen && RasterisesOnTheCpu())
+                renderer_.reset(); // a GPU the X server cannot use
+            if (!renderer_) {
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+                renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+            }
             if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
         } else {
             surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -72,6 +89,15 @@ public:
             renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         }
         if (!renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        // Pictures in the frame's own channel order blend on the software renderer's fast path.
+        const Uint32 frameFormat = surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window);
+        pictureFormat_ = SDL_PIXELTYPE(frameFormat) == SDL_PIXELTYPE_PACKED32 &&
+                                 (SDL_PIXELORDER(frameFormat) == SDL_PACKEDORDER_XBGR ||
+                                  SDL_PIXELORDER(frameFormat) == SDL_PACKEDORDER_ABGR)
+                             ? SDL_PIXELFORMAT_ABGR8888
+                             : SDL_PIXELFORMAT_ARGB8888;
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
         if (fontPath_.empty() || !std::filesystem::is_regular_file(fontPath_))
             throw std::runtime_error("no font that can show Chinese text was found (install "
@@ -82,9 +108,10 @@ public:
         textIndex_.clear();
         texts_.clear();
         gradient_.reset();
+        gradientSized_.reset();
         sprites_.clear();
         runtime_.clear();
-        fonts_.clear();
+        font_.reset();
         renderer_.reset();
         if (ttfInit_) TTF_Quit();
     }
@@ -107,7 +134,12 @@ public:
         SDL_Color s = ToSdl(c);
         SDL_SetRenderDrawColor(renderer_.get(), s.r, s.g, s.b, s.a);
         SDL_FRect r = ToFRect(px);
+        // In software an opaque fill gives what a blended one gives, without reading what lies below (a
+        // GPU blends for nothing, and one state fewer is one pipeline fewer to build).
+        const bool copy = software_ && s.a == 255;
+        if (copy) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_.get(), &r);
+        if (copy) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     }
 
     void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) override {
@@ -120,6 +152,9 @@ public:
                    std::to_string(ToSdl(k.color).g) + "," + std::to_string(ToSdl(k.color).b) + "," +
                    std::to_string(ToSdl(k.color).a) + ";";
         if (key != gradientKey_ || !gradient_) {
+            gradientSized_.reset();
+            gradientOpaque_ =
+                std::all_of(keys.begin(), keys.end(), [](const GradientKey& k) { return k.color.a >= 1; });
             const int rows = 256;
             SurfacePtr strip(SDL_CreateRGBSurfaceWithFormat(0, 1, rows, 32, SDL_PIXELFORMAT_RGBA32));
             if (!strip) return;
@@ -130,20 +165,51 @@ public:
             }
             gradient_.reset(SDL_CreateTextureFromSurface(renderer_.get(), strip.get()));
             if (gradient_) SDL_SetTextureBlendMode(gradient_.get(), SDL_BLENDMODE_BLEND);
+            if (software_) gradientStrip_ = std::move(strip);
             gradientKey_ = key;
         }
-        SDL_FRect r = ToFRect(px);
-        if (gradient_) SDL_RenderCopyF(renderer_.get(), gradient_.get(), nullptr, &r);
+        if (!gradient_) return;
+        if (!software_) {
+            SDL_FRect r = ToFRect(px);
+            SDL_RenderCopyF(renderer_.get(), gradient_.get(), nullptr, &r);
+            return;
+        }
+        // In software the strip is stretched once to the size it is drawn at; each frame copies it.
+        const SDL_Rect r = PixelRect(px);
+        if (r.w <= 0 || r.h <= 0) return;
+        if (!gradientSized_ || gradientSize_ != std::pair{r.w, r.h}) {
+            gradientSized_ = ScaledTexture(gradientStrip_.get(), r.w, r.h);
+            gradientSize_ = {r.w, r.h};
+            if (gradientSized_)
+                SDL_SetTextureBlendMode(gradientSized_.get(),
+                                        gradientOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        if (gradientSized_) SDL_RenderCopy(renderer_.get(), gradientSized_.get(), nullptr, &r);
     }
 
+    bool CanDrawSprite(const Sprite& sprite) override { return FindPicture(sprite) != nullptr; }
+
     bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) override {
-        SDL_Texture* tex = sprite.pixels ? Runtime(sprite.pixels) : Asset(sprite.key);
-        if (!tex) return false;
-        SDL_Color s = ToSdl(tint);
-        SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
-        SDL_SetTextureAlphaMod(tex, s.a);
-        SDL_FRect r = ToFRect(px);
-        SDL_RenderCopyF(renderer_.get(), tex, nullptr, &r);
+        Picture* picture = FindPicture(sprite);
+        if (!picture) return false;
+        SDL_Texture* tex = picture->texture.get();
+        // In software a picture is scaled once to each size it is drawn at, and the frame copies it
+        // unscaled; the rectangle is cut to whole pixels as the software renderer cuts it.
+        const SDL_Rect r = PixelRect(px);
+        const SDL_Color s = ToSdl(tint);
+        if (software_) {
+            // The tint is part of the picture made for the size: the frame's copy is a plain blend.
+            if (r.w <= 0 || r.h <= 0) return true;
+            tex = SizedTexture(*picture, sprite, r.w, r.h, s);
+            if (!tex) return false;
+            SDL_RenderCopy(renderer_.get(), tex, nullptr, &r);
+        } else {
+            if (!tex) return false;
+            SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
+            SDL_SetTextureAlphaMod(tex, s.a);
+            SDL_FRect f = ToFRect(px);
+            SDL_RenderCopyF(renderer_.get(), tex, nullptr, &f);
+        }
         return true;
     }
 
@@ -199,6 +265,7 @@ public:
     }
 
     void Present() override {
+        presentedSincePurge_ = true;
         if (!surface_)
             SDL_RenderPresent(renderer_.get());
         else
@@ -206,6 +273,40 @@ public:
     }
 
 private:
+    // Whether the machine has a graphics device at all; only desktop Linux can tell without asking a
+    // GL driver (which, without one, loads a whole CPU rasteriser to say so).
+    static bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        std::error_code error;
+        if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+            if (entry.path().filename().string().rfind("renderD", 0) == 0 ||
+                entry.path().filename().string().rfind("card", 0) == 0)
+                return true;
+        return false;
+#else
+        return true;
+#endif
+    }
+
+    // The renderer just made is a GL one whose driver draws on the CPU (Mesa's llvmpipe or softpipe, as
+    // under a virtual X server): its context is current, so the driver can be asked its name.
+    bool RasterisesOnTheCpu() const {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name ||
+            std::string_view(info.name).find("opengl") == std::string_view::npos)
+            return false;
+        using GetString = const unsigned char* (*)(unsigned int);
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+        if (!name) return false;
+        const std::string_view driver(reinterpret_cast<const char*>(name));
+        for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+            if (driver.find(cpu) != std::string_view::npos) return true;
+        return false;
+    }
+
     static Color Sample(const std::vector<GradientKey>& keys, float t) {
         if (t <= keys.front().time) return keys.front().color;
         for (size_t i = 1; i < keys.size(); ++i) {
@@ -220,38 +321,154 @@ private:
         return keys.back().color;
     }
 
+    // One face of the font for every size: each face holds the font's tables and glyphs of its own,
+    // and rendered texts are cached, so changing the size between texts costs little.
     TTF_Font* Font(int pixelSize) {
-        auto it = fonts_.find(pixelSize);
-        if (it != fonts_.end()) return it->second.get();
-        TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-        return fonts_.emplace(pixelSize, std::unique_ptr<TTF_Font, FontFree>(f)).first->second.get();
+        if (!font_)
+            font_.reset(TTF_OpenFont(fontPath_.c_str(), pixelSize));
+        else if (pixelSize != fontSize_ && TTF_SetFontSize(font_.get(), pixelSize) != 0)
+            return nullptr;
+        if (font_) fontSize_ = pixelSize;
+        return font_.get();
     }
 
-    SDL_Texture* Asset(const std::string& key) {
+    // A picture drawn at one size with one tint (software).
+    struct SizeKey {
+        int w, h;
+        Uint8 r, g, b, a;
+        bool operator==(const SizeKey&) const = default;
+    };
+
+    // A picture: on the GPU one texture that the GPU scales; in software the decoded pixels (kept for
+    // assets, borrowed from the sprite for pictures made at run time) and a texture for each size it was
+    // drawn at, the most recently drawn first.
+    struct Picture {
+        TexturePtr texture;
+        SurfacePtr source;
+        std::list<std::pair<SizeKey, TexturePtr>> sizes;
+        bool usedSincePurge = true;
+    };
+
+    static SDL_Rect PixelRect(const Rect& px) {
+        return {static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.w),
+                static_cast<int>(px.h)};
+    }
+
+    Picture* FindPicture(const Sprite& sprite) {
+        Picture* picture = sprite.pixels ? Runtime(sprite.pixels) : Asset(sprite.key);
+        if (picture) picture->usedSincePurge = true;
+        return picture;
+    }
+
+    // A copy of `source` scaled to w x h the way the software renderer scales (nearest pixel) and
+    // tinted, as a texture in the frame's channel order that blends as the source does.
+    TexturePtr ScaledTexture(SDL_Surface* source, int w, int h, SDL_Color tint = {255, 255, 255, 255}) {
+        if (!source) return nullptr;
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pictureFormat_));
+        if (!scaled) return nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(source, &mode);
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(source, tint.a);
+        const int failed = w == source->w && h == source->h
+                               ? SDL_BlitSurface(source, nullptr, scaled.get(), nullptr)
+                               : SDL_BlitScaled(source, nullptr, scaled.get(), nullptr);
+        SDL_SetSurfaceColorMod(source, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(source, 255);
+        SDL_SetSurfaceBlendMode(source, mode);
+        if (failed) return nullptr;
+        TexturePtr tex(SDL_CreateTextureFromSurface(renderer_.get(), scaled.get()));
+        if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        return tex;
+    }
+
+    SDL_Texture* SizedTexture(Picture& picture, const Sprite& sprite, int w, int h, SDL_Color tint) {
+        const SizeKey size{w, h, tint.r, tint.g, tint.b, tint.a};
+        for (auto it = picture.sizes.begin(); it != picture.sizes.end(); ++it)
+            if (it->first == size) {
+                picture.sizes.splice(picture.sizes.begin(), picture.sizes, it);
+                return it->second.get();
+            }
+        TexturePtr tex;
+        if (picture.source) {
+            tex = ScaledTexture(picture.source.get(), w, h, tint);
+        } else if (sprite.pixels) {
+            const PixelImage& img = *sprite.pixels;
+            SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()),
+                                                               img.width, img.height, 32, img.width * 4,
+                                                               SDL_PIXELFORMAT_RGBA32));
+            tex = ScaledTexture(view.get(), w, h, tint);
+        }
+        if (!tex) return nullptr;
+        picture.sizes.emplace_front(size, std::move(tex));
+        // A few sizes and tints a picture, and at most two frames' worth of pixels: a resized window, a
+        // growing spark or a fading panel leaves no trail of textures.
+        const auto pixels = [&picture] {
+            size_t sum = 0;
+            for (const auto& [key, t] : picture.sizes)
+                sum += static_cast<size_t>(key.w) * static_cast<size_t>(key.h);
+            return sum;
+        };
+        const size_t budget = 2 * static_cast<size_t>(width_) * static_cast<size_t>(height_);
+        while (picture.sizes.size() > kSizesPerPicture || (picture.sizes.size() > 1 && pixels() > budget))
+            picture.sizes.pop_back();
+        return picture.sizes.front().second.get();
+    }
+
+    Picture* Asset(const std::string& key) {
         if (key.empty()) return nullptr;
         auto it = sprites_.find(key);
-        if (it != sprites_.end()) return it->second.get();
+        if (it != sprites_.end()) return it->second ? &*it->second : nullptr;
         std::string path = assets_.PathFor(key, ".png");
-        SDL_Texture* tex = path.empty() ? nullptr : IMG_LoadTexture(renderer_.get(), path.c_str());
-        if (!tex)
-            assets_.ReportMissing(key);
-        else
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        return sprites_.emplace(key, TexturePtr(tex)).first->second.get();
+        std::optional<Picture> picture;
+        if (!path.empty()) {
+            if (software_) {
+                SurfacePtr loaded(IMG_Load(path.c_str()));
+                SurfacePtr converted(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), pictureFormat_, 0)
+                                            : nullptr);
+                if (converted) picture.emplace().source = std::move(converted);
+            } else if (SDL_Texture* tex = IMG_LoadTexture(renderer_.get(), path.c_str())) {
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                picture.emplace().texture.reset(tex);
+            }
+        }
+        if (!picture) assets_.ReportMissing(key);
+        auto& entry = sprites_.emplace(key, std::move(picture)).first->second;
+        return entry ? &*entry : nullptr;
     }
 
+    // A new scene: its texts and run-time pictures start afresh; asset pictures the new scene does not
+    // draw in its first drawn frame go after it (those it shares with the old scene are not decoded
+    // again), and one it draws later is decoded then.
     void PurgeSceneCaches() override {
         texts_.clear();
         textIndex_.clear();
         runtime_.clear();
+        for (auto& [key, picture] : sprites_)
+            if (picture) picture->usedSincePurge = false;
+        sweepPending_ = true;
+        presentedSincePurge_ = false;
     }
 
     void ReleaseUnused() override {
         std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
+        if (sweepPending_ && presentedSincePurge_) {
+            std::erase_if(sprites_,
+                          [](const auto& entry) { return entry.second && !entry.second->usedSincePurge; });
+            sweepPending_ = false;
+#ifdef __GLIBC__
+            malloc_trim(0); // what the old scene held goes back to the system, not only to the heap
+#endif
+        }
     }
 
     RendererCacheSizes CacheSizes() const override {
-        return {sprites_.size(), runtime_.size(), texts_.size()};
+        size_t sized = 0;
+        for (const auto& [key, picture] : sprites_)
+            if (picture) sized += picture->sizes.size();
+        for (const auto& [key, picture] : runtime_) sized += picture.sizes.size();
+        return {sprites_.size(), runtime_.size(), texts_.size(), sized};
     }
 
     // Texts are drawn from a cache of rendered textures, the most recently used first; beyond
@@ -270,23 +487,26 @@ private:
         return texts_.front().second.get();
     }
 
-    SDL_Texture* Runtime(const std::shared_ptr<const PixelImage>& pixels) {
+    Picture* Runtime(const std::shared_ptr<const PixelImage>& pixels) {
         // Keyed by the pixels' ownership, not their address: an entry keeps the key valid, and the
-        // texture goes at the end of the frame in which the last sprite holding the pixels went.
+        // textures go at the end of the frame in which the last sprite holding the pixels went.
         std::weak_ptr<const PixelImage> key = pixels;
         auto it = runtime_.find(key);
-        if (it != runtime_.end()) return it->second.get();
+        if (it != runtime_.end()) return &it->second;
         const PixelImage& img = *pixels;
         if (img.width <= 0 || img.height <= 0 ||
             img.rgba.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4)
             return nullptr;
-        SDL_Texture* tex = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-        if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        runtime_.emplace(std::move(key), TexturePtr(tex));
-        return tex;
+        Picture picture;
+        if (!software_) {
+            SDL_Texture* tex = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+            if (!tex) return nullptr;
+            SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            picture.texture.reset(tex);
+        }
+        return &runtime_.emplace(std::move(key), std::move(picture)).first->second;
     }
 
     TexturePtr RenderTextTexture(TTF_Font* font, const TextDraw& t) {
@@ -329,7 +549,8 @@ private:
         if (t.modifyMesh) {
             VertexList mesh = LineQuads(boxes, height, Color32::From(t.color));
             t.modifyMesh(mesh);
-            ColourTextPixels(static_cast<std::uint8_t*>(canvas->pixels), width, height, canvas->pitch, boxes, mesh);
+            ColourTextPixels(static_cast<std::uint8_t*>(canvas->pixels), width, height, canvas->pitch, boxes,
+                             mesh);
         }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.get(), canvas.get());
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -337,21 +558,31 @@ private:
     }
 
     static constexpr size_t kTextCacheLimit = 256;
+    static constexpr size_t kSizesPerPicture = 16;
 
     AssetStore assets_; // its own copy: the renderer may outlive the caller's store
     std::string fontPath_;
     int width_, height_;
     bool ttfInit_ = false;
+    bool software_ = false; // no GPU: pictures are scaled once per size instead of in every frame
+    Uint32 pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    bool sweepPending_ = false;        // a scene was loaded: drop the asset pictures it does not draw
+    bool presentedSincePurge_ = false; // ... once its first frame was drawn
     SurfacePtr surface_;
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
-    std::map<std::string, TexturePtr> sprites_;
-    std::map<std::weak_ptr<const PixelImage>, TexturePtr, std::owner_less<std::weak_ptr<const PixelImage>>>
+    std::map<std::string, std::optional<Picture>> sprites_; // none: the asset has no file
+    std::map<std::weak_ptr<const PixelImage>, Picture, std::owner_less<std::weak_ptr<const PixelImage>>>
         runtime_;
     std::list<std::pair<std::string, TexturePtr>> texts_;
     std::unordered_map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> textIndex_;
-    std::map<int, std::unique_ptr<TTF_Font, FontFree>> fonts_;
+    std::unique_ptr<TTF_Font, FontFree> font_;
+    int fontSize_ = 0;
     TexturePtr gradient_;
     std::string gradientKey_;
+    SurfacePtr gradientStrip_; // software: the strip the sized gradient is stretched from
+    TexturePtr gradientSized_; // software: the strip at the size it is drawn at
+    std::pair<int, int> gradientSize_{};
+    bool gradientOpaque_ = false;
 };
 
 } // namespace

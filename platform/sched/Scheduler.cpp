@@ -186,6 +186,15 @@ bool Scheduler::Idle() const {
     return true;
 }
 
+bool Scheduler::WantsNextFrame() const {
+    for (const auto& r : running_) {
+        if (r.stopped || r.handle.promise().done) continue;
+        const WaitKind wait = r.handle.promise().wait;
+        if (wait != WaitKind::Seconds && wait != WaitKind::Child) return true;
+    }
+    return false;
+}
+
 double Scheduler::NextDue() const {
     double next = -1;
     auto take = [&next](double t) { next = next < 0 ? t : std::min(next, t); };

@@ -36,6 +36,8 @@ public:
     bool Idle() const;
     // Engine time of the next delayed call or seconds wait; a negative value when there is none.
     double NextDue() const;
+    // A sequence waits for the next frame or the end of a frame (or has not run its first step).
+    bool WantsNextFrame() const;
 
     // Frame steps: resume sequences whose seconds or next-frame wait is over and run due calls.
     void RunFrame(double now, long long frame);

@@ -79,6 +79,32 @@ TEST_F(AdServiceTest, WatchedVideoEarnsItsRewardBeforeItCloses) {
     EXPECT_FALSE(v.IsLoaded()) << "a video plays once";
 }
 
+// Every word of the overlay is in the player's language.
+TEST_F(AdServiceTest, OverlaySpeaksThePlayersLanguage) {
+    const struct {
+        int language;
+        const char *label, *caption, *countdown, *earned;
+    } cases[] = {
+        {0, "Advertisement", "Rewarded video", "Reward in 5 s", "Reward earned"},
+        {1, "广告", "奖励视频", "5 秒后获得奖励", "已获得奖励"},
+        {2, "廣告", "獎勵影片", "5 秒後獲得獎勵", "已獲得獎勵"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        RewardedVideo::Instance().SetControlsLanguage(c.language);
+        LoadAndShow();
+        Frames(1);
+        EXPECT_EQ(TextOf("AdOverlay/Label"), c.label);
+        EXPECT_EQ(TextOf("AdOverlay/Video/Caption"), c.caption);
+        EXPECT_EQ(TextOf("AdOverlay/Countdown"), c.countdown);
+        Wait(AdNetwork().videoSeconds);
+        Frames(1);
+        EXPECT_EQ(TextOf("AdOverlay/Countdown"), c.earned);
+        Tap(Engine(), "AdOverlay/CloseButton");
+        Frames(1);
+    }
+}
+
 TEST_F(AdServiceTest, ClosingEarlySendsClosedWithoutCompleted) {
     struct Case {
         const char* how;

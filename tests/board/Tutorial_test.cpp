@@ -178,6 +178,23 @@ TEST_F(TutorialTest, FirstTransformLevelWalksThroughTheWholeExchange) {
     EXPECT_EQ(MainSceneLib::GetFingerImageClickIndex(), -1);
 }
 
+// The finger's second and third stops have no text: nothing of the text box is drawn.
+TEST_F(TutorialTest, AnEmptyTextBoxLeavesNoTraceUnderTheBoard) {
+    UseSoftwareRenderer(540, 960);
+    LoadLevel(60);
+    Tap("FingerGroup/FingerImage");
+    ASSERT_EQ(TextBoxHeight(), 0);
+    Frames(1);
+    const platform::Rect box =
+        Engine().CanvasToScreen(Engine().Find("FingerGroup/FingerDescTextBg")->CanvasRect());
+    const auto strip = Engine().ReadScreen({box.x + box.w / 4, box.y - 1, box.w / 2, 3});
+    ASSERT_TRUE(strip);
+    int boxColoured = 0; // the box's pale yellow, brighter than every background of the game
+    for (std::size_t i = 0; i + 3 < strip->rgba.size(); i += 4)
+        if (strip->rgba[i] > 235 && strip->rgba[i + 1] > 235 && strip->rgba[i + 2] > 190) ++boxColoured;
+    EXPECT_EQ(boxColoured, 0);
+}
+
 TEST_F(TutorialTest, CancellingTheTransformEndsTheTutorialForThisPlay) {
     auto& board = LoadLevel(60);
     Tap("FingerGroup/FingerImage");

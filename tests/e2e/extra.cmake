@@ -17,12 +17,15 @@ if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
   set(counts "level_unlock||','||level_best_score||','||level_success_cnt||','||level_failure_cnt")
   gridslide_e2e(level0_solved 0
     "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,0,0,0@@select score from scoreRecord where game_level_id = 0=>1@@select rtrim(flow_steps, char(59)) from levelSuccessFlow where game_level_id = 0=>0,2@@select hex(substr(screen_pic, 17, 8)) from levelScreenShotRecord where game_level_id = 0=>0000010000000100")
+  # The same from the keyboard, as the install check plays it with the installed binary.
+  gridslide_e2e(level0_keyboard 0
+    "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select rtrim(flow_steps, char(59)) from levelSuccessFlow where game_level_id = 0=>0,2")
   # Level 4 solved in three steps, then watched again: the replay writes nothing but its start.
   gridslide_e2e(level3_solved_then_replayed 3
     "select ${counts} from levelRecord where game_level_id = 3=>1,3,1,0@@select replace(flow_steps, char(59), char(47)) from levelSuccessFlow where game_level_id = 3=>0,0/1,0/1,2/@@select game_play_times from gameTimesRecord where game_level_id = 3=>2@@select count(*) from scoreRecord=>1")
   gridslide_e2e(level1_failed 1
     "select ${counts} from levelRecord where game_level_id = 1=>1,0,0,1@@select count(*) from scoreRecord=>0@@select count(*) from levelRecord where game_level_id = 2=>0@@select count(*) from levelSuccessFlow=>0")
-  gridslide_e2e(player_loop 0
+  gridslide_e2e(player_loop ""
     "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 2=>1,0,0,0@@select asset_num from assetRecord where asset_type = 0=>12@@select count(*) from levelScreenShotRecord=>2")
   # A few pairs in the suite; run with -DTRIES=40 by hand for the full figure.
   add_test(NAME e2e.two_games_on_one_save

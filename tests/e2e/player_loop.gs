@@ -1,5 +1,21 @@
-# A fresh player's loop: level 001 solved, the scoreboard, the next level, back to the list with the
-# new picture, best score and replay icon, then the replay of the stored solution.
+# A fresh player's loop from home: start, the type, level 001 solved, the scoreboard, the next level,
+# back to the list with the new picture, best score and replay icon, then the replay of the stored
+# solution solving it again.
+expect-scene HomeScene
+click StartButton
+wait 0.3
+expect-scene LevelTypeScene
+expect-text LevelTypeGroup00/Text Normal
+click LevelTypeGroup00
+wait 0.3
+expect-scene LevelScene
+expect-active LevelGroup000/Lock 0
+expect-active LevelGroup001/Lock 1
+click LevelGroup000
+wait 0.3
+expect-scene MainScene
+expect-text TitleText Level 1
+expect-active FingerGroup 1
 click-cell 0 2
 wait 2.5
 expect-scene ScoreboardScene
@@ -55,3 +71,17 @@ click LevelGroup000/ReplayImage
 wait 0.3
 expect-scene MainScene
 expect-text TitleText Level 1\n(Replay)
+wait 1.1
+expect-active ReplayFingerImage 1
+wait 1.5
+expect-text WalkedStepsText step: 1
+expect-text TitleText Level 1\n(End)
+wait 2.0
+expect-active AllRightImage 1
+expect-scene MainScene
+# The replay wrote nothing: the list still shows one pass of level 001.
+key back
+wait 0.3
+expect-scene LevelScene
+expect-text LevelGroup000/Score Best: 1
+expect-active LevelGroup000/ReplayImage 1

@@ -1,9 +1,15 @@
 # Runs one automation script against the game and then checks the rows it left in the database.
 #   -DGAME=... -DSCRIPT=... -DLEVEL=N -DDATA_DIR=... -DSQLITE3=... -DCHECKS="sql=>expected@@sql=>expected"
 #   [-DREPLAY_SCRIPT=...]
+# An empty LEVEL starts the game as a player does, at home, on a fixed clock.
 file(REMOVE_RECURSE ${DATA_DIR})
 file(MAKE_DIRECTORY ${DATA_DIR})
-execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --level ${LEVEL} --data-dir ${DATA_DIR}
+if(LEVEL STREQUAL "")
+  set(start --clock "2026-06-01 10:00:00")
+else()
+  set(start --level ${LEVEL})
+endif()
+execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} ${start} --data-dir ${DATA_DIR}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "script ${SCRIPT} failed (${status}):\n${out}${err}")

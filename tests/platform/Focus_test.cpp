@@ -98,11 +98,19 @@ TEST_F(FocusTest, TabGoesThroughTheOtherButtonsInReadingOrder) {
     }
     Press(Key::BackTab);
     EXPECT_EQ(Focused(), "Bottom");
-    // Arrows from a button go to the nearest button that way.
+    // Arrows from a button go to the nearest button that way, or onto the board's nearest cell.
     Press(Key::Up);
     EXPECT_EQ(Focused(), "Middle");
     Press(Key::Up);
-    EXPECT_EQ(Focused(), "TopRight"); // nearer along the line than TopLeft
+    EXPECT_EQ(FocusCentre(), Centre(1, 1));
+    Press(Key::Up);
+    EXPECT_EQ(FocusCentre(), Centre(0, 1)) << "on the board the arrows go cell by cell";
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "TopLeft");
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), "TopRight");
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), "TopRight"); // nothing further right
     Press(Key::Left);
     EXPECT_EQ(Focused(), "TopLeft");
     Press(Key::Left);
@@ -164,15 +172,25 @@ TEST_F(FocusTest, AListItemOutOfViewIsScrolledIntoViewWhenItTakesTheFocus) {
         grid.cellSize = {400, 100};
         grid.constraintCount = 1;
         for (int i = 0; i < 10; ++i) AddButton(content, "item" + std::to_string(i), {0, 0}, {400, 100});
+        AddButton(root, "Above", {540, 1300}, {200, 100});
+        AddButton(root, "Below", {540, 600}, {200, 100});
     });
     E().RunFrame();
-    for (int i = 0; i < 7; ++i) Press(Key::Down); // the first picks item0, six more go down to item6
+    Press(Key::Up); // the first arrow picks the first stop, the button above the list
+    for (int i = 0; i < 7; ++i) Press(Key::Down); // down to item0, six more go down to item6
     EXPECT_EQ(Focused(), "item6");
     // Centred: item6's centre, 650 units down the content, comes to the middle of the view (200 down),
     // so the content moves 450 of the 600 units it can: normalized 1 - 450 / 600 = 0.25.
     EXPECT_NEAR(E().Find("List")->Get<ScrollRect>()->NormalizedPosition().y, 0.25f, 1e-4);
     Press(Key::Enter);
     EXPECT_EQ(TakeLog(), (Log{"item6 press", "item6 release", "item6 click"}));
+
+    // Tab reads the list where it stands, between the buttons above and below it, however far it is
+    // scrolled (item0 now lies above the button "Above").
+    for (const char* expected : {"item7", "item8", "item9", "Below", "Above", "item0"}) {
+        Press(Key::Tab);
+        EXPECT_EQ(Focused(), expected);
+    }
 }
 
 class BoardKeyboardTest : public testing_support::SceneTest {
@@ -210,6 +228,34 @@ TEST_F(BoardKeyboardTest, TheRestartDialogIsAnsweredFromTheKeyboard) {
     Press(Key::Enter);
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
+}
+
+TEST_F(BoardKeyboardTest, EscapeAnswersNoTheFocusComesBackAndTheArrowsGoBackOntoTheBoard) {
+    auto& board = LoadLevel(3);
+    ClickCell(0, 0); // a step, so that the restart has something to undo
+    const int steps = board.gAlreadyWalkedSteps;
+    platform::SceneObject* refresh = Engine().Find("RefreshButton");
+    for (int i = 0; i < 4 && Engine().Focus().Target() != refresh; ++i) Press(Key::Tab);
+    ASSERT_EQ(Engine().Focus().Target(), refresh);
+    Press(Key::Enter);
+    ASSERT_TRUE(IsActive("AlertDialog"));
+    EXPECT_EQ(Engine().Focus().Target(), Engine().Find("AlertDialog/Button_Yes")) << "Enter would be Yes";
+    PressBack();
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    EXPECT_EQ(board.gAlreadyWalkedSteps, steps) << "No: nothing restarted";
+    EXPECT_EQ(Engine().Focus().Target(), refresh) << "back on the button that opened the dialog";
+
+    // The board lies above the buttons: Up goes onto its bottom row.
+    Press(Key::Up);
+    const std::optional<platform::Rect> cell = Engine().Focus().FocusRect();
+    ASSERT_TRUE(cell.has_value());
+    auto* grid = board.gMainObjects2D->Get<platform::FocusGrid>();
+    bool onBottomRow = false;
+    for (int c = 0; c < grid->columns; ++c) {
+        const platform::Rect r = grid->cellRect(grid->rows - 1, c);
+        onBottomRow = onBottomRow || (r.x == cell->x && r.y == cell->y);
+    }
+    EXPECT_TRUE(onBottomRow);
 }
 
 } // namespace

@@ -68,6 +68,23 @@ TEST_F(TextureCacheTest, AHundredSceneLoadsKeepTheSameTextures) {
     EXPECT_EQ(afterFirst.assetTextures, 1u);
 }
 
+// Scenes that show different pictures: each scene's pictures go with it, over a hundred loads.
+TEST_F(TextureCacheTest, AScenesPicturesGoWithIt) {
+    MakeEngine(1.0 / 60);
+    for (const char* scene : {"MainScene/button_frame", "MainScene/button_face"})
+        engine_->RegisterScene(scene, [scene](Engine&, SceneObject& root) {
+            Fill(root, "Picture").Add<Image>().SetSprite(scene);
+            Fill(root, "Hidden").Add<Image>().SetSprite("Sprite/dialog_panel");
+            root.Find("Hidden")->SetActive(false); // never shown: never decoded
+        });
+    for (int load = 0; load < 100; ++load) {
+        ASSERT_TRUE(engine_->LoadSceneNow(load % 2 ? "MainScene/button_face" : "MainScene/button_frame"));
+        engine_->RunFrame();
+        EXPECT_EQ(Sizes().assetTextures, 1u) << load;
+        EXPECT_LE(Sizes().sizedTextures, 1u) << load;
+    }
+}
+
 TEST_F(TextureCacheTest, ATimerTextChangingEverySecondForAnHourStaysBounded) {
     MakeEngine(1.0); // one frame a second of game time
     engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
@@ -84,6 +101,52 @@ TEST_F(TextureCacheTest, ATimerTextChangingEverySecondForAnHourStaysBounded) {
     EXPECT_EQ(engine_->Find("Timer")->Get<Text>()->text, "00:00"); // an hour later the clock wraps round
     EXPECT_GT(most, 100u);                                         // the cache does keep recent texts
     EXPECT_LE(most, 256u); // but no more than its bound, of 3600 different ones
+}
+
+TEST_F(TextureCacheTest, APictureDrawnAtEverGrowingSizesAndTintsKeepsAFewTextures) {
+    MakeEngine(1.0 / 60);
+    engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
+        Fill(root, "Spark").Add<Image>().SetSprite("MainScene/button_frame");
+    });
+    ASSERT_TRUE(engine_->LoadSceneNow("S"));
+    SceneObject& spark = *engine_->Find("Spark");
+    size_t most = 0;
+    for (int i = 0; i < 200; ++i) {
+        spark.Rect().sizeDelta = {static_cast<float>(-i * 4), static_cast<float>(-i * 8)};
+        spark.Get<Image>()->color.a = static_cast<float>(i % 50) / 50;
+        engine_->RunFrame();
+        most = std::max(most, Sizes().sizedTextures);
+    }
+    EXPECT_GE(most, 1u);
+    EXPECT_LE(most, 16u) << "of 200 sizes drawn";
+}
+
+// A picture scaled and tinted once for its size shows the tint and the pixels it has now.
+TEST_F(TextureCacheTest, ASizedPictureShowsItsCurrentTintAndPixels) {
+    MakeEngine(1.0 / 60);
+    engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
+        auto opaque =
+            std::make_shared<const PixelImage>(PixelImage{2, 2, std::vector<std::uint8_t>(16, 255)});
+        Fill(root, "Picture").Add<Image>().sprite = Sprite{"", opaque};
+    });
+    ASSERT_TRUE(engine_->LoadSceneNow("S"));
+    auto centre = [this] {
+        auto image = engine_->ReadScreen({54, 96, 1, 1});
+        return image ? std::vector<int>{image->rgba[0], image->rgba[1], image->rgba[2]} : std::vector<int>{};
+    };
+    Image& image = *engine_->Find("Picture")->Get<Image>();
+    image.color = {1, 0, 0, 1};
+    engine_->RunFrame();
+    EXPECT_EQ(centre(), (std::vector<int>{255, 0, 0}));
+    image.color = {0, 0, 1, 1};
+    engine_->RunFrame();
+    EXPECT_EQ(centre(), (std::vector<int>{0, 0, 255}));
+    std::vector<std::uint8_t> green(16, 0);
+    for (int p = 0; p < 4; ++p) green[p * 4 + 1] = green[p * 4 + 3] = 255;
+    image.sprite = Sprite{"", std::make_shared<const PixelImage>(PixelImage{2, 2, green})};
+    image.color = {1, 1, 1, 1};
+    engine_->RunFrame();
+    EXPECT_EQ(centre(), (std::vector<int>{0, 255, 0})) << "new pixels of the same size";
 }
 
 TEST_F(TextureCacheTest, APictureTextureGoesWithTheLastSpriteShowingIt) {

@@ -8,6 +8,7 @@
 #include "game/state/CommonLib.h"
 #include "game/state/StoredPreferences.h"
 #include "platform/ads/BannerView.h"
+#include "platform/device/Device.h"
 #include "platform/device/PlatformActions.h"
 #include "platform/widgets/Dropdown.h"
 
@@ -321,6 +322,25 @@ TEST_F(HomeSceneTest, StartButtonIgnoresPressesWhileADialogIsOpen) {
     EXPECT_FLOAT_EQ(Engine().Find("StartButton")->Rect().localScale.x, 1.0f);
 }
 
+// Every caption, the two-line Chinese "Remove Ads" one included, is shown whole without scrolling.
+TEST_F(HomeSceneTest, EveryIconCaptionFitsTheVisibleIconRow) {
+    for (int language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        AlreadyReadThisRun();
+        CommonLib::gIsChineseLanguage = language;
+        CommonLib::gRemoveBannerAdsStarNum = 5;
+        OpenHome();
+        Frames(2);
+        const platform::Rect view = Engine().Find("Scroll View for Buttons/Viewport")->CanvasRect();
+        for (const char* icon :
+             {"MusicImage", "VoiceImage", "SetupImage", "AppOptionImage", "RemoveAdsImage"}) {
+            const platform::Rect caption = Engine().Find(std::string(icon) + "/Text")->CanvasRect();
+            EXPECT_GE(caption.y, view.y - 0.5f) << icon;
+            EXPECT_LE(caption.y + caption.h, view.y + view.h + 0.5f) << icon;
+        }
+    }
+}
+
 TEST_F(HomeSceneTest, RemoveAdsIsHiddenWithoutAPrice) {
     AlreadyReadThisRun();
     OpenHome();
@@ -457,6 +477,34 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
     // Every later immediate-mode dialog of the run keeps the taller rows.
     d.ShowOnGUI("Info", "", "OK");
     EXPECT_FLOAT_EQ(d.gGuiDialogButtonHeight, 1920 * 0.09f);
+}
+
+// The four rows touch each other: each is drawn with an edge, so that they read as four buttons.
+class AppOptionDrawTest : public testing_support::SceneTest {};
+
+TEST_F(AppOptionDrawTest, RowsAreDrawnApart) {
+    UseSoftwareRenderer(540, 960);
+    Engine().LocalClock().SetFixed(platform::ParseLocalDateTime("2025-06-01 10:00:00"));
+    CommonLib::gOpenGameIntoHomeSceneFlag = false;
+    CommonLib::gIsChineseLanguage = 0;
+    OpenScene("HomeScene");
+    Click("AppOptionImage");
+    Frames(1);
+    const auto& d = *Engine().Find("DialogProgramObj")->Get<game::HomeAlertDialogProgram>();
+    ASSERT_TRUE(d.gGuiDialogIsShow);
+    const auto screen = Engine().ReadScreen({0, 0, 540, 960});
+    ASSERT_TRUE(screen);
+    const int x = static_cast<int>(d.gGuiDialogStartX) + 12; // clear of the centred caption
+    const auto brightness = [&](float y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+        return screen->rgba[at] + screen->rgba[at + 1] + screen->rgba[at + 2];
+    };
+    for (int row = 1; row < 4; ++row) {
+        const float edge = d.gGuiDialogStartY + d.gGuiDialogTitleHeight + row * d.gGuiDialogButtonHeight;
+        const int inside = brightness(edge - d.gGuiDialogButtonHeight / 2);
+        EXPECT_LT(brightness(edge), inside * 3 / 4) << "row " << row;
+        EXPECT_LT(brightness(edge - 1), inside * 3 / 4) << "row " << row;
+    }
 }
 
 TEST_F(HomeSceneTest, ALinkThatCannotOpenSaysSo) {

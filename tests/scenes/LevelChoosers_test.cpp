@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using game::CommonLib;
@@ -300,6 +302,28 @@ TEST_F(ChooserTest, TypeChooserOnAFreshDatabaseOpensTheFirstTypeOnly) {
     EXPECT_FALSE(IsActive("AlertDialog"));
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "HomeScene");
+}
+
+// The tiles are paper: on a dark background their labels turn white, so the paper turns dark with them.
+TEST_F(ChooserTest, TileLabelsStayReadableOnLightAndDarkBackgrounds) {
+    const auto luminance = [](platform::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    StoreLevel(0, 1, 7, 1);
+    for (const int background : {4, 9}) {
+        CommonLib::gBackgroundType = background;
+        for (const std::string scene : {"LevelTypeScene", "LevelScene"}) {
+            CommonLib::gLevelType = 0;
+            OpenScene(scene);
+            const std::string tile = scene == "LevelScene" ? Tile(0) : "LevelTypeGroup00";
+            const float paper = luminance(Engine().Find(tile)->Get<platform::Image>()->color);
+            for (const char* label : {"/Text", "/Score"}) {
+                const platform::Text& text = *Engine().Find(tile + label)->Get<platform::Text>();
+                if (text.text.empty()) continue;
+                const platform::Color ink = text.color;
+                EXPECT_GT(std::abs(paper - luminance(ink)), 0.5f) << scene << label << " on " << background;
+            }
+        }
+    }
+    CommonLib::gBackgroundType = 0;
 }
 
 TEST_F(ChooserTest, TypeChooserLocksFollowTheSettingsAndTheRecords) {

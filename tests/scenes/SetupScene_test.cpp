@@ -2,8 +2,10 @@
 // rebuilds the lists, and OK or the back key store everything and go home.
 #include "tests/support/MenuSceneTest.h"
 
+#include "game/board/MainSceneProgram.h"
 #include "game/scenes/SetupSceneProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/FacePreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,50 @@ TEST_F(SetupSceneTest, OkStoresOnceAndReturnsHomeAfterTheClick) {
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "HomeScene");
     EXPECT_EQ(StoredRow(), "0|1|1|8|1|1|2012|2012");
+}
+
+TEST_F(SetupSceneTest, TheSymbolToggleIsStoredInItsOwnTableReadBackAndDrawn) {
+    OpenSetupFromHome();
+    platform::Toggle& toggle = *Engine().Find("SymbolToggle")->Get<platform::Toggle>();
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(TextOf("SymbolToggleLabel"), "Symbols");
+    EXPECT_EQ(TextOf("SymbolToggleNote"), "A shape on each colour");
+    EXPECT_GT(ScreenCentre("SymbolToggle").y, ScreenCentre("LanguageDropdown").y)
+        << "below the other choices";
+    Tap("SymbolToggle");
+    EXPECT_FALSE(game::FacePreferences::gSymbolFacesFlag) << "the toggle counts only when leaving";
+    Choose("LanguageDropdown", 2);
+    EXPECT_TRUE(toggle.IsOn()) << "a language switch keeps it";
+    EXPECT_EQ(TextOf("SymbolToggleLabel"), "符 號");
+    EXPECT_EQ(TextOf("SymbolToggleNote"), "每種顏色加上圖形");
+    PressBack();
+    ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
+    EXPECT_TRUE(game::FacePreferences::gSymbolFacesFlag);
+    EXPECT_EQ(Rows("select symbol_faces from facePreference"), "1");
+    EXPECT_EQ(Rows("select count(*) from sqlite_master where type = 'table' and name != 'facePreference'"),
+              "8");
+    EXPECT_EQ(StoredRow(), "2|1|1|8|1|1|2012|2012");
+
+    // A new run reads it back: the settings show it and a colour level draws the shapes.
+    game::FacePreferences::ResetToDefaults();
+    Tap("SetupImage");
+    Wait(0.25);
+    ASSERT_EQ(Engine().ActiveSceneName(), "SetupScene");
+    EXPECT_TRUE(Engine().Find("SymbolToggle")->Get<platform::Toggle>()->IsOn());
+    game::FacePreferences::ResetToDefaults();
+    auto& board = LoadLevel(17);
+    platform::SceneObject* symbol = board.gPuzzleButtonObjs[0]->Find("Image/Symbol");
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_TRUE(symbol->ActiveInHierarchy());
+
+    // Switched off and confirmed with OK: stored off, in the same row.
+    CommonLib::gIsChineseLanguage = 0;
+    OpenSetupFromHome();
+    Tap("SymbolToggle");
+    Tap("OkButton");
+    Wait(0.25);
+    EXPECT_EQ(Rows("select symbol_faces from facePreference"), "0");
+    EXPECT_FALSE(game::FacePreferences::gSymbolFacesFlag);
 }
 
 } // namespace

@@ -87,7 +87,8 @@ Canvas Bar(Color light, Color dark, bool trough) {
     Canvas canvas(512, 48, 512);
     const Shape bar = RoundedBox({0.5f, 24.0f / 512}, {0.49f, 20.0f / 512}, 20.0f / 512);
     if (trough) {
-        canvas.Fill(bar, Hex(0x000000, 0.25f));
+        // Dark enough for the white count on the palest backgrounds.
+        canvas.Fill(bar, Hex(0x000000, 0.42f));
         canvas.Fill(Subtract(bar, Translate(bar, {0, 3.0f / 512})), Hex(0x000000, 0.2f));
     } else {
         canvas.Fill(bar, LinearGradient({0.5f, 4.0f / 512}, light, {0.5f, 44.0f / 512}, dark));

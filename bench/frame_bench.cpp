@@ -1,0 +1,264 @@
+// Frames of every scene on the offscreen software renderer, at the default window size and at the
+// reference canvas size, still and while something moves, next to the floor any full frame pays: one
+// alpha blend of the whole canvas, measured in the same run. Each row's x_blend is its frame time over
+// that floor. The scene loads (the scene built and its first frame drawn) follow.
+
+#include "bench/BenchSupport.h"
+#include "game/board/MainSceneLib.h"
+#include "game/layouts/GameScriptCommands.h"
+#include "game/layouts/Layouts.h"
+#include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ScriptRunner.h"
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds of one unscaled alpha blend of a w x h picture over a w x h canvas (median of 15).
+double FullCanvasBlendSeconds(int w, int h) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 200, 120, 40, 128));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const auto start = Clock::now();
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderFlush(renderer);
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(canvas);
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void BM_FullCanvasBlend(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    for (auto _ : state) state.SetIterationTime(FullCanvasBlendSeconds(w, h));
+}
+BENCHMARK(BM_FullCanvasBlend)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The game on the software renderer at one size, in a data folder of its own, on a fixed summer day.
+class Rig {
+public:
+    Rig(int w, int h) {
+        game::ResetSharedState();
+        dir_ = std::make_unique<bench_support::BenchDataDir>();
+        engine_ = std::make_unique<platform::Engine>(
+            platform::MakeSdlRenderer(nullptr, w, h, assets_, platform::FindDefaultFont()),
+            std::make_unique<platform::SilentAudio>(), assets_);
+        engine_->LocalClock().StartAt(*platform::ParseLocalDateTime("2025-06-01 10:00:00"));
+        game::RegisterSceneLayouts(*engine_);
+        runner_ = std::make_unique<platform::ScriptRunner>(*engine_);
+        game::RegisterGameScriptCommands(*runner_, *engine_);
+    }
+    ~Rig() {
+        runner_.reset();
+        game::CommonLib::bannerView.reset();
+        engine_.reset();
+    }
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    platform::Engine& Engine() { return *engine_; }
+    // Automation commands, one a line; a line that does not hold ends the run.
+    void Script(const std::string& text) {
+        std::istringstream in(text);
+        if (runner_->Run(in, std::cerr) != 0) std::abort();
+    }
+    void Open(const std::string& scene, int level = 10) {
+        game::CommonLib::gLevelId = level;
+        game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(level);
+        game::MainSceneLib::gPlayStatus = 1;
+        if (!engine_->LoadSceneNow(scene)) std::abort();
+        engine_->RunFrame();
+    }
+
+private:
+    platform::AssetStore assets_{GRIDSLIDE_ASSETS_DIR};
+    std::unique_ptr<bench_support::BenchDataDir> dir_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::ScriptRunner> runner_;
+};
+
+// A scene made ready, then frames: `prepare` brings the scene to where the measured frames start
+// (untimed), `frame` runs one measured frame and returns false once the moving part is over (the
+// next frame starts again from `prepare`).
+struct Scenario {
+    const char* name;
+    std::function<void(Rig&)> prepare;
+    std::function<bool(Rig&)> frame;
+};
+
+// A still scene is drawn again only when asked (an exposed window): that draw is what is measured.
+bool StillFrame(Rig& rig) {
+    rig.Engine().RequestRedraw();
+    rig.Engine().RunFrame();
+    return true;
+}
+
+// The level list's scroll view dragged up and down by a held finger, a few pixels a frame.
+bool DragFrame(Rig& rig) {
+    static int step = 0;
+    platform::Engine& e = rig.Engine();
+    const platform::Vec2 centre{static_cast<float>(e.ScreenWidth()) / 2,
+                                static_cast<float>(e.ScreenHeight()) / 2};
+    const float reach = static_cast<float>(e.ScreenHeight()) / 4;
+    if (step == 0) e.GetInput().QueuePointer(platform::PointerKind::Down, centre);
+    const float y = centre.y - reach * static_cast<float>(step < 30 ? step : 60 - step) / 30;
+    e.GetInput().QueuePointer(platform::PointerKind::Move, {centre.x, y});
+    if (++step == 60) {
+        e.GetInput().QueuePointer(platform::PointerKind::Up, {centre.x, y});
+        step = 0;
+    }
+    e.RunFrame();
+    return true;
+}
+
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> all = {
+        {"HomeScene/still",
+         [](Rig& r) {
+             r.Open("HomeScene");
+             r.Script("wait 2");
+         },
+         StillFrame},
+        {"HomeScene/moving", [](Rig& r) { r.Open("HomeScene"); }, nullptr}, // the title words drop in
+        {"SetupScene/still",
+         [](Rig& r) {
+             r.Open("SetupScene");
+             r.Script("wait 1");
+         },
+         StillFrame},
+        {"LevelTypeScene/still",
+         [](Rig& r) {
+             r.Open("LevelTypeScene");
+             r.Script("wait 1");
+         },
+         StillFrame},
+        {"LevelScene/still",
+         [](Rig& r) {
+             r.Open("LevelScene");
+             r.Script("wait 1");
+         },
+         StillFrame},
+        {"LevelScene/moving",
+         [](Rig& r) {
+             r.Open("LevelScene");
+             r.Script("wait 1");
+         },
+         DragFrame},
+        {"MainScene/still",
+         [](Rig& r) {
+             r.Open("MainScene");
+             r.Script("wait 1");
+         },
+         StillFrame},
+        // The success show of level 1, from the click that solves it until the scoreboard is asked for.
+        {"MainScene/moving",
+         [](Rig& r) {
+             r.Open("MainScene", 0);
+             r.Script("click-cell 0 2");
+         },
+         nullptr},
+        {"ScoreboardScene/still",
+         [](Rig& r) {
+             r.Open("MainScene", 0);
+             r.Script("click-cell 0 2\nwait 2.5\nexpect-scene ScoreboardScene\nwait 5");
+         },
+         StillFrame},
+        // The fireworks of a passed level.
+        {"ScoreboardScene/moving",
+         [](Rig& r) {
+             r.Open("MainScene", 0);
+             r.Script("click-cell 0 2\nwait 2.5\nexpect-scene ScoreboardScene");
+         },
+         nullptr},
+    };
+    return all;
+}
+
+// How long the moving part of each moving scenario lasts, in seconds of the scene's clock.
+double MovingSeconds(const std::string& name) {
+    if (name == "HomeScene/moving") return 1.0;
+    if (name == "MainScene/moving") return 1.8;
+    if (name == "ScoreboardScene/moving") return 2.5;
+    return 0;
+}
+
+void BM_Frame(benchmark::State& state, const Scenario* scenario) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const double blend = FullCanvasBlendSeconds(w, h);
+    Rig rig(w, h);
+    const double moving = MovingSeconds(scenario->name);
+    bool ready = false;
+    double startedAt = 0, spent = 0;
+    long long drawn = 0;
+    for (auto _ : state) {
+        if (!ready) {
+            state.PauseTiming();
+            scenario->prepare(rig);
+            startedAt = rig.Engine().Time();
+            state.ResumeTiming();
+            ready = true;
+        }
+        const auto start = Clock::now();
+        if (scenario->frame) {
+            ready = scenario->frame(rig);
+        } else {
+            rig.Engine().RunFrame();
+            ready = rig.Engine().Time() - startedAt < moving;
+        }
+        spent += std::chrono::duration<double>(Clock::now() - start).count();
+        drawn += rig.Engine().LastFrameDrawn() ? 1 : 0;
+    }
+    state.counters["x_blend"] = spent / static_cast<double>(state.iterations()) / blend;
+    state.counters["blend_ms"] = blend * 1000;
+    // Frames that showed nothing new are not drawn: the share of measured frames that were.
+    state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+}
+
+// The scene built and its first frame drawn.
+void BM_SceneLoad(benchmark::State& state, const char* scene) {
+    Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) rig.Open(scene);
+}
+
+const bool registered = [] {
+    for (const Scenario& s : Scenarios())
+        benchmark::RegisterBenchmark((std::string("BM_Frame/") + s.name).c_str(), BM_Frame, &s)
+            ->Args({540, 960})
+            ->Args({1080, 1920})
+            ->Unit(benchmark::kMillisecond);
+    for (const char* scene : {"HomeScene", "SetupScene", "LevelTypeScene", "LevelScene", "MainScene"})
+        benchmark::RegisterBenchmark((std::string("BM_SceneLoad/") + scene).c_str(), BM_SceneLoad, scene)
+            ->Args({540, 960})
+            ->Args({1080, 1920})
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,73 @@
+#!/bin/sh
+# Whole-program figures of the window, next to a bare SDL2 window and, when installed, sgt-fifteen:
+# CPU of a window left alone, private memory (after a keyboard tour of every scene for the game) and
+# the time from start to the first mapped window and to its first drawn frame. Needs an X display (run
+# it under xvfb-run) and xdotool for the tour. Further gridslide binaries (an older build) are measured
+# in the same run, side by side.
+#   xvfb-run -a -s "-screen 0 1280x1024x24" bench/window/window_figures.sh build [OTHER/gridslide]...
+set -eu
+BUILD=${1:-build}
+[ $# -gt 0 ] && shift
+SECONDS_IDLE=${IDLE_SECONDS:-20}
+RUNS=${START_RUNS:-7}
+BARE="$BUILD/gridslide_barewindow"
+STOPWATCH="$BUILD/gridslide_firstwindow"
+PEER=$(command -v sgt-fifteen || ls /usr/games/sgt-fifteen 2>/dev/null || true)
+DATA=$(mktemp -d)
+trap 'rm -rf "$DATA"' EXIT
+# A software GL under Xvfb compiles its shaders afresh in every run, so runs compare alike.
+export MESA_SHADER_CACHE_DISABLE=true
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+cpu_percent() { # PID: share of one core over SECONDS_IDLE
+    a=$(ticks "$1"); sleep "$SECONDS_IDLE"; b=$(ticks "$1")
+    awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_IDLE" \
+        'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }'
+}
+private_mb() { awk '/^Private_(Clean|Dirty)/ { kb += $2 } END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps_rollup"; }
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+start_ms() { # NAME COMMAND...: medians of the time to the mapped window and to its first drawn frame
+    name=$1; shift
+    out=$(mktemp); i=0
+    while [ $i -lt "$RUNS" ]; do "$STOPWATCH" "$@" 2>/dev/null >>"$out"; i=$((i + 1)); done
+    printf '%-34s start: window %6s ms, first frame %6s ms (median of %s)\n' "$name" \
+        "$(cut -d' ' -f1 "$out" | median)" "$(cut -d' ' -f2 "$out" | median)" "$RUNS"
+    rm -f "$out"
+}
+keys() { for k in "$@"; do xdotool key "$k"; sleep 0.4; done; }
+game() { # BINARY ARG...: the game's window on a fresh save with a fixed clock (the value holds a space)
+    binary=$1; shift
+    rm -rf "$DATA/save"
+    exec "$binary" --data-dir "$DATA/save" --lang 0 --clock "2025-06-01 10:00:00" "$@" 2>/dev/null
+}
+figures() { # NAME PID: CPU while left alone, then private memory
+    sleep 3
+    printf '%-34s cpu %6s %%   private %6s MB\n' "$1" "$(cpu_percent "$2")" "$(private_mb "$2")"
+}
+
+# The floor both ways a window can draw here: SDL's default (GL where there is one, even a GL that
+# rasterises on the CPU) and the software renderer on the window's framebuffer (the game's choice
+# without a GPU).
+bare_software() { SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 exec "$BARE" 540 960 2>/dev/null; }
+"$BARE" 540 960 2>/dev/null & pid=$!; figures "bare SDL window (SDL default)" $pid; kill $pid; wait $pid || true
+bare_software & pid=$!; figures "bare SDL window (software)" $pid; kill $pid; wait $pid || true
+if [ -n "$PEER" ]; then "$PEER" 2>/dev/null & pid=$!; figures "sgt-fifteen" $pid; kill $pid; wait $pid || true; fi
+
+for binary in "$BUILD/gridslide" "$@"; do
+    # A board left alone (level 11 has no tutorial and nothing that moves by itself).
+    game "$binary" --level 10 & pid=$!; figures "$binary: board left alone" $pid; kill $pid; wait $pid || true
+    # Every scene by keyboard: Setup, home, level types, level list, a board solved, the scoreboard, back.
+    game "$binary" & pid=$!
+    sleep 2
+    xdotool mousemove 270 480
+    keys Tab Tab Tab Tab Return; sleep 1; keys Escape; sleep 1
+    keys Tab Return; sleep 1; keys Tab Tab Return; sleep 1; keys Tab Tab Return; sleep 1
+    keys Right Right Return; sleep 4; keys Escape; sleep 2
+    printf '%-34s private %6s MB\n' "$binary: after every scene" "$(private_mb $pid)"
+    kill $pid; wait $pid || true
+done
+
+start_ms "bare SDL window (SDL default)" "$BARE" 540 960
+start_ms "bare SDL window (software)" env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$BARE" 540 960
+[ -n "$PEER" ] && start_ms "sgt-fifteen" "$PEER"
+for binary in "$BUILD/gridslide" "$@"; do start_ms "$binary" "$binary" --data-dir "$DATA/start" --lang 0; done
