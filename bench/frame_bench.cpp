@@ -21,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -241,10 +242,21 @@ void BM_Frame(benchmark::State& state, const Scenario* scenario) {
     state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
 }
 
-// The scene built and its first frame drawn.
+// The scene built and its first frame drawn, coming from the scene the player comes from (untimed):
+// the pictures the two share are kept, the others decoded.
 void BM_SceneLoad(benchmark::State& state, const char* scene) {
+    const std::map<std::string, std::string> from = {{"HomeScene", "SetupScene"},
+                                                     {"SetupScene", "HomeScene"},
+                                                     {"LevelTypeScene", "HomeScene"},
+                                                     {"LevelScene", "LevelTypeScene"},
+                                                     {"MainScene", "LevelScene"}};
     Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) rig.Open(scene);
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.Open(from.at(scene));
+        state.ResumeTiming();
+        rig.Open(scene);
+    }
 }
 
 const bool registered = [] {
