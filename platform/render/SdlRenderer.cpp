@@ -197,13 +197,17 @@ public:
         // unscaled; the rectangle is cut to whole pixels as the software renderer cuts it.
         const SDL_Rect r = PixelRect(px);
         const SDL_Color s = ToSdl(tint);
-        if (software_) {
+        // Far larger than the frame (a picture zoomed in): scaled while drawn, so only what is seen is
+        // made, instead of a huge copy.
+        const bool huge = static_cast<double>(r.w) * r.h > 2.0 * width_ * height_;
+        if (software_ && !huge) {
             // The tint is part of the picture made for the size: the frame's copy is a plain blend.
             if (r.w <= 0 || r.h <= 0) return true;
             tex = SizedTexture(*picture, sprite, r.w, r.h, s);
             if (!tex) return false;
             SDL_RenderCopy(renderer_.get(), tex, nullptr, &r);
         } else {
+            if (software_ && !tex) tex = NaturalTexture(*picture, sprite);
             if (!tex) return false;
             SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
             SDL_SetTextureAlphaMod(tex, s.a);
@@ -381,6 +385,21 @@ private:
         TexturePtr tex(SDL_CreateTextureFromSurface(renderer_.get(), scaled.get()));
         if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
         return tex;
+    }
+
+    // Software: the picture at its own size, for the rare draw far larger than the frame.
+    SDL_Texture* NaturalTexture(Picture& picture, const Sprite& sprite) {
+        if (picture.source) {
+            picture.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), picture.source.get()));
+        } else if (sprite.pixels) {
+            const PixelImage& img = *sprite.pixels;
+            picture.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                    SDL_TEXTUREACCESS_STATIC, img.width, img.height));
+            if (picture.texture)
+                SDL_UpdateTexture(picture.texture.get(), nullptr, img.rgba.data(), img.width * 4);
+        }
+        if (picture.texture) SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+        return picture.texture.get();
     }
 
     SDL_Texture* SizedTexture(Picture& picture, const Sprite& sprite, int w, int h, SDL_Color tint) {
