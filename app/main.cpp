@@ -477,6 +477,7 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
 // The monkey over the whole game: every start is a fresh process state, in the next language unless
 // --lang chose one. Prints what it did; 1 at the first exception.
 int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::string& font) {
+    const BannerEndsWithTheEngine bannerEnd; // the last start's banner, before the statics at exit
     auto startGame = [&](int run) {
         game::ResetSharedState();
         Options start = o;
