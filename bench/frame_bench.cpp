@@ -21,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -215,7 +216,7 @@ void BM_Frame(benchmark::State& state, const Scenario* scenario) {
     Rig rig(w, h);
     const double moving = MovingSeconds(scenario->name);
     bool ready = false;
-    double startedAt = 0, spent = 0;
+    double startedAt = 0, spent = 0, spentDrawing = 0;
     long long drawn = 0;
     for (auto _ : state) {
         if (!ready) {
@@ -232,19 +233,36 @@ void BM_Frame(benchmark::State& state, const Scenario* scenario) {
             rig.Engine().RunFrame();
             ready = rig.Engine().Time() - startedAt < moving;
         }
-        spent += std::chrono::duration<double>(Clock::now() - start).count();
-        drawn += rig.Engine().LastFrameDrawn() ? 1 : 0;
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        spent += seconds;
+        if (rig.Engine().LastFrameDrawn()) {
+            ++drawn;
+            spentDrawing += seconds;
+        }
     }
     state.counters["x_blend"] = spent / static_cast<double>(state.iterations()) / blend;
     state.counters["blend_ms"] = blend * 1000;
     // Frames that showed nothing new are not drawn: the share of measured frames that were.
     state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+    // ... and a drawn frame's time over the floor.
+    state.counters["x_blend_drawn"] = drawn > 0 ? spentDrawing / static_cast<double>(drawn) / blend : 0;
 }
 
-// The scene built and its first frame drawn.
+// The scene built and its first frame drawn, coming from the scene the player comes from (untimed):
+// the pictures the two share are kept, the others decoded.
 void BM_SceneLoad(benchmark::State& state, const char* scene) {
+    const std::map<std::string, std::string> from = {{"HomeScene", "SetupScene"},
+                                                     {"SetupScene", "HomeScene"},
+                                                     {"LevelTypeScene", "HomeScene"},
+                                                     {"LevelScene", "LevelTypeScene"},
+                                                     {"MainScene", "LevelScene"}};
     Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) rig.Open(scene);
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.Open(from.at(scene));
+        state.ResumeTiming();
+        rig.Open(scene);
+    }
 }
 
 const bool registered = [] {

@@ -24,7 +24,12 @@ cpu_percent() { # PID: share of one core over SECONDS_IDLE
     awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_IDLE" \
         'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }'
 }
-private_mb() { awk '/^Private_(Clean|Dirty)/ { kb += $2 } END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps_rollup"; }
+# Private_Clean counts a library's pages as this process's own while no other process maps them, so the
+# figure moves with what else runs; Private_Dirty (written memory) does not.
+private_mb() {
+    awk '/^Private_(Clean|Dirty)/ { kb += $2 } /^Private_Dirty/ { dirty += $2 }
+         END { printf "%.1f MB (dirty %.1f)", kb / 1024, dirty / 1024 }' "/proc/$1/smaps_rollup"
+}
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 start_ms() { # NAME COMMAND...: medians of the time to the mapped window and to its first drawn frame
     name=$1; shift
@@ -42,7 +47,7 @@ game() { # BINARY ARG...: the game's window on a fresh save with a fixed clock (
 }
 figures() { # NAME PID: CPU while left alone, then private memory
     sleep 3
-    printf '%-34s cpu %6s %%   private %6s MB\n' "$1" "$(cpu_percent "$2")" "$(private_mb "$2")"
+    printf '%-34s cpu %6s %%   private %s\n' "$1" "$(cpu_percent "$2")" "$(private_mb "$2")"
 }
 
 # The floor both ways a window can draw here: SDL's default (GL where there is one, even a GL that
@@ -63,7 +68,7 @@ for binary in "$BUILD/gridslide" "$@"; do
     keys Tab Tab Tab Tab Return; sleep 1; keys Escape; sleep 1
     keys Tab Return; sleep 1; keys Tab Tab Return; sleep 1; keys Tab Tab Return; sleep 1
     keys Right Right Return; sleep 4; keys Escape; sleep 2
-    printf '%-34s private %6s MB\n' "$binary: after every scene" "$(private_mb $pid)"
+    printf '%-34s private %s\n' "$binary: after every scene" "$(private_mb $pid)"
     kill $pid; wait $pid || true
 done
 

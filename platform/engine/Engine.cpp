@@ -103,6 +103,7 @@ void Engine::ApplySceneLoad(const std::string& name) {
     DestroyScene();
     ApplyDestroyQueue(); // what the old scene's goodbyes queued
     renderer_->PurgeSceneCaches();
+    redraw_ = true;
     activeScene_ = name;
     builders_[name](*this, *sceneRoot_);
     StartPending();

@@ -200,6 +200,7 @@ private:
     bool drewThisFrame_ = false; // the frame being run (or the last one) was drawn
     bool pictureChanged_ = true; // the last frame showed something new: something may be moving
     bool hadInput_ = false;      // the last frame had input: its effects are seen in the next one
+    bool settle_ = false;        // the last frame changed things after its picture was made
     bool sleepsAfter_ = false;   // after the last frame a window sleeps: its clock catches up whole
     PointerState pointer_;
     KeyboardFocus focus_{*this};

@@ -37,6 +37,7 @@ void Engine::RunFrame() {
         ticksStarted_ = true;
     }
     ++frame_;
+    settle_ = false;
 
     {
         FrameScope scope(inFrame_);
@@ -75,12 +76,16 @@ void Engine::RunFrame() {
         drewThisFrame_ = pictureChanged_;
         redraw_ = false;
         if (drewThisFrame_) drawList_->Replay();
-        scheduler_.RunEndOfFrame(); // a screenshot of a frame that was not drawn draws it (ReadScreen)
+        // A screenshot of a frame that was not drawn draws it (ReadScreen); what a sequence changes
+        // after the picture is seen in the next frame.
+        if (scheduler_.RunEndOfFrame()) settle_ = true;
         if (drewThisFrame_) renderer_->Present();
         drawList_->EndFrame();
     }
 
-    // Safe points: nothing of the tree is being walked and no handler or sequence runs.
+    // Safe points: nothing of the tree is being walked and no handler or sequence runs. What goes, and
+    // the goodbyes it says, may change the picture; a new scene is always drawn.
+    if (!destroyQueue_.empty()) settle_ = true;
     ApplyDestroyQueue();
     renderer_->ReleaseUnused();
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
@@ -93,8 +98,8 @@ void Engine::RunFrame() {
 }
 
 double Engine::SecondsUntilWork() const {
-    if (redraw_ || pictureChanged_ || hadInput_ || animating_ || pendingLoad_ || !destroyQueue_.empty() ||
-        input_.HasPending() || scheduler_.WantsNextFrame())
+    if (redraw_ || settle_ || pictureChanged_ || hadInput_ || animating_ || pendingLoad_ ||
+        !destroyQueue_.empty() || input_.HasPending() || scheduler_.WantsNextFrame())
         return 0;
     for (const Behaviour* b : behaviours_)
         if (b && !b->started_ && b->Owner() && b->Owner()->ActiveInHierarchy())

@@ -3,6 +3,7 @@
 #include "platform/render/PngCodec.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 
@@ -13,7 +14,11 @@ PngDecodeQueue::PngDecodeQueue(int pThreads) {
     IMG_Init(IMG_INIT_PNG);
     int threads = pThreads;
     if (threads <= 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-    for (int i = 0; i < threads; ++i) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+    for (int i = 0; i < threads; ++i)
+        workers_.emplace_back([this](std::stop_token stop) {
+            Work(stop);
+            SDL_TLSCleanup(); // SDL keeps an error message per thread; a thread it did not start must free it
+        });
 }
 
 PngDecodeQueue::~PngDecodeQueue() {

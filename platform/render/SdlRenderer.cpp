@@ -153,6 +153,7 @@ public:
                    std::to_string(ToSdl(k.color).a) + ";";
         if (key != gradientKey_ || !gradient_) {
             gradientSized_.reset();
+            gradientBandsHeight_ = -1;
             gradientOpaque_ =
                 std::all_of(keys.begin(), keys.end(), [](const GradientKey& k) { return k.color.a >= 1; });
             const int rows = 256;
@@ -174,9 +175,14 @@ public:
             SDL_RenderCopyF(renderer_.get(), gradient_.get(), nullptr, &r);
             return;
         }
-        // In software the strip is stretched once to the size it is drawn at; each frame copies it.
+        // In software the strip is stretched once to the size it is drawn at; each frame copies it, or,
+        // opaque, fills its bands of one colour (no picture of the whole frame to hold or read).
         const SDL_Rect r = PixelRect(px);
         if (r.w <= 0 || r.h <= 0) return;
+        if (gradientOpaque_) {
+            FillGradientBands(r);
+            return;
+        }
         if (!gradientSized_ || gradientSize_ != std::pair{r.w, r.h}) {
             gradientSized_ = ScaledTexture(gradientStrip_.get(), r.w, r.h);
             gradientSize_ = {r.w, r.h};
@@ -189,6 +195,35 @@ public:
 
     bool CanDrawSprite(const Sprite& sprite) override { return FindPicture(sprite) != nullptr; }
 
+    // The strip stretched to the height drawn, as runs of rows of one colour, filled without blending.
+    void FillGradientBands(const SDL_Rect& r) {
+        if (gradientBandsHeight_ != r.h) {
+            gradientBands_.clear();
+            gradientBandsHeight_ = r.h;
+            SurfacePtr column(SDL_CreateRGBSurfaceWithFormat(0, 1, r.h, 32, SDL_PIXELFORMAT_RGBA32));
+            if (!column || !gradientStrip_) return;
+            SDL_SetSurfaceBlendMode(gradientStrip_.get(), SDL_BLENDMODE_NONE);
+            if (SDL_BlitScaled(gradientStrip_.get(), nullptr, column.get(), nullptr) != 0) return;
+            for (int y = 0; y < r.h; ++y) {
+                const auto* p = static_cast<const Uint8*>(column->pixels) + y * column->pitch;
+                const SDL_Color c{p[0], p[1], p[2], p[3]};
+                Band& last = gradientBands_.empty() ? gradientBands_.emplace_back(Band{y, 0, c})
+                                                    : gradientBands_.back();
+                if (last.color.r != c.r || last.color.g != c.g || last.color.b != c.b || last.color.a != c.a)
+                    gradientBands_.push_back({y, 1, c});
+                else
+                    ++last.rows;
+            }
+        }
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        for (const Band& band : gradientBands_) {
+            SDL_SetRenderDrawColor(renderer_.get(), band.color.r, band.color.g, band.color.b, band.color.a);
+            const SDL_Rect rows{r.x, r.y + band.y, r.w, band.rows};
+            SDL_RenderFillRect(renderer_.get(), &rows);
+        }
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    }
+
     bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) override {
         Picture* picture = FindPicture(sprite);
         if (!picture) return false;
@@ -197,13 +232,17 @@ public:
         // unscaled; the rectangle is cut to whole pixels as the software renderer cuts it.
         const SDL_Rect r = PixelRect(px);
         const SDL_Color s = ToSdl(tint);
-        if (software_) {
+        // Far larger than the frame (a picture zoomed in): scaled while drawn, so only what is seen is
+        // made, instead of a huge copy.
+        const bool huge = static_cast<double>(r.w) * r.h > 2.0 * width_ * height_;
+        if (software_ && !huge) {
             // The tint is part of the picture made for the size: the frame's copy is a plain blend.
             if (r.w <= 0 || r.h <= 0) return true;
             tex = SizedTexture(*picture, sprite, r.w, r.h, s);
             if (!tex) return false;
             SDL_RenderCopy(renderer_.get(), tex, nullptr, &r);
         } else {
+            if (software_ && !tex) tex = NaturalTexture(*picture, sprite);
             if (!tex) return false;
             SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
             SDL_SetTextureAlphaMod(tex, s.a);
@@ -381,6 +420,21 @@ private:
         TexturePtr tex(SDL_CreateTextureFromSurface(renderer_.get(), scaled.get()));
         if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
         return tex;
+    }
+
+    // Software: the picture at its own size, for the rare draw far larger than the frame.
+    SDL_Texture* NaturalTexture(Picture& picture, const Sprite& sprite) {
+        if (picture.source) {
+            picture.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), picture.source.get()));
+        } else if (sprite.pixels) {
+            const PixelImage& img = *sprite.pixels;
+            picture.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                    SDL_TEXTUREACCESS_STATIC, img.width, img.height));
+            if (picture.texture)
+                SDL_UpdateTexture(picture.texture.get(), nullptr, img.rgba.data(), img.width * 4);
+        }
+        if (picture.texture) SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+        return picture.texture.get();
     }
 
     SDL_Texture* SizedTexture(Picture& picture, const Sprite& sprite, int w, int h, SDL_Color tint) {
@@ -583,6 +637,12 @@ private:
     TexturePtr gradientSized_; // software: the strip at the size it is drawn at
     std::pair<int, int> gradientSize_{};
     bool gradientOpaque_ = false;
+    struct Band {
+        int y, rows;
+        SDL_Color color;
+    };
+    std::vector<Band> gradientBands_; // software, opaque: the strip's rows at the height drawn
+    int gradientBandsHeight_ = -1;
 };
 
 } // namespace

@@ -148,7 +148,7 @@ void Scheduler::RunFrame(double now, long long frame) {
     Sweep();
 }
 
-void Scheduler::RunEndOfFrame() {
+bool Scheduler::RunEndOfFrame() {
     std::vector<Sequence::Handle> snapshot;
     for (auto& r : running_)
         if (!r.stopped && r.handle.promise().wait == WaitKind::EndOfFrame) snapshot.push_back(r.handle);
@@ -157,6 +157,7 @@ void Scheduler::RunEndOfFrame() {
         if (r && !r->stopped && Ready(h.promise(), true)) Step(h);
     }
     Sweep();
+    return !snapshot.empty();
 }
 
 void Scheduler::Sweep() {

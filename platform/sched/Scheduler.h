@@ -41,7 +41,8 @@ public:
 
     // Frame steps: resume sequences whose seconds or next-frame wait is over and run due calls.
     void RunFrame(double now, long long frame);
-    void RunEndOfFrame();
+    // Returns whether a sequence was resumed.
+    bool RunEndOfFrame();
 
     double Now() const { return now_; }
     long long Frame() const { return frame_; }

@@ -122,6 +122,37 @@ TEST_F(DrawOnlyChangesTest, TheNextWakeIsTheNextThingDue) {
     EXPECT_EQ(engine_->SecondsUntilWork(), 0) << "sparks move by themselves";
 }
 
+// Changes made after the frame's picture (at the end of the frame, by what a destroyed object says on
+// its way out, by a scene loaded between frames) are drawn in a next frame before the window sleeps.
+class LateChanger : public Behaviour {
+public:
+    void Start() override {
+        StartCoroutine(AfterThePicture());
+        Invoke("Leave", 0.5, [this] { GetEngine().LoadScene("Still"); });
+    }
+    Sequence AfterThePicture() {
+        co_await EndOfFrame();
+        Owner()->Get<Text>()->text = "changed after the picture";
+    }
+};
+
+TEST_F(DrawOnlyChangesTest, WhatChangesAfterThePictureIsDrawnBeforeTheWindowSleeps) {
+    MakeEngine(true, false);
+    engine_->RegisterScene("Still",
+                           [](Engine&, SceneObject& root) { root.AddChild("Nothing").Add<Image>(); });
+    engine_->Find("Panel")->Add<LateChanger>();
+    engine_->RunFrame(); // the sequence changes the text after this frame's picture
+    EXPECT_EQ(engine_->SecondsUntilWork(), 0);
+    engine_->RunFrame();
+    EXPECT_TRUE(engine_->LastFrameDrawn()) << "the late change";
+    Settle();
+    ASSERT_GT(engine_->SecondsUntilWork(), 0) << "the scene load is due";
+    while (engine_->ActiveSceneName() != "Still") engine_->RunFrame();
+    EXPECT_EQ(engine_->SecondsUntilWork(), 0) << "a scene loaded between frames is drawn";
+    engine_->RunFrame();
+    EXPECT_TRUE(engine_->LastFrameDrawn());
+}
+
 // The real clock, as the window runs it: sleeping for the wait the engine names brings the call.
 TEST_F(DrawOnlyChangesTest, AfterSleepingForTheWaitTheDelayedCallRuns) {
     MakeEngine(false, false);

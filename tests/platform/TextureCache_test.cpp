@@ -149,6 +149,26 @@ TEST_F(TextureCacheTest, ASizedPictureShowsItsCurrentTintAndPixels) {
     EXPECT_EQ(centre(), (std::vector<int>{0, 255, 0})) << "new pixels of the same size";
 }
 
+// Zoomed in far beyond the frame, a picture is scaled while drawn: no copy of its huge size is made.
+TEST_F(TextureCacheTest, APictureFarLargerThanTheFrameIsNotCopiedAtItsSize) {
+    MakeEngine(1.0 / 60);
+    engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
+        auto opaque =
+            std::make_shared<const PixelImage>(PixelImage{2, 2, std::vector<std::uint8_t>(16, 255)});
+        SceneObject& zoomed = Fill(root, "Zoomed");
+        zoomed.Rect().localScale = {20, 20};
+        Image& image = zoomed.Add<Image>();
+        image.sprite = Sprite{"", opaque};
+        image.color = {0, 1, 0, 1};
+    });
+    ASSERT_TRUE(engine_->LoadSceneNow("S"));
+    engine_->RunFrame();
+    EXPECT_EQ(Sizes().sizedTextures, 0u);
+    auto centre = engine_->ReadScreen({54, 96, 1, 1});
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->rgba[1], 255) << "drawn all the same";
+}
+
 TEST_F(TextureCacheTest, APictureTextureGoesWithTheLastSpriteShowingIt) {
     MakeEngine(1.0 / 60);
     engine_->RegisterScene("S", [](Engine&, SceneObject& root) {
