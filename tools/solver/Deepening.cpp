@@ -143,7 +143,10 @@ int DeepeningSearch::ChildEstimate(const Codes& child, const PackedState& key, s
 }
 
 bool DeepeningSearch::OutOfTime(Worker& worker) {
-    if ((worker.nodes & 0xFFFF) == 0 && std::chrono::steady_clock::now() > deadline_) timedOut_ = true;
+    if ((worker.nodes & 0xFFFF) == 0 &&
+        (std::chrono::steady_clock::now() > deadline_ || worker.nodes > nodesPerWorker_)) {
+        timedOut_ = true;
+    }
     return timedOut_.load(std::memory_order_relaxed);
 }
 
@@ -305,7 +308,12 @@ std::optional<std::vector<Move>> DeepeningSearch::Beam(std::size_t width, std::s
     return moves;
 }
 
-void DeepeningSearch::Run(SearchResult& result) {
+void DeepeningSearch::UseBall(int ballRadius) {
+    ballRadius_ = ballRadius;
+    ballFilter_.Build(ball_);
+}
+
+void DeepeningSearch::Run(SearchResult& result, std::uint64_t nodeLimit) {
     result.method = "bibfs+ida*";
     if (walking_.Ready()) result.method += "(wd)";
     if (!databases_.empty()) result.method += "(pdb" + std::to_string(databases_.size()) + ")";
@@ -314,7 +322,11 @@ void DeepeningSearch::Run(SearchResult& result) {
     }
     const auto began = std::chrono::steady_clock::now();
     const unsigned threads = std::max(1u, limits_.searchThreads);
-    workers_.resize(threads);
+    nodesPerWorker_ = nodeLimit / threads;
+    timedOut_ = false;
+    found_ = false;
+    frontierNodes_ = 0;
+    workers_.assign(threads, Worker{});
     for (Worker& worker : workers_) worker.visited.assign(kVisitedSlots, Visited{});
     std::vector<Move> moves;
     switch (Search(moves, result.lowerBound)) {
@@ -327,13 +339,15 @@ void DeepeningSearch::Run(SearchResult& result) {
         result.optimal = true;
         break;
     case Outcome::TimedOut:
+        result.nodeLimitReached = std::chrono::steady_clock::now() < deadline_;
         break;
     }
     std::uint64_t nodes = frontierNodes_;
     for (const Worker& worker : workers_) nodes += worker.nodes;
     result.states += nodes;
-    result.deepeningNodes = nodes;
-    result.deepeningSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    result.deepeningNodes += nodes;
+    result.deepeningSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     workers_.clear();
 }
 

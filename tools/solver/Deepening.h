@@ -13,6 +13,8 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -54,8 +56,11 @@ class DeepeningSearch {
 public:
     DeepeningSearch(const PuzzleModel& model, const StateTable& ball, int ballRadius,
                     std::chrono::steady_clock::time_point start, const SearchLimits& limits);
-    // Fills moves, found, optimal, lowerBound and adds the states searched.
-    void Run(SearchResult& result);
+    // Fills moves, found, optimal, lowerBound and adds the states searched; stops (nodeLimitReached) after
+    // about `nodeLimit` nodes. Rounds it finishes raise lowerBound, so a later Run goes on from there.
+    void Run(SearchResult& result, std::uint64_t nodeLimit = UINT64_MAX);
+    // The ball has grown: its new complete radius.
+    void UseBall(int ballRadius);
 
     // The admissible estimate of the fewest steps from `codes` to a solved grid, without the ball, when
     // the slide that reached `codes` ran along `last`.
@@ -115,6 +120,7 @@ private:
     std::vector<Codes> solution_; // the path from the start into the ball
     std::uint32_t meeting_ = StateTable::kNone;
     std::uint64_t frontierNodes_ = 0;
+    std::uint64_t nodesPerWorker_ = UINT64_MAX;
     std::chrono::steady_clock::time_point deadline_;
 };
 

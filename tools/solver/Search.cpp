@@ -138,59 +138,87 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     const double breadthFirstSeconds =
         limits.budgetSeconds * (limits.plainBreadthFirst || model.HasExchanges() ? 1.0 : 0.25);
     Meeting meeting;
-    LayerResult stop = LayerResult::Done;
-    while (true) {
-        const bool forwardTurn = limits.plainBreadthFirst || backward.LayerSize() == 0 ||
-                                 (forward.LayerSize() != 0 && forward.LayerSize() <= backward.LayerSize());
-        Side& side = forwardTurn ? forward : backward;
-        if (side.LayerSize() == 0) {
-            // One side has run out of states without meeting the other: no solution exists.
-            result.optimal = true;
-            result.states = forward.table.Size() + backward.table.Size();
-            return finish();
-        }
-        if (limits.plainBreadthFirst) {
-            for (std::uint32_t i = side.layerBegin; i < side.layerEnd && meeting.length == INT32_MAX; ++i) {
-                if (model.IsSolved(model.Unpack(side.table.Key(i)))) {
-                    meeting.length = side.depth;
-                    meeting.forward = i;
+    // Grows the two sides until they meet (true: the result is final) or hold `maxStates` states or the
+    // time runs out (false).
+    auto grow = [&](std::uint64_t maxStates) {
+        while (true) {
+            const bool forwardTurn =
+                limits.plainBreadthFirst || backward.LayerSize() == 0 ||
+                (forward.LayerSize() != 0 && forward.LayerSize() <= backward.LayerSize());
+            Side& side = forwardTurn ? forward : backward;
+            if (side.LayerSize() == 0) {
+                // One side has run out of states without meeting the other: no solution exists.
+                result.optimal = true;
+                result.states = forward.table.Size() + backward.table.Size();
+                return true;
+            }
+            if (limits.plainBreadthFirst) {
+                for (std::uint32_t i = side.layerBegin; i < side.layerEnd && meeting.length == INT32_MAX;
+                     ++i) {
+                    if (model.IsSolved(model.Unpack(side.table.Key(i)))) {
+                        meeting.length = side.depth;
+                        meeting.forward = i;
+                    }
+                }
+                if (meeting.length != INT32_MAX) {
+                    std::vector<Codes> states = ChainToRoot(model, forward.table, meeting.forward);
+                    std::reverse(states.begin(), states.end());
+                    result.moves = MovesAlong(model, states);
+                    result.found = result.optimal = true;
+                    result.lowerBound = static_cast<int>(result.moves.size());
+                    result.states = forward.table.Size();
+                    return true;
                 }
             }
+            const LayerResult stop = ExpandLayer(
+                model, side, limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
+                forwardTurn, meeting, maxStates, (forwardTurn ? backward : forward).table.Size(), start,
+                breadthFirstSeconds);
+            result.lowerBound =
+                std::max(result.lowerBound, forward.completeRadius + backward.completeRadius + 1);
+            if (limits.progress) {
+                limits.progress("depth " + std::to_string(forward.depth) + "+" +
+                                std::to_string(backward.depth) + ", " +
+                                std::to_string(forward.table.Size() + backward.table.Size()) + " states");
+            }
+            if (stop != LayerResult::Done) {
+                result.states = forward.table.Size() + backward.table.Size();
+                return false;
+            }
             if (meeting.length != INT32_MAX) {
-                std::vector<Codes> states = ChainToRoot(model, forward.table, meeting.forward);
-                std::reverse(states.begin(), states.end());
-                result.moves = MovesAlong(model, states);
+                result.moves = JoinAtMeeting(model, forward, backward, meeting);
                 result.found = result.optimal = true;
                 result.lowerBound = static_cast<int>(result.moves.size());
-                result.states = forward.table.Size();
-                return finish();
+                result.states = forward.table.Size() + backward.table.Size();
+                return true;
             }
         }
-        stop = ExpandLayer(model, side,
-                           limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
-                           forwardTurn, meeting, limits.maxStates,
-                           (forwardTurn ? backward : forward).table.Size(), start, breadthFirstSeconds);
-        result.lowerBound = forward.completeRadius + backward.completeRadius + 1;
-        if (limits.progress) {
-            limits.progress("depth " + std::to_string(forward.depth) + "+" + std::to_string(backward.depth) +
-                            ", " + std::to_string(forward.table.Size() + backward.table.Size()) + " states");
-        }
-        if (stop != LayerResult::Done) break;
-        if (meeting.length != INT32_MAX) {
-            result.moves = JoinAtMeeting(model, forward, backward, meeting);
-            result.found = result.optimal = true;
-            result.lowerBound = static_cast<int>(result.moves.size());
-            result.states = forward.table.Size() + backward.table.Size();
-            return finish();
-        }
-    }
-    result.states = forward.table.Size() + backward.table.Size();
+    };
+    // A small ball first: where the deepening's bounds are strong it finishes from there in moments; where
+    // they are not, the breadth-first search goes on to its full size and the deepening from where it was.
+    const std::uint64_t firstStates =
+        limits.plainBreadthFirst ? limits.maxStates : std::min(limits.maxStates, limits.firstBallStates);
+    if (grow(firstStates)) return finish();
     if (limits.plainBreadthFirst) return finish();
 
     // Phase 2: iterative deepening from the start towards the ball of states around the solved grids.
-    forward = Side{};
     DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits);
-    deepening.Run(result);
+    bool settled = false;
+    if (firstStates < limits.maxStates) {
+        deepening.Run(result, limits.firstDeepeningNodes);
+        settled = !result.nodeLimitReached;
+        if (!settled) {
+            const std::uint64_t searched = result.deepeningNodes;
+            const bool met = grow(limits.maxStates);
+            result.states += searched;
+            if (met) return finish();
+            deepening.UseBall(backward.completeRadius);
+        }
+    }
+    if (!settled) {
+        forward = Side{};
+        deepening.Run(result);
+    }
     if (!result.optimal && limits.beamWidth > 0) {
         // Not proven within the budget: the beam's solution is the upper bound (when it is shorter).
         if (limits.progress) limits.progress("beam search for an upper bound");
