@@ -22,11 +22,18 @@ struct PackedStateHash {
 } // namespace
 
 DeepeningSearch::DeepeningSearch(const PuzzleModel& model, const StateTable& ball, int ballRadius,
-                                 std::chrono::steady_clock::time_point start, const SearchLimits& limits)
+                                 std::chrono::steady_clock::time_point start, const SearchLimits& limits,
+                                 bool withTables)
     : model_(model), ball_(ball), ballRadius_(ballRadius), start_(start), limits_(limits), walking_(model) {
     ballFilter_.Build(ball);
     deadline_ = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                              std::chrono::duration<double>(limits_.budgetSeconds));
+    if (withTables) BuildTables();
+}
+
+void DeepeningSearch::BuildTables() {
+    const PuzzleModel& model = model_;
+    const SearchLimits& limits = limits_;
     const auto candidates = ClassDatabase::CandidateClassMaps(model, limits.classDatabaseStates);
     auto build = [&](const std::vector<int>& classes, CountedSlides counted, std::uint64_t maxStates) {
         if (limits.progress) limits.progress("building a class table");

@@ -55,7 +55,10 @@ private:
 class DeepeningSearch {
 public:
     DeepeningSearch(const PuzzleModel& model, const StateTable& ball, int ballRadius,
-                    std::chrono::steady_clock::time_point start, const SearchLimits& limits);
+                    std::chrono::steady_clock::time_point start, const SearchLimits& limits,
+                    bool withTables = true);
+    // The class tables, when the search was made without them.
+    void BuildTables();
     // Fills moves, found, optimal, lowerBound and adds the states searched; stops (nodeLimitReached) after
     // about `nodeLimit` nodes. Rounds it finishes raise lowerBound, so a later Run goes on from there.
     void Run(SearchResult& result, std::uint64_t nodeLimit = UINT64_MAX);

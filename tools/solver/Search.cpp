@@ -196,15 +196,19 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     };
     // A small ball first: where the deepening's bounds are strong it finishes from there in moments; where
     // they are not, the breadth-first search goes on to its full size and the deepening from where it was.
-    const std::uint64_t firstStates =
-        limits.plainBreadthFirst ? limits.maxStates : std::min(limits.maxStates, limits.firstBallStates);
+    // Levels with switches or transforms have no bound but the ball's radius: they take the full ball.
+    const std::uint64_t firstStates = limits.plainBreadthFirst || model.HasExchanges()
+                                          ? limits.maxStates
+                                          : std::min(limits.maxStates, limits.firstBallStates);
     if (grow(firstStates)) return finish();
     if (limits.plainBreadthFirst) return finish();
 
     // Phase 2: iterative deepening from the start towards the ball of states around the solved grids.
-    DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits);
+    // The first attempt goes without the class tables, which take long to build.
+    const bool staged = firstStates < limits.maxStates;
+    DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits, !staged);
     bool settled = false;
-    if (firstStates < limits.maxStates) {
+    if (staged) {
         deepening.Run(result, limits.firstDeepeningNodes);
         settled = !result.nodeLimitReached;
         if (!settled) {
@@ -213,6 +217,7 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
             result.states += searched;
             if (met) return finish();
             deepening.UseBall(backward.completeRadius);
+            deepening.BuildTables();
         }
     }
     if (!settled) {
