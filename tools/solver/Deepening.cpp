@@ -31,44 +31,46 @@ DeepeningSearch::DeepeningSearch(const PuzzleModel& model, const StateTable& bal
     if (withTables) BuildTables();
 }
 
-void DeepeningSearch::BuildTables() {
+bool DeepeningSearch::BuildTables(std::size_t most) {
     const PuzzleModel& model = model_;
     const SearchLimits& limits = limits_;
-    const auto candidates = ClassDatabase::CandidateClassMaps(model, limits.classDatabaseStates);
-    auto build = [&](const std::vector<int>& classes, CountedSlides counted, std::uint64_t maxStates) {
-        if (limits.progress) limits.progress("building a class table");
-        auto database = std::make_unique<ClassDatabase>();
-        if (!database->Build(model, classes, limits.databaseThreads, maxStates, counted, deadline_))
-            return std::unique_ptr<ClassDatabase>();
-        return database;
-    };
-    if (limits.classDatabaseStates != 0) {
+    const std::size_t before = databases_.size();
+    if (!tablesPlanned_ && limits.classDatabaseStates != 0) {
         // A small table first, built in moments, so that a large one cut short by the budget still leaves
-        // a bound; then the most telling large ones, while the budget's share for tables lasts.
-        const auto tablesUntil = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(limits_.budgetSeconds * 0.75));
+        // a bound; then the most telling large ones.
+        const auto candidates = ClassDatabase::CandidateClassMaps(model, limits.classDatabaseStates);
         constexpr std::uint64_t kSmallTable = 4'000'000;
-        std::vector<const std::vector<int>*> order;
         for (const auto& classes : candidates) {
             if (ClassDatabase::CountStates(model, classes) <= kSmallTable) {
-                order.push_back(&classes);
+                tableOrder_.push_back(classes);
                 break;
             }
         }
         for (const auto& classes : candidates) {
-            if (ClassDatabase::CountStates(model, classes) > kSmallTable) order.push_back(&classes);
-        }
-        for (const std::vector<int>* classes : order) {
-            if (databases_.size() == 3 || std::chrono::steady_clock::now() > tablesUntil) break;
-            auto database = std::make_unique<ClassDatabase>();
-            if (limits.progress) limits.progress("building a class table");
-            if (database->Build(model, *classes, limits.databaseThreads, limits.classDatabaseStates,
-                                CountedSlides::All, std::min(deadline_, tablesUntil))) {
-                databases_.push_back(std::move(database));
-            }
+            if (ClassDatabase::CountStates(model, classes) > kSmallTable) tableOrder_.push_back(classes);
         }
     }
-    if (limits.axisDatabaseStates != 0) {
+    // While the budget's share for tables lasts.
+    const auto tablesUntil = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(limits_.budgetSeconds * 0.75));
+    while (nextTable_ < tableOrder_.size() && databases_.size() < std::min<std::size_t>(most, 3) &&
+           std::chrono::steady_clock::now() < tablesUntil) {
+        auto database = std::make_unique<ClassDatabase>();
+        if (limits.progress) limits.progress("building a class table");
+        if (database->Build(model, tableOrder_[nextTable_++], limits.databaseThreads,
+                            limits.classDatabaseStates, CountedSlides::All,
+                            std::min(deadline_, tablesUntil))) {
+            databases_.push_back(std::move(database));
+        }
+    }
+    if (!tablesPlanned_ && limits.axisDatabaseStates != 0) {
+        auto build = [&](const std::vector<int>& classes, CountedSlides counted, std::uint64_t maxStates) {
+            if (limits.progress) limits.progress("building a class table");
+            auto database = std::make_unique<ClassDatabase>();
+            if (!database->Build(model, classes, limits.databaseThreads, maxStates, counted, deadline_))
+                return std::unique_ptr<ClassDatabase>();
+            return database;
+        };
         for (const auto& classes : ClassDatabase::CandidateClassMaps(model, limits.axisDatabaseStates)) {
             if (horizontal_.size() == 2) break;
             if (auto database = build(classes, CountedSlides::Horizontal, limits.axisDatabaseStates))
@@ -77,6 +79,8 @@ void DeepeningSearch::BuildTables() {
                 vertical_.push_back(std::move(database));
         }
     }
+    tablesPlanned_ = true;
+    return databases_.size() > before;
 }
 
 int DeepeningSearch::Combine(int horizontal, int vertical, SlideAxis last) const {

@@ -57,8 +57,9 @@ public:
     DeepeningSearch(const PuzzleModel& model, const StateTable& ball, int ballRadius,
                     std::chrono::steady_clock::time_point start, const SearchLimits& limits,
                     bool withTables = true);
-    // The class tables, when the search was made without them.
-    void BuildTables();
+    // Builds class tables until there are `most` (at most three) or the candidates or the budget's share
+    // for tables run out; true when it added one.
+    bool BuildTables(std::size_t most = 3);
     // Fills moves, found, optimal, lowerBound and adds the states searched; stops (nodeLimitReached) after
     // about `nodeLimit` nodes. Rounds it finishes raise lowerBound, so a later Run goes on from there.
     void Run(SearchResult& result, std::uint64_t nodeLimit = UINT64_MAX);
@@ -117,6 +118,9 @@ private:
     WalkingBound walking_;
     std::vector<std::unique_ptr<ClassDatabase>> databases_; // counting every slide
     std::vector<std::unique_ptr<ClassDatabase>> horizontal_, vertical_;
+    std::vector<std::vector<int>> tableOrder_; // class maps in the order they are built
+    std::size_t nextTable_ = 0;
+    bool tablesPlanned_ = false;
     std::vector<Worker> workers_;
     std::atomic<bool> found_{false};
     std::atomic<bool> timedOut_{false};

@@ -44,6 +44,9 @@ std::vector<Codes> ChainToRoot(const PuzzleModel& model, const StateTable& table
 // One side of a layered breadth-first search.
 struct Side {
     StateTable table;
+    // Per state, the axis of the slide that first reached it: a slide along the same axis from there leads
+    // to a state one slide from its parent, found from the parent, so it is not tried.
+    std::vector<SlideAxis> reachedBy;
     std::uint32_t layerBegin = 0;
     std::uint32_t layerEnd = 0;
     int depth = 0;          // depth of the layer [layerBegin, layerEnd)
@@ -65,20 +68,24 @@ LayerResult ExpandLayer(const PuzzleModel& model, Side& side, const Side* other,
                         Clock::time_point start, double budgetSeconds) {
     for (std::uint32_t index = side.layerBegin; index < side.layerEnd; ++index) {
         const Codes codes = model.Unpack(side.table.Key(index));
-        model.ForEachMove(codes, [&](const Move&, const Codes& child) {
-            const PackedState packed = model.Pack(child);
-            const auto [childIndex, added] =
-                side.table.Insert(packed, index, static_cast<std::uint8_t>(std::min(side.depth + 1, 255)));
-            if (!added || other == nullptr) return;
-            const std::uint32_t match = other->table.Find(packed);
-            if (match == StateTable::kNone) return;
-            const int length = side.depth + 1 + other->table.Depth(match);
-            if (length < meeting.length) {
-                meeting.length = length;
-                meeting.forward = sideIsForward ? childIndex : match;
-                meeting.backward = sideIsForward ? match : childIndex;
-            }
-        });
+        model.ForEachMove(
+            codes,
+            [&](const Move& move, const Codes& child) {
+                const PackedState packed = model.Pack(child);
+                const auto [childIndex, added] = side.table.Insert(
+                    packed, index, static_cast<std::uint8_t>(std::min(side.depth + 1, 255)));
+                if (added) side.reachedBy.push_back(move.axis);
+                if (!added || other == nullptr) return;
+                const std::uint32_t match = other->table.Find(packed);
+                if (match == StateTable::kNone) return;
+                const int length = side.depth + 1 + other->table.Depth(match);
+                if (length < meeting.length) {
+                    meeting.length = length;
+                    meeting.forward = sideIsForward ? childIndex : match;
+                    meeting.backward = sideIsForward ? match : childIndex;
+                }
+            },
+            side.reachedBy[index]);
         if ((index & 0xFFF) == 0) {
             if (side.table.Size() + otherSize > maxStates) return LayerResult::OutOfStates;
             if (SecondsSince(start) > budgetSeconds) return LayerResult::OutOfTime;
@@ -123,11 +130,14 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
 
     Side forward;
     forward.table.Insert(model.Pack(model.Start()), StateTable::kNone, 0);
+    forward.reachedBy.push_back(SlideAxis::None);
     forward.layerEnd = 1;
     Side backward;
     if (!limits.plainBreadthFirst) {
-        for (const Codes& goal : model.GoalStates())
-            backward.table.Insert(model.Pack(goal), StateTable::kNone, 0);
+        for (const Codes& goal : model.GoalStates()) {
+            if (backward.table.Insert(model.Pack(goal), StateTable::kNone, 0).second)
+                backward.reachedBy.push_back(SlideAxis::None);
+        }
         backward.layerEnd = static_cast<std::uint32_t>(backward.table.Size());
     }
     result.method = limits.plainBreadthFirst ? "bfs" : "bibfs";
@@ -216,8 +226,13 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
             const bool met = grow(limits.maxStates);
             result.states += searched;
             if (met) return finish();
+            forward = Side{};
             deepening.UseBall(backward.completeRadius);
-            deepening.BuildTables();
+            // One table at a time, each followed by a short attempt: a single table often settles it.
+            for (std::size_t tables = 1; !settled && deepening.BuildTables(tables); ++tables) {
+                deepening.Run(result, limits.firstDeepeningNodes);
+                settled = !result.nodeLimitReached;
+            }
         }
     }
     if (!settled) {
