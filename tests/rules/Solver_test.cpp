@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <climits>
 #include <map>
 #include <random>
 #include <set>
@@ -228,9 +230,39 @@ TEST(ClassDatabaseTest, BuildGivesUpAtTheDeadline) {
     EXPECT_EQ(table.Distance(model.Start()), 0);
 }
 
+// Fewest steps from every state to the target when the slide that reached it ran along an axis, so that
+// the next slide runs along the other (index 0: horizontal was last, 1: vertical), by breadth-first search
+// backwards over (state, axis): slides are reversible and keep their axis. INT_MAX where the target cannot
+// be reached that way.
+std::map<Grid, std::array<int, 2>> AlternatingDistancesToTarget(const PuzzleModel& model) {
+    std::map<Grid, std::array<int, 2>> distance;
+    std::vector<std::pair<Codes, int>> layer{{model.Target(), 0}, {model.Target(), 1}};
+    distance[model.ToGrid(model.Target())] = {0, 0};
+    for (int depth = 0; !layer.empty(); ++depth) {
+        std::vector<std::pair<Codes, int>> next;
+        for (const auto& [codes, last] : layer) {
+            // A state that reaches (codes, last) in one step does so by a slide along `last`, the
+            // reverse of a slide along `last` from codes; that state's own last slide ran along the other.
+            const SlideAxis along = last == 0 ? SlideAxis::Horizontal : SlideAxis::Vertical;
+            model.ForEachMove(codes, [&](const Move& move, const Codes& child) {
+                if (move.axis != along) return;
+                const int childLast = 1 - last;
+                auto [it, added] =
+                    distance.try_emplace(model.ToGrid(child), std::array<int, 2>{INT_MAX, INT_MAX});
+                if (it->second[childLast] != INT_MAX) return;
+                it->second[childLast] = depth + 1;
+                next.emplace_back(child, childLast);
+            });
+        }
+        layer = std::move(next);
+    }
+    return distance;
+}
+
 TEST(DeepeningTest, EstimateNeverExceedsTheFewestSteps) {
-    // The deepening's combined bound (class tables, and horizontal plus vertical bounds) against exact
-    // distances of the whole level, on every state of a 3 x 3 and a 4 x 3 obstacle level.
+    // The deepening's combined bound (class tables, and horizontal and vertical bounds joined under the
+    // alternation of axes) against exact distances of the whole level, on every state of a 3 x 3 and a
+    // 4 x 3 obstacle level, with each axis as the last slide's and with none.
     for (int id : {7, 31}) {
         SCOPED_TRACE("level " + std::to_string(id));
         const PuzzleModel model(Level(id));
@@ -240,13 +272,23 @@ TEST(DeepeningTest, EstimateNeverExceedsTheFewestSteps) {
         StateTable noBall;
         const DeepeningSearch deepening(model, noBall, 0, std::chrono::steady_clock::now(), limits);
         const auto exact = DistancesToTarget(model, CountedSlides::All);
+        const auto alternating = AlternatingDistancesToTarget(model);
         int tight = 0;
+        int tightAfterAxis = 0;
         for (const auto& [grid, distance] : exact) {
-            const int estimate = deepening.Estimate(model.FromGrid(grid));
+            const Codes codes = model.FromGrid(grid);
+            const int estimate = deepening.Estimate(codes, SlideAxis::None);
             ASSERT_LE(estimate, distance);
             tight += estimate == distance ? 1 : 0;
+            const auto& [afterHorizontal, afterVertical] = alternating.at(grid);
+            // A shortest solution alternates, so it starts along one of the axes.
+            ASSERT_EQ(std::min(afterHorizontal, afterVertical), distance);
+            ASSERT_LE(deepening.Estimate(codes, SlideAxis::Horizontal), afterHorizontal);
+            ASSERT_LE(deepening.Estimate(codes, SlideAxis::Vertical), afterVertical);
+            tightAfterAxis += deepening.Estimate(codes, SlideAxis::Horizontal) == afterHorizontal ? 1 : 0;
         }
         EXPECT_GT(tight, 0);
+        EXPECT_GT(tightAfterAxis, 0);
     }
 }
 

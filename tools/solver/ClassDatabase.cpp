@@ -109,7 +109,7 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                           std::uint64_t maxStates, CountedSlides counted, Deadline deadline) {
     table_.clear();
     const std::uint64_t count = CountStates(model, classOfCode);
-    if (count == 0 || count > maxStates || count > UINT32_MAX) return false;
+    if (count == 0 || count > maxStates || count >= (1u << 30)) return false;
     rows_ = model.Rows();
     columns_ = model.Columns();
     freeCells_.clear();
@@ -174,6 +174,7 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
         std::uint8_t length = 0;
         std::uint8_t lowest = 0; // the first position of the sequence the slide changes
         bool costs = true;
+        bool horizontal = false;
     };
     const int free = static_cast<int>(freeCells_.size());
     std::vector<std::vector<Slide>> slidesFrom(free);
@@ -185,6 +186,7 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
             const bool horizontal = rowStep == 0;
             slide.costs =
                 counted == CountedSlides::All || (counted == CountedSlides::Horizontal) == horizontal;
+            slide.horizontal = horizontal;
             for (Cell cell{blank.row + rowStep, blank.col + colStep};
                  cell.row >= 0 && cell.col >= 0 && cell.row < rows_ && cell.col < columns_;
                  cell = {cell.row + rowStep, cell.col + colStep}) {
@@ -209,6 +211,14 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
         }
         return false;
     };
+    // Where every slide costs, a layer entry also says along which axis it was first reached (top bits):
+    // a slide along that same axis leads back to the layer before or to a state one slide from there, so
+    // it is left out. Whichever parent listed the state, the states that skipped slide leads to are found
+    // from that parent.
+    constexpr std::uint32_t kRankMask = (1u << 30) - 1;
+    constexpr std::uint32_t kByHorizontal = 1u << 30;
+    constexpr std::uint32_t kByVertical = 2u << 30;
+    const bool alternate = counted == CountedSlides::All;
     std::vector<std::uint32_t> layer{static_cast<std::uint32_t>(Rank(goal))};
     const unsigned workers = std::max(1u, threads);
     for (int depth = 0; depth < 254 && !layer.empty(); ++depth) {
@@ -221,7 +231,7 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
             // The rank is a sum over positions; a child shares the parent's sum up to its first change.
             std::array<std::uint64_t, kMaxCells + 1> prefixRank{};
             std::array<int, kMaxCells + 1> prefixIndex{};
-            auto expandOne = [&](const Sequence& sequence) {
+            auto expandOne = [&](const Sequence& sequence, std::uint32_t reachedBy) {
                 int blank = 0;
                 prefixIndex[0] = fullIndex_;
                 for (int i = 0; i < free; ++i) {
@@ -238,6 +248,7 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                 int childCount = 0;
                 Sequence moved = sequence;
                 for (const Slide& slide : slidesFrom[blank]) {
+                    if (reachedBy == (slide.horizontal ? kByHorizontal : kByVertical)) continue;
                     for (int k = 0; k < slide.length; ++k) moved[slide.path[k]] = sequence[slide.path[k + 1]];
                     moved[slide.path[slide.length]] = static_cast<std::uint8_t>(blankClass_);
                     std::uint64_t rank = prefixRank[slide.lowest];
@@ -255,7 +266,9 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                     const bool costs = child.slide->costs;
                     if (!lower(child.rank, static_cast<std::uint8_t>(depth + (costs ? 1 : 0)))) continue;
                     if (costs) {
-                        next.push_back(static_cast<std::uint32_t>(child.rank));
+                        const std::uint32_t by =
+                            !alternate ? 0 : (child.slide->horizontal ? kByHorizontal : kByVertical);
+                        next.push_back(static_cast<std::uint32_t>(child.rank) | by);
                     } else {
                         Sequence reached = sequence;
                         const Slide& slide = *child.slide;
@@ -275,16 +288,16 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                 }
                 const std::size_t end = std::min(layer.size(), begin + kBlock);
                 for (std::size_t k = begin; k < end; ++k) {
+                    const std::uint32_t rank = layer[k] & kRankMask;
                     // Lowered by a free slide after it was listed: expanded at its lower depth already.
-                    if (std::atomic_ref<std::uint8_t>(table_[layer[k]]).load(std::memory_order_relaxed) !=
-                        depth)
+                    if (std::atomic_ref<std::uint8_t>(table_[rank]).load(std::memory_order_relaxed) != depth)
                         continue;
-                    Unrank(layer[k], sequence);
-                    expandOne(sequence);
+                    Unrank(rank, sequence);
+                    expandOne(sequence, layer[k] & ~kRankMask);
                     while (!sameDepth.empty()) {
                         const Sequence reached = sameDepth.back();
                         sameDepth.pop_back();
-                        expandOne(reached);
+                        expandOne(reached, 0);
                     }
                 }
             }

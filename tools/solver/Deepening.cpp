@@ -22,45 +22,55 @@ struct PackedStateHash {
 } // namespace
 
 DeepeningSearch::DeepeningSearch(const PuzzleModel& model, const StateTable& ball, int ballRadius,
-                                 std::chrono::steady_clock::time_point start, const SearchLimits& limits)
+                                 std::chrono::steady_clock::time_point start, const SearchLimits& limits,
+                                 bool withTables)
     : model_(model), ball_(ball), ballRadius_(ballRadius), start_(start), limits_(limits), walking_(model) {
+    ballFilter_.Build(ball);
     deadline_ = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                              std::chrono::duration<double>(limits_.budgetSeconds));
-    const auto candidates = ClassDatabase::CandidateClassMaps(model, limits.classDatabaseStates);
-    auto build = [&](const std::vector<int>& classes, CountedSlides counted, std::uint64_t maxStates) {
-        if (limits.progress) limits.progress("building a class table");
-        auto database = std::make_unique<ClassDatabase>();
-        if (!database->Build(model, classes, limits.databaseThreads, maxStates, counted, deadline_))
-            return std::unique_ptr<ClassDatabase>();
-        return database;
-    };
-    if (limits.classDatabaseStates != 0) {
+    if (withTables) BuildTables();
+}
+
+bool DeepeningSearch::BuildTables(std::size_t most) {
+    const PuzzleModel& model = model_;
+    const SearchLimits& limits = limits_;
+    const std::size_t before = databases_.size();
+    if (!tablesPlanned_ && limits.classDatabaseStates != 0) {
         // A small table first, built in moments, so that a large one cut short by the budget still leaves
-        // a bound; then the most telling large ones, while the budget's share for tables lasts.
-        const auto tablesUntil = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(limits_.budgetSeconds * 0.75));
+        // a bound; then the most telling large ones.
+        const auto candidates = ClassDatabase::CandidateClassMaps(model, limits.classDatabaseStates);
         constexpr std::uint64_t kSmallTable = 4'000'000;
-        std::vector<const std::vector<int>*> order;
         for (const auto& classes : candidates) {
             if (ClassDatabase::CountStates(model, classes) <= kSmallTable) {
-                order.push_back(&classes);
+                tableOrder_.push_back(classes);
                 break;
             }
         }
         for (const auto& classes : candidates) {
-            if (ClassDatabase::CountStates(model, classes) > kSmallTable) order.push_back(&classes);
-        }
-        for (const std::vector<int>* classes : order) {
-            if (databases_.size() == 3 || std::chrono::steady_clock::now() > tablesUntil) break;
-            auto database = std::make_unique<ClassDatabase>();
-            if (limits.progress) limits.progress("building a class table");
-            if (database->Build(model, *classes, limits.databaseThreads, limits.classDatabaseStates,
-                                CountedSlides::All, std::min(deadline_, tablesUntil))) {
-                databases_.push_back(std::move(database));
-            }
+            if (ClassDatabase::CountStates(model, classes) > kSmallTable) tableOrder_.push_back(classes);
         }
     }
-    if (limits.axisDatabaseStates != 0) {
+    // While the budget's share for tables lasts.
+    const auto tablesUntil = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(limits_.budgetSeconds * 0.75));
+    while (nextTable_ < tableOrder_.size() && databases_.size() < std::min<std::size_t>(most, 3) &&
+           std::chrono::steady_clock::now() < tablesUntil) {
+        auto database = std::make_unique<ClassDatabase>();
+        if (limits.progress) limits.progress("building a class table");
+        if (database->Build(model, tableOrder_[nextTable_++], limits.databaseThreads,
+                            limits.classDatabaseStates, CountedSlides::All,
+                            std::min(deadline_, tablesUntil))) {
+            databases_.push_back(std::move(database));
+        }
+    }
+    if (!tablesPlanned_ && limits.axisDatabaseStates != 0) {
+        auto build = [&](const std::vector<int>& classes, CountedSlides counted, std::uint64_t maxStates) {
+            if (limits.progress) limits.progress("building a class table");
+            auto database = std::make_unique<ClassDatabase>();
+            if (!database->Build(model, classes, limits.databaseThreads, maxStates, counted, deadline_))
+                return std::unique_ptr<ClassDatabase>();
+            return database;
+        };
         for (const auto& classes : ClassDatabase::CandidateClassMaps(model, limits.axisDatabaseStates)) {
             if (horizontal_.size() == 2) break;
             if (auto database = build(classes, CountedSlides::Horizontal, limits.axisDatabaseStates))
@@ -69,14 +79,32 @@ DeepeningSearch::DeepeningSearch(const PuzzleModel& model, const StateTable& bal
                 vertical_.push_back(std::move(database));
         }
     }
+    tablesPlanned_ = true;
+    return databases_.size() > before;
 }
 
-int DeepeningSearch::Estimate(const Codes& codes) const {
+int DeepeningSearch::Combine(int horizontal, int vertical, SlideAxis last) const {
+    // Every slide is either horizontal or vertical, so the two bounds add up. Without switches and
+    // transforms a shortest solution alternates the two: after a horizontal slide the next is vertical,
+    // so h horizontal slides still to come take at least 2h steps, v vertical ones at least 2v - 1.
+    if (model_.HasExchanges()) return horizontal + vertical;
+    switch (last) {
+    case SlideAxis::Horizontal:
+        return std::max(2 * horizontal, 2 * vertical - 1);
+    case SlideAxis::Vertical:
+        return std::max(2 * vertical, 2 * horizontal - 1);
+    case SlideAxis::None:
+        break;
+    }
+    return std::max(horizontal + vertical, 2 * std::max(horizontal, vertical) - 1);
+}
+
+int DeepeningSearch::Estimate(const Codes& codes, SlideAxis last) const {
     int horizontal = walking_.Horizontal(codes);
     for (const auto& database : horizontal_) horizontal = std::max(horizontal, database->Distance(codes));
     int vertical = walking_.Vertical(codes);
     for (const auto& database : vertical_) vertical = std::max(vertical, database->Distance(codes));
-    int estimate = horizontal + vertical;
+    int estimate = Combine(horizontal, vertical, last);
     for (const auto& database : databases_) estimate = std::max(estimate, database->Distance(codes));
     return estimate;
 }
@@ -84,10 +112,11 @@ int DeepeningSearch::Estimate(const Codes& codes) const {
 int DeepeningSearch::Bound(const Codes& codes, std::uint32_t& ballIndex) const {
     ballIndex = ball_.Find(model_.Pack(codes));
     if (ballIndex != StateTable::kNone) return ball_.Depth(ballIndex);
-    return std::max(ballRadius_ + 1, Estimate(codes));
+    return std::max(ballRadius_ + 1, Estimate(codes, SlideAxis::None));
 }
 
-int DeepeningSearch::ChildEstimate(const Codes& child, int depth, int bound, std::uint32_t& ballIndex) const {
+int DeepeningSearch::ChildEstimate(const Codes& child, const PackedState& key, std::uint64_t hash,
+                                   SlideAxis axis, int depth, int bound, std::uint32_t& ballIndex) const {
     ballIndex = StateTable::kNone;
     // Cheapest and strongest bounds first; a bound that already prunes settles it, since the exact
     // distance is at least as large. Far from the ball's reach its distances cannot prune at all.
@@ -101,7 +130,8 @@ int DeepeningSearch::ChildEstimate(const Codes& child, int depth, int bound, std
     }
     if (exceeds(estimate)) return estimate;
     if (ballMatters) {
-        ballIndex = ball_.Find(model_.Pack(child));
+        // Most states lie outside the ball: the filter says so from one cache line.
+        ballIndex = ballFilter_.MayHold(hash) ? ball_.Find(key) : StateTable::kNone;
         if (ballIndex != StateTable::kNone) {
             const int distance = ball_.Depth(ballIndex);
             if (exceeds(distance)) {
@@ -117,57 +147,78 @@ int DeepeningSearch::ChildEstimate(const Codes& child, int depth, int bound, std
     for (const auto& database : horizontal_) horizontal = std::max(horizontal, database->Distance(child));
     int vertical = walking_.Vertical(child);
     for (const auto& database : vertical_) {
-        if (exceeds(horizontal + vertical)) break;
+        if (exceeds(Combine(horizontal, vertical, axis))) break;
         vertical = std::max(vertical, database->Distance(child));
     }
-    return std::max(estimate, horizontal + vertical);
+    return std::max(estimate, Combine(horizontal, vertical, axis));
 }
 
 bool DeepeningSearch::OutOfTime(Worker& worker) {
-    if ((worker.nodes & 0xFFFF) == 0 && std::chrono::steady_clock::now() > deadline_) timedOut_ = true;
+    if ((worker.nodes & 0xFFFF) == 0 &&
+        (std::chrono::steady_clock::now() > deadline_ || worker.nodes > nodesPerWorker_)) {
+        timedOut_ = true;
+    }
     return timedOut_.load(std::memory_order_relaxed);
 }
 
-bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int bound) {
+bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, SlideAxis axis, int depth, int bound) {
     ++worker.nodes;
     if (OutOfTime(worker) || found_.load(std::memory_order_relaxed)) return false;
     struct Candidate {
         Codes codes;
         int estimate;
         PackedState key;
+        std::uint64_t hash;
+        SlideAxis axis;
     };
-    // Children within the bound, the most promising first, so the last round ends early.
+    // The children first, with the table slots they need asked for at once, so that the memory reads
+    // overlap; then their estimates; then the ones within the bound, the most promising first, so that
+    // the last round ends early.
     std::array<Candidate, 24> near; // left uninitialised: only the first `count` are used
     std::vector<Candidate> more;    // only where exchanges give a state many children
     std::size_t count = 0;
-    bool reached = false;
     const std::size_t pathSize = worker.path.size();
     const Codes* grandparent = pathSize >= 2 ? &worker.path[pathSize - 2] : nullptr;
-    model_.ForEachMove(codes, [&](const Move&, const Codes& child) {
-        if (reached) return;
-        if (grandparent != nullptr && child == *grandparent) return;
+    const bool ballMatters = depth + 1 + ballRadius_ + 1 > bound;
+    model_.ForEachMove(
+        codes,
+        [&](const Move& move, const Codes& child) {
+            if (grandparent != nullptr && child == *grandparent) return;
+            const PackedState key = model_.Pack(child);
+            const std::uint64_t hash = HashState(key);
+            if (ballMatters) ballFilter_.Prefetch(hash);
+            __builtin_prefetch(&worker.visited[hash & (kVisitedSlots - 1)]);
+            if (count < near.size()) {
+                near[count++] = {child, 0, key, hash, move.axis};
+            } else {
+                more.push_back({child, 0, key, hash, move.axis});
+            }
+        },
+        axis);
+    std::size_t kept = 0;
+    bool reached = false;
+    for (std::size_t i = 0; i < count + more.size() && !reached; ++i) {
+        Candidate& candidate = i < count ? near[i] : more[i - count];
         std::uint32_t ballIndex = StateTable::kNone;
-        const int estimate = ChildEstimate(child, depth, bound, ballIndex);
+        const int estimate = ChildEstimate(candidate.codes, candidate.key, candidate.hash, candidate.axis,
+                                           depth, bound, ballIndex);
         if (estimate < 0) {
-            worker.path.push_back(child);
+            worker.path.push_back(candidate.codes);
             worker.meeting = ballIndex;
             reached = true;
-            return;
+            break;
         }
         const int total = depth + 1 + estimate;
         if (total > bound) {
             worker.nextBound = std::min(worker.nextBound, total);
-            return;
+            candidate.estimate = INT_MAX; // pruned
+            continue;
         }
-        // The table of states seen is large: ask for the child's slot now, look at it after sorting.
-        const PackedState key = model_.Pack(child);
-        __builtin_prefetch(&worker.visited[HashState(key) & (kVisitedSlots - 1)]);
-        if (count < near.size()) {
-            near[count++] = {child, estimate, key};
-        } else {
-            more.push_back({child, estimate, key});
-        }
-    });
+        candidate.estimate = estimate;
+        if (i < count) near[kept++] = candidate; // the ones within the bound at the front, in order
+    }
+    std::erase_if(more, [](const Candidate& c) { return c.estimate == INT_MAX; });
+    count = kept;
     if (reached) {
         found_ = true;
         return true;
@@ -181,11 +232,16 @@ bool DeepeningSearch::Descend(Worker& worker, const Codes& codes, int depth, int
         const Codes& child = candidate.codes;
         const PackedState& key = candidate.key;
         // Skip states already searched this round from no deeper a point.
-        Visited& slot = worker.visited[HashState(key) & (kVisitedSlots - 1)];
-        if (slot.iteration == worker.iteration && slot.key == key && slot.depth <= depth + 1) continue;
-        slot = {key, static_cast<std::uint8_t>(depth + 1), worker.iteration};
+        // A state reached after a slide along an axis may go on along the other only; one reached
+        // otherwise (the start, an exchange) may go on along both, so its subtree covers either.
+        Visited& slot = worker.visited[candidate.hash & (kVisitedSlots - 1)];
+        if (slot.iteration == worker.iteration && slot.key == key && slot.depth <= depth + 1 &&
+            (slot.axis == candidate.axis || slot.axis == SlideAxis::None)) {
+            continue;
+        }
+        slot = {key, static_cast<std::uint8_t>(depth + 1), candidate.axis, worker.iteration};
         worker.path.push_back(child);
-        if (Descend(worker, child, depth + 1, bound)) return true;
+        if (Descend(worker, child, candidate.axis, depth + 1, bound)) return true;
         worker.path.pop_back();
         if (found_.load(std::memory_order_relaxed) || timedOut_.load(std::memory_order_relaxed)) return false;
     }
@@ -201,8 +257,9 @@ std::optional<std::vector<Move>> DeepeningSearch::Beam(std::size_t width, std::s
         Codes codes;
         std::uint32_t parent;
         int estimate;
+        SlideAxis axis;
     };
-    std::vector<std::vector<Entry>> layers{{{model_.Start(), StateTable::kNone, 0}}};
+    std::vector<std::vector<Entry>> layers{{{model_.Start(), StateTable::kNone, 0, SlideAxis::None}}};
     std::unordered_set<PackedState, PackedStateHash> previous, current{model_.Pack(model_.Start())};
     std::size_t best = shorterThan;
     std::uint32_t bestParent = StateTable::kNone;
@@ -213,22 +270,25 @@ std::optional<std::vector<Move>> DeepeningSearch::Beam(std::size_t width, std::s
         std::unordered_set<PackedState, PackedStateHash> reached;
         const std::vector<Entry>& layer = layers.back();
         for (std::uint32_t index = 0; index < layer.size(); ++index) {
-            model_.ForEachMove(layer[index].codes, [&](const Move&, const Codes& child) {
-                const PackedState key = model_.Pack(child);
-                if (previous.count(key) || current.count(key) || !reached.insert(key).second) return;
-                const std::uint32_t meeting = ball_.Find(key);
-                if (meeting != StateTable::kNone) {
-                    const std::size_t length = depth + 1 + ball_.Depth(meeting);
-                    if (length < best) {
-                        best = length;
-                        bestParent = index;
-                        bestLayer = depth;
-                        bestMeeting = meeting;
+            model_.ForEachMove(
+                layer[index].codes,
+                [&](const Move& move, const Codes& child) {
+                    const PackedState key = model_.Pack(child);
+                    if (previous.count(key) || current.count(key) || !reached.insert(key).second) return;
+                    const std::uint32_t meeting = ball_.Find(key);
+                    if (meeting != StateTable::kNone) {
+                        const std::size_t length = depth + 1 + ball_.Depth(meeting);
+                        if (length < best) {
+                            best = length;
+                            bestParent = index;
+                            bestLayer = depth;
+                            bestMeeting = meeting;
+                        }
+                        return;
                     }
-                    return;
-                }
-                next.push_back({child, index, Estimate(child)});
-            });
+                    next.push_back({child, index, Estimate(child, move.axis), move.axis});
+                },
+                layer[index].axis);
         }
         if (next.size() > width) {
             std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
@@ -259,7 +319,12 @@ std::optional<std::vector<Move>> DeepeningSearch::Beam(std::size_t width, std::s
     return moves;
 }
 
-void DeepeningSearch::Run(SearchResult& result) {
+void DeepeningSearch::UseBall(int ballRadius) {
+    ballRadius_ = ballRadius;
+    ballFilter_.Build(ball_);
+}
+
+void DeepeningSearch::Run(SearchResult& result, std::uint64_t nodeLimit) {
     result.method = "bibfs+ida*";
     if (walking_.Ready()) result.method += "(wd)";
     if (!databases_.empty()) result.method += "(pdb" + std::to_string(databases_.size()) + ")";
@@ -268,7 +333,11 @@ void DeepeningSearch::Run(SearchResult& result) {
     }
     const auto began = std::chrono::steady_clock::now();
     const unsigned threads = std::max(1u, limits_.searchThreads);
-    workers_.resize(threads);
+    nodesPerWorker_ = nodeLimit / threads;
+    timedOut_ = false;
+    found_ = false;
+    frontierNodes_ = 0;
+    workers_.assign(threads, Worker{});
     for (Worker& worker : workers_) worker.visited.assign(kVisitedSlots, Visited{});
     std::vector<Move> moves;
     switch (Search(moves, result.lowerBound)) {
@@ -281,13 +350,15 @@ void DeepeningSearch::Run(SearchResult& result) {
         result.optimal = true;
         break;
     case Outcome::TimedOut:
+        result.nodeLimitReached = std::chrono::steady_clock::now() < deadline_;
         break;
     }
     std::uint64_t nodes = frontierNodes_;
     for (const Worker& worker : workers_) nodes += worker.nodes;
     result.states += nodes;
-    result.deepeningNodes = nodes;
-    result.deepeningSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    result.deepeningNodes += nodes;
+    result.deepeningSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     workers_.clear();
 }
 
@@ -304,37 +375,43 @@ DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& 
         }
         int nextBound = INT_MAX;
         // The frontier: every path within the bound down to a depth with enough subtrees for the threads.
-        std::vector<FrontierNode> frontier{{{model_.Start()}}};
+        std::vector<FrontierNode> frontier{{{model_.Start()}, SlideAxis::None}};
         int frontierDepth = 0;
         bool reached = false;
         while (!reached && frontierDepth < kMaxFrontierDepth && frontierDepth < bound &&
                frontier.size() < kFrontierPerThread * threads && !frontier.empty()) {
             std::vector<FrontierNode> next;
-            std::unordered_set<PackedState, PackedStateHash> seen;
+            // States seen in this layer, told apart by the axis of the slide that reached them.
+            std::unordered_set<PackedState, PackedStateHash> seen[3];
             for (const FrontierNode& node : frontier) {
                 ++frontierNodes_;
                 const Codes& codes = node.path.back();
                 const Codes* grandparent = node.path.size() >= 2 ? &node.path[node.path.size() - 2] : nullptr;
-                model_.ForEachMove(codes, [&](const Move&, const Codes& child) {
-                    if (reached || (grandparent != nullptr && child == *grandparent)) return;
-                    std::uint32_t childBall = StateTable::kNone;
-                    const int estimate = ChildEstimate(child, frontierDepth, bound, childBall);
-                    if (estimate < 0) {
-                        solution_ = node.path;
-                        solution_.push_back(child);
-                        meeting_ = childBall;
-                        reached = true;
-                        return;
-                    }
-                    if (frontierDepth + 1 + estimate > bound) {
-                        nextBound = std::min(nextBound, frontierDepth + 1 + estimate);
-                        return;
-                    }
-                    if (!seen.insert(model_.Pack(child)).second) return;
-                    FrontierNode grown{node.path};
-                    grown.path.push_back(child);
-                    next.push_back(std::move(grown));
-                });
+                model_.ForEachMove(
+                    codes,
+                    [&](const Move& move, const Codes& child) {
+                        if (reached || (grandparent != nullptr && child == *grandparent)) return;
+                        std::uint32_t childBall = StateTable::kNone;
+                        const PackedState key = model_.Pack(child);
+                        const int estimate = ChildEstimate(child, key, HashState(key), move.axis,
+                                                           frontierDepth, bound, childBall);
+                        if (estimate < 0) {
+                            solution_ = node.path;
+                            solution_.push_back(child);
+                            meeting_ = childBall;
+                            reached = true;
+                            return;
+                        }
+                        if (frontierDepth + 1 + estimate > bound) {
+                            nextBound = std::min(nextBound, frontierDepth + 1 + estimate);
+                            return;
+                        }
+                        if (!seen[static_cast<int>(move.axis)].insert(key).second) return;
+                        FrontierNode grown{node.path, move.axis};
+                        grown.path.push_back(child);
+                        next.push_back(std::move(grown));
+                    },
+                    node.axis);
                 if (reached) break;
             }
             frontier = std::move(next);
@@ -348,7 +425,7 @@ DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& 
                 worker.nextBound = INT_MAX;
                 for (std::size_t k = nextNode++; k < frontier.size(); k = nextNode++) {
                     worker.path = frontier[k].path;
-                    if (Descend(worker, worker.path.back(), frontierDepth, bound)) return;
+                    if (Descend(worker, worker.path.back(), frontier[k].axis, frontierDepth, bound)) return;
                     if (found_ || timedOut_) return;
                 }
             };

@@ -27,12 +27,18 @@ inline std::uint64_t HashState(const PackedState& state) {
     return h ^ (h >> 29);
 }
 
+// The line a slide runs along. Two slides along the same line in a row never help: the blank moves within
+// one row (or column) and the buttons keep their order there, so the pair does what one slide (or none)
+// does. A shortest solution therefore alternates horizontal and vertical slides.
+enum class SlideAxis : std::uint8_t { None, Horizontal, Vertical };
+
 struct Move {
     enum class Kind : std::uint8_t { Slide, Switch, Transform };
     Kind kind = Kind::Slide;
     std::uint8_t cell = 0;  // the clicked button, switch or transform button
     std::uint8_t first = 0; // transform: the chosen cells
     std::uint8_t second = 0;
+    SlideAxis axis = SlideAxis::None; // slides only
 };
 
 class PuzzleModel {
@@ -60,8 +66,9 @@ public:
     std::vector<Codes> GoalStates() const;
 
     // Calls visit(move, child) for every move the board accepts in `codes`, one step each. Exchanges of two
-    // equal values are left out: they change nothing.
-    template <typename Visit> void ForEachMove(const Codes& codes, Visit&& visit) const;
+    // equal values are left out: they change nothing. Slides along `skip` are left out too.
+    template <typename Visit>
+    void ForEachMove(const Codes& codes, Visit&& visit, SlideAxis skip = SlideAxis::None) const;
 
     Cell CellAt(int index) const { return {index / columns_, index % columns_}; }
     int IndexOf(Cell cell) const { return cell.row * columns_ + cell.col; }
@@ -106,7 +113,8 @@ private:
         rowTransform_;
 };
 
-template <typename Visit> void PuzzleModel::ForEachMove(const Codes& codes, Visit&& visit) const {
+template <typename Visit>
+void PuzzleModel::ForEachMove(const Codes& codes, Visit&& visit, SlideAxis skip) const {
     const int count = CellCount();
     int blank = -1;
     for (int i = 0; i < count; ++i) {
@@ -117,18 +125,22 @@ template <typename Visit> void PuzzleModel::ForEachMove(const Codes& codes, Visi
     }
     if (blank >= 0) {
         const Cell blankCell = CellAt(blank);
-        auto trySlide = [&](Cell clicked) {
+        auto trySlide = [&](Cell clicked, SlideAxis axis) {
             Codes child = codes;
             CodeCells cells{child, *this};
             if (CheckSlide(cells, blankCell, clicked) != SlideResult::Moved) return;
             ApplySlide(cells, blankCell, clicked);
-            visit(Move{Move::Kind::Slide, static_cast<std::uint8_t>(IndexOf(clicked)), 0, 0}, child);
+            visit(Move{Move::Kind::Slide, static_cast<std::uint8_t>(IndexOf(clicked)), 0, 0, axis}, child);
         };
-        for (int col = 0; col < columns_; ++col) {
-            if (col != blankCell.col) trySlide({blankCell.row, col});
+        if (skip != SlideAxis::Horizontal) {
+            for (int col = 0; col < columns_; ++col) {
+                if (col != blankCell.col) trySlide({blankCell.row, col}, SlideAxis::Horizontal);
+            }
         }
-        for (int row = 0; row < rows_; ++row) {
-            if (row != blankCell.row) trySlide({row, blankCell.col});
+        if (skip != SlideAxis::Vertical) {
+            for (int row = 0; row < rows_; ++row) {
+                if (row != blankCell.row) trySlide({row, blankCell.col}, SlideAxis::Vertical);
+            }
         }
     }
     if (!hasExchanges_) return;

@@ -44,6 +44,9 @@ std::vector<Codes> ChainToRoot(const PuzzleModel& model, const StateTable& table
 // One side of a layered breadth-first search.
 struct Side {
     StateTable table;
+    // Per state, the axis of the slide that first reached it: a slide along the same axis from there leads
+    // to a state one slide from its parent, found from the parent, so it is not tried.
+    std::vector<SlideAxis> reachedBy;
     std::uint32_t layerBegin = 0;
     std::uint32_t layerEnd = 0;
     int depth = 0;          // depth of the layer [layerBegin, layerEnd)
@@ -65,20 +68,24 @@ LayerResult ExpandLayer(const PuzzleModel& model, Side& side, const Side* other,
                         Clock::time_point start, double budgetSeconds) {
     for (std::uint32_t index = side.layerBegin; index < side.layerEnd; ++index) {
         const Codes codes = model.Unpack(side.table.Key(index));
-        model.ForEachMove(codes, [&](const Move&, const Codes& child) {
-            const PackedState packed = model.Pack(child);
-            const auto [childIndex, added] =
-                side.table.Insert(packed, index, static_cast<std::uint8_t>(std::min(side.depth + 1, 255)));
-            if (!added || other == nullptr) return;
-            const std::uint32_t match = other->table.Find(packed);
-            if (match == StateTable::kNone) return;
-            const int length = side.depth + 1 + other->table.Depth(match);
-            if (length < meeting.length) {
-                meeting.length = length;
-                meeting.forward = sideIsForward ? childIndex : match;
-                meeting.backward = sideIsForward ? match : childIndex;
-            }
-        });
+        model.ForEachMove(
+            codes,
+            [&](const Move& move, const Codes& child) {
+                const PackedState packed = model.Pack(child);
+                const auto [childIndex, added] = side.table.Insert(
+                    packed, index, static_cast<std::uint8_t>(std::min(side.depth + 1, 255)));
+                if (added) side.reachedBy.push_back(move.axis);
+                if (!added || other == nullptr) return;
+                const std::uint32_t match = other->table.Find(packed);
+                if (match == StateTable::kNone) return;
+                const int length = side.depth + 1 + other->table.Depth(match);
+                if (length < meeting.length) {
+                    meeting.length = length;
+                    meeting.forward = sideIsForward ? childIndex : match;
+                    meeting.backward = sideIsForward ? match : childIndex;
+                }
+            },
+            side.reachedBy[index]);
         if ((index & 0xFFF) == 0) {
             if (side.table.Size() + otherSize > maxStates) return LayerResult::OutOfStates;
             if (SecondsSince(start) > budgetSeconds) return LayerResult::OutOfTime;
@@ -123,11 +130,14 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
 
     Side forward;
     forward.table.Insert(model.Pack(model.Start()), StateTable::kNone, 0);
+    forward.reachedBy.push_back(SlideAxis::None);
     forward.layerEnd = 1;
     Side backward;
     if (!limits.plainBreadthFirst) {
-        for (const Codes& goal : model.GoalStates())
-            backward.table.Insert(model.Pack(goal), StateTable::kNone, 0);
+        for (const Codes& goal : model.GoalStates()) {
+            if (backward.table.Insert(model.Pack(goal), StateTable::kNone, 0).second)
+                backward.reachedBy.push_back(SlideAxis::None);
+        }
         backward.layerEnd = static_cast<std::uint32_t>(backward.table.Size());
     }
     result.method = limits.plainBreadthFirst ? "bfs" : "bibfs";
@@ -138,59 +148,97 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     const double breadthFirstSeconds =
         limits.budgetSeconds * (limits.plainBreadthFirst || model.HasExchanges() ? 1.0 : 0.25);
     Meeting meeting;
-    LayerResult stop = LayerResult::Done;
-    while (true) {
-        const bool forwardTurn = limits.plainBreadthFirst || backward.LayerSize() == 0 ||
-                                 (forward.LayerSize() != 0 && forward.LayerSize() <= backward.LayerSize());
-        Side& side = forwardTurn ? forward : backward;
-        if (side.LayerSize() == 0) {
-            // One side has run out of states without meeting the other: no solution exists.
-            result.optimal = true;
-            result.states = forward.table.Size() + backward.table.Size();
-            return finish();
-        }
-        if (limits.plainBreadthFirst) {
-            for (std::uint32_t i = side.layerBegin; i < side.layerEnd && meeting.length == INT32_MAX; ++i) {
-                if (model.IsSolved(model.Unpack(side.table.Key(i)))) {
-                    meeting.length = side.depth;
-                    meeting.forward = i;
+    // Grows the two sides until they meet (true: the result is final) or hold `maxStates` states or the
+    // time runs out (false).
+    auto grow = [&](std::uint64_t maxStates) {
+        while (true) {
+            const bool forwardTurn =
+                limits.plainBreadthFirst || backward.LayerSize() == 0 ||
+                (forward.LayerSize() != 0 && forward.LayerSize() <= backward.LayerSize());
+            Side& side = forwardTurn ? forward : backward;
+            if (side.LayerSize() == 0) {
+                // One side has run out of states without meeting the other: no solution exists.
+                result.optimal = true;
+                result.states = forward.table.Size() + backward.table.Size();
+                return true;
+            }
+            if (limits.plainBreadthFirst) {
+                for (std::uint32_t i = side.layerBegin; i < side.layerEnd && meeting.length == INT32_MAX;
+                     ++i) {
+                    if (model.IsSolved(model.Unpack(side.table.Key(i)))) {
+                        meeting.length = side.depth;
+                        meeting.forward = i;
+                    }
+                }
+                if (meeting.length != INT32_MAX) {
+                    std::vector<Codes> states = ChainToRoot(model, forward.table, meeting.forward);
+                    std::reverse(states.begin(), states.end());
+                    result.moves = MovesAlong(model, states);
+                    result.found = result.optimal = true;
+                    result.lowerBound = static_cast<int>(result.moves.size());
+                    result.states = forward.table.Size();
+                    return true;
                 }
             }
+            const LayerResult stop = ExpandLayer(
+                model, side, limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
+                forwardTurn, meeting, maxStates, (forwardTurn ? backward : forward).table.Size(), start,
+                breadthFirstSeconds);
+            result.lowerBound =
+                std::max(result.lowerBound, forward.completeRadius + backward.completeRadius + 1);
+            if (limits.progress) {
+                limits.progress("depth " + std::to_string(forward.depth) + "+" +
+                                std::to_string(backward.depth) + ", " +
+                                std::to_string(forward.table.Size() + backward.table.Size()) + " states");
+            }
+            if (stop != LayerResult::Done) {
+                result.states = forward.table.Size() + backward.table.Size();
+                return false;
+            }
             if (meeting.length != INT32_MAX) {
-                std::vector<Codes> states = ChainToRoot(model, forward.table, meeting.forward);
-                std::reverse(states.begin(), states.end());
-                result.moves = MovesAlong(model, states);
+                result.moves = JoinAtMeeting(model, forward, backward, meeting);
                 result.found = result.optimal = true;
                 result.lowerBound = static_cast<int>(result.moves.size());
-                result.states = forward.table.Size();
-                return finish();
+                result.states = forward.table.Size() + backward.table.Size();
+                return true;
             }
         }
-        stop = ExpandLayer(model, side,
-                           limits.plainBreadthFirst ? nullptr : (forwardTurn ? &backward : &forward),
-                           forwardTurn, meeting, limits.maxStates,
-                           (forwardTurn ? backward : forward).table.Size(), start, breadthFirstSeconds);
-        result.lowerBound = forward.completeRadius + backward.completeRadius + 1;
-        if (limits.progress) {
-            limits.progress("depth " + std::to_string(forward.depth) + "+" + std::to_string(backward.depth) +
-                            ", " + std::to_string(forward.table.Size() + backward.table.Size()) + " states");
-        }
-        if (stop != LayerResult::Done) break;
-        if (meeting.length != INT32_MAX) {
-            result.moves = JoinAtMeeting(model, forward, backward, meeting);
-            result.found = result.optimal = true;
-            result.lowerBound = static_cast<int>(result.moves.size());
-            result.states = forward.table.Size() + backward.table.Size();
-            return finish();
-        }
-    }
-    result.states = forward.table.Size() + backward.table.Size();
+    };
+    // A small ball first: where the deepening's bounds are strong it finishes from there in moments; where
+    // they are not, the breadth-first search goes on to its full size and the deepening from where it was.
+    // Levels with switches or transforms have no bound but the ball's radius: they take the full ball.
+    const std::uint64_t firstStates = limits.plainBreadthFirst || model.HasExchanges()
+                                          ? limits.maxStates
+                                          : std::min(limits.maxStates, limits.firstBallStates);
+    if (grow(firstStates)) return finish();
     if (limits.plainBreadthFirst) return finish();
 
     // Phase 2: iterative deepening from the start towards the ball of states around the solved grids.
-    forward = Side{};
-    DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits);
-    deepening.Run(result);
+    // The first attempt goes without the class tables, which take long to build.
+    const bool staged = firstStates < limits.maxStates;
+    DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits, !staged);
+    bool settled = false;
+    if (staged) {
+        deepening.Run(result, limits.firstDeepeningNodes);
+        settled = !result.nodeLimitReached;
+        if (!settled) {
+            const std::uint64_t searched = result.deepeningNodes;
+            const bool met = grow(limits.maxStates);
+            result.states += searched;
+            if (met) return finish();
+            forward = Side{};
+            deepening.UseBall(backward.completeRadius);
+            // One table at a time, each followed by a short attempt: a single table often settles it.
+            for (std::size_t tables = 1; !settled && deepening.BuildTables(tables); ++tables) {
+                deepening.Run(result, limits.firstDeepeningNodes);
+                settled = !result.nodeLimitReached;
+            }
+        }
+    }
+    if (!settled) {
+        forward = Side{};
+        deepening.Run(result);
+    }
     if (!result.optimal && limits.beamWidth > 0) {
         // Not proven within the budget: the beam's solution is the upper bound (when it is shorter).
         if (limits.progress) limits.progress("beam search for an upper bound");

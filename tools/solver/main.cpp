@@ -27,6 +27,7 @@ void PrintUsage() {
                 "  --budget SECONDS  time per level before the best answer so far is reported (default 120)\n"
                 "  --max-states N    states the breadth-first phase may keep per level (default 30000000)\n"
                 "  --threads N       levels searched at once (default: up to 4 cores)\n"
+                "  --table-states N  largest class table the deepening builds (default 300000000, 0: none)\n"
                 "  --bfs             plain one-sided breadth-first search, for comparison\n"
                 "  --quiet           no progress lines\n");
 }
@@ -141,8 +142,9 @@ int main(int argc, char** argv) {
         // No option's value starts with "--" (a walked-steps text starts with a digit or -1): what follows is
         // the next option, and this one's value is missing.
         const bool hasValue = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
-        if (!hasValue && (arg == "--budget" || arg == "--max-states" || arg == "--threads" ||
-                          arg == "--expect" || arg == "--check" || arg == "--level")) {
+        if (!hasValue &&
+            (arg == "--budget" || arg == "--max-states" || arg == "--threads" || arg == "--table-states" ||
+             arg == "--expect" || arg == "--check" || arg == "--level")) {
             std::fprintf(stderr, "%s needs a value%s\n", arg.c_str(),
                          arg == "--check" ? ": the walked-steps text to check, such as \"0,2;\"" : "");
             return 2;
@@ -163,6 +165,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--max-states" && hasValue) {
             if (!ParseNumber(argv[++i], limits.maxStates) || limits.maxStates == 0) {
                 std::fprintf(stderr, "--max-states needs a positive count\n");
+                return 2;
+            }
+        } else if (arg == "--table-states" && hasValue) {
+            if (!ParseNumber(argv[++i], limits.classDatabaseStates)) {
+                std::fprintf(stderr, "--table-states needs a count (0 for none)\n");
                 return 2;
             }
         } else if (arg == "--threads" && hasValue) {
