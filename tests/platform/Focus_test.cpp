@@ -155,23 +155,7 @@ TEST_F(FocusTest, InADialogEnterAnswersAndTabStaysInside) {
 TEST_F(FocusTest, AListItemOutOfViewIsScrolledIntoViewWhenItTakesTheFocus) {
     // A 400 x 400 list (canvas y 760..1160) of ten 100-unit rows: rows 0 to 3 in view at first.
     Load("S", [this](SceneObject& root) {
-        SceneObject& list = root.AddChild("List");
-        list.Rect().anchorMin = list.Rect().anchorMax = {0, 0};
-        list.Rect().anchoredPosition = {540, 960};
-        list.Rect().sizeDelta = {400, 400};
-        list.Add<ScrollRect>();
-        SceneObject& viewport = list.AddChild("Viewport");
-        viewport.Rect().anchorMin = {0, 0};
-        viewport.Rect().anchorMax = {1, 1};
-        viewport.Rect().sizeDelta = {0, 0};
-        SceneObject& content = viewport.AddChild("Content");
-        content.Rect().anchorMin = {0, 1};
-        content.Rect().anchorMax = {1, 1};
-        content.Rect().sizeDelta = {0, 0};
-        auto& grid = content.Add<GridLayout>();
-        grid.cellSize = {400, 100};
-        grid.constraintCount = 1;
-        for (int i = 0; i < 10; ++i) AddButton(content, "item" + std::to_string(i), {0, 0}, {400, 100});
+        BuildList(root);
         AddButton(root, "Above", {540, 1300}, {200, 100});
         AddButton(root, "Below", {540, 600}, {200, 100});
     });

@@ -63,6 +63,30 @@ protected:
         return o;
     }
 
+    // A 400 x 400 list centred at (540, 960) of ten 400 x 100 buttons "item0".."item9": 1000 units of
+    // content, 600 more than the view shows. At the top (normalized y 1) the centre of item i stands at y =
+    // 1110 - 100 i; rows 0 to 3 are in view.
+    platform::ScrollRect& BuildList(platform::SceneObject& root) {
+        platform::SceneObject& list = root.AddChild("List");
+        list.Rect().anchorMin = list.Rect().anchorMax = {0, 0};
+        list.Rect().anchoredPosition = {540, 960};
+        list.Rect().sizeDelta = {400, 400};
+        auto& scroll = list.Add<platform::ScrollRect>();
+        platform::SceneObject& viewport = list.AddChild("Viewport");
+        viewport.Rect().anchorMin = {0, 0};
+        viewport.Rect().anchorMax = {1, 1};
+        viewport.Rect().sizeDelta = {0, 0};
+        platform::SceneObject& content = viewport.AddChild("Content");
+        content.Rect().anchorMin = {0, 1};
+        content.Rect().anchorMax = {1, 1};
+        content.Rect().sizeDelta = {0, 0};
+        auto& grid = content.Add<platform::GridLayout>();
+        grid.cellSize = {400, 100};
+        grid.constraintCount = 1;
+        for (int i = 0; i < 10; ++i) AddButton(content, "item" + std::to_string(i), {0, 0}, {400, 100});
+        return scroll;
+    }
+
     // Pointer events in canvas units, each queued as input and followed by one frame.
     void Send(platform::PointerKind kind, platform::Vec2 canvas) {
         E().GetInput().QueuePointer(kind, E().CanvasToScreenPoint(canvas));

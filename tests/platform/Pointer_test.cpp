@@ -12,28 +12,6 @@ using platform_test::Log;
 class PointerTest : public EngineFixture {
 protected:
     // A 400 x 400 list centred on the canvas (canvas x 340..740, y 760..1160) holding ten 100-unit rows
-    // "item0".."item9": 1000 units of content, 600 more than the view shows. At the top (normalized y 1)
-    // the centre of item i stands at y = 1110 - 100 i; rows 0 to 3 are in view.
-    ScrollRect& BuildList(SceneObject& root) {
-        SceneObject& list = root.AddChild("List");
-        list.Rect().anchorMin = list.Rect().anchorMax = {0, 0};
-        list.Rect().anchoredPosition = {540, 960};
-        list.Rect().sizeDelta = {400, 400};
-        auto& scroll = list.Add<ScrollRect>();
-        SceneObject& viewport = list.AddChild("Viewport");
-        viewport.Rect().anchorMin = {0, 0};
-        viewport.Rect().anchorMax = {1, 1};
-        viewport.Rect().sizeDelta = {0, 0};
-        SceneObject& content = viewport.AddChild("Content");
-        content.Rect().anchorMin = {0, 1};
-        content.Rect().anchorMax = {1, 1};
-        content.Rect().sizeDelta = {0, 0};
-        auto& grid = content.Add<GridLayout>();
-        grid.cellSize = {400, 100};
-        grid.constraintCount = 1;
-        for (int i = 0; i < 10; ++i) AddButton(content, "item" + std::to_string(i), {0, 0}, {400, 100});
-        return scroll;
-    }
     ScrollRect& List() { return *E().Find("List")->Get<ScrollRect>(); }
 };
 

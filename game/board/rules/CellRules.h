@@ -8,6 +8,25 @@
 
 namespace game {
 
+// A Grid as a cell store, read-only and writable.
+struct GridCells {
+    const Grid& grid;
+    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
+    int RowCount() const { return Rows(grid); }
+    int ColumnCount() const { return Columns(grid); }
+};
+
+struct MutableGridCells {
+    Grid& grid;
+    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
+    void MoveInto(Cell to, Cell from) {
+        grid[to.row][to.col] = grid[from.row][from.col];
+        grid[from.row][from.col] = kBlankCell;
+    }
+    int RowCount() const { return Rows(grid); }
+    int ColumnCount() const { return Columns(grid); }
+};
+
 // Whether clicking `clicked` slides towards the blank at `blank` (unset when the grid has none).
 template <typename Cells> SlideResult CheckSlide(const Cells& cells, Cell blank, Cell clicked) {
     if (!blank.IsSet()) return SlideResult::NoBlank;

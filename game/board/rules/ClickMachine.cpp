@@ -6,17 +6,6 @@ namespace game {
 
 namespace {
 
-struct StateCells {
-    Grid& grid;
-    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
-    void MoveInto(Cell to, Cell from) {
-        grid[to.row][to.col] = grid[from.row][from.col];
-        grid[from.row][from.col] = kBlankCell;
-    }
-    int RowCount() const { return Rows(grid); }
-    int ColumnCount() const { return Columns(grid); }
-};
-
 ClickOutcome Outcome(ClickResult result) {
     return ClickOutcome{result, {}};
 }
@@ -67,7 +56,7 @@ ClickOutcome Choose(PlayState& state, Cell cell) {
 }
 
 ClickOutcome SlideTowardsBlank(PlayState& state, Cell clicked) {
-    StateCells cells{state.values};
+    MutableGridCells cells{state.values};
     const Cell blank = FindBlank(state.values);
     switch (CheckSlide(cells, blank, clicked)) {
     case SlideResult::NoBlank:

@@ -10,25 +10,6 @@ namespace game {
 
 namespace {
 
-// Adapts a Grid to the cell store the shared slide rule works on.
-struct GridCells {
-    const Grid& grid;
-    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
-    int RowCount() const { return Rows(grid); }
-    int ColumnCount() const { return Columns(grid); }
-};
-
-struct MutableGridCells {
-    Grid& grid;
-    int Get(Cell cell) const { return grid[cell.row][cell.col]; }
-    void MoveInto(Cell to, Cell from) {
-        grid[to.row][to.col] = grid[from.row][from.col];
-        grid[from.row][from.col] = kBlankCell;
-    }
-    int RowCount() const { return Rows(grid); }
-    int ColumnCount() const { return Columns(grid); }
-};
-
 // One decimal integer of an entry: digits, or exactly -1.
 std::optional<int> ParseCoordinate(std::string_view text) {
     if (text.empty() || text.size() > 6) return std::nullopt;
