@@ -2,6 +2,7 @@
 #include "tools/solver/Deepening.h"
 #include "tools/solver/Heuristic.h"
 #include "tools/solver/LevelSolver.h"
+#include "tools/solver/MeetSearch.h"
 #include "tools/solver/Staged.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,7 @@ TEST(SolverTest, DeepeningOverThreadsFindsTheFewestSteps) {
         SCOPED_TRACE("level " + std::to_string(id));
         SearchLimits limits;
         limits.maxStates = 2000;
+        limits.meetStates = 0;
         limits.searchThreads = 2;
         limits.databaseThreads = 2;
         const LevelDefinition level = Level(id);
@@ -352,6 +354,7 @@ TEST(SolverTest, DeepeningProvesWhatBreadthFirstCannotHold) {
     // With room for only a small ball the deepening phase must finish the proof.
     SearchLimits small;
     small.maxStates = 2000;
+    small.meetStates = 0;
     const LevelDefinition level = Level(34);
     const SearchResult result = Solve(PuzzleModel(level), small);
     ASSERT_TRUE(result.found);
@@ -361,6 +364,85 @@ TEST(SolverTest, DeepeningProvesWhatBreadthFirstCannotHold) {
                                           WalkedStepsText(PuzzleModel(level), result.moves));
     ASSERT_TRUE(replay);
     EXPECT_TRUE(replay->solved);
+}
+
+std::set<PackedState, bool (*)(const PackedState&, const PackedState&)> Children(const PuzzleModel& model,
+                                                                                 const Codes& codes) {
+    std::set<PackedState, bool (*)(const PackedState&, const PackedState&)> children(
+        [](const PackedState& a, const PackedState& b) { return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi; });
+    model.ForEachMove(codes, [&](const Move&, const Codes& child) { children.insert(model.Pack(child)); });
+    return children;
+}
+
+TEST(MeetTest, SymmetryTakesTheStartToTheSolvedGridAndCommutesWithTheMoves) {
+    // A mirror (16), renamed buttons in place (15), obstacles (27), and levels without one: rows that
+    // cannot be renamed consistently (18), exchanges (40), an unsymmetric obstacle layout (30).
+    std::mt19937 random(5);
+    for (const auto& [id, symmetric] :
+         {std::pair{16, true}, {15, true}, {27, true}, {3, true}, {18, false}, {40, false}, {30, false}}) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        const PuzzleModel model(Level(id));
+        const auto symmetry = GoalSymmetry::Find(model);
+        ASSERT_EQ(symmetry.has_value(), symmetric);
+        if (!symmetry) continue;
+        EXPECT_EQ(symmetry->Forward(model.Start()), model.GoalStates().front());
+        Codes codes = model.Start();
+        for (int walk = 0; walk < 30; ++walk) {
+            EXPECT_EQ(symmetry->Inverse(symmetry->Forward(codes)), codes);
+            // The image of every child is a child of the image: distances carry over.
+            std::set<PackedState, bool (*)(const PackedState&, const PackedState&)> images(
+                Children(model, codes).key_comp());
+            model.ForEachMove(codes, [&](const Move&, const Codes& child) {
+                images.insert(model.Pack(symmetry->Forward(child)));
+            });
+            EXPECT_EQ(images, Children(model, symmetry->Forward(codes)));
+            std::vector<Codes> children;
+            model.ForEachMove(codes, [&](const Move&, const Codes& child) { children.push_back(child); });
+            codes = children[random() % children.size()];
+        }
+    }
+}
+
+TEST(MeetTest, MeetsAtTheFewestStepsFromBothEndsOrThroughTheSymmetry) {
+    // Against plain breadth-first search: a solution of the fewest steps within that bound, nothing within
+    // one step less; from both ends with the line bounds, and through the symmetry where there is one.
+    for (int id : {3, 6, 7, 10, 21, 27, 29, 31}) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        const LevelDefinition level = Level(id);
+        const PuzzleModel model(level);
+        SearchLimits plainLimits;
+        plainLimits.plainBreadthFirst = true;
+        const auto fewest = static_cast<int>(Solve(model, plainLimits).moves.size());
+        const WalkingBound towardsGoal(model);
+        const WalkingBound towardsStart(model.Reversed());
+        const auto symmetry = GoalSymmetry::Find(model);
+        MeetBounds bounds{[&](const Codes& c, SlideAxis last) { return towardsGoal.Estimate(c, last); },
+                          [&](const Codes& c, SlideAxis last) { return towardsStart.Estimate(c, last); }};
+        for (const GoalSymmetry* through :
+             {static_cast<const GoalSymmetry*>(nullptr), symmetry ? &*symmetry : nullptr}) {
+            bounds.symmetry = through;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            const MeetResult within = MeetInTheMiddle(model, bounds, fewest, 2, 10'000'000, deadline);
+            ASSERT_EQ(within.outcome, MeetResult::Outcome::Found);
+            ASSERT_EQ(static_cast<int>(within.moves.size()), fewest);
+            const auto replay = ReplayWalkedSteps(level.gPuzzleCurrentValues, level.gPuzzleInitValues,
+                                                  WalkedStepsText(model, within.moves));
+            ASSERT_TRUE(replay);
+            EXPECT_TRUE(replay->solved && replay->AllLegal());
+            EXPECT_EQ(MeetInTheMiddle(model, bounds, fewest - 1, 2, 10'000'000, deadline).outcome,
+                      MeetResult::Outcome::NoneWithinBound);
+        }
+        if (id == 10) {
+            // Out of room or time: said so, never taken for a proof.
+            EXPECT_EQ(MeetInTheMiddle(model, bounds, fewest, 2, 100,
+                                      std::chrono::steady_clock::now() + std::chrono::minutes(1))
+                          .outcome,
+                      MeetResult::Outcome::OutOfStates);
+            EXPECT_EQ(MeetInTheMiddle(model, bounds, fewest, 2, 10'000'000, std::chrono::steady_clock::now())
+                          .outcome,
+                      MeetResult::Outcome::OutOfTime);
+        }
+    }
 }
 
 TEST(SolverTest, StagedSolutionSolves) {

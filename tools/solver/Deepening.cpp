@@ -84,19 +84,9 @@ bool DeepeningSearch::BuildTables(std::size_t most) {
 }
 
 int DeepeningSearch::Combine(int horizontal, int vertical, SlideAxis last) const {
-    // Every slide is either horizontal or vertical, so the two bounds add up. Without switches and
-    // transforms a shortest solution alternates the two: after a horizontal slide the next is vertical,
-    // so h horizontal slides still to come take at least 2h steps, v vertical ones at least 2v - 1.
-    if (model_.HasExchanges()) return horizontal + vertical;
-    switch (last) {
-    case SlideAxis::Horizontal:
-        return std::max(2 * horizontal, 2 * vertical - 1);
-    case SlideAxis::Vertical:
-        return std::max(2 * vertical, 2 * horizontal - 1);
-    case SlideAxis::None:
-        break;
-    }
-    return std::max(horizontal + vertical, 2 * std::max(horizontal, vertical) - 1);
+    // Every slide is either horizontal or vertical, so the two bounds add up; without exchanges the
+    // alternation of the two axes says more.
+    return model_.HasExchanges() ? horizontal + vertical : JoinAxisBounds(horizontal, vertical, last);
 }
 
 int DeepeningSearch::Estimate(const Codes& codes, SlideAxis last) const {

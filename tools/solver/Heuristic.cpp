@@ -191,6 +191,18 @@ int LineAbstraction::Distance(const Codes& codes) const {
     return index == StateTable::kNone ? 0 : distances_.Depth(index);
 }
 
+int JoinAxisBounds(int horizontal, int vertical, SlideAxis last) {
+    switch (last) {
+    case SlideAxis::Horizontal:
+        return std::max(2 * horizontal, 2 * vertical - 1);
+    case SlideAxis::Vertical:
+        return std::max(2 * vertical, 2 * horizontal - 1);
+    case SlideAxis::None:
+        break;
+    }
+    return std::max(horizontal + vertical, 2 * std::max(horizontal, vertical) - 1);
+}
+
 WalkingBound::WalkingBound(const PuzzleModel& model) {
     rows_.Build(model, LineAbstraction::Axis::Rows);
     columns_.Build(model, LineAbstraction::Axis::Columns);

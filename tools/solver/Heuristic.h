@@ -54,12 +54,22 @@ private:
     StateTable distances_; // abstract state -> fewest slides along the axis, in its depth field
 };
 
+// The fewest steps left when at least `horizontal` horizontal and `vertical` vertical slides are still
+// needed and the slide that reached the state ran along `last`. Without switches and transforms a shortest
+// solution alternates the two axes: after a horizontal slide the next is vertical, so h horizontal slides
+// still to come take at least 2h steps, v vertical ones at least 2v - 1.
+int JoinAxisBounds(int horizontal, int vertical, SlideAxis last);
+
 // The sum of the row and column bounds.
 class WalkingBound {
 public:
     explicit WalkingBound(const PuzzleModel& model);
     bool Ready() const { return rows_.Ready() && columns_.Ready(); }
     int Estimate(const Codes& codes) const { return Horizontal(codes) + Vertical(codes); }
+    // The two joined for a state reached by a slide along `last`; only for levels without exchanges.
+    int Estimate(const Codes& codes, SlideAxis last) const {
+        return JoinAxisBounds(Horizontal(codes), Vertical(codes), last);
+    }
     // Bounds on the horizontal and on the vertical slides alone.
     int Horizontal(const Codes& codes) const { return Ready() ? columns_.Distance(codes) : 0; }
     int Vertical(const Codes& codes) const { return Ready() ? rows_.Distance(codes) : 0; }

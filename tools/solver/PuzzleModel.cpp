@@ -130,6 +130,15 @@ Codes PuzzleModel::Unpack(const PackedState& state) const {
     return codes;
 }
 
+PuzzleModel PuzzleModel::Reversed() const {
+    LevelDefinition level;
+    level.gPuzzleXNum = columns_;
+    level.gPuzzleYNum = rows_;
+    level.gPuzzleInitValues = ToGrid(start_);
+    level.gPuzzleCurrentValues = ToGrid(target_);
+    return PuzzleModel(level);
+}
+
 bool PuzzleModel::IsSolved(const Codes& codes) const {
     Codes current = codes;
     Codes target = target_;

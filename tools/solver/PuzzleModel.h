@@ -61,6 +61,9 @@ public:
     PackedState Pack(const Codes& codes) const;
     Codes Unpack(const PackedState& state) const;
 
+    // The same board with start and target exchanged: its bounds estimate the steps back to the start.
+    PuzzleModel Reversed() const;
+
     bool IsSolved(const Codes& codes) const;
     // Every grid that counts as solved: the target's buttons in place, its other cells in any order.
     std::vector<Codes> GoalStates() const;

@@ -1,6 +1,7 @@
 #include "tools/solver/Search.h"
 
 #include "tools/solver/Deepening.h"
+#include "tools/solver/MeetSearch.h"
 #include "tools/solver/StateTable.h"
 
 #include <algorithm>
@@ -213,7 +214,45 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     if (grow(firstStates)) return finish();
     if (limits.plainBreadthFirst) return finish();
 
-    // Phase 2: iterative deepening from the start towards the ball of states around the solved grids.
+    // Phase 2, without switches and transforms: breadth-first from both ends at once, each side keeping only
+    // the states its line bounds towards the other end allow within the bound being tested, the bound
+    // raised by one each time nothing meets. Where the level maps onto itself with the start going to the
+    // solved grid, one side stands for both.
+    if (!model.HasExchanges() && limits.meetStates != 0) {
+        const auto symmetry = GoalSymmetry::Find(model);
+        const WalkingBound towardsGoal(model);
+        const WalkingBound towardsStart(model.Reversed());
+        if (towardsGoal.Ready() && towardsStart.Ready()) {
+            const MeetBounds bounds{
+                [&](const Codes& codes, SlideAxis last) { return towardsGoal.Estimate(codes, last); },
+                [&](const Codes& codes, SlideAxis last) { return towardsStart.Estimate(codes, last); },
+                symmetry ? &*symmetry : nullptr};
+            const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(limits.budgetSeconds));
+            int bound = std::max(result.lowerBound, towardsGoal.Estimate(model.Start(), SlideAxis::None));
+            std::uint64_t kept = 0;
+            while (true) {
+                if (limits.progress) limits.progress("meeting within " + std::to_string(bound));
+                MeetResult meet =
+                    MeetInTheMiddle(model, bounds, bound, limits.searchThreads, limits.meetStates, deadline);
+                kept += meet.states;
+                if (meet.outcome == MeetResult::Outcome::Found) {
+                    result.moves = std::move(meet.moves);
+                    result.found = result.optimal = true;
+                    result.lowerBound = static_cast<int>(result.moves.size());
+                    result.states += kept;
+                    result.method += symmetry ? "+meet(mirror)" : "+meet";
+                    return finish();
+                }
+                if (meet.outcome != MeetResult::Outcome::NoneWithinBound) break;
+                result.lowerBound = std::max(result.lowerBound, bound + 1);
+                ++bound;
+            }
+            result.states += kept;
+        }
+    }
+
+    // Phase 3: iterative deepening from the start towards the ball of states around the solved grids.
     // The first attempt goes without the class tables, which take long to build.
     const bool staged = firstStates < limits.maxStates;
     DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits, !staged);

@@ -15,6 +15,7 @@ struct SearchLimits {
     std::uint64_t maxStates = 30'000'000;           // states kept by the breadth-first phase
     std::uint64_t firstBallStates = 2'000'000;      // the ball of the deepening's first, short attempt
     std::uint64_t firstDeepeningNodes = 40'000'000; // nodes of that attempt before the ball grows
+    std::uint64_t meetStates = 40'000'000;          // states the meeting in the middle keeps; 0: none
     double budgetSeconds = 120;                     // beyond this the best solution found so far is reported
     bool plainBreadthFirst = false;                 // one-sided search from the start only, for comparison
     std::uint64_t classDatabaseStates = 300000000;  // largest class table the deepening phase builds; 0: none
