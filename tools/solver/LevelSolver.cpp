@@ -26,7 +26,7 @@ LevelSolveReport SolveLevel(int levelId, const SearchLimits& limits) {
         // Not proven within the budget: the shorter of the deepening's and a staged solution, shortened
         // stretch by stretch, is the upper bound.
         const auto started = std::chrono::steady_clock::now();
-        auto staged = StagedSolution(level, limits.maxStates);
+        auto staged = StagedSolution(level, std::min<std::uint64_t>(limits.maxStates, 4'000'000));
         if (staged && (!result.found || staged->size() < result.moves.size())) {
             result.moves = std::move(*staged);
             result.found = true;
@@ -35,7 +35,7 @@ LevelSolveReport SolveLevel(int levelId, const SearchLimits& limits) {
         if (result.found) {
             result.moves = ShortenSolution(level, std::move(result.moves),
                                            std::min<std::uint64_t>(limits.maxStates, 8'000'000),
-                                           std::max(10.0, limits.budgetSeconds / 4));
+                                           std::max(1.0, limits.budgetSeconds / 8));
         }
         result.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }

@@ -104,10 +104,12 @@ void InBlocks(std::uint32_t begin, std::uint32_t end, unsigned workers, Work&& w
     for (auto& thread : pool) thread.join();
 }
 
+enum class Grown { Done, OutOfTime, OutOfStates };
+
 // Adds the next layer of `side`: the children of its last layer not seen before whose depth plus estimate
-// stays within the bound. False when the deadline passed first.
-bool GrowLayer(const PuzzleModel& model, Side& side, const StepEstimate& estimate, int bound,
-               unsigned workers, Clock::time_point deadline) {
+// stays within the bound; stops when the deadline passes or the side holds more than `maxStates`.
+Grown GrowLayer(const PuzzleModel& model, Side& side, const StepEstimate& estimate, int bound,
+                unsigned workers, std::uint64_t maxStates, Clock::time_point deadline) {
     struct Child {
         PackedState key;
         std::uint32_t parent;
@@ -116,34 +118,42 @@ bool GrowLayer(const PuzzleModel& model, Side& side, const StepEstimate& estimat
     const auto layerEnd = static_cast<std::uint32_t>(side.table.Size());
     std::vector<std::vector<Child>> parts(workers);
     std::atomic<bool> late{false};
-    InBlocks(side.layerBegin, layerEnd, workers, [&](unsigned worker, std::uint32_t from, std::uint32_t to) {
-        if (late || Clock::now() > deadline) {
-            late = true;
-            return;
+    // A stretch of the layer at a time, so that the children waiting to be added stay few; children added
+    // from one stretch lie beyond the layer, so the next stretch skips them as seen.
+    constexpr std::uint32_t kStretch = 1u << 20;
+    for (std::uint32_t stretch = side.layerBegin; stretch < layerEnd && !late; stretch += kStretch) {
+        InBlocks(stretch, std::min(layerEnd, stretch + kStretch), workers,
+                 [&](unsigned worker, std::uint32_t from, std::uint32_t to) {
+                     if (late || Clock::now() > deadline) {
+                         late = true;
+                         return;
+                     }
+                     for (std::uint32_t i = from; i < to; ++i) {
+                         model.ForEachMove(
+                             model.Unpack(side.table.Key(i)),
+                             [&](const Move& move, const Codes& child) {
+                                 const PackedState key = model.Pack(child);
+                                 if (side.table.Find(key) != StateTable::kNone) return;
+                                 if (side.depth + 1 + estimate(child, move.axis) > bound) return;
+                                 parts[worker].push_back({key, i, move.axis});
+                             },
+                             side.reachedBy[i]);
+                     }
+                 });
+        for (auto& part : parts) {
+            for (const Child& child : part) {
+                if (side.table.Insert(child.key, child.parent, static_cast<std::uint8_t>(side.depth + 1))
+                        .second)
+                    side.reachedBy.push_back(child.axis);
+            }
+            part.clear();
         }
-        for (std::uint32_t i = from; i < to; ++i) {
-            model.ForEachMove(
-                model.Unpack(side.table.Key(i)),
-                [&](const Move& move, const Codes& child) {
-                    const PackedState key = model.Pack(child);
-                    if (side.table.Find(key) != StateTable::kNone) return;
-                    if (side.depth + 1 + estimate(child, move.axis) > bound) return;
-                    parts[worker].push_back({key, i, move.axis});
-                },
-                side.reachedBy[i]);
-        }
-    });
-    if (late) return false;
-    for (auto& part : parts) {
-        for (const Child& child : part) {
-            if (side.table.Insert(child.key, child.parent, static_cast<std::uint8_t>(side.depth + 1)).second)
-                side.reachedBy.push_back(child.axis);
-        }
-        std::vector<Child>().swap(part);
+        if (side.table.Size() > maxStates) return Grown::OutOfStates;
     }
+    if (late) return Grown::OutOfTime;
     side.layerBegin = layerEnd;
     ++side.depth;
-    return true;
+    return Grown::Done;
 }
 
 std::vector<Codes> PathFromRoot(const PuzzleModel& model, const StateTable& table, std::uint32_t index) {
@@ -216,14 +226,13 @@ MeetResult MeetInTheMiddle(const PuzzleModel& model, const MeetBounds& bounds, i
         Side& side = growForward ? forward : backward;
         const StepEstimate& estimate = growForward ? bounds.towardsGoal : bounds.towardsStart;
         const auto layerBegin = static_cast<std::uint32_t>(side.table.Size());
-        if (!GrowLayer(model, side, estimate, bound, workers, deadline)) {
-            result.outcome = MeetResult::Outcome::OutOfTime;
-            result.states = forward.table.Size() + backward.table.Size();
-            return result;
-        }
+        const std::uint64_t otherStates = growForward ? backward.table.Size() : forward.table.Size();
+        const Grown grown = GrowLayer(model, side, estimate, bound, workers,
+                                      maxStates > otherStates ? maxStates - otherStates : 0, deadline);
         result.states = forward.table.Size() + backward.table.Size();
-        if (result.states > maxStates) {
-            result.outcome = MeetResult::Outcome::OutOfStates;
+        if (grown != Grown::Done) {
+            result.outcome =
+                grown == Grown::OutOfTime ? MeetResult::Outcome::OutOfTime : MeetResult::Outcome::OutOfStates;
             return result;
         }
         if (layerBegin == side.table.Size()) break; // nothing left within the bound on this side

@@ -108,6 +108,54 @@ std::vector<Move> JoinAtMeeting(const PuzzleModel& model, const Side& forward, c
     return MovesAlong(model, states);
 }
 
+// Where the level maps onto itself exchanging the start and the solved grid: meeting in the middle from
+// the start alone, kept within the line bounds, the bound raised by one each time nothing meets. True when
+// that settled the level; otherwise `result` keeps the lower bound it proved. (From both ends, without a
+// symmetry, the line bounds towards the start prune too little to pay off against the class tables.)
+bool MeetThroughSymmetry(const PuzzleModel& model, const SearchLimits& limits, Clock::time_point start,
+                         SearchResult& result) {
+    if (limits.meetStates == 0) return false;
+    const auto symmetry = GoalSymmetry::Find(model);
+    const WalkingBound towardsGoal(model);
+    if (!symmetry || !towardsGoal.Ready()) return false;
+    const MeetBounds bounds{
+        [&](const Codes& codes, SlideAxis last) { return towardsGoal.Estimate(codes, last); },
+        {},
+        &*symmetry};
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(limits.budgetSeconds));
+    int bound = std::max(result.lowerBound, towardsGoal.Estimate(model.Start(), SlideAxis::None));
+    std::uint64_t kept = 0;
+    std::uint64_t previous = 0;
+    while (true) {
+        if (limits.progress) {
+            limits.progress(
+                "meeting within " + std::to_string(bound) +
+                (previous == 0 ? "" : ", " + std::to_string(previous) + " states in the last round"));
+        }
+        MeetResult meet =
+            MeetInTheMiddle(model, bounds, bound, limits.searchThreads, limits.meetStates, deadline);
+        kept += meet.states;
+        if (meet.outcome == MeetResult::Outcome::Found) {
+            result.moves = std::move(meet.moves);
+            result.found = result.optimal = true;
+            result.lowerBound = static_cast<int>(result.moves.size());
+            result.states += kept;
+            result.method = "bibfs+meet(symmetry)";
+            return true;
+        }
+        if (meet.outcome != MeetResult::Outcome::NoneWithinBound) break;
+        result.lowerBound = std::max(result.lowerBound, bound + 1);
+        ++bound;
+        // Each round keeps a few times the states of the one before: after one close to the limit, the
+        // next would only end there, having proved nothing.
+        if (static_cast<double>(meet.states) > 0.8 * static_cast<double>(limits.meetStates)) break;
+        previous = meet.states;
+    }
+    result.states += kept;
+    return false;
+}
+
 } // namespace
 
 std::string WalkedStepsText(const PuzzleModel& model, const std::vector<Move>& moves) {
@@ -214,45 +262,7 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     if (grow(firstStates)) return finish();
     if (limits.plainBreadthFirst) return finish();
 
-    // Phase 2, without switches and transforms: breadth-first from both ends at once, each side keeping only
-    // the states its line bounds towards the other end allow within the bound being tested, the bound
-    // raised by one each time nothing meets. Where the level maps onto itself with the start going to the
-    // solved grid, one side stands for both.
-    if (!model.HasExchanges() && limits.meetStates != 0) {
-        const auto symmetry = GoalSymmetry::Find(model);
-        const WalkingBound towardsGoal(model);
-        const WalkingBound towardsStart(model.Reversed());
-        if (towardsGoal.Ready() && towardsStart.Ready()) {
-            const MeetBounds bounds{
-                [&](const Codes& codes, SlideAxis last) { return towardsGoal.Estimate(codes, last); },
-                [&](const Codes& codes, SlideAxis last) { return towardsStart.Estimate(codes, last); },
-                symmetry ? &*symmetry : nullptr};
-            const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(limits.budgetSeconds));
-            int bound = std::max(result.lowerBound, towardsGoal.Estimate(model.Start(), SlideAxis::None));
-            std::uint64_t kept = 0;
-            while (true) {
-                if (limits.progress) limits.progress("meeting within " + std::to_string(bound));
-                MeetResult meet =
-                    MeetInTheMiddle(model, bounds, bound, limits.searchThreads, limits.meetStates, deadline);
-                kept += meet.states;
-                if (meet.outcome == MeetResult::Outcome::Found) {
-                    result.moves = std::move(meet.moves);
-                    result.found = result.optimal = true;
-                    result.lowerBound = static_cast<int>(result.moves.size());
-                    result.states += kept;
-                    result.method += symmetry ? "+meet(mirror)" : "+meet";
-                    return finish();
-                }
-                if (meet.outcome != MeetResult::Outcome::NoneWithinBound) break;
-                result.lowerBound = std::max(result.lowerBound, bound + 1);
-                ++bound;
-            }
-            result.states += kept;
-        }
-    }
-
-    // Phase 3: iterative deepening from the start towards the ball of states around the solved grids.
+    // Phase 2: iterative deepening from the start towards the ball of states around the solved grids.
     // The first attempt goes without the class tables, which take long to build.
     const bool staged = firstStates < limits.maxStates;
     DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits, !staged);
@@ -260,6 +270,7 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     if (staged) {
         deepening.Run(result, limits.firstDeepeningNodes);
         settled = !result.nodeLimitReached;
+        if (!settled && MeetThroughSymmetry(model, limits, start, result)) return finish();
         if (!settled) {
             const std::uint64_t searched = result.deepeningNodes;
             const bool met = grow(limits.maxStates);
@@ -282,7 +293,7 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
         // Not proven within the budget: the beam's solution is the upper bound (when it is shorter).
         if (limits.progress) limits.progress("beam search for an upper bound");
         auto beam = deepening.Beam(limits.beamWidth, result.found ? result.moves.size() : SIZE_MAX,
-                                   std::max(1.0, limits.budgetSeconds / 4));
+                                   std::max(1.0, limits.budgetSeconds / 8));
         if (beam) {
             result.moves = std::move(*beam);
             result.found = true;
