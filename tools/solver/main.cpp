@@ -3,7 +3,6 @@
 #include "tools/solver/LevelSolver.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -20,16 +19,18 @@ using namespace game::solver;
 
 void PrintUsage() {
     std::fprintf(
-        stderr, "usage: gridslide-solve [options] LEVEL... | --all\n"
-                "       gridslide-solve --check TEXT --level N\n"
-                "options:\n"
-                "  --tsv             tab-separated output with a header line\n"
-                "  --budget SECONDS  time per level before the best answer so far is reported (default 120)\n"
-                "  --max-states N    states the breadth-first phase may keep per level (default 30000000)\n"
-                "  --threads N       levels searched at once (default: up to 4 cores)\n"
-                "  --table-states N  largest class table the deepening builds (default 300000000, 0: none)\n"
-                "  --bfs             plain one-sided breadth-first search, for comparison\n"
-                "  --quiet           no progress lines\n");
+        stderr,
+        "usage: gridslide-solve [options] LEVEL... | --all\n"
+        "       gridslide-solve --check TEXT --level N\n"
+        "options:\n"
+        "  --tsv             tab-separated output with a header line\n"
+        "  --budget SECONDS  time per level before the best answer so far is reported (default 120)\n"
+        "  --max-states N    states the breadth-first phase may keep per level (default 30000000)\n"
+        "  --threads N       threads each level's search uses (default: up to 4 cores)\n"
+        "  --table-states N  largest class table the deepening builds (default 300000000, 0: none)\n"
+        "  --meet-states N   states a round of the meeting in the middle keeps (default 40000000, 0: none)\n"
+        "  --bfs             plain one-sided breadth-first search, for comparison\n"
+        "  --quiet           no progress lines\n");
 }
 
 template <typename Number> bool ParseNumber(const char* text, Number& value) {
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
         if (!hasValue &&
             (arg == "--budget" || arg == "--max-states" || arg == "--threads" || arg == "--table-states" ||
-             arg == "--expect" || arg == "--check" || arg == "--level")) {
+             arg == "--meet-states" || arg == "--expect" || arg == "--check" || arg == "--level")) {
             std::fprintf(stderr, "%s needs a value%s\n", arg.c_str(),
                          arg == "--check" ? ": the walked-steps text to check, such as \"0,2;\"" : "");
             return 2;
@@ -165,6 +166,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--max-states" && hasValue) {
             if (!ParseNumber(argv[++i], limits.maxStates) || limits.maxStates == 0) {
                 std::fprintf(stderr, "--max-states needs a positive count\n");
+                return 2;
+            }
+        } else if (arg == "--meet-states" && hasValue) {
+            if (!ParseNumber(argv[++i], limits.meetStates)) {
+                std::fprintf(stderr, "--meet-states needs a count (0 for none)\n");
                 return 2;
             }
         } else if (arg == "--table-states" && hasValue) {
@@ -216,19 +222,12 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
-    // The threads also build each level's tables and share its deepening: a level that outlasts the others
-    // still has every core.
+    // Levels are searched one at a time, each on all the threads (its tables, its meeting in the middle, its
+    // deepening): a level's budget is wall time, and levels sharing the cores would each get a fraction of
+    // it, so that a hard one needing its whole budget runs out beside another.
     limits.databaseThreads = threads;
     limits.searchThreads = threads;
-
-    // Larger grids first, so the long searches start early and the small ones fill the gaps.
     std::vector<int> order = levels;
-    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
-        LevelDefinition la, lb;
-        SelectLevelDefinition(a, la);
-        SelectLevelDefinition(b, lb);
-        return la.gPuzzleXNum * la.gPuzzleYNum > lb.gPuzzleXNum * lb.gPuzzleYNum;
-    });
     std::vector<StoredSolution> expected;
     if (!expectPath.empty()) {
         std::string error;
@@ -258,29 +257,22 @@ int main(int argc, char** argv) {
     }
     order = searched;
     std::vector<LevelSolveReport> reports(kCatalogueLevelCount);
-    std::atomic<std::size_t> next{0};
     std::mutex printMutex;
     const auto started = std::chrono::steady_clock::now();
-    auto worker = [&] {
-        for (std::size_t k = next++; k < order.size(); k = next++) {
-            const int level = order[k];
-            SearchLimits own = limits;
-            auto lastProgress = std::chrono::steady_clock::now();
-            if (!quiet) {
-                own.progress = [&, level](const std::string& message) {
-                    const auto now = std::chrono::steady_clock::now();
-                    if (now - lastProgress < std::chrono::seconds(2)) return;
-                    lastProgress = now;
-                    std::lock_guard lock(printMutex);
-                    std::fprintf(stderr, "level %d: %s\n", level, message.c_str());
-                };
-            }
-            reports[level] = SolveLevel(level, own);
+    for (const int level : order) {
+        SearchLimits own = limits;
+        auto lastProgress = std::chrono::steady_clock::now();
+        if (!quiet) {
+            own.progress = [&, level](const std::string& message) {
+                const auto now = std::chrono::steady_clock::now();
+                if (now - lastProgress < std::chrono::seconds(2)) return;
+                lastProgress = now;
+                std::lock_guard lock(printMutex);
+                std::fprintf(stderr, "level %d: %s\n", level, message.c_str());
+            };
         }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::min<std::size_t>(threads, order.size()); ++t) pool.emplace_back(worker);
-    for (auto& thread : pool) thread.join();
+        reports[level] = SolveLevel(level, own);
+    }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     for (int level : levels) {
         if (sameAs[level] < 0) continue;
