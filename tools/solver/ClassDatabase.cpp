@@ -199,7 +199,7 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
         }
     }
 
-    // Layer by layer from the goal (a 0-1 search when some slides are free), each layer a list of ranks.
+    // Layer by layer from the goal (a 0-1 search when some slides are free), each layer a list of states.
     // The threads share the table; a distance only ever goes down, by compare-and-swap, so a race can cost
     // time but never leave a value too high.
     std::atomic<bool> late{false};
@@ -211,27 +211,39 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
         }
         return false;
     };
-    // Where every slide costs, a layer entry also says along which axis it was first reached (top bits):
-    // a slide along that same axis leads back to the layer before or to a state one slide from there, so
-    // it is left out. Whichever parent listed the state, the states that skipped slide leads to are found
-    // from that parent.
-    constexpr std::uint32_t kRankMask = (1u << 30) - 1;
-    constexpr std::uint32_t kByHorizontal = 1u << 30;
-    constexpr std::uint32_t kByVertical = 2u << 30;
+    // A layer entry is the arrangement itself, three bits a cell, so that expanding it needs no unranking
+    // (the rank comes out of the same pass that ranks the children). Where every slide costs, the entry also
+    // says along which axis it was first reached (top bits): a slide along that same axis leads back to the
+    // layer before or to a state one slide from there, so it is left out. Whichever parent listed the
+    // state, the states that skipped slide leads to are found from that parent.
+    constexpr int kCellBits = 3;
+    constexpr std::uint64_t kCellMask = (1u << kCellBits) - 1;
+    constexpr std::uint64_t kSequenceMask = (1ull << 62) - 1;
+    constexpr std::uint64_t kByHorizontal = 1ull << 62;
+    constexpr std::uint64_t kByVertical = 2ull << 62;
+    static_assert(kMaxCells * kCellBits <= 62 && kMaxClasses < (1 << kCellBits));
+    auto pack = [&](const Sequence& sequence) {
+        std::uint64_t packed = 0;
+        for (int i = 0; i < free; ++i) packed |= static_cast<std::uint64_t>(sequence[i]) << (kCellBits * i);
+        return packed;
+    };
     const bool alternate = counted == CountedSlides::All;
-    std::vector<std::uint32_t> layer{static_cast<std::uint32_t>(Rank(goal))};
+    std::vector<std::uint64_t> layer{pack(goal)};
     const unsigned workers = std::max(1u, threads);
     for (int depth = 0; depth < 254 && !layer.empty(); ++depth) {
-        std::vector<std::vector<std::uint32_t>> nextParts(workers);
+        std::vector<std::vector<std::uint64_t>> nextParts(workers);
         std::atomic<std::size_t> nextBlock{0};
         constexpr std::size_t kBlock = 4096;
         auto expand = [&](unsigned worker) {
-            std::vector<std::uint32_t>& next = nextParts[worker];
+            std::vector<std::uint64_t>& next = nextParts[worker];
             std::vector<Sequence> sameDepth; // reached by free slides: expanded in this layer too
             // The rank is a sum over positions; a child shares the parent's sum up to its first change.
             std::array<std::uint64_t, kMaxCells + 1> prefixRank{};
             std::array<int, kMaxCells + 1> prefixIndex{};
-            auto expandOne = [&](const Sequence& sequence, std::uint32_t reachedBy) {
+            // `listed`: the state comes from the layer list, where it may have been lowered by a free slide
+            // since (then it was expanded at its lower depth already).
+            auto expandOne = [&](const Sequence& sequence, std::uint64_t packed, std::uint64_t reachedBy,
+                                 bool listed) {
                 int blank = 0;
                 prefixIndex[0] = fullIndex_;
                 for (int i = 0; i < free; ++i) {
@@ -240,8 +252,14 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                     prefixRank[i + 1] = prefixRank[i] + below_[prefixIndex[i] * classSlots_ + cls];
                     prefixIndex[i + 1] = prefixIndex[i] - strides_[cls];
                 }
+                if (listed &&
+                    std::atomic_ref<std::uint8_t>(table_[prefixRank[free]]).load(std::memory_order_relaxed) !=
+                        depth) {
+                    return;
+                }
                 struct Child {
                     std::uint64_t rank;
+                    std::uint64_t packed;
                     const Slide* slide;
                 };
                 std::array<Child, 2 * kMaxCells> children;
@@ -249,8 +267,14 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                 Sequence moved = sequence;
                 for (const Slide& slide : slidesFrom[blank]) {
                     if (reachedBy == (slide.horizontal ? kByHorizontal : kByVertical)) continue;
-                    for (int k = 0; k < slide.length; ++k) moved[slide.path[k]] = sequence[slide.path[k + 1]];
-                    moved[slide.path[slide.length]] = static_cast<std::uint8_t>(blankClass_);
+                    std::uint64_t childPacked = packed;
+                    for (int k = 0; k <= slide.length; ++k) {
+                        const int at = slide.path[k];
+                        moved[at] = k < slide.length ? sequence[slide.path[k + 1]]
+                                                     : static_cast<std::uint8_t>(blankClass_);
+                        childPacked = (childPacked & ~(kCellMask << (kCellBits * at))) |
+                                      (static_cast<std::uint64_t>(moved[at]) << (kCellBits * at));
+                    }
                     std::uint64_t rank = prefixRank[slide.lowest];
                     int index = prefixIndex[slide.lowest];
                     for (int i = slide.lowest; i < free; ++i) {
@@ -259,16 +283,16 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                     }
                     for (int k = 0; k <= slide.length; ++k) moved[slide.path[k]] = sequence[slide.path[k]];
                     __builtin_prefetch(&table_[rank], 1);
-                    children[childCount++] = {rank, &slide};
+                    children[childCount++] = {rank, childPacked, &slide};
                 }
                 for (int k = 0; k < childCount; ++k) {
                     const Child& child = children[k];
                     const bool costs = child.slide->costs;
                     if (!lower(child.rank, static_cast<std::uint8_t>(depth + (costs ? 1 : 0)))) continue;
                     if (costs) {
-                        const std::uint32_t by =
+                        const std::uint64_t by =
                             !alternate ? 0 : (child.slide->horizontal ? kByHorizontal : kByVertical);
-                        next.push_back(static_cast<std::uint32_t>(child.rank) | by);
+                        next.push_back(child.packed | by);
                     } else {
                         Sequence reached = sequence;
                         const Slide& slide = *child.slide;
@@ -288,16 +312,14 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
                 }
                 const std::size_t end = std::min(layer.size(), begin + kBlock);
                 for (std::size_t k = begin; k < end; ++k) {
-                    const std::uint32_t rank = layer[k] & kRankMask;
-                    // Lowered by a free slide after it was listed: expanded at its lower depth already.
-                    if (std::atomic_ref<std::uint8_t>(table_[rank]).load(std::memory_order_relaxed) != depth)
-                        continue;
-                    Unrank(rank, sequence);
-                    expandOne(sequence, layer[k] & ~kRankMask);
+                    const std::uint64_t packed = layer[k] & kSequenceMask;
+                    for (int i = 0; i < free; ++i)
+                        sequence[i] = static_cast<std::uint8_t>((packed >> (kCellBits * i)) & kCellMask);
+                    expandOne(sequence, packed, layer[k] & ~kSequenceMask, true);
                     while (!sameDepth.empty()) {
                         const Sequence reached = sameDepth.back();
                         sameDepth.pop_back();
-                        expandOne(reached, 0);
+                        expandOne(reached, pack(reached), 0, false);
                     }
                 }
             }
@@ -312,7 +334,7 @@ bool ClassDatabase::Build(const PuzzleModel& model, const std::vector<int>& clas
         layer.clear();
         for (auto& part : nextParts) {
             layer.insert(layer.end(), part.begin(), part.end());
-            std::vector<std::uint32_t>().swap(part);
+            std::vector<std::uint64_t>().swap(part);
         }
     }
     return true;
@@ -328,26 +350,6 @@ std::uint64_t ClassDatabase::Rank(const Sequence& sequence) const {
         index -= strides_[cls];
     }
     return rank;
-}
-
-void ClassDatabase::Unrank(std::uint64_t rank, Sequence& sequence) const {
-    int index = fullIndex_;
-    std::array<int, kMaxClasses + 1> left{};
-    std::copy(totals_.begin(), totals_.end(), left.begin());
-    const int free = static_cast<int>(freeCells_.size());
-    const int classes = static_cast<int>(totals_.size());
-    for (int i = 0; i < free; ++i) {
-        // The last class still present whose offset the rank reaches.
-        const std::uint64_t* below = &below_[index * classSlots_];
-        int cls = 0;
-        for (int c = 0; c < classes; ++c) {
-            if (left[c] != 0 && below[c] <= rank) cls = c;
-        }
-        rank -= below[cls];
-        sequence[i] = static_cast<std::uint8_t>(cls);
-        index -= strides_[cls];
-        --left[cls];
-    }
 }
 
 int ClassDatabase::Distance(const Codes& codes) const {

@@ -39,7 +39,6 @@ public:
 private:
     using Sequence = std::array<std::uint8_t, kMaxCells>; // class per free cell; blankClass_ for the blank
     std::uint64_t Rank(const Sequence& sequence) const;
-    void Unrank(std::uint64_t rank, Sequence& sequence) const;
     std::uint64_t Arrangements(int index) const { return arrangements_[index]; }
 
     int columns_ = 0;
