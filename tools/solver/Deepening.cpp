@@ -55,11 +55,25 @@ bool DeepeningSearch::BuildTables(std::size_t most) {
                                           std::chrono::duration<double>(limits_.budgetSeconds * 0.75));
     while (nextTable_ < tableOrder_.size() && databases_.size() < std::min<std::size_t>(most, 3) &&
            std::chrono::steady_clock::now() < tablesUntil) {
+        // A table the last build's pace says cannot be ready in time is not started: its time goes to the
+        // deepening instead.
+        const std::uint64_t states = ClassDatabase::CountStates(model, tableOrder_[nextTable_]);
+        const double expected = secondsPerTableState_ * static_cast<double>(states);
+        if (std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(expected)) >
+            tablesUntil) {
+            break;
+        }
         auto database = std::make_unique<ClassDatabase>();
         if (limits.progress) limits.progress("building a class table");
+        const auto began = std::chrono::steady_clock::now();
         if (database->Build(model, tableOrder_[nextTable_++], limits.databaseThreads,
                             limits.classDatabaseStates, CountedSlides::All,
                             std::min(deadline_, tablesUntil))) {
+            secondsPerTableState_ =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() /
+                static_cast<double>(std::max<std::uint64_t>(1, states));
             databases_.push_back(std::move(database));
         }
     }

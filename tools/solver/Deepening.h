@@ -120,6 +120,7 @@ private:
     std::vector<std::unique_ptr<ClassDatabase>> horizontal_, vertical_;
     std::vector<std::vector<int>> tableOrder_; // class maps in the order they are built
     std::size_t nextTable_ = 0;
+    double secondsPerTableState_ = 0; // the pace of the last table build, 0 before the first
     bool tablesPlanned_ = false;
     std::vector<Worker> workers_;
     std::atomic<bool> found_{false};

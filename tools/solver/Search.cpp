@@ -268,21 +268,25 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     DeepeningSearch deepening(model, backward.table, backward.completeRadius, start, limits, !staged);
     bool settled = false;
     if (staged) {
-        deepening.Run(result, limits.firstDeepeningNodes);
+        // With a meeting through a symmetry to follow, the first attempt is kept short: the meeting settles
+        // what it would settle late, and what the meeting cannot settle needs the time for its tables.
+        const bool meetingFollows = limits.meetStates != 0 && GoalSymmetry::Find(model).has_value();
+        deepening.Run(result, limits.firstDeepeningNodes / (meetingFollows ? 4 : 1));
         settled = !result.nodeLimitReached;
-        if (!settled && MeetThroughSymmetry(model, limits, start, result)) return finish();
+        if (!settled && meetingFollows && MeetThroughSymmetry(model, limits, start, result)) return finish();
+        // One table at a time, each followed by a short attempt: a single table often settles it.
+        for (std::size_t tables = 1; !settled && deepening.BuildTables(tables); ++tables) {
+            deepening.Run(result, limits.firstDeepeningNodes);
+            settled = !result.nodeLimitReached;
+        }
         if (!settled) {
+            // Then a larger ball, while the breadth-first search's share of the budget lasts.
             const std::uint64_t searched = result.deepeningNodes;
             const bool met = grow(limits.maxStates);
             result.states += searched;
             if (met) return finish();
             forward = Side{};
             deepening.UseBall(backward.completeRadius);
-            // One table at a time, each followed by a short attempt: a single table often settles it.
-            for (std::size_t tables = 1; !settled && deepening.BuildTables(tables); ++tables) {
-                deepening.Run(result, limits.firstDeepeningNodes);
-                settled = !result.nodeLimitReached;
-            }
         }
     }
     if (!settled) {
@@ -293,7 +297,7 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
         // Not proven within the budget: the beam's solution is the upper bound (when it is shorter).
         if (limits.progress) limits.progress("beam search for an upper bound");
         auto beam = deepening.Beam(limits.beamWidth, result.found ? result.moves.size() : SIZE_MAX,
-                                   std::max(1.0, limits.budgetSeconds / 8));
+                                   std::max(1.0, limits.budgetSeconds / 4));
         if (beam) {
             result.moves = std::move(*beam);
             result.found = true;
