@@ -139,6 +139,14 @@ bool DragFrame(Rig& rig) {
     return true;
 }
 
+// Opens `scene` and lets its entrance settle for a second.
+std::function<void(Rig&)> Settled(const char* scene) {
+    return [scene](Rig& r) {
+        r.Open(scene);
+        r.Script("wait 1");
+    };
+}
+
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> all = {
         {"HomeScene/still",
@@ -148,36 +156,11 @@ const std::vector<Scenario>& Scenarios() {
          },
          StillFrame},
         {"HomeScene/moving", [](Rig& r) { r.Open("HomeScene"); }, nullptr}, // the title words drop in
-        {"SetupScene/still",
-         [](Rig& r) {
-             r.Open("SetupScene");
-             r.Script("wait 1");
-         },
-         StillFrame},
-        {"LevelTypeScene/still",
-         [](Rig& r) {
-             r.Open("LevelTypeScene");
-             r.Script("wait 1");
-         },
-         StillFrame},
-        {"LevelScene/still",
-         [](Rig& r) {
-             r.Open("LevelScene");
-             r.Script("wait 1");
-         },
-         StillFrame},
-        {"LevelScene/moving",
-         [](Rig& r) {
-             r.Open("LevelScene");
-             r.Script("wait 1");
-         },
-         DragFrame},
-        {"MainScene/still",
-         [](Rig& r) {
-             r.Open("MainScene");
-             r.Script("wait 1");
-         },
-         StillFrame},
+        {"SetupScene/still", Settled("SetupScene"), StillFrame},
+        {"LevelTypeScene/still", Settled("LevelTypeScene"), StillFrame},
+        {"LevelScene/still", Settled("LevelScene"), StillFrame},
+        {"LevelScene/moving", Settled("LevelScene"), DragFrame},
+        {"MainScene/still", Settled("MainScene"), StillFrame},
         // The success show of level 1, from the click that solves it until the scoreboard is asked for.
         {"MainScene/moving",
          [](Rig& r) {

@@ -366,11 +366,15 @@ TEST(SolverTest, DeepeningProvesWhatBreadthFirstCannotHold) {
     EXPECT_TRUE(replay->solved);
 }
 
-std::set<PackedState, bool (*)(const PackedState&, const PackedState&)> Children(const PuzzleModel& model,
-                                                                                 const Codes& codes) {
-    std::set<PackedState, bool (*)(const PackedState&, const PackedState&)> children(
-        [](const PackedState& a, const PackedState& b) { return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi; });
-    model.ForEachMove(codes, [&](const Move&, const Codes& child) { children.insert(model.Pack(child)); });
+// The packed grids one move from `codes`, each mapped by `map`.
+template <typename Map>
+std::set<std::pair<std::uint64_t, std::uint64_t>> Children(const PuzzleModel& model, const Codes& codes,
+                                                           Map&& map) {
+    std::set<std::pair<std::uint64_t, std::uint64_t>> children;
+    model.ForEachMove(codes, [&](const Move&, const Codes& child) {
+        const PackedState packed = model.Pack(map(child));
+        children.insert({packed.lo, packed.hi});
+    });
     return children;
 }
 
@@ -385,17 +389,16 @@ TEST(MeetTest, SymmetryTakesTheStartToTheSolvedGridAndCommutesWithTheMoves) {
         const auto symmetry = GoalSymmetry::Find(model);
         ASSERT_EQ(symmetry.has_value(), symmetric);
         if (!symmetry) continue;
+        // It exchanges the two: what is kept on the way out from the start stands for the way in.
         EXPECT_EQ(symmetry->Forward(model.Start()), model.GoalStates().front());
+        EXPECT_EQ(symmetry->Forward(model.GoalStates().front()), model.Start());
         Codes codes = model.Start();
         for (int walk = 0; walk < 30; ++walk) {
             EXPECT_EQ(symmetry->Inverse(symmetry->Forward(codes)), codes);
             // The image of every child is a child of the image: distances carry over.
-            std::set<PackedState, bool (*)(const PackedState&, const PackedState&)> images(
-                Children(model, codes).key_comp());
-            model.ForEachMove(codes, [&](const Move&, const Codes& child) {
-                images.insert(model.Pack(symmetry->Forward(child)));
-            });
-            EXPECT_EQ(images, Children(model, symmetry->Forward(codes)));
+            const auto same = [](const Codes& c) { return c; };
+            const auto image = [&](const Codes& c) { return symmetry->Forward(c); };
+            EXPECT_EQ(Children(model, codes, image), Children(model, symmetry->Forward(codes), same));
             std::vector<Codes> children;
             model.ForEachMove(codes, [&](const Move&, const Codes& child) { children.push_back(child); });
             codes = children[random() % children.size()];

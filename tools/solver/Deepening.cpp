@@ -314,13 +314,7 @@ std::optional<std::vector<Move>> DeepeningSearch::Beam(std::size_t width, std::s
     std::reverse(states.begin(), states.end());
     for (std::uint32_t i = bestMeeting; i != StateTable::kNone; i = ball_.Parent(i))
         states.push_back(model_.Unpack(ball_.Key(i)));
-    std::vector<Move> moves;
-    for (std::size_t i = 1; i < states.size(); ++i) {
-        model_.ForEachMove(states[i - 1], [&](const Move& move, const Codes& child) {
-            if (moves.size() < i && child == states[i]) moves.push_back(move);
-        });
-    }
-    return moves;
+    return model_.MovesAlong(states);
 }
 
 void DeepeningSearch::UseBall(int ballRadius) {
@@ -455,12 +449,7 @@ DeepeningSearch::Outcome DeepeningSearch::Search(std::vector<Move>& moves, int& 
             for (std::uint32_t i = ball_.Parent(meeting_); i != StateTable::kNone; i = ball_.Parent(i)) {
                 states.push_back(model_.Unpack(ball_.Key(i)));
             }
-            moves.clear();
-            for (std::size_t i = 1; i < states.size(); ++i) {
-                model_.ForEachMove(states[i - 1], [&](const Move& move, const Codes& child) {
-                    if (moves.size() < i && child == states[i]) moves.push_back(move);
-                });
-            }
+            moves = model_.MovesAlong(states);
             return Outcome::Found;
         }
         if (timedOut_) return Outcome::TimedOut;

@@ -156,14 +156,6 @@ Grown GrowLayer(const PuzzleModel& model, Side& side, const StepEstimate& estima
     return Grown::Done;
 }
 
-std::vector<Codes> PathFromRoot(const PuzzleModel& model, const StateTable& table, std::uint32_t index) {
-    std::vector<Codes> path;
-    for (; index != StateTable::kNone; index = table.Parent(index))
-        path.push_back(model.Unpack(table.Key(index)));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
 } // namespace
 
 MeetResult MeetInTheMiddle(const PuzzleModel& model, const MeetBounds& bounds, int bound, unsigned threads,
@@ -244,23 +236,16 @@ MeetResult MeetInTheMiddle(const PuzzleModel& model, const MeetBounds& bounds, i
     }
     // The start to the meeting state, then on to the goal: along the backward side's parents, or along the
     // images of the partner's path from the start, taken backwards.
-    std::vector<Codes> states = PathFromRoot(model, forward.table, best.near);
+    std::vector<Codes> states = ChainToRoot(model, forward.table, best.near);
+    std::reverse(states.begin(), states.end());
     if (symmetry == nullptr) {
-        const std::vector<Codes> rest = PathFromRoot(model, backward.table, best.far);
-        states.insert(states.end(), rest.rbegin() + 1, rest.rend());
+        const std::vector<Codes> rest = ChainToRoot(model, backward.table, best.far);
+        states.insert(states.end(), rest.begin() + 1, rest.end());
     } else {
-        const std::vector<Codes> partner = PathFromRoot(model, forward.table, best.far);
-        for (std::size_t i = partner.size() - 1; i-- > 0;) states.push_back(symmetry->Forward(partner[i]));
+        const std::vector<Codes> partner = ChainToRoot(model, forward.table, best.far);
+        for (std::size_t i = 1; i < partner.size(); ++i) states.push_back(symmetry->Forward(partner[i]));
     }
-    for (std::size_t i = 1; i < states.size(); ++i) {
-        bool moved = false;
-        model.ForEachMove(states[i - 1], [&](const Move& move, const Codes& child) {
-            if (!moved && child == states[i]) {
-                result.moves.push_back(move);
-                moved = true;
-            }
-        });
-    }
+    result.moves = model.MovesAlong(states);
     result.outcome = MeetResult::Outcome::Found;
     return result;
 }

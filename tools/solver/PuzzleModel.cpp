@@ -1,6 +1,7 @@
 #include "tools/solver/PuzzleModel.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace game::solver {
@@ -128,6 +129,19 @@ Codes PuzzleModel::Unpack(const PackedState& state) const {
     for (int i = low; i < count; ++i, word >>= bitsPerCell_)
         codes[i] = static_cast<std::uint8_t>(word & mask);
     return codes;
+}
+
+std::vector<Move> PuzzleModel::MovesAlong(const std::vector<Codes>& states) const {
+    std::vector<Move> moves;
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        std::optional<Move> found;
+        ForEachMove(states[i - 1], [&](const Move& move, const Codes& child) {
+            if (!found && child == states[i]) found = move;
+        });
+        if (!found) throw std::logic_error("states of a path that no move joins");
+        moves.push_back(*found);
+    }
+    return moves;
 }
 
 PuzzleModel PuzzleModel::Reversed() const {

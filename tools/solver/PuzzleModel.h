@@ -73,6 +73,9 @@ public:
     template <typename Visit>
     void ForEachMove(const Codes& codes, Visit&& visit, SlideAxis skip = SlideAxis::None) const;
 
+    // The moves that lead from each state of `states` to the next; every pair must be one move apart.
+    std::vector<Move> MovesAlong(const std::vector<Codes>& states) const;
+
     Cell CellAt(int index) const { return {index / columns_, index % columns_}; }
     int IndexOf(Cell cell) const { return cell.row * columns_ + cell.col; }
     std::string WalkedSteps(const Move& move) const;

@@ -18,30 +18,6 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The move that turns `from` into `to`.
-std::optional<Move> MoveBetween(const PuzzleModel& model, const Codes& from, const Codes& to) {
-    std::optional<Move> found;
-    model.ForEachMove(from, [&](const Move& move, const Codes& child) {
-        if (!found && child == to) found = move;
-    });
-    return found;
-}
-
-std::vector<Move> MovesAlong(const PuzzleModel& model, const std::vector<Codes>& states) {
-    std::vector<Move> moves;
-    for (std::size_t i = 1; i < states.size(); ++i)
-        moves.push_back(*MoveBetween(model, states[i - 1], states[i]));
-    return moves;
-}
-
-// States from `index` back to the root of its search tree.
-std::vector<Codes> ChainToRoot(const PuzzleModel& model, const StateTable& table, std::uint32_t index) {
-    std::vector<Codes> chain;
-    for (; index != StateTable::kNone; index = table.Parent(index))
-        chain.push_back(model.Unpack(table.Key(index)));
-    return chain;
-}
-
 // One side of a layered breadth-first search.
 struct Side {
     StateTable table;
@@ -105,23 +81,19 @@ std::vector<Move> JoinAtMeeting(const PuzzleModel& model, const Side& forward, c
     std::reverse(states.begin(), states.end());
     const std::vector<Codes> towardsGoal = ChainToRoot(model, backward.table, meeting.backward);
     states.insert(states.end(), towardsGoal.begin() + 1, towardsGoal.end());
-    return MovesAlong(model, states);
+    return model.MovesAlong(states);
 }
 
-// Where the level maps onto itself exchanging the start and the solved grid: meeting in the middle from
-// the start alone, kept within the line bounds, the bound raised by one each time nothing meets. True when
-// that settled the level; otherwise `result` keeps the lower bound it proved. (From both ends, without a
+// Where `symmetry` maps the level onto itself exchanging the start and the solved grid: meeting in the middle
+// from the start alone, kept within the line bounds, the bound raised by one each time nothing meets. True
+// when that settled the level; otherwise `result` keeps the lower bound it proved. (From both ends, without a
 // symmetry, the line bounds towards the start prune too little to pay off against the class tables.)
-bool MeetThroughSymmetry(const PuzzleModel& model, const SearchLimits& limits, Clock::time_point start,
-                         SearchResult& result) {
-    if (limits.meetStates == 0) return false;
-    const auto symmetry = GoalSymmetry::Find(model);
+bool MeetThroughSymmetry(const PuzzleModel& model, const GoalSymmetry& symmetry, const SearchLimits& limits,
+                         Clock::time_point start, SearchResult& result) {
     const WalkingBound towardsGoal(model);
-    if (!symmetry || !towardsGoal.Ready()) return false;
+    if (!towardsGoal.Ready()) return false;
     const MeetBounds bounds{
-        [&](const Codes& codes, SlideAxis last) { return towardsGoal.Estimate(codes, last); },
-        {},
-        &*symmetry};
+        [&](const Codes& codes, SlideAxis last) { return towardsGoal.Estimate(codes, last); }, {}, &symmetry};
     const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(limits.budgetSeconds));
     int bound = std::max(result.lowerBound, towardsGoal.Estimate(model.Start(), SlideAxis::None));
@@ -222,7 +194,7 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
                 if (meeting.length != INT32_MAX) {
                     std::vector<Codes> states = ChainToRoot(model, forward.table, meeting.forward);
                     std::reverse(states.begin(), states.end());
-                    result.moves = MovesAlong(model, states);
+                    result.moves = model.MovesAlong(states);
                     result.found = result.optimal = true;
                     result.lowerBound = static_cast<int>(result.moves.size());
                     result.states = forward.table.Size();
@@ -270,10 +242,11 @@ SearchResult Solve(const PuzzleModel& model, const SearchLimits& limits) {
     if (staged) {
         // With a meeting through a symmetry to follow, the first attempt is kept short: the meeting settles
         // what it would settle late, and what the meeting cannot settle needs the time for its tables.
-        const bool meetingFollows = limits.meetStates != 0 && GoalSymmetry::Find(model).has_value();
-        deepening.Run(result, limits.firstDeepeningNodes / (meetingFollows ? 4 : 1));
+        const auto symmetry = limits.meetStates != 0 ? GoalSymmetry::Find(model) : std::nullopt;
+        deepening.Run(result, limits.firstDeepeningNodes / (symmetry ? 4 : 1));
         settled = !result.nodeLimitReached;
-        if (!settled && meetingFollows && MeetThroughSymmetry(model, limits, start, result)) return finish();
+        if (!settled && symmetry && MeetThroughSymmetry(model, *symmetry, limits, start, result))
+            return finish();
         // One table at a time, each followed by a short attempt: a single table often settles it.
         for (std::size_t tables = 1; !settled && deepening.BuildTables(tables); ++tables) {
             deepening.Run(result, limits.firstDeepeningNodes);

@@ -36,17 +36,9 @@ std::optional<std::vector<Move>> BreadthFirstToRow(const PuzzleModel& model, int
         });
     }
     if (found == StateTable::kNone) return std::nullopt;
-    std::vector<Codes> states;
-    for (std::uint32_t i = found; i != StateTable::kNone; i = table.Parent(i))
-        states.push_back(model.Unpack(table.Key(i)));
+    std::vector<Codes> states = ChainToRoot(model, table, found);
     std::reverse(states.begin(), states.end());
-    std::vector<Move> moves;
-    for (std::size_t i = 1; i < states.size(); ++i) {
-        model.ForEachMove(states[i - 1], [&](const Move& move, const Codes& child) {
-            if (moves.size() < i && child == states[i]) moves.push_back(move);
-        });
-    }
-    return moves;
+    return model.MovesAlong(states);
 }
 
 void Lock(Grid& grid, int rows) {

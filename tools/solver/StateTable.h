@@ -67,4 +67,13 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
+// The states from `index` back to the root of its search tree, the root last.
+inline std::vector<Codes> ChainToRoot(const PuzzleModel& model, const StateTable& table,
+                                      std::uint32_t index) {
+    std::vector<Codes> chain;
+    for (; index != StateTable::kNone; index = table.Parent(index))
+        chain.push_back(model.Unpack(table.Key(index)));
+    return chain;
+}
+
 } // namespace game::solver
