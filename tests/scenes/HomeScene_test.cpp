@@ -23,7 +23,7 @@ namespace {
 class HomeSceneTest : public testing_support::MenuSceneTest {
 protected:
     void TearDown() override {
-        platform::Actions() = platform::DesktopActions();
+        platform::Actions() = platform::StandInActions();
         MenuSceneTest::TearDown();
     }
     game::HomeSceneProgram& Home() {
