@@ -6,10 +6,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -78,33 +78,49 @@ TEST(LineBreakingTest, PunctuationStaysWithItsWordAtEveryWidth) {
     EXPECT_EQ(lines[1][0].color, (platform::Color{1, 0, 0, 1}));
 }
 
-// Every text literal of the game with a Chinese character in it, its escapes read.
+// The string literals of a C++ source, escapes read (comments and character literals skipped).
+std::vector<std::string> StringLiterals(const std::string& code) {
+    std::vector<std::string> literals;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code.compare(i, 2, "//") == 0) {
+            i = code.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (code.compare(i, 2, "/*") == 0) {
+            i = code.find("*/", i + 2);
+            if (i == std::string::npos) break;
+            ++i;
+        } else if (code[i] == '\'' || code[i] == '"') {
+            const char quote = code[i];
+            std::string text;
+            for (++i; i < code.size() && code[i] != quote; ++i) {
+                if (code[i] == '\\' && i + 1 < code.size()) {
+                    ++i;
+                    text += code[i] == 'n' ? '\n' : code[i];
+                } else {
+                    text += code[i];
+                }
+            }
+            if (quote == '"') literals.push_back(text);
+        }
+    }
+    return literals;
+}
+
+// Every text literal of the game with a Chinese character (or full-width punctuation) in it.
 std::vector<std::string> GameChineseTexts() {
     std::vector<std::string> texts;
-    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GRIDSLIDE_SOURCE_DIR "/game")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         std::ifstream in(entry.path());
         std::stringstream source;
         source << in.rdbuf();
-        const std::string code = source.str();
-        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
-            std::string text = (*it)[1];
-            if (text.find("\xe3") == std::string::npos && text.find("\xe4") == std::string::npos &&
-                text.find("\xe5") == std::string::npos && text.find("\xe6") == std::string::npos &&
-                text.find("\xe7") == std::string::npos && text.find("\xe8") == std::string::npos &&
-                text.find("\xe9") == std::string::npos && text.find("\xef") == std::string::npos)
-                continue;
-            std::string read;
-            for (size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '\\' && i + 1 < text.size()) {
-                    read += text[i + 1] == 'n' ? '\n' : text[i + 1];
-                    ++i;
-                } else {
-                    read += text[i];
-                }
-            }
-            texts.push_back(read);
+        for (std::string& text : StringLiterals(source.str())) {
+            // Lead bytes of U+3000 to U+9FFF and of the full-width forms (U+FF00).
+            const bool chinese = std::any_of(text.begin(), text.end(), [](char c) {
+                const auto b = static_cast<unsigned char>(c);
+                return (b >= 0xe3 && b <= 0xe9) || b == 0xef;
+            });
+            if (chinese) texts.push_back(std::move(text));
         }
     }
     return texts;
