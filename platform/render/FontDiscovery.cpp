@@ -2,12 +2,27 @@
 
 #include "platform/render/Renderer.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <memory>
+
+#ifdef GRIDSLIDE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#else
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#endif
 
 namespace platform {
 
+const char* FontLanguageTag(int pLanguage) {
+    return pLanguage == 0 || pLanguage == 1 ? "zh-cn" : "zh-tw";
+}
+
+std::string FindDefaultFont() {
+    return FindFontFor(1).path;
+}
+
+#ifdef GRIDSLIDE_FONTCONFIG
 namespace {
 
 struct PatternFree {
@@ -30,10 +45,6 @@ FontFace FaceOf(FcPattern* pFont) {
 }
 
 } // namespace
-
-const char* FontLanguageTag(int pLanguage) {
-    return pLanguage == 0 || pLanguage == 1 ? "zh-cn" : "zh-tw";
-}
 
 FontFace FindFontFor(int pLanguage) {
     if (!FcInit()) return {};
@@ -59,10 +70,6 @@ FontFace FindFontFor(int pLanguage) {
     return face;
 }
 
-std::string FindDefaultFont() {
-    return FindFontFor(1).path;
-}
-
 std::string FontRefusal(const FontFace& pFace, int pLanguage) {
     const std::string name = pFace.path + (pFace.index ? " (face " + std::to_string(pFace.index) + ")" : "");
     if (!FcInit()) return "cannot check the font " + name + ": fontconfig did not start";
@@ -77,5 +84,34 @@ std::string FontRefusal(const FontFace& pFace, int pLanguage) {
                " Chinese, which the game's texts need; choose one that can (fc-list :lang=" + lang + ")";
     return {};
 }
+
+#else
+// Without fontconfig: the places the packaged fonts install to, and SDL_ttf's view of the glyphs.
+FontFace FindFontFor(int pLanguage) {
+    const FontFace candidates[] = {
+        {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0},
+        {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", pLanguage == 2 ? 3 : 2}};
+    for (const FontFace& face : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(face.path, error)) return face;
+    }
+    return {};
+}
+
+std::string FontRefusal(const FontFace& pFace, int pLanguage) {
+    const bool started = TTF_WasInit() != 0 || TTF_Init() == 0;
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(
+        started ? TTF_OpenFontIndex(pFace.path.c_str(), 16, pFace.index) : nullptr, TTF_CloseFont);
+    if (!font) return "cannot read the font " + pFace.path + " (not a font file, or no such face)";
+    // Characters of the game's own texts in the language's script.
+    const char32_t* sample = pLanguage == 2 ? U"關卡過設定遊戲獎勵" : U"关卡过设定游戏奖励";
+    for (const char32_t* c = sample; *c; ++c)
+        if (!TTF_GlyphIsProvided32(font.get(), *c))
+            return "the font " + pFace.path + " cannot show " +
+                   (pLanguage == 2 ? "Traditional" : "Simplified") + " Chinese, which the game's texts need";
+    return {};
+}
+#endif
 
 } // namespace platform

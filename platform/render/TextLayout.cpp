@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
+#ifdef GRIDSLIDE_UNIBREAK
 #include <linebreak.h>
+#endif
 
 namespace platform {
 
@@ -25,6 +28,48 @@ size_t Utf8Length(unsigned char lead) {
     if ((lead >> 4) == 0xe) return 3;
     if ((lead >> 3) == 0x1e) return 4;
     return 1;
+}
+
+struct Glyph {
+    std::string s;
+    Color c;
+    bool breakAfter; // a line may end after this glyph
+};
+
+// Where a line may end, by the Unicode line-breaking rules (UAX #14): never before closing
+// punctuation such as "，" or "」", never after opening punctuation, between CJK ideographs freely.
+void MarkBreakOpportunities(std::vector<Glyph>& glyphs) {
+#ifdef GRIDSLIDE_UNIBREAK
+    std::string all;
+    for (const Glyph& g : glyphs) all += g.s;
+    std::vector<char> breaks(all.size());
+    static const bool initialised = (init_linebreak(), true);
+    (void)initialised;
+    if (!all.empty())
+        set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(all.data()), all.size(), nullptr, breaks.data());
+    size_t end = 0;
+    for (Glyph& g : glyphs) {
+        end += g.s.size();
+        g.breakAfter = breaks[end - 1] == LINEBREAK_ALLOWBREAK || breaks[end - 1] == LINEBREAK_MUSTBREAK;
+    }
+#else
+    // Without the library, the core of the rules for the game's texts: after a space, and around
+    // wide (CJK) glyphs unless closing punctuation follows or opening punctuation precedes.
+    static const std::string_view kClosing[] = {"，", "。", "、", "；", "：", "？", "！",
+                                                "」", "』", "】", "）", "》", "…",  ",",
+                                                ".",  ";",  ":",  "?",  "!",  ")",  "]"};
+    static const std::string_view kOpening[] = {"「", "『", "【", "（", "《", "(", "["};
+    const auto in = [](const auto& set, const std::string& g) {
+        return std::find(std::begin(set), std::end(set), g) != std::end(set);
+    };
+    for (size_t i = 0; i + 1 < glyphs.size(); ++i) {
+        const std::string& g = glyphs[i].s;
+        const std::string& next = glyphs[i + 1].s;
+        const bool wide = g.size() >= 3 || next.size() >= 3;
+        glyphs[i].breakAfter = next != " " && !in(kClosing, next) && !in(kOpening, g) && (g == " " || wide);
+    }
+    if (!glyphs.empty()) glyphs.back().breakAfter = true;
+#endif
 }
 } // namespace
 
@@ -72,33 +117,15 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool ric
 
 std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, int maxWidth,
                                   const std::function<int(const std::string&)>& measure) {
-    struct Glyph {
-        std::string s;
-        Color c;
-        bool breakAfter; // a line may end after this glyph
-    };
-    std::string all;
-    for (const auto& run : runs) all += run.text;
-    // The Unicode line-breaking rules (UAX #14) say where a line may end: never before closing
-    // punctuation such as "，" or "」", never after opening punctuation, between CJK ideographs freely.
-    std::vector<char> breaks(all.size());
-    static const bool initialised = (init_linebreak(), true);
-    (void)initialised;
-    if (!all.empty())
-        set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(all.data()), all.size(), nullptr, breaks.data());
     std::vector<Glyph> glyphs;
-    size_t offset = 0;
-    for (const auto& run : runs) {
+    for (const auto& run : runs)
         for (size_t i = 0; i < run.text.size();) {
             const size_t len =
                 std::min(Utf8Length(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
-            const char rule = breaks[offset + i + len - 1];
-            glyphs.push_back({run.text.substr(i, len), run.color,
-                              rule == LINEBREAK_ALLOWBREAK || rule == LINEBREAK_MUSTBREAK});
+            glyphs.push_back({run.text.substr(i, len), run.color, false});
             i += len;
         }
-        offset += run.text.size();
-    }
+    MarkBreakOpportunities(glyphs);
 
     std::vector<TextLine> lines;
     std::vector<Glyph> line;
