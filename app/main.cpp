@@ -309,14 +309,20 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
 // reads the stored preferences now (once per run). Throws with a plain message for a --font that
 // cannot show that language.
 platform::FontFace ChooseFont(const Options& o) {
+    const auto refuse = [](const platform::FontFace& face, int language) {
+        if (const std::string refusal = platform::FontRefusal(face, language); !refusal.empty())
+            throw std::runtime_error(refusal);
+    };
+    const std::optional<platform::FontFace> given =
+        o.font ? std::optional<platform::FontFace>({*o.font, 0}) : std::nullopt;
+    // A font that cannot show Chinese at all is refused before the save is opened.
+    if (given) refuse(*given, o.language.value_or(1));
     game::ReadPreferencesOncePerRun();
     const int stored = game::CommonLib::gIsChineseLanguage;
     const int language = o.language ? *o.language : stored >= 0 ? stored : platform::SystemLanguage();
-    if (!o.font) return platform::FindFontFor(language);
-    const platform::FontFace given{*o.font, 0};
-    if (const std::string refusal = platform::FontRefusal(given, language); !refusal.empty())
-        throw std::runtime_error(refusal);
-    return given;
+    if (!given) return platform::FindFontFor(language);
+    refuse(*given, language);
+    return *given;
 }
 
 // Escape, Backspace and Android's back are the back key; arrows, Enter, Space and Tab play by keyboard.
