@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -20,10 +21,14 @@ std::string MissingDisplay(const std::function<const char*(const char*)>& pGeten
 std::string OpenDisplay(const std::string& pAppId) {
     const auto getenv = [](const char* name) { return std::getenv(name); };
     if (std::string why = MissingDisplay(getenv); !why.empty()) return why;
-    // SDL reads the class from these variables when its video starts; a class the user set stays.
-    setenv("SDL_VIDEO_X11_WMCLASS", pAppId.c_str(), 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", pAppId.c_str(), 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open display: ") + SDL_GetError();
+    // SDL reads the class from these variables when its video starts; a class the user set stays, and
+    // the ones set here are taken back so that programs the game starts (xdg-open) do not inherit them.
+    std::vector<const char*> set;
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+        if (!std::getenv(name) && setenv(name, pAppId.c_str(), 1) == 0) set.push_back(name);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    for (const char* name : set) unsetenv(name);
+    if (started != 0) return std::string("cannot open display: ") + SDL_GetError();
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
