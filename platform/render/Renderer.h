@@ -89,12 +89,13 @@ private:
     int w_, h_;
 };
 
-// Font file that can show Chinese; empty when none of the known places has one.
+// Font file that can show Simplified Chinese (fontconfig's match, face 0 of it); empty when none is
+// installed. The game itself chooses a face per language (FontDiscovery.h).
 std::string FindDefaultFont();
 
 // A window renderer (vsync) or, with `window` null, a software renderer on an offscreen surface.
 // Throws std::runtime_error with a plain message when SDL or the font cannot be set up.
 std::unique_ptr<Renderer> MakeSdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
-                                          const std::string& fontPath);
+                                          const std::string& fontPath, int fontIndex = 0);
 
 } // namespace platform

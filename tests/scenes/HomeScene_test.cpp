@@ -23,7 +23,7 @@ namespace {
 class HomeSceneTest : public testing_support::MenuSceneTest {
 protected:
     void TearDown() override {
-        platform::Actions() = platform::DesktopActions();
+        platform::Actions() = platform::StandInActions();
         MenuSceneTest::TearDown();
     }
     game::HomeSceneProgram& Home() {
@@ -581,6 +581,36 @@ TEST_F(HomeSceneTest, NoBannerWhenRemovedOrInTheAdFreeEdition) {
         OpenHome();
         EXPECT_EQ(CommonLib::bannerView, nullptr) << edition;
     }
+}
+
+// Outside a window run the rows reach nothing of the desktop: the process's stand-ins record them.
+TEST_F(HomeSceneTest, AppOptionRowsStayInTheProcessOutsideAWindow) {
+    platform::ClearRecordedActions();
+    AlreadyReadThisRun();
+    OpenHome();
+    for (const char* row : {"Share app", "Rank app", "More app"}) {
+        Tap("AppOptionImage");
+        bool found = false;
+        for (const auto& b : Engine().GetGui().LastPassButtons())
+            if (b.caption == row) {
+                const platform::Vec2 at{b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
+                Engine().GetInput().QueuePointer({platform::PointerKind::Press, at});
+                Engine().GetInput().QueuePointer({platform::PointerKind::Release, at});
+                Frames(2);
+                found = true;
+                break;
+            }
+        ASSERT_TRUE(found) << row;
+        if (Dialog().IsShown()) Tap("AlertDialog/Button_OK");
+    }
+    const auto& recorded = platform::RecordedActions();
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded[0].kind, "share");
+    EXPECT_EQ(recorded[0].subject, "Share app");
+    EXPECT_EQ(recorded[1].kind, "open");
+    EXPECT_EQ(recorded[1].text, "https://gridslide.org/app/rate?id=org.gridslide.game");
+    EXPECT_EQ(recorded[2].text, "https://gridslide.org/apps");
+    EXPECT_EQ(platform::RecordedActionCount(), 3u);
 }
 
 TEST_F(HomeSceneTest, FpsCounterWhenSwitchedOn) {

@@ -18,7 +18,7 @@ namespace {
 class MenuKeyboardTest : public testing_support::MenuSceneTest {
 protected:
     void TearDown() override {
-        platform::Actions() = platform::DesktopActions();
+        platform::Actions() = platform::StandInActions();
         MenuSceneTest::TearDown();
     }
     void Press(Key key) {
