@@ -7,6 +7,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
 
 #include <functional>
@@ -22,13 +23,6 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
-};
-
-// A picture by asset key, or one made at run time (a screenshot). No sprite: a plain rectangle of `color`.
-struct Sprite {
-    std::string key;
-    std::shared_ptr<const PixelImage> pixels;
-    bool Empty() const { return key.empty() && !pixels; }
 };
 
 class Image : public ComponentBase<Image>, public Drawable {
@@ -95,11 +89,6 @@ public:
 private:
     int playCount_ = 0;
     int channel_ = -1;
-};
-
-struct GradientKey {
-    Color color;
-    float time = 0; // 0 top .. 1 bottom
 };
 
 class Camera : public ComponentBase<Camera> {
