@@ -150,6 +150,35 @@ TEST_F(PointerTest, ClickReachesOnlyAnObjectNothingCovers) {
     EXPECT_FALSE(E().Click(*E().Find("A")));
 }
 
+// Components of a kind the engine has never heard of: one that catches the pointer when told to, one
+// that places its object before picking.
+class Shield : public ComponentBase<Shield>, public PointerTarget {
+public:
+    bool up = true;
+    bool CatchesPointer() const override { return up; }
+};
+class PlaceAt : public ComponentBase<PlaceAt>, public LayoutElement {
+public:
+    Vec2 where{};
+    void ApplyLayout() override { Owner()->SetAnchoredPosition(where); }
+};
+
+TEST_F(PointerTest, HitTestingAndLayoutAskTheComponentsWhateverTheirType) {
+    Load("S", [this](SceneObject& root) {
+        AddButton(root, "A", {0, 0}).Add<PlaceAt>().where = {300, 1000};
+        SceneObject& cover = root.AddChild("Cover");
+        cover.Rect().anchorMin = {0, 0};
+        cover.Rect().anchorMax = {1, 1};
+        cover.Rect().sizeDelta = {0, 0};
+        cover.Add<Shield>();
+    });
+    Tap({300, 1000}); // placed there by its component, but shielded
+    EXPECT_EQ(TakeLog(), Log{});
+    E().Find("Cover")->Get<Shield>()->up = false;
+    Tap({300, 1000});
+    EXPECT_EQ(TakeLog(), (Log{"A press", "A release", "A click"}));
+}
+
 TEST_F(PointerTest, ObjectsKeptAcrossLoadsAreDrawnAndHitOnTopOfTheScene) {
     Load("First", [this](SceneObject& root) {
         E().DontDestroyOnLoad(AddButton(root, "Banner", {540, 100}, {1080, 200}));
