@@ -23,7 +23,7 @@ protected:
         s.log = &log_;
         return s;
     }
-    Script& ScriptOf(const std::string& name) { return *E().Find(name)->Get<Script>(); }
+    Script& ScriptOf(const std::string& name) { return E().Require<Script>(name); }
 };
 
 TEST_F(LifetimeTest, APressHandlerMayDestroyItsOwnButton) {
@@ -32,7 +32,7 @@ TEST_F(LifetimeTest, APressHandlerMayDestroyItsOwnButton) {
         a.Get<Button>()->onPress.push_back([this, &a] { E().Destroy(a); });
         a.Get<Button>()->onPress.push_back([this] { log_.push_back("second handler"); });
     });
-    ObjectHandle handle = E().Find("A")->Handle();
+    ObjectHandle handle = E().Require("A").Handle();
     Down({540, 960});
     // Queued: gone from lookups, picking and the pressed handle at once, freed after the frame.
     EXPECT_EQ(E().Find("A"), nullptr);
@@ -64,8 +64,8 @@ TEST_F(LifetimeTest, QueuingAnObjectStopsTheCallsAndSequencesOfItsSubtreeAtOnce)
         AddButton(root, "A", {540, 960});
     });
     Script& inner = ScriptOf("Inner");
-    E().Find("A")->Get<Button>()->AddClick([this, &inner] {
-        E().Destroy(*E().Find("Group"));
+    E().Require<Button>("A").AddClick([this, &inner] {
+        E().Destroy(E().Require("Group"));
         // Whatever the handler still asks of the queued behaviour is refused.
         inner.Invoke("Late", 0, [this] { log_.push_back("late"); });
         inner.StartCoroutine([](std::vector<std::string>& log) -> Sequence {
