@@ -70,7 +70,8 @@ public:
     void DontDestroyOnLoad(SceneObject& object);
     SceneObject& PersistentRoot() { return *persistentRoot_; }
     // Queues the object and its subtree for destruction after the end of the frame; from now on it is
-    // neither found, drawn, hit nor updated. Outside a frame it is destroyed at the end of the next one.
+    // neither found, drawn, hit nor updated, and the sequences and delayed calls of its behaviours have
+    // stopped. Outside a frame it is destroyed at the end of the next one.
     void Destroy(SceneObject& object);
     Camera* MainCamera();
 
