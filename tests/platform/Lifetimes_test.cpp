@@ -194,7 +194,7 @@ TEST_F(LifetimeTest, DestroyChildIsQueuedWhileAnEngineRunsAndImmediateWithout) {
     SceneObject standalone("root");
     standalone.AddChild("x");
     engine_.reset(); // no engine: nothing to queue on
-    standalone.DestroyChild(*standalone.Find("x"));
+    standalone.DestroyChild(standalone.Require("x"));
     EXPECT_TRUE(standalone.Children().empty());
 }
 
