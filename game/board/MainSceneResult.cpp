@@ -2,8 +2,8 @@
 // the stored solution, the hint and the prompt images' animation.
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
-#include "game/play/MainAlertDialogProgram.h"
 #include "game/db/StoredValueRules.h"
+#include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/engine/Engine.h"

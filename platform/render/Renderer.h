@@ -1,9 +1,10 @@
 #pragma once
-#include "platform/engine/Components.h"
-#include "platform/gui/GuiStyle.h"
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextAnchor.h"
+#include "platform/render/TextMesh.h"
 
 #include <memory>
 #include <optional>

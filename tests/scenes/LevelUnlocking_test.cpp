@@ -38,7 +38,7 @@ protected:
     void TouchTile(int pLevelId) { Click(Tile(pLevelId)); }
     std::string Message() { return TextOf("AlertDialog/Text"); }
     std::string Which() {
-        return Engine().Find("DialogProgramObj")->Get<game::LevelAlertDialogProgram>()->gDialogWhich;
+        return Engine().Require<game::LevelAlertDialogProgram>("DialogProgramObj").gDialogWhich;
     }
     void Yes() { Click("AlertDialog/Button_Yes"); }
     void WatchVideo(bool pToTheEnd) {
@@ -104,8 +104,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     }
     OpenLevelList(1);
     ASSERT_TRUE(IsActive(Tile(21) + "/Lock"));
-    EXPECT_EQ(Engine().Find(Tile(21) + "/Lock")->Get<platform::Image>()->sprite.key,
-              "LevelScene/Aqua_Lock_Again");
+    EXPECT_EQ(Engine().Require<platform::Image>(Tile(21) + "/Lock").sprite.key, "LevelScene/Aqua_Lock_Again");
     TouchTile(21);
     EXPECT_EQ(Message(),
               "The level has been locked because it failed 3 times,\n\nDo you watch ads to unlock level ?");

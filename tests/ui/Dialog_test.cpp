@@ -13,7 +13,7 @@ using testing_support::SceneTest;
 class DialogTest : public SceneTest {
 protected:
     game::DialogBaseProgram& Dialog() {
-        return *Engine().Find("DialogProgramObj")->Get<game::MainAlertDialogProgram>();
+        return Engine().Require<game::MainAlertDialogProgram>("DialogProgramObj");
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(DialogTest, ButtonStatusChoosesTheButtons) {
         EXPECT_EQ(IsActive("AlertDialog/Button_No"), c.yesNo) << c.status;
     }
     EXPECT_EQ(Dialog().gDialogWhich, "which");
-    EXPECT_TRUE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_TRUE(Engine().Require<platform::Image>("Panel").enabled);
     EXPECT_FALSE(IsActive("AlertDialog/LoadImage"));
     Dialog().Show("", "Loading", 0, true, "", true);
     EXPECT_FALSE(IsActive("AlertDialog/Ribbon"));
@@ -39,7 +39,7 @@ TEST_F(DialogTest, ButtonStatusChoosesTheButtons) {
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Loading");
     Dialog().Hide();
     EXPECT_FALSE(IsActive("AlertDialog"));
-    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_FALSE(Engine().Require<platform::Image>("Panel").enabled);
 }
 
 TEST_F(DialogTest, OpenDialogStopsTheFrameClockUntilItCloses) {
@@ -67,7 +67,7 @@ TEST_F(DialogTest, ImmediateModeGeometry) {
     ASSERT_TRUE(d.gGuiDialogButtonStringArr);
     EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Close"}));
     EXPECT_TRUE(d.gGuiDialogIsShow);
-    EXPECT_TRUE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_TRUE(Engine().Require<platform::Image>("Panel").enabled);
 
     // Half the width and no message box: width 540, x = 270, y = (1920 - 153.6 - 144) / 2 = 811.2.
     d.ShowOnGUI("Title", "Message", "Yes, No", "YesNo", 0.5f, 0);
@@ -80,7 +80,7 @@ TEST_F(DialogTest, ImmediateModeGeometry) {
     EXPECT_FALSE(d.gGuiDialogButtonStringArr);
     d.HideOnGUI();
     EXPECT_FALSE(d.gGuiDialogIsShow);
-    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_FALSE(Engine().Require<platform::Image>("Panel").enabled);
 }
 
 TEST_F(DialogTest, ImmediateModeGeometryOnAPhoneSizedScreen) {
