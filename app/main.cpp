@@ -1,5 +1,6 @@
 // gridslide: the command line, the window and the frame loop.
 #include "game/board/MainSceneLib.h"
+#include "game/board/MainSceneProgram.h"
 #include "game/db/DatabaseFile.h"
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -427,6 +429,8 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
             const Uint64 spent = SDL_GetTicks64() - frameStart;
             if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
         }
+        // Closing the window (SIGTERM and SIGINT arrive as a quit too) never loses a decided game.
+        game::WriteDecidedGameBeforeQuit(engine);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         status = 1;
@@ -434,6 +438,11 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
+}
+
+volatile std::sig_atomic_t gStopSignal = 0;
+void StopOnSignal(int pSignal) {
+    gStopSignal = pSignal;
 }
 
 int RunHeadless(const Options& o, const platform::AssetStore& assets, const std::string& font) {
@@ -465,7 +474,13 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
             runner.Frames(1);
             return 0;
         }
-        return runner.Run(script, std::cerr, o.keepGoing);
+        // SIGTERM or SIGINT stops the script between frames, and a decided game is written first.
+        std::signal(SIGTERM, StopOnSignal);
+        std::signal(SIGINT, StopOnSignal);
+        runner.StopWhen([] { return gStopSignal != 0; });
+        const int status = runner.Run(script, std::cerr, o.keepGoing);
+        game::WriteDecidedGameBeforeQuit(engine);
+        return status;
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         return 1;
@@ -514,7 +529,7 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::s
 
 int main(int argc, char** argv) {
     Options options;
-    std::string error = Parse(argc, argv, options);
+    std::string error = platform::ShortenQuotes(Parse(argc, argv, options));
     if (!error.empty()) {
         std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n",
                      error.c_str());

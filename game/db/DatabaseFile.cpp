@@ -117,6 +117,11 @@ std::filesystem::path& PreparedPath() {
     return path;
 }
 
+bool& TablesCreated() {
+    static bool created = false;
+    return created;
+}
+
 } // namespace
 
 void EnsureDatabaseFile(const std::filesystem::path& pPath) {
@@ -174,6 +179,7 @@ void PrepareDatabaseFile() {
     const std::filesystem::path path = platform::DataDirectory::Path() / "database.sqlite";
     UnsavedSession::End();
     PreparedPath().clear();
+    TablesCreated() = false;
     if (IsNotAFile(path)) {
         platform::Log("the saved game " + path.string() + " leads to no plain file; it is left as it is.");
         UnsavedSession::Begin(UnsavedReason::NotAFile, {});
@@ -231,6 +237,18 @@ void PrepareDatabaseFile() {
 
 void PrepareDatabaseFileOnce() {
     if (PreparedPath() != platform::DataDirectory::Path() / "database.sqlite") PrepareDatabaseFile();
+}
+
+bool TablesCreatedForPreparedFile() {
+    return TablesCreated();
+}
+
+void MarkTablesCreatedForPreparedFile() {
+    TablesCreated() = true;
+}
+
+void ForgetTablesCreated() {
+    TablesCreated() = false;
 }
 
 bool DatabaseNoticeLib::HasPendingNotice() {

@@ -31,6 +31,11 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath);
 void PrepareDatabaseFile();
 // PrepareDatabaseFile() unless it has already run for the current data folder.
 void PrepareDatabaseFileOnce();
+// Whether the game's tables have been made in the file prepared last (cleared by each preparation).
+bool TablesCreatedForPreparedFile();
+void MarkTablesCreatedForPreparedFile();
+// A new run (tests, the monkey's starts): the tables are made again at its first opening.
+void ForgetTablesCreated();
 
 struct DatabaseNotice {
     std::string title;

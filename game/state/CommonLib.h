@@ -3,6 +3,7 @@
 
 #include "platform/gui/GuiStyle.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,50 +23,50 @@ struct Sprite;
 // are all made from this list, so a new field cannot miss its reset.
 // gMusicObj is not owned: the engine keeps the object across loads.
 #define GRIDSLIDE_COMMONLIB_FIELDS(X)                                                                        \
-    X(bool, gPaymentApp, false)                                                                            \
-    X(int, gAppVersion, 3)                                                                                 \
-    X(int, gRemoveBannerAdsStarNum, 0)                                                                     \
-    X(std::vector<int>, gLevelCount, (std::vector<int>{20, 20, 20, 20}))                                   \
-    X(bool, gLevelOneByOne, true)                                                                          \
-    X(bool, gLevelTypeOneByOne, true)                                                                      \
-    X(int, gOpenNextLevelMiniScore, 1)                                                                     \
-    X(int, gUnlockLevelStarNum, 0)                                                                         \
-    X(int, gUnlockLevelStarAddNum, 0)                                                                      \
-    X(int, gAgainLockOnFailureCnt, 0)                                                                      \
-    X(int, gAgainUnlockLevelStarNum, -1)                                                                   \
-    X(int, gStarNum, 10)                                                                                   \
-    X(int, gInputButtonType, 1)                                                                            \
-    X(int, gBackgroundType, 8)                                                                             \
-    X(int, gMusicType, 1)                                                                                  \
-    X(std::vector<std::string>, gMusicTypeString,                                                          \
-      (std::vector<std::string>{"none", "Darktown_Strutters_Ball", "xmas", "chinese_new_year"}))           \
-    X(int, gTopScoreEffectType, 1)                                                                         \
-    X(int, gTargetFrameRate, -1)                                                                           \
-    X(int, gLevelId, 0)                                                                                    \
-    X(int, gLevelType, 0)                                                                                  \
-    X(int, gLevelCurrentScore, 0)                                                                          \
-    X(int, gLevelBestScore, 0)                                                                             \
-    X(int, gLevelGameOverSuccessCnt, 0)                                                                    \
-    X(std::optional<std::vector<int>>, gLevelAgainLockList, std::nullopt)                                  \
-    X(bool, gCustomConditionPassFlag, false)                                                               \
-    X(bool, gOpenGameIntoHomeSceneFlag, true)                                                              \
-    X(int, gCurrentVersion, 0)                                                                             \
-    X(int, gGamePlayTimes, 0)                                                                              \
-    X(bool, gRemoveBannerAds, false)                                                                       \
-    X(int, gWillUnlockIndex, 0)                                                                            \
-    X(int, gIsChineseLanguage, -1)                                                                         \
-    X(platform::SceneObject*, gMusicObj, nullptr)                                                          \
-    X(bool, gSoundEnableFlag, true)                                                                        \
-    X(bool, gIsBackgroundDeep, false)                                                                      \
-    X(int, gSnowAutostartYear, 2012)                                                                       \
-    X(int, gChNewYearAutostartYear, 2012)                                                                  \
-    X(float, gLevelTypeSceneScrollbarPosition, 0)                                                          \
-    X(float, gLevelSceneScrollbarPosition, 0)                                                              \
-    X(std::optional<platform::GuiStyle>, gGuiDialogCustomTitleStyle, std::nullopt)                         \
-    X(std::optional<platform::GuiStyle>, gGuiDialogCustomContentTextStyle, std::nullopt)                   \
-    X(std::optional<platform::GuiStyle>, gGuiDialogCustomButtonTextStyle, std::nullopt)                    \
-    X(float, gGuiDialogTitleHeightScale, 0.08f)                                                            \
-    X(float, gGuiDialogButtonHeightScale, 0.075f)                                                          \
+    X(bool, gPaymentApp, false)                                                                              \
+    X(int, gAppVersion, 3)                                                                                   \
+    X(int, gRemoveBannerAdsStarNum, 0)                                                                       \
+    X(std::vector<int>, gLevelCount, (std::vector<int>{20, 20, 20, 20}))                                     \
+    X(bool, gLevelOneByOne, true)                                                                            \
+    X(bool, gLevelTypeOneByOne, true)                                                                        \
+    X(int, gOpenNextLevelMiniScore, 1)                                                                       \
+    X(int, gUnlockLevelStarNum, 0)                                                                           \
+    X(int, gUnlockLevelStarAddNum, 0)                                                                        \
+    X(int, gAgainLockOnFailureCnt, 0)                                                                        \
+    X(int, gAgainUnlockLevelStarNum, -1)                                                                     \
+    X(int, gStarNum, 10)                                                                                     \
+    X(int, gInputButtonType, 1)                                                                              \
+    X(int, gBackgroundType, 8)                                                                               \
+    X(int, gMusicType, 1)                                                                                    \
+    X(std::vector<std::string>, gMusicTypeString,                                                            \
+      (std::vector<std::string>{"none", "Darktown_Strutters_Ball", "xmas", "chinese_new_year"}))             \
+    X(int, gTopScoreEffectType, 1)                                                                           \
+    X(int, gTargetFrameRate, -1)                                                                             \
+    X(int, gLevelId, 0)                                                                                      \
+    X(int, gLevelType, 0)                                                                                    \
+    X(int, gLevelCurrentScore, 0)                                                                            \
+    X(int, gLevelBestScore, 0)                                                                               \
+    X(int, gLevelGameOverSuccessCnt, 0)                                                                      \
+    X(std::optional<std::vector<int>>, gLevelAgainLockList, std::nullopt)                                    \
+    X(bool, gCustomConditionPassFlag, false)                                                                 \
+    X(bool, gOpenGameIntoHomeSceneFlag, true)                                                                \
+    X(int, gCurrentVersion, 0)                                                                               \
+    X(int, gGamePlayTimes, 0)                                                                                \
+    X(bool, gRemoveBannerAds, false)                                                                         \
+    X(int, gWillUnlockIndex, 0)                                                                              \
+    X(int, gIsChineseLanguage, -1)                                                                           \
+    X(platform::SceneObject*, gMusicObj, nullptr)                                                            \
+    X(bool, gSoundEnableFlag, true)                                                                          \
+    X(bool, gIsBackgroundDeep, false)                                                                        \
+    X(int, gSnowAutostartYear, 2012)                                                                         \
+    X(int, gChNewYearAutostartYear, 2012)                                                                    \
+    X(float, gLevelTypeSceneScrollbarPosition, 0)                                                            \
+    X(float, gLevelSceneScrollbarPosition, 0)                                                                \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomTitleStyle, std::nullopt)                           \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomContentTextStyle, std::nullopt)                     \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomButtonTextStyle, std::nullopt)                      \
+    X(float, gGuiDialogTitleHeightScale, 0.08f)                                                              \
+    X(float, gGuiDialogButtonHeightScale, 0.075f)                                                            \
     X(std::shared_ptr<platform::BannerView>, bannerView, nullptr)
 
 namespace game {
@@ -96,6 +97,10 @@ public:
     // Screen rectangle in screen pixels with the origin at the bottom left.
     static platform::Sequence ScreenShotSave(int pLevelId, int pScreenShotX, int pScreenShotY,
                                              int pScreenShotW, int pScreenShotH, int pResizeMax);
+    // The same picture as a PNG, taken now from the frame being drawn (call it in an end-of-frame
+    // wait); empty when it cannot be taken (the reason goes to the log).
+    static std::vector<std::uint8_t> ScreenShotCapture(int pLevelId, int pScreenShotX, int pScreenShotY,
+                                                       int pScreenShotW, int pScreenShotH, int pResizeMax);
     // The stored picture at its own size (the requested size is replaced by it); null when none.
     static std::shared_ptr<const platform::PixelImage>
     ScreenShotReadToTexure(int pLevelId, int pTextureW, int pTextureH, SQLiteHelper& db);

@@ -11,10 +11,10 @@ bool ReadPreferencesOncePerRun() {
     CommonLib::gOpenGameIntoHomeSceneFlag = false;
     SQLiteHelper db; // the start is not counted yet: this first opening creates the tables
     ReadStoredVersion(db);
-    db.DatabaseUpgrade();
+    CommonLib::gCurrentVersion = db.DatabaseUpgrade(CommonLib::gCurrentVersion, CommonLib::gAppVersion);
     ReadStoredPreferencesAndProgress(db);
-    CommonLib::gGamePlayTimes += 1;
-    db.WriteGamePlayTimesRecord(-1, CommonLib::gGamePlayTimes);
+    // Counted in the statement: another game starting on the same save counts too.
+    CommonLib::gGamePlayTimes = db.AddGamePlayTimes(-1, 1);
     db.CloseDatabase();
     return true;
 }

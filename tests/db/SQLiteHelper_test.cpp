@@ -16,7 +16,8 @@ namespace {
 void HomeSceneStart() {
     SQLiteHelper db;
     game::ReadStoredVersion(db);
-    db.DatabaseUpgrade();
+    game::CommonLib::gCurrentVersion =
+        db.DatabaseUpgrade(game::CommonLib::gCurrentVersion, game::CommonLib::gAppVersion);
     game::ReadStoredPreferencesAndProgress(db);
     CommonLib::gGamePlayTimes += 1;
     db.WriteGamePlayTimesRecord(-1, CommonLib::gGamePlayTimes);

@@ -119,7 +119,7 @@ TEST_F(GameOverRecordsTest, RowsOfAGameLandInOneTransaction) {
 
 // Once a game is decided the hint button sells nothing, during the show and after.
 TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
-    CommonLib::gStarNum = 25;
+    testing_support::StoreStars(25);
     // Level 4 allows three steps and teaches nothing, so its hint button is on screen.
     game::MainSceneProgram& lost = LoadLevel(4); // [[10, 1, -1], [100, 110, 101]]
     ClickCell(1, 2);
@@ -141,7 +141,7 @@ TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     won.PromptConfirmOk("star");
     EXPECT_EQ(won.gTransformStatus, 0) << "no free swap on a solved board";
     EXPECT_EQ(CommonLib::gStarNum, 25);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "25");
 }
 
 } // namespace
