@@ -291,8 +291,8 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
     game::ReadPreferencesOncePerRun();
-    if (o.language) CommonLib::gIsChineseLanguage = *o.language;
     game::DecideLanguage(platform::SystemLanguage());
+    if (o.language) game::UseLanguageForThisRun(*o.language);
     if (!o.level) return "HomeScene";
     CommonLib::gLevelId = *o.level;
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);

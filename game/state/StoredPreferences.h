@@ -13,7 +13,13 @@ bool ReadPreferencesOncePerRun();
 // While no language is decided (-1): the system's language (0 English, 1 Simplified, 2 Traditional).
 void DecideLanguage(int pSystemLanguage);
 
-// Stores the preference fields of the shared state (the seasonal years included).
+// Shows this run in `pLanguage` (--lang) without storing it: the save keeps the player's language.
+void UseLanguageForThisRun(int pLanguage);
+
+// Stores the preference fields of the shared state (the seasonal years included); the language
+// stored is the player's, not one chosen for the run.
 void SaveDbPreferenceBasic();
+// The player chose the preferences in the settings: the language shown is theirs from now on.
+void SavePlayerChosenPreferences();
 
 } // namespace game

@@ -157,6 +157,16 @@ TEST_F(HomeSceneTest, ASecondStartOnTheSameChristmasDayKeepsThePlayersChoice) {
     EXPECT_EQ(StoredPreferenceRow(), before);
 }
 
+TEST_F(HomeSceneTest, ALanguageChosenForTheRunIsNeverStored) {
+    StorePreferences(0, 1, 8, 2024, 2024);
+    UseClock("2025-12-10 09:00:00"); // the Christmas theme stores the preferences
+    game::ReadPreferencesOncePerRun();
+    game::UseLanguageForThisRun(2);
+    OpenHome();
+    EXPECT_EQ(CommonLib::gIsChineseLanguage, 2) << "the run is shown in its language";
+    EXPECT_EQ(StoredPreferenceRow(), "0|1|2|1|1|1|2025|2024") << "the player's language stays stored";
+}
+
 TEST_F(HomeSceneTest, MusicIconTurnsTheNewYearTuneOffAndBackOn) {
     AlreadyReadThisRun();
     CommonLib::gMusicType = 3;
