@@ -2,6 +2,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/db/DatabaseFile.h"
+#include "game/db/UnsavedSession.h"
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/scenes/UnlockFlowSettings.h"
@@ -514,16 +515,27 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::s
             platform::RunMonkey(*o.monkeySeed, o.monkeyEvents, startGame, std::cerr);
         std::string scenes;
         for (const std::string& s : r.scenes) scenes += (scenes.empty() ? "" : ", ") + s;
-        const game::DatabaseCheck save =
-            game::CheckDatabaseFile(platform::DataDirectory::Path() / "database.sqlite");
+        // A save the game left alone (a folder, a FIFO journal, ...) is not opened again here.
+        std::string save = "sound";
+        bool sound = true;
+        if (const std::optional<game::UnsavedReason> unsaved = game::UnsavedSession::Reason()) {
+            save = std::string("left as it is: ") + game::UnsavedReasonText(*unsaved);
+        } else {
+            const game::DatabaseCheck check =
+                game::CheckDatabaseFile(platform::DataDirectory::Path() / "database.sqlite");
+            sound = check.usable;
+            if (!sound) save = check.problem;
+        }
         std::printf(
             "monkey seed %llu: %lld events, %d starts, scenes visited: %s; %.0f events/s; run %016llx; "
             "save %s\n",
             *o.monkeySeed, r.events, r.starts, scenes.c_str(), r.seconds > 0 ? r.events / r.seconds : 0.0,
-            static_cast<unsigned long long>(r.digest), save.usable ? "sound" : save.problem.c_str());
-        return save.usable ? 0 : 1;
-    } catch (const std::exception&) {
-        return 1; // reported with the seed and the event number
+            static_cast<unsigned long long>(r.digest), save.c_str());
+        return sound ? 0 : 1;
+    } catch (const std::exception& error) {
+        // The failing event was reported with the seed; the summary line still closes the run.
+        std::printf("monkey seed %llu: stopped by an error: %s\n", *o.monkeySeed, error.what());
+        return 1;
     }
 }
 
@@ -566,7 +578,8 @@ int main(int argc, char** argv) {
             std::error_code error;
             if (!std::filesystem::is_directory(folder, error)) throw;
             std::fprintf(stderr, "gridslide: %s\n", ex.what());
-            platform::DataDirectory::UseWithoutWriting(folder, assets.Root() / "database.sqlite");
+            platform::DataDirectory::UseWithoutWriting(folder, assets.Root() / "database.sqlite",
+                                                       ex.Errno() == ENOSPC);
         }
     } catch (const platform::DataDirectoryError& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());

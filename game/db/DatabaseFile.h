@@ -16,6 +16,9 @@ struct DatabaseCheck {
     bool usable = true;
     std::string problem;   // why it is not usable, for the log
     bool readOnly = false; // sound, but it can only be read
+    // Views, triggers or virtual tables in place of the game's tables (what was found); the file
+    // is left alone then.
+    std::string foreignSchema;
 };
 
 // Opens the file and runs SQLite's integrity check plus a check that every game table that exists

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,12 +21,14 @@ namespace {
 // A save with enough rows and pictures to span many pages.
 void WriteRealSave(const std::filesystem::path& pPath) {
     dbtest::RawDb db(pPath);
+    db.Exec("begin");
     for (std::string_view text : game::kCreateTableStatements) db.Exec(std::string(text));
     db.Exec("insert into assetRecord values (0, 77)");
     for (int id = 0; id < 20; ++id) {
         db.Exec("insert into levelRecord values (" + std::to_string(id) + ", 0, 1, 5, 1, 0)");
         db.Exec("insert into levelScreenShotRecord values (" + std::to_string(id) + ", randomblob(6000))");
     }
+    db.Exec("commit");
 }
 
 using Damage = void (*)(const std::filesystem::path&);
@@ -145,12 +148,73 @@ TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1);
 }
 
-TEST(DatabaseFaults, UnopenableSaveIsAnErrorAndIsLeftAlone) {
-    dbtest::TempDataDir dir;
-    std::filesystem::create_directories(dir.Database()); // a folder where the file belongs
-    EXPECT_THROW(SQLiteHelper db, DatabaseError);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Database()));
-    EXPECT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value());
+// Saves the game must not write (a folder, a journal that is no plain file, tables that are not the
+// game's): left as they are, the player told why in their language, and the run plays on a copy of
+// what they hold. None of them may block the start (a FIFO journal would, opened by SQLite).
+TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
+    using Make = void (*)(const std::filesystem::path&);
+    const struct {
+        const char* name;
+        Make make;
+        game::UnsavedReason reason;
+        const char* notice;
+        int stars; // what the run reads of the save
+    } cases[] = {
+        {"save is a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); },
+         game::UnsavedReason::SaveIsAFolder, "is a folder, not a file", 10},
+        {"journal is a FIFO",
+         [](const std::filesystem::path& p) { ::mkfifo((p.string() + "-journal").c_str(), 0600); },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"write-ahead log is a FIFO",
+         [](const std::filesystem::path& p) { ::mkfifo((p.string() + "-wal").c_str(), 0600); },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"journal is a folder",
+         [](const std::filesystem::path& p) { std::filesystem::create_directories(p.string() + "-journal"); },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"journal is a dangling link",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_symlink("/nowhere", p.string() + "-journal");
+         },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"a view for a table",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb(p).Exec("drop table gameTimesRecord; create view gameTimesRecord as select -1 "
+                                   "as game_level_id, 5 as game_play_times");
+         },
+         game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
+        {"a trigger that refuses writes",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb(p).Exec("create trigger refuse before update on assetRecord begin select "
+                                   "raise(abort, 'no'); end");
+         },
+         game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::TempDataDir dir;
+        std::filesystem::create_directories(dir.Data());
+        if (c.reason != game::UnsavedReason::SaveIsAFolder) WriteRealSave(dir.Database());
+        c.make(dir.Database());
+        const std::string before =
+            std::filesystem::is_regular_file(dir.Database()) ? dbtest::ReadBytes(dir.Database()) : "";
+        {
+            SQLiteHelper db; // prepares the save: must not block, must not throw
+            EXPECT_EQ(game::UnsavedSession::Reason(), c.reason);
+            game::ReadStoredPreferencesAndProgress(db);
+            EXPECT_EQ(CommonLib::gStarNum, c.stars);
+            EXPECT_EQ(db.AddStars(1, CommonLib::gStarNum), c.stars + 1) << "the run plays on";
+            db.WriteLevelRecord(0, 0, 1, 3, 1, 0, true);
+        }
+        CommonLib::gIsChineseLanguage = 0;
+        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_NE(notice->message.find(c.notice), std::string::npos) << notice->message;
+        if (!before.empty()) {
+            EXPECT_EQ(dbtest::ReadBytes(dir.Database()), before) << "the save is untouched";
+        }
+        EXPECT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value()) << "nothing moved aside";
+        game::UnsavedSession::End();
+    }
 }
 
 TEST(DatabaseFaults, WriteAheadLogSaveBecomesOnePlainFile) {
