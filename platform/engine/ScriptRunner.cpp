@@ -307,6 +307,10 @@ int ScriptRunner::Run(std::istream& script, std::ostream& errors, bool keepGoing
             ++failed;
         }
     }
+    if (Stopped()) {
+        errors << "line " << number << ": the script was stopped by a signal\n";
+        return std::min(failed, kMaxFailureStatus);
+    }
     if (script.bad()) {
         errors << "line " << number + 1 << ": the script cannot be read further\n";
         ++failed;
