@@ -4,7 +4,6 @@
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteStatement.h"
 #include "game/db/UnsavedSession.h"
-#include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
 
 #include <cstdio>
@@ -320,7 +319,15 @@ bool DatabaseNoticeLib::HasPendingNotice() {
 }
 
 namespace {
-DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
+const char* InLanguage(int pLanguage, const char* pEnglish, const char* pSimplified,
+                       const char* pTraditional) {
+    return pLanguage == 0 ? pEnglish : pLanguage == 1 ? pSimplified : pTraditional;
+}
+
+DatabaseNotice UnsavedNotice(UnsavedReason pReason, int pLanguage) {
+    auto Lang = [pLanguage](const char* pEnglish, const char* pSimplified, const char* pTraditional) {
+        return InLanguage(pLanguage, pEnglish, pSimplified, pTraditional);
+    };
     DatabaseNotice notice;
     notice.title = Lang("Saved game", "存档", "存檔");
     const char* cause =
@@ -356,11 +363,14 @@ DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
 }
 } // namespace
 
-std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice() {
+std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice(int pLanguage) {
+    auto Lang = [pLanguage](const char* pEnglish, const char* pSimplified, const char* pTraditional) {
+        return InLanguage(pLanguage, pEnglish, pSimplified, pTraditional);
+    };
     if (!gKeptBrokenDatabaseName) {
         if (!gUnsavedNoticePending || !UnsavedSession::Reason()) return std::nullopt;
         gUnsavedNoticePending = false;
-        return UnsavedNotice(*UnsavedSession::Reason());
+        return UnsavedNotice(*UnsavedSession::Reason(), pLanguage);
     }
     const std::string name = *gKeptBrokenDatabaseName;
     gKeptBrokenDatabaseName.reset();

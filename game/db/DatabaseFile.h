@@ -55,8 +55,9 @@ public:
     static bool gUnsavedNoticePending;
 
     static bool HasPendingNotice();
-    // The next notice in the current language (gIsChineseLanguage), or none; cleared once taken.
-    static std::optional<DatabaseNotice> TakePendingNotice();
+    // The next notice in `pLanguage` (0 English, 1 Simplified, otherwise Traditional Chinese), or
+    // none; cleared once taken.
+    static std::optional<DatabaseNotice> TakePendingNotice(int pLanguage);
 };
 
 } // namespace game

@@ -70,7 +70,30 @@ void RemoveForeignSchema(sqlite3* pCopy) {
     sqlite3_exec(pCopy, "PRAGMA schema_version", nullptr, nullptr, nullptr);
 }
 
-// Copies what can be read of the save into `pTarget`; false when nothing could be read.
+// A game table of the copy that lacks one of the game's columns cannot be read: it goes, and is made
+// afresh (empty) with the others. The save itself is not touched.
+void DropUnreadableTables(sqlite3* pCopy) {
+    for (const TableColumns& table : GameTableColumns()) {
+        std::string present;
+        try {
+            Cursor info(Statement(pCopy, "PRAGMA table_info(" + std::string(table.table) + ")"));
+            while (info.Read()) present += "," + info.GetText("name") + ",";
+        } catch (const DatabaseError&) {
+            present.clear();
+        }
+        if (present.empty()) continue;
+        for (std::string_view column : table.columns) {
+            if (present.find("," + std::string(column) + ",") != std::string::npos) continue;
+            const std::string drop = "drop table if exists " + std::string(table.table);
+            sqlite3_exec(pCopy, drop.c_str(), nullptr, nullptr, nullptr);
+            break;
+        }
+    }
+}
+
+// Copies what can be read of the save into `pTarget`; false when nothing could be read. The bytes go
+// through a private memory database whose header says "rollback journal": a copy of a save in
+// write-ahead-log mode would otherwise look for a log that the memory file system cannot keep.
 bool CopySave(const std::filesystem::path& pSave, sqlite3* pTarget, bool pImmutable) {
     if (pSave.empty()) return false;
     sqlite3* raw = nullptr;
@@ -80,7 +103,19 @@ bool CopySave(const std::filesystem::path& pSave, sqlite3* pTarget, bool pImmuta
     ConnectionHandle source(raw);
     if (code != SQLITE_OK) return false;
     sqlite3_busy_timeout(raw, 3000);
-    sqlite3_backup* backup = sqlite3_backup_init(pTarget, "main", raw, "main");
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(raw, "main", &size, 0);
+    if (bytes == nullptr) return false;
+    if (size >= 20 && (bytes[18] == 2 || bytes[19] == 2)) bytes[18] = bytes[19] = 1;
+    sqlite3* plain = nullptr;
+    sqlite3_open_v2(":memory:", &plain, SQLITE_OPEN_READWRITE, nullptr);
+    ConnectionHandle plainHandle(plain);
+    // Freed by SQLite with the connection, or at once when it refuses the bytes.
+    if (plain == nullptr ||
+        sqlite3_deserialize(plain, "main", bytes, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+        return false;
+    sqlite3_backup* backup = sqlite3_backup_init(pTarget, "main", plain, "main");
     if (backup == nullptr) return false;
     code = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
@@ -105,8 +140,8 @@ void UnsavedSession::Begin(UnsavedReason pReason, const std::filesystem::path& p
         pReason == UnsavedReason::JournalNotAFile || pReason == UnsavedReason::ForeignSchema;
     if (!CopySave(pSave, state.keeper.get(), immutable))
         platform::Log("the game starts from an empty in-memory save");
-    else if (pReason == UnsavedReason::ForeignSchema)
-        RemoveForeignSchema(state.keeper.get());
+    if (pReason == UnsavedReason::ForeignSchema) RemoveForeignSchema(state.keeper.get());
+    DropUnreadableTables(state.keeper.get());
     // Tables the copy lacks (an empty save) are created here: readers expect them.
     for (std::string_view text : kCreateTableStatements) {
         char* error = nullptr;

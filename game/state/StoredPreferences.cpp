@@ -16,6 +16,40 @@ std::optional<int>& LanguageKeptForTheSave() {
 }
 } // namespace
 
+void ReadStoredVersion(SQLiteBase& pDatabase) {
+    Cursor rows = pDatabase.SelectFullData("gameTimesRecord", "game_level_id = -2");
+    while (rows.Read()) CommonLib::gCurrentVersion = SaneCount(rows.GetInt("game_play_times"));
+}
+
+void ReadStoredPreferencesAndProgress(SQLiteBase& pDatabase) {
+    {
+        Cursor rows = pDatabase.SelectFullData("dbPreferenceBasic", "");
+        while (rows.Read()) {
+            CommonLib::gIsChineseLanguage = SaneLanguageCode(rows.GetInt("is_chinese_language"));
+            CommonLib::gSoundEnableFlag = rows.GetInt("sound_enable") == 1;
+            CommonLib::gMusicType = SaneMusicType(rows.GetInt("music_type"),
+                                                  static_cast<int>(CommonLib::gMusicTypeString.size()));
+            CommonLib::gBackgroundType = SaneBackgroundType(rows.GetInt("background_type"));
+            CommonLib::gInputButtonType = SaneInputButtonType(rows.GetInt("input_button_type"));
+            CommonLib::gTopScoreEffectType = SaneScoreEffectType(rows.GetInt("score_effect_type"));
+            CommonLib::gSnowAutostartYear = SaneAutostartYear(rows.GetInt("snow_autostart_year"));
+            CommonLib::gChNewYearAutostartYear = SaneAutostartYear(rows.GetInt("ch_new_year_autostart_year"));
+        }
+    }
+    {
+        Cursor rows = pDatabase.SelectFullData("assetRecord", "asset_type = 0");
+        while (rows.Read()) CommonLib::gStarNum = SaneCount(rows.GetInt("asset_num"));
+    }
+    {
+        Cursor rows = pDatabase.SelectFullData("unlockRecord", "lock_type = 0 and lock_id = 0");
+        while (rows.Read()) CommonLib::gRemoveBannerAds = rows.GetInt("unlock") == 1;
+    }
+    {
+        Cursor rows = pDatabase.SelectFullData("gameTimesRecord", "game_level_id = -1");
+        while (rows.Read()) CommonLib::gGamePlayTimes = SaneCount(rows.GetInt("game_play_times"));
+    }
+}
+
 bool ReadPreferencesOncePerRun() {
     if (!CommonLib::gOpenGameIntoHomeSceneFlag) return false;
     CommonLib::gOpenGameIntoHomeSceneFlag = false;

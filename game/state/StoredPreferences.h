@@ -4,6 +4,14 @@
 
 namespace game {
 
+class SQLiteBase;
+
+// The stored version (gameTimesRecord row -2) into gCurrentVersion; the last row wins.
+void ReadStoredVersion(SQLiteBase& pDatabase);
+// Preferences, star balance, banner removal and start counter into CommonLib, each through its
+// stored-value rule; fields without a stored row keep their value.
+void ReadStoredPreferencesAndProgress(SQLiteBase& pDatabase);
+
 // On the first call of the run (gOpenGameIntoHomeSceneFlag set): clears the flag, creates the
 // tables on this first opening, reads the stored version, upgrades the database, reads the
 // preferences, stars, banner removal and start counter, and counts this start. Later calls do

@@ -1,9 +1,11 @@
 #include "DbTestSupport.h"
 
+#include "game/db/FacePreferenceStore.h"
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/db/UnsavedSession.h"
+#include "game/state/StoredPreferences.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -116,11 +118,14 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(fresh.Query("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(fresh.Query("select asset_num from assetRecord"), "11");
 
-        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        std::optional<game::DatabaseNotice> notice =
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(keptName), std::string::npos);
         EXPECT_NE(notice->message.find("old save"), std::string::npos);
-        EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice().has_value()) << "told once only";
+        EXPECT_FALSE(
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value())
+            << "told once only";
     }
 }
 
@@ -130,7 +135,8 @@ TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
     for (auto [code, phrase] : languages) {
         game::DatabaseNoticeLib::gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
         CommonLib::gIsChineseLanguage = code;
-        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        std::optional<game::DatabaseNotice> notice =
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(phrase), std::string::npos) << code;
     }
@@ -144,7 +150,7 @@ TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
     SQLiteHelper db;
     game::ReadStoredPreferencesAndProgress(db);
     EXPECT_EQ(CommonLib::gStarNum, 77);
-    EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice().has_value());
+    EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1);
 }
 
@@ -182,6 +188,20 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
                                    "as game_level_id, 5 as game_play_times");
          },
          game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
+        {"a view in a save in write-ahead-log mode",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb raw(p);
+             raw.Query("PRAGMA journal_mode = WAL");
+             raw.Exec("drop table unlockRecord; create view unlockRecord as select 0 as lock_type, 0 as "
+                      "lock_id, 1 as unlock");
+         },
+         game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
+        {"a FIFO journal beside a table without its column (the copy drops what it cannot read)",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb(p).Exec("create table facePreference (faces int)");
+             ::mkfifo((p.string() + "-journal").c_str(), 0600);
+         },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
         {"a trigger that refuses writes",
          [](const std::filesystem::path& p) {
              dbtest::RawDb(p).Exec("create trigger refuse before update on assetRecord begin select "
@@ -204,9 +224,11 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
             EXPECT_EQ(CommonLib::gStarNum, c.stars);
             EXPECT_EQ(db.AddStars(1, CommonLib::gStarNum), c.stars + 1) << "the run plays on";
             db.WriteLevelRecord(0, 0, 1, 3, 1, 0, true);
+            game::FacePreferenceStore().ReadSymbolFaces();
         }
         CommonLib::gIsChineseLanguage = 0;
-        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        std::optional<game::DatabaseNotice> notice =
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(c.notice), std::string::npos) << notice->message;
         if (!before.empty()) {
@@ -270,18 +292,18 @@ TEST(DatabaseFaults, OutOfRangeStoredValuesGiveUsableSettings) {
 
 TEST(DatabaseFaults, StoredValueRulesKeepEveryValidValue) {
     for (int v = 0; v <= 2; ++v) EXPECT_EQ(game::SaneLanguageCode(v), v);
-    for (int v = 0; v <= 3; ++v) EXPECT_EQ(game::SaneMusicType(v), v);
+    for (int v = 0; v <= 3; ++v) EXPECT_EQ(game::SaneMusicType(v, 4), v);
     for (int v = 0; v <= 14; ++v) EXPECT_EQ(game::SaneBackgroundType(v), v);
     for (int v = 0; v <= 5; ++v) EXPECT_EQ(game::SaneInputButtonType(v), v);
     for (int v = 0; v <= 2; ++v) EXPECT_EQ(game::SaneScoreEffectType(v), v);
-    EXPECT_EQ(game::SaneMusicType(4), 1);
+    EXPECT_EQ(game::SaneMusicType(4, 4), 1);
     EXPECT_EQ(game::SaneBackgroundType(15), 8);
     EXPECT_EQ(game::SaneLevelUnlock(-1), -1);
     EXPECT_EQ(game::SaneLevelUnlock(1), 1);
     EXPECT_EQ(game::SaneLevelUnlock(2), 0);
-    EXPECT_TRUE(game::IsKnownLevelId(79));
-    EXPECT_FALSE(game::IsKnownLevelId(80));
-    EXPECT_FALSE(game::IsKnownLevelId(-1));
+    EXPECT_TRUE(game::IsKnownLevelId(79, 80));
+    EXPECT_FALSE(game::IsKnownLevelId(80, 80));
+    EXPECT_FALSE(game::IsKnownLevelId(-1, 80));
 }
 
 TEST(DataDirectoryFaults, UnwritableFolderIsAClearError) {
@@ -343,7 +365,8 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
             later.WriteAssetRecord(0, 45);
             game::ReadStoredPreferencesAndProgress(later);
             if (CommonLib::gStarNum != 45) result = 3; // play goes on with its own changes
-            std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+            std::optional<game::DatabaseNotice> notice =
+                game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
             if (!notice || notice->message.find("saved") == std::string::npos) result = 4;
         } catch (...) {
             result = 5;

@@ -3,6 +3,7 @@
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
+#include "game/state/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
