@@ -140,7 +140,8 @@ void UnsavedSession::Begin(UnsavedReason pReason, const std::filesystem::path& p
         pReason == UnsavedReason::JournalNotAFile || pReason == UnsavedReason::ForeignSchema;
     if (!CopySave(pSave, state.keeper.get(), immutable))
         platform::Log("the game starts from an empty in-memory save");
-    if (pReason == UnsavedReason::ForeignSchema) RemoveForeignSchema(state.keeper.get());
+    // Whatever kept the save from being written, the copy holds only what the game can use.
+    RemoveForeignSchema(state.keeper.get());
     DropUnreadableTables(state.keeper.get());
     // Tables the copy lacks (an empty save) are created here: readers expect them.
     for (std::string_view text : kCreateTableStatements) {

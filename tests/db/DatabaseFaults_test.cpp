@@ -196,9 +196,10 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
                       "lock_id, 1 as unlock");
          },
          game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
-        {"a FIFO journal beside a table without its column (the copy drops what it cannot read)",
+        {"a FIFO journal beside a table without its column and a trigger (the copy keeps neither)",
          [](const std::filesystem::path& p) {
-             dbtest::RawDb(p).Exec("create table facePreference (faces int)");
+             dbtest::RawDb(p).Exec("create table facePreference (faces int); create trigger refuse before "
+                                   "insert on gameTimesRecord begin select raise(abort, 'no'); end");
              ::mkfifo((p.string() + "-journal").c_str(), 0600);
          },
          game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
@@ -225,6 +226,7 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
             EXPECT_EQ(db.AddStars(1, CommonLib::gStarNum), c.stars + 1) << "the run plays on";
             db.WriteLevelRecord(0, 0, 1, 3, 1, 0, true);
             game::FacePreferenceStore().ReadSymbolFaces();
+            db.AddGamePlayTimes(-1, 1);
         }
         CommonLib::gIsChineseLanguage = 0;
         std::optional<game::DatabaseNotice> notice =
