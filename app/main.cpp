@@ -1,6 +1,8 @@
 // gridslide: the command line, the window and the frame loop.
 #include "game/board/MainSceneLib.h"
+#include "game/board/MainSceneProgram.h"
 #include "game/db/DatabaseFile.h"
+#include "game/db/UnsavedSession.h"
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/scenes/UnlockFlowSettings.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -296,8 +299,8 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
     game::ReadPreferencesOncePerRun();
-    if (o.language) CommonLib::gIsChineseLanguage = *o.language;
     game::DecideLanguage(platform::SystemLanguage());
+    if (o.language) game::UseLanguageForThisRun(*o.language);
     if (!o.level) return "HomeScene";
     CommonLib::gLevelId = *o.level;
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
@@ -458,6 +461,8 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
             const Uint64 spent = SDL_GetTicks64() - frameStart;
             if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
         }
+        // Closing the window (SIGTERM and SIGINT arrive as a quit too) never loses a decided game.
+        game::WriteDecidedGameBeforeQuit(engine);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         status = 1;
@@ -465,6 +470,11 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
+}
+
+volatile std::sig_atomic_t gStopSignal = 0;
+void StopOnSignal(int pSignal) {
+    gStopSignal = pSignal;
 }
 
 int RunHeadless(const Options& o, const platform::AssetStore& assets) {
@@ -497,7 +507,13 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets) {
             runner.Frames(1);
             return 0;
         }
-        return runner.Run(script, std::cerr, o.keepGoing);
+        // SIGTERM or SIGINT stops the script between frames, and a decided game is written first.
+        std::signal(SIGTERM, StopOnSignal);
+        std::signal(SIGINT, StopOnSignal);
+        runner.StopWhen([] { return gStopSignal != 0; });
+        const int status = runner.Run(script, std::cerr, o.keepGoing);
+        game::WriteDecidedGameBeforeQuit(engine);
+        return status;
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         return 1;
@@ -530,22 +546,33 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
             platform::RunMonkey(*o.monkeySeed, o.monkeyEvents, startGame, std::cerr);
         std::string scenes;
         for (const std::string& s : r.scenes) scenes += (scenes.empty() ? "" : ", ") + s;
-        const game::DatabaseCheck save =
-            game::CheckDatabaseFile(platform::DataDirectory::Path() / "database.sqlite");
+        // A save the game left alone (a folder, a FIFO journal, ...) is not opened again here.
+        std::string save = "sound";
+        bool sound = true;
+        if (const std::optional<game::UnsavedReason> unsaved = game::UnsavedSession::Reason()) {
+            save = std::string("left as it is: ") + game::UnsavedReasonText(*unsaved);
+        } else {
+            const game::DatabaseCheck check =
+                game::CheckDatabaseFile(platform::DataDirectory::Path() / "database.sqlite");
+            sound = check.usable;
+            if (!sound) save = check.problem;
+        }
         std::printf(
             "monkey seed %llu: %lld events, %d starts, scenes visited: %s; %.0f events/s; run %016llx; "
             "save %s\n",
             *o.monkeySeed, r.events, r.starts, scenes.c_str(), r.seconds > 0 ? r.events / r.seconds : 0.0,
-            static_cast<unsigned long long>(r.digest), save.usable ? "sound" : save.problem.c_str());
-        return save.usable ? 0 : 1;
-    } catch (const std::exception&) {
-        return 1; // reported with the seed and the event number
+            static_cast<unsigned long long>(r.digest), save.c_str());
+        return sound ? 0 : 1;
+    } catch (const std::exception& error) {
+        // The failing event was reported with the seed; the summary line still closes the run.
+        std::printf("monkey seed %llu: stopped by an error: %s\n", *o.monkeySeed, error.what());
+        return 1;
     }
 }
 
 int main(int argc, char** argv) {
     Options options;
-    std::string error = Parse(argc, argv, options);
+    std::string error = platform::ShortenQuotes(Parse(argc, argv, options));
     if (!error.empty()) {
         std::fprintf(stderr, "gridslide: %s\nTry \"gridslide --help\" for the list of options.\n",
                      error.c_str());
@@ -589,7 +616,8 @@ int main(int argc, char** argv) {
             std::error_code error;
             if (!std::filesystem::is_directory(folder, error)) throw;
             std::fprintf(stderr, "gridslide: %s\n", ex.what());
-            platform::DataDirectory::UseWithoutWriting(folder, assets.Root() / "database.sqlite");
+            platform::DataDirectory::UseWithoutWriting(folder, assets.Root() / "database.sqlite",
+                                                       ex.Errno() == ENOSPC);
         }
     } catch (const platform::DataDirectoryError& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());

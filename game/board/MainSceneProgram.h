@@ -111,6 +111,11 @@ public:
     void SetGameOverAddCustomStars() override;
     void ReadRecord() override;
     void SaveRecord(int pScore) override;
+    bool HasDecidedGameToWrite() const override;
+    // Takes the level's picture first when the success show has not taken it yet (one more frame).
+    void WriteDecidedGameBeforeQuit() override;
+    // A won game whose picture the success show has not taken yet.
+    bool WantsLevelPictureBeforeQuit() const;
     void AfterRewardViewedProcess() override { MainSceneBaseProgram::AfterRewardViewedProcess(); }
     void Update() override;
 
@@ -192,6 +197,8 @@ public:
         int x, y, side;
     };
     static ScreenSquare CentredSquare(int pWidth, int pHeight);
+    // Takes the level's picture at the end of this frame into gLevelPicture.
+    platform::Sequence CaptureLevelPicture();
 
 protected:
     void ShowExchange(const ClickOutcome& pOutcome);
@@ -222,5 +229,9 @@ protected:
         });
     }
 };
+
+// Before the process quits: the decided game on the board, if any, is written (its picture taken
+// first with one more frame when the success show has not taken it).
+void WriteDecidedGameBeforeQuit(platform::Engine& pEngine);
 
 } // namespace game

@@ -27,6 +27,50 @@ MainSceneProgram::ScreenSquare MainSceneProgram::CentredSquare(int pWidth, int p
     return {(pWidth - pHeight) / 2, 0, pHeight};
 }
 
+platform::Sequence MainSceneProgram::CaptureLevelPicture() {
+    co_await platform::EndOfFrame();
+    if (gLevelPicture) co_return;
+    const ScreenSquare square = CentredSquare(GetEngine().ScreenWidth(), GetEngine().ScreenHeight());
+    std::vector<std::uint8_t> png =
+        CommonLib::ScreenShotCapture(CommonLib::gLevelId, square.x, square.y, square.side, square.side, 256);
+    if (!png.empty()) gLevelPicture = std::move(png);
+}
+
+bool MainSceneProgram::HasDecidedGameToWrite() const {
+    if (gIsGameOverDone || MainSceneLib::gPlayStatus != 1 || gPuzzleCurrentValues.empty()) return false;
+    if (IsBoardSolved()) return true;
+    const bool lost = gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps;
+    // A lost game that may still buy a chance is not decided yet.
+    return lost && gAgainTimes >= gAgainMaxTimes;
+}
+
+bool MainSceneProgram::WantsLevelPictureBeforeQuit() const {
+    return HasDecidedGameToWrite() && IsBoardSolved() && gIsSaveScreenShotOnGameSuccess && !gLevelPicture;
+}
+
+void MainSceneProgram::WriteDecidedGameBeforeQuit() {
+    if (!HasDecidedGameToWrite()) return;
+    gIsGameOverSuccessFlag = IsBoardSolved();
+    gGameRunFlag = false;
+    MainSceneBaseProgram::WriteDecidedGameBeforeQuit();
+}
+
+void WriteDecidedGameBeforeQuit(platform::Engine& pEngine) {
+    auto board = [&pEngine]() -> MainSceneProgram* {
+        SceneObject* holder = pEngine.Find("MainSceneProgramObj");
+        return holder ? holder->Get<MainSceneProgram>() : nullptr;
+    };
+    MainSceneProgram* game = board();
+    if (!game) return;
+    if (game->WantsLevelPictureBeforeQuit() && !pEngine.InFrame()) {
+        // One more frame draws the solved board for its picture; it may end the scene, so look again.
+        game->StartCoroutine(game->CaptureLevelPicture());
+        pEngine.RunFrame();
+        if (!(game = board())) return;
+    }
+    game->WriteDecidedGameBeforeQuit();
+}
+
 void MainSceneProgram::TimeOutProcess() {
     gTimeRunFlag = false;
     ShowGetOneChanceDialog();
@@ -65,9 +109,8 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
     if (playing) {
         co_await platform::WaitForSeconds(0.1);
         if (gIsSaveScreenShotOnGameSuccess) {
-            const ScreenSquare square = CentredSquare(GetEngine().ScreenWidth(), GetEngine().ScreenHeight());
-            StartCoroutine(CommonLib::ScreenShotSave(CommonLib::gLevelId, square.x, square.y, square.side,
-                                                     square.side, 256));
+            // Kept with the game's records, which are written at the game over (or at a quit).
+            StartCoroutine(CaptureLevelPicture());
             co_await platform::WaitForSeconds(0.25);
         }
     }
@@ -166,6 +209,8 @@ void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
     if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
         db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, gAlreadyWalkedXY);
+    if (gIsGameOverSuccessFlag && gLevelPicture)
+        db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *gLevelPicture);
 }
 
 bool MainSceneProgram::IsGameDecided() const {

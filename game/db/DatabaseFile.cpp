@@ -4,7 +4,6 @@
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteStatement.h"
 #include "game/db/UnsavedSession.h"
-#include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
 
 #include <cstdio>
@@ -39,10 +38,45 @@ bool IsNotAFile(const std::filesystem::path& pPath) {
     return !std::filesystem::is_regular_file(own) && !std::filesystem::is_directory(own);
 }
 
+bool IsFolder(const std::filesystem::path& pPath) {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(pPath, error));
+}
+
+// A journal or write-ahead log beside the save that is not a plain file (a FIFO, a folder, a link, a
+// device): SQLite would block opening a FIFO, fail on a folder, or write where the link leads. Only
+// lstat looks at it, so nothing here can block.
+std::optional<std::filesystem::path> StrangeCompanion(const std::filesystem::path& pPath);
+
 std::filesystem::path WithSuffix(const std::filesystem::path& pPath, const char* pSuffix) {
     std::filesystem::path result = pPath;
     result += pSuffix;
     return result;
+}
+
+std::optional<std::filesystem::path> StrangeCompanion(const std::filesystem::path& pPath) {
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code error;
+        const std::filesystem::path companion = WithSuffix(pPath, suffix);
+        const std::filesystem::file_status own = std::filesystem::symlink_status(companion, error);
+        if (!error && std::filesystem::exists(own) && !std::filesystem::is_regular_file(own))
+            return companion;
+    }
+    return std::nullopt;
+}
+
+// Views, triggers or virtual tables where the game keeps its tables: writes through them fail or do
+// something else, so the file is not the game's to write.
+std::optional<std::string> ForeignSchema(sqlite3* pConnection) {
+    std::string names;
+    for (const TableColumns& table : GameTableColumns())
+        names += (names.empty() ? "'" : ", '") + std::string(table.table) + "'";
+    Cursor foreign(
+        Statement(pConnection, "select type, name from sqlite_master where type = 'trigger' or (name in (" +
+                                   names + ") and (type = 'view' or sql like 'create virtual%'))"));
+    if (!foreign.Read()) return std::nullopt;
+    const std::string type = foreign.GetText(0);
+    return (type == "table" ? std::string("virtual table") : type) + " " + foreign.GetText(1);
 }
 
 bool IsDamage(int pCode) {
@@ -117,6 +151,11 @@ std::filesystem::path& PreparedPath() {
     return path;
 }
 
+bool& TablesCreated() {
+    static bool created = false;
+    return created;
+}
+
 } // namespace
 
 void EnsureDatabaseFile(const std::filesystem::path& pPath) {
@@ -141,20 +180,27 @@ void EnsureDatabaseFile(const std::filesystem::path& pPath) {
 DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath) {
     CheckConnection connection(pPath);
     if (connection.OpenCode() != SQLITE_OK) {
-        if (IsDamage(connection.OpenCode())) return {false, sqlite3_errstr(connection.OpenCode())};
+        if (IsDamage(connection.OpenCode())) return {false, sqlite3_errstr(connection.OpenCode()), false, {}};
         throw DatabaseError(connection.OpenCode(), "Cannot open the saved game " + pPath.string() + ": " +
                                                        sqlite3_errstr(connection.OpenCode()));
     }
     try {
+        // Before anything reads the game's tables: a virtual table of an unknown kind cannot be read.
+        if (std::optional<std::string> foreign = ForeignSchema(connection.Get())) {
+            DatabaseCheck result;
+            result.foreignSchema = *foreign;
+            return result;
+        }
         Cursor check(Statement(connection.Get(), "PRAGMA integrity_check"));
         std::string problems;
         while (check.Read()) {
             std::string line = check.GetText(0);
             if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
         }
-        if (!problems.empty()) return {false, problems};
-        if (std::optional<std::string> missing = MissingColumn(connection.Get())) return {false, *missing};
-        if (connection.ReadOnly()) return {true, {}, true};
+        if (!problems.empty()) return {false, problems, false, {}};
+        if (std::optional<std::string> missing = MissingColumn(connection.Get()))
+            return {false, *missing, false, {}};
+        if (connection.ReadOnly()) return {true, {}, true, {}};
 
         Cursor mode(Statement(connection.Get(), "PRAGMA journal_mode"));
         if (mode.Read() && mode.GetText(0) == "wal") {
@@ -164,7 +210,7 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath) {
             }
         }
     } catch (const DatabaseError& damage) {
-        if (IsDamage(damage.Code())) return {false, damage.what()};
+        if (IsDamage(damage.Code())) return {false, damage.what(), false, {}};
         throw;
     }
     return {};
@@ -174,19 +220,35 @@ void PrepareDatabaseFile() {
     const std::filesystem::path path = platform::DataDirectory::Path() / "database.sqlite";
     UnsavedSession::End();
     PreparedPath().clear();
+    TablesCreated() = false;
+    PreparedPath() = path;
+    if (IsFolder(path)) {
+        platform::Log("the saved game " + path.string() + " is a folder; it is left as it is.");
+        UnsavedSession::Begin(UnsavedReason::SaveIsAFolder, {});
+        return;
+    }
     if (IsNotAFile(path)) {
         platform::Log("the saved game " + path.string() + " leads to no plain file; it is left as it is.");
         UnsavedSession::Begin(UnsavedReason::NotAFile, {});
-        PreparedPath() = path;
+        return;
+    }
+    if (std::optional<std::filesystem::path> companion = StrangeCompanion(path)) {
+        platform::Log("the saved game's journal " + companion->string() +
+                      " is not a plain file; the save is "
+                      "left as it is.");
+        std::error_code error;
+        UnsavedSession::Begin(UnsavedReason::JournalNotAFile,
+                              std::filesystem::is_regular_file(path, error) ? path : "");
         return;
     }
     if (!platform::DataDirectory::IsWritable()) {
         std::error_code error;
-        UnsavedSession::Begin(UnsavedReason::ReadOnly,
+        UnsavedSession::Begin(platform::DataDirectory::IsDiskFull() ? UnsavedReason::DiskFull
+                                                                    : UnsavedReason::ReadOnly,
                               std::filesystem::is_regular_file(path, error) ? path : "");
-        PreparedPath() = path;
         return;
     }
+    PreparedPath().clear();
     try {
         EnsureDatabaseFile(path);
     } catch (const platform::DataDirectoryError& error) {
@@ -197,6 +259,13 @@ void PrepareDatabaseFile() {
         return;
     }
     DatabaseCheck check = CheckDatabaseFile(path);
+    if (!check.foreignSchema.empty()) {
+        platform::Log("the saved game " + path.string() + " holds a " + check.foreignSchema +
+                      " where the game keeps its tables; it is left as it is.");
+        UnsavedSession::Begin(UnsavedReason::ForeignSchema, path);
+        PreparedPath() = path;
+        return;
+    }
     if (check.usable && check.readOnly) {
         UnsavedSession::Begin(UnsavedReason::ReadOnly, path);
         PreparedPath() = path;
@@ -233,12 +302,32 @@ void PrepareDatabaseFileOnce() {
     if (PreparedPath() != platform::DataDirectory::Path() / "database.sqlite") PrepareDatabaseFile();
 }
 
+bool TablesCreatedForPreparedFile() {
+    return TablesCreated();
+}
+
+void MarkTablesCreatedForPreparedFile() {
+    TablesCreated() = true;
+}
+
+void ForgetTablesCreated() {
+    TablesCreated() = false;
+}
+
 bool DatabaseNoticeLib::HasPendingNotice() {
     return gKeptBrokenDatabaseName.has_value() || gUnsavedNoticePending;
 }
 
 namespace {
-DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
+const char* InLanguage(int pLanguage, const char* pEnglish, const char* pSimplified,
+                       const char* pTraditional) {
+    return pLanguage == 0 ? pEnglish : pLanguage == 1 ? pSimplified : pTraditional;
+}
+
+DatabaseNotice UnsavedNotice(UnsavedReason pReason, int pLanguage) {
+    auto Lang = [pLanguage](const char* pEnglish, const char* pSimplified, const char* pTraditional) {
+        return InLanguage(pLanguage, pEnglish, pSimplified, pTraditional);
+    };
     DatabaseNotice notice;
     notice.title = Lang("Saved game", "存档", "存檔");
     const char* cause =
@@ -248,6 +337,18 @@ DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
         : pReason == UnsavedReason::NotAFile
             ? Lang("Your saved game is a link that leads to no file, so it cannot be used.",
                    "您的存档链接指向的不是文件，无法使用。", "您的存檔連結指向的不是檔案，無法使用。")
+        : pReason == UnsavedReason::SaveIsAFolder
+            ? Lang("Your saved game is a folder, not a file, so it cannot be used.",
+                   "您的存档是一个文件夹而不是文件，无法使用。", "您的存檔是一個資料夾而不是檔案，無法使用。")
+        : pReason == UnsavedReason::JournalNotAFile
+            ? Lang(
+                  "The journal beside your saved game is not a plain file, so the game does not write to it.",
+                  "存档旁的日志不是普通文件，游戏不会写入存档。",
+                  "存檔旁的日誌不是一般檔案，遊戲不會寫入存檔。")
+        : pReason == UnsavedReason::ForeignSchema
+            ? Lang("Your saved game holds tables the game did not make, so the game does not write to it.",
+                   "您的存档含有不是游戏建立的表，游戏不会写入存档。",
+                   "您的存檔含有不是遊戲建立的表，遊戲不會寫入存檔。")
         : pReason == UnsavedReason::ReadOnly
             ? Lang("Your saved game is read-only, so your progress cannot be saved.",
                    "您的存档是只读的，无法保存您的进度。", "您的存檔是唯讀的，無法儲存您的進度。")
@@ -262,11 +363,14 @@ DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
 }
 } // namespace
 
-std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice() {
+std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice(int pLanguage) {
+    auto Lang = [pLanguage](const char* pEnglish, const char* pSimplified, const char* pTraditional) {
+        return InLanguage(pLanguage, pEnglish, pSimplified, pTraditional);
+    };
     if (!gKeptBrokenDatabaseName) {
         if (!gUnsavedNoticePending || !UnsavedSession::Reason()) return std::nullopt;
         gUnsavedNoticePending = false;
-        return UnsavedNotice(*UnsavedSession::Reason());
+        return UnsavedNotice(*UnsavedSession::Reason(), pLanguage);
     }
     const std::string name = *gKeptBrokenDatabaseName;
     gKeptBrokenDatabaseName.reset();

@@ -16,6 +16,9 @@ struct DatabaseCheck {
     bool usable = true;
     std::string problem;   // why it is not usable, for the log
     bool readOnly = false; // sound, but it can only be read
+    // Views, triggers or virtual tables in place of the game's tables (what was found); the file
+    // is left alone then.
+    std::string foreignSchema;
 };
 
 // Opens the file and runs SQLite's integrity check plus a check that every game table that exists
@@ -31,6 +34,11 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath);
 void PrepareDatabaseFile();
 // PrepareDatabaseFile() unless it has already run for the current data folder.
 void PrepareDatabaseFileOnce();
+// Whether the game's tables have been made in the file prepared last (cleared by each preparation).
+bool TablesCreatedForPreparedFile();
+void MarkTablesCreatedForPreparedFile();
+// A new run (tests, the monkey's starts): the tables are made again at its first opening.
+void ForgetTablesCreated();
 
 struct DatabaseNotice {
     std::string title;
@@ -47,8 +55,9 @@ public:
     static bool gUnsavedNoticePending;
 
     static bool HasPendingNotice();
-    // The next notice in the current language (gIsChineseLanguage), or none; cleared once taken.
-    static std::optional<DatabaseNotice> TakePendingNotice();
+    // The next notice in `pLanguage` (0 English, 1 Simplified, otherwise Traditional Chinese), or
+    // none; cleared once taken.
+    static std::optional<DatabaseNotice> TakePendingNotice(int pLanguage);
 };
 
 } // namespace game

@@ -2,10 +2,10 @@
 
 #include "game/db/DatabaseFile.h"
 #include "game/db/UnsavedSession.h"
-#include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/Log.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace game {
@@ -60,7 +60,9 @@ sqlite3* SQLiteBase::Connection() const {
 }
 
 void SQLiteBase::CreateTablesOnFirstOpening() {
-    if (CommonLib::gGamePlayTimes == 0) CreateDefaultTables();
+    if (TablesCreatedForPreparedFile()) return;
+    CreateDefaultTables();
+    MarkTablesCreatedForPreparedFile();
 }
 
 void SQLiteBase::Execute(const std::string& pSql) {
@@ -194,6 +196,55 @@ void SQLiteBase::WriteData(const std::string& table_name, const std::vector<std:
         if (connection && sqlite3_get_autocommit(connection.get()) == 0) {
             sqlite3_exec(connection.get(), nested ? "ROLLBACK TO write_data; RELEASE write_data" : "ROLLBACK",
                          nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+}
+
+int SQLiteBase::AddToCount(const std::string& table_name, const std::string& pColumn,
+                           const std::vector<std::string>& pKeyFields, const std::vector<DbValue>& pKeyValues,
+                           const std::string& conditions, int pChange, int pWithoutRow, int pCap) {
+    const long long clamped =
+        std::clamp<long long>(std::clamp(pWithoutRow, 0, pCap) + static_cast<long long>(pChange), 0, pCap);
+    if (writesDropped_) return static_cast<int>(clamped);
+    const bool nested = sqlite3_get_autocommit(Connection()) == 0;
+    Execute(nested ? "SAVEPOINT add_to_count" : "BEGIN IMMEDIATE");
+    if (writesDropped_) return static_cast<int>(clamped);
+    try {
+        bool found = false;
+        {
+            Cursor probe(Statement(Connection(), ProbeText(table_name, conditions)));
+            while (probe.Read()) found = true;
+        }
+        if (found) {
+            // A stored value that is not a number or below 0 counts as 0, one beyond the cap as the cap.
+            const std::string sum =
+                "max(0, min(@cap, coalesce(cast(" + pColumn + " as integer), 0))) + @change";
+            RunCommand("update " + table_name + " set " + pColumn + " = max(0, min(@cap, " + sum + "))" +
+                           WhereClause(conditions),
+                       [&](Statement& statement) {
+                           statement.Bind("@change", pChange);
+                           statement.Bind("@cap", pCap);
+                       });
+        } else {
+            std::vector<std::string> fields = pKeyFields;
+            std::vector<DbValue> values = pKeyValues;
+            fields.push_back(pColumn);
+            values.emplace_back(static_cast<int>(clamped));
+            InsertData(table_name, fields, values, "", std::nullopt);
+        }
+        int stored = static_cast<int>(clamped);
+        {
+            Cursor now(Statement(Connection(), SelectText(table_name, {pColumn}, conditions)));
+            while (now.Read()) stored = std::clamp(now.GetInt(0), 0, pCap);
+        }
+        Execute(nested ? "RELEASE add_to_count" : "COMMIT");
+        return stored;
+    } catch (...) {
+        if (connection && sqlite3_get_autocommit(connection.get()) == 0) {
+            sqlite3_exec(connection.get(),
+                         nested ? "ROLLBACK TO add_to_count; RELEASE add_to_count" : "ROLLBACK", nullptr,
+                         nullptr, nullptr);
         }
         throw;
     }

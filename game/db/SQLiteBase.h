@@ -22,7 +22,6 @@ public:
     SQLiteBase& operator=(const SQLiteBase&) = delete;
 
     virtual void CreateDefaultTables() {}
-    virtual void DatabaseUpgrade() {}
 
     // Field and value lists of different length: nothing is written.
     void InsertData(const std::string& table_name, const std::vector<std::string>& fieldNames,
@@ -36,6 +35,14 @@ public:
                    const std::vector<DbValue>& values, const std::string& blobFiledName, BlobArg blobData,
                    const std::string& conditions, bool insertOrUpdate);
     void DeleteData(const std::string& table_name, const std::string& conditions);
+    // Adds `pChange` (signed) to the integer column `pColumn` of the rows matching `pConditions`,
+    // in the statement itself (`x = x + ?`, kept in 0 to `pCap`), so that two games on one save both
+    // count. With no matching row, one is inserted from `pKeyFields` and `pKeyValues` holding
+    // `pWithoutRow` (what the game takes for a missing row) plus the change, clamped the same way.
+    // Returns the value stored now (the last matching row).
+    int AddToCount(const std::string& table_name, const std::string& pColumn,
+                   const std::vector<std::string>& pKeyFields, const std::vector<DbValue>& pKeyValues,
+                   const std::string& conditions, int pChange, int pWithoutRow, int pCap);
 
     Cursor SelectData(const std::string& selectSql);
     Cursor SelectData(const std::string& table_name, const std::vector<std::string>& fields,
@@ -75,7 +82,7 @@ public:
     static std::string SelectFullText(const std::string& pTable, const std::string& pConditions);
 
 protected:
-    // Calls CreateDefaultTables() while no start of the game has been counted in this run.
+    // Calls CreateDefaultTables() at the first opening of the save prepared for this run.
     void CreateTablesOnFirstOpening();
     // Runs one write statement; its result is closed at once.
     void Execute(const std::string& pSql);

@@ -1,7 +1,7 @@
 #include "game/db/SQLiteHelper.h"
 
 #include "game/db/GameSchema.h"
-#include "game/state/CommonLib.h"
+#include "game/db/StoredValueRules.h"
 
 namespace game {
 
@@ -13,11 +13,10 @@ void SQLiteHelper::CreateDefaultTables() {
     for (std::string_view statement : kCreateTableStatements) Execute(std::string(statement));
 }
 
-void SQLiteHelper::DatabaseUpgrade() {
-    if (CommonLib::gCurrentVersion == 0) {
-        CommonLib::gCurrentVersion = CommonLib::gAppVersion;
-        WriteGamePlayTimesRecord(-2, CommonLib::gCurrentVersion);
-    }
+int SQLiteHelper::DatabaseUpgrade(int pCurrentVersion, int pAppVersion) {
+    if (pCurrentVersion != 0) return pCurrentVersion;
+    WriteGamePlayTimesRecord(-2, pAppVersion);
+    return pAppVersion;
 }
 
 void SQLiteHelper::WriteGamePlayTimesRecord(int game_level_id, int game_play_times) {
@@ -70,6 +69,16 @@ void SQLiteHelper::WriteUnlockRecord(int lock_type, int lock_id, int unlock) {
 void SQLiteHelper::WriteAssetRecord(int asset_type, int asset_num) {
     WriteData("assetRecord", {"asset_type", "asset_num"}, {asset_type, asset_num}, "", std::nullopt,
               "asset_type = " + std::to_string(asset_type), true);
+}
+
+int SQLiteHelper::AddStars(int pChange, int pBalanceWithoutRow) {
+    return AddToCount("assetRecord", "asset_num", {"asset_type"}, {0}, "asset_type = 0", pChange,
+                      pBalanceWithoutRow, kSaneCountMax);
+}
+
+int SQLiteHelper::AddGamePlayTimes(int game_level_id, int pChange) {
+    return AddToCount("gameTimesRecord", "game_play_times", {"game_level_id"}, {game_level_id},
+                      "game_level_id = " + std::to_string(game_level_id), pChange, 0, kSaneCountMax);
 }
 
 void SQLiteHelper::WriteScoreRecord(int game_level_id, const std::string& record_time, int score) {

@@ -11,12 +11,13 @@ namespace game {
 
 class SQLiteHelper : public SQLiteBase {
 public:
-    // Opens the database and, while no start has been counted in this run, creates the tables.
+    // Opens the database and, at the first opening of the run, creates the tables.
     SQLiteHelper();
 
     void CreateDefaultTables() override;
-    // Stores the build's version when the database holds none yet (gCurrentVersion 0).
-    void DatabaseUpgrade() override;
+    // Stores `pAppVersion` when the database holds no version yet (`pCurrentVersion` 0); returns
+    // the version the database holds now.
+    int DatabaseUpgrade(int pCurrentVersion, int pAppVersion);
 
     void WriteGamePlayTimesRecord(int game_level_id, int game_play_times);
     void WriteDbPreferenceBasic(int is_chinese_language, int sound_enable, int music_type,
@@ -32,6 +33,12 @@ public:
     void WriteLevelScreenShotRecord(int game_level_id, std::span<const std::uint8_t> screen_pic);
     void WriteUnlockRecord(int lock_type, int lock_id, int unlock);
     void WriteAssetRecord(int asset_type, int asset_num);
+    // The star balance (asset type 0) changed by `pChange` inside this write, kept in 0 to the cap;
+    // returns the balance stored now, other games' changes included. Without a stored balance the
+    // change applies to `pBalanceWithoutRow` (the game's starting balance).
+    int AddStars(int pChange, int pBalanceWithoutRow);
+    // A start of the game (row -1) or of a level counted inside this write; returns the stored count.
+    int AddGamePlayTimes(int game_level_id, int pChange);
     void WriteScoreRecord(int game_level_id, const std::string& record_time, int score);
     void WriteLevelSuccessFlow(int game_level_id, int seq_id, const std::string& flow_steps);
 };

@@ -1,7 +1,6 @@
 #include "game/db/StoredValueRules.h"
 
 #include "game/db/SQLiteBase.h"
-#include "game/state/CommonLib.h"
 
 #include <algorithm>
 #include <string>
@@ -18,10 +17,9 @@ int SaneLanguageCode(int pStored) {
     return InRange(pStored, 0, 2) ? pStored : -1;
 }
 
-int SaneMusicType(int pStored) {
-    const int clips = static_cast<int>(CommonLib::gMusicTypeString.size());
-    if (InRange(pStored, 0, clips - 1)) return pStored;
-    return clips > 1 ? 1 : 0;
+int SaneMusicType(int pStored, int pClipCount) {
+    if (InRange(pStored, 0, pClipCount - 1)) return pStored;
+    return pClipCount > 1 ? 1 : 0;
 }
 
 int SaneBackgroundType(int pStored) {
@@ -53,41 +51,8 @@ int SaneLevelUnlock(int pStored) {
     return pStored == 1 || pStored == -1 ? pStored : 0;
 }
 
-bool IsKnownLevelId(int pStored) {
-    return InRange(pStored, 0, CommonLib::GetLevelTotalNum() - 1);
-}
-
-void ReadStoredVersion(SQLiteBase& pDatabase) {
-    Cursor rows = pDatabase.SelectFullData("gameTimesRecord", "game_level_id = -2");
-    while (rows.Read()) CommonLib::gCurrentVersion = SaneCount(rows.GetInt("game_play_times"));
-}
-
-void ReadStoredPreferencesAndProgress(SQLiteBase& pDatabase) {
-    {
-        Cursor rows = pDatabase.SelectFullData("dbPreferenceBasic", "");
-        while (rows.Read()) {
-            CommonLib::gIsChineseLanguage = SaneLanguageCode(rows.GetInt("is_chinese_language"));
-            CommonLib::gSoundEnableFlag = rows.GetInt("sound_enable") == 1;
-            CommonLib::gMusicType = SaneMusicType(rows.GetInt("music_type"));
-            CommonLib::gBackgroundType = SaneBackgroundType(rows.GetInt("background_type"));
-            CommonLib::gInputButtonType = SaneInputButtonType(rows.GetInt("input_button_type"));
-            CommonLib::gTopScoreEffectType = SaneScoreEffectType(rows.GetInt("score_effect_type"));
-            CommonLib::gSnowAutostartYear = SaneAutostartYear(rows.GetInt("snow_autostart_year"));
-            CommonLib::gChNewYearAutostartYear = SaneAutostartYear(rows.GetInt("ch_new_year_autostart_year"));
-        }
-    }
-    {
-        Cursor rows = pDatabase.SelectFullData("assetRecord", "asset_type = 0");
-        while (rows.Read()) CommonLib::gStarNum = SaneCount(rows.GetInt("asset_num"));
-    }
-    {
-        Cursor rows = pDatabase.SelectFullData("unlockRecord", "lock_type = 0 and lock_id = 0");
-        while (rows.Read()) CommonLib::gRemoveBannerAds = rows.GetInt("unlock") == 1;
-    }
-    {
-        Cursor rows = pDatabase.SelectFullData("gameTimesRecord", "game_level_id = -1");
-        while (rows.Read()) CommonLib::gGamePlayTimes = SaneCount(rows.GetInt("game_play_times"));
-    }
+bool IsKnownLevelId(int pStored, int pLevelCount) {
+    return InRange(pStored, 0, pLevelCount - 1);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadLevelScreenShot(SQLiteBase& pDatabase, int pLevelId) {

@@ -13,8 +13,8 @@ class SQLiteBase;
 // Language: 0, 1 and 2 are kept; anything else counts as not decided (-1), so the system
 // language is taken as on a first start.
 int SaneLanguageCode(int pStored);
-// Music: an index into gMusicTypeString; out of range gives the default (1, or 0 with no clip).
-int SaneMusicType(int pStored);
+// Music: an index into the `pClipCount` clips; out of range gives the default (1, or 0 with no clip).
+int SaneMusicType(int pStored, int pClipCount);
 // Background: 0 to 14 (13 and 14 exist only in storage); otherwise the default 8.
 int SaneBackgroundType(int pStored);
 // Button skin: 0 to 5; otherwise the default 1.
@@ -32,14 +32,8 @@ int SaneCount(int pStored);
 int SaturatingAdd(int pCount, int pChange);
 // Level lock state: 1 unlocked and -1 locked again are kept; anything else is locked (0).
 int SaneLevelUnlock(int pStored);
-// Whether a stored level id names a level of the catalogue.
-bool IsKnownLevelId(int pStored);
-
-// The stored version (gameTimesRecord row -2) into gCurrentVersion; the last row wins.
-void ReadStoredVersion(SQLiteBase& pDatabase);
-// Preferences, star balance, banner removal and start counter into CommonLib, each through its
-// rule above; fields without a stored row keep their value.
-void ReadStoredPreferencesAndProgress(SQLiteBase& pDatabase);
+// Whether a stored level id names one of the `pLevelCount` levels of the catalogue.
+bool IsKnownLevelId(int pStored, int pLevelCount);
 // The stored PNG of a level (the last row read); none when no row or the row holds no picture.
 std::optional<std::vector<std::uint8_t>> ReadLevelScreenShot(SQLiteBase& pDatabase, int pLevelId);
 

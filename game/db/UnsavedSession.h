@@ -15,6 +15,9 @@ enum class UnsavedReason {
     WriteFailed, // the disk refused a write or a sync
     DiskFull,
     NotAFile, // the save's name leads to no regular file (device, dangling link, loop)
+    SaveIsAFolder,
+    JournalNotAFile, // its journal or write-ahead log is a FIFO, a folder, a link or a device
+    ForeignSchema,   // views, triggers or virtual tables stand where the game keeps its tables
 };
 
 class UnsavedSession {
@@ -23,12 +26,16 @@ public:
     static std::optional<UnsavedReason> Reason();
     // Switches the run to an in-memory copy of `pSave` (empty when `pSave` is empty or unreadable)
     // and leaves a notice for the player. A second call keeps the first copy and reason.
+    // The copy is read without its journal and without locks when the journal must not be touched.
     static void Begin(UnsavedReason pReason, const std::filesystem::path& pSave);
     // A new connection to the in-memory copy; throws DatabaseError when none is active.
     static ConnectionHandle Open();
     // Back to saving (tests; a new data folder).
     static void End();
 };
+
+// A few words for the log: "the disk is full", "the saved game is a folder", ...
+const char* UnsavedReasonText(UnsavedReason pReason);
 
 // Whether a failed write means the save cannot be written now, and which reason it is.
 std::optional<UnsavedReason> UnwritableReason(const DatabaseError& pError);

@@ -30,8 +30,15 @@ void MainSceneBaseProgram::Start() {
 }
 
 void MainSceneBaseProgram::OnDestroy() {
+    WriteDecidedGameBeforeQuit();
     if (CommonLib::bannerView) CommonLib::bannerView->Hide();
     if (HasRewardUnitId()) gRewardVideoHandlers.Remove();
+}
+
+void MainSceneBaseProgram::WriteDecidedGameBeforeQuit() {
+    if (!HasDecidedGameToWrite()) return;
+    gIsQuitting = true;
+    GameOver(true, IsGameOverPass());
 }
 
 void MainSceneBaseProgram::ApplyBannerRule() {

@@ -7,10 +7,12 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -53,6 +55,10 @@ public:
     std::optional<double> gTimerWaitForSeconds;
     // The game over has run: its records are written once, whatever calls it again.
     bool gIsGameOverDone = false;
+    // The process is quitting: the game over writes the records and loads no scene.
+    bool gIsQuitting = false;
+    // The level's picture taken after a pass, stored with the game's records (none until taken).
+    std::optional<std::vector<std::uint8_t>> gLevelPicture;
 
     // References.
     platform::Text* gTitleText = nullptr;
@@ -70,7 +76,14 @@ public:
     std::unique_ptr<SQLiteHelper> db;
 
     void Start() override;
+    // A decided game still being shown is written before the scene goes.
     void OnDestroy() override;
+
+    // Whether a game is decided (won, or lost with no chance left) and its records not yet written.
+    virtual bool HasDecidedGameToWrite() const { return false; }
+    // Before the process quits or the scene goes: writes a decided game's records now, as its game
+    // over would (no scene is loaded and no dialog shown then).
+    virtual void WriteDecidedGameBeforeQuit();
 
     // Virtual operations, in slot order.
     virtual void GameSceneBasicSetup() {}
@@ -131,8 +144,8 @@ protected:
     // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
     // player is told in the dialog ("game_over_not_saved") and false is returned.
     bool SaveGameOverRecords();
-    // Writes the star balance (asset type 0) on a connection of its own.
-    static void SaveStarBalance();
+    // Takes `pStars` off the stored balance on a connection of its own and reads the balance back.
+    static void SpendStars(int pStars);
     void ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,
                     const std::string& pDialogWhich);
     bool HasRewardUnitId() const { return adsRewardUnitId || adsRewardUnitIdForPrompt; }

@@ -11,9 +11,9 @@ std::string N(int pValue) {
 }
 } // namespace
 
-void MainSceneBaseProgram::SaveStarBalance() {
+void MainSceneBaseProgram::SpendStars(int pStars) {
     SQLiteHelper helper;
-    helper.WriteAssetRecord(0, CommonLib::gStarNum);
+    CommonLib::gStarNum = helper.AddStars(-pStars, CommonLib::gStarNum);
     helper.CloseDatabase();
 }
 
@@ -66,8 +66,7 @@ void MainSceneBaseProgram::PromptProcess() {
 
 void MainSceneBaseProgram::PromptConfirmOk(const std::string& pPromptFrom) {
     if (pPromptFrom == "star" && gPromptStarNum > 0) {
-        CommonLib::gStarNum -= gPromptStarNum;
-        SaveStarBalance();
+        SpendStars(gPromptStarNum);
     }
     gPromptTimes += 1;
 }
@@ -131,8 +130,7 @@ void MainSceneBaseProgram::GetOneChance(bool pGetOneMoreTime, const std::string&
         return;
     }
     if (pGetOneMoreTimeFrom == "star" && gAgainStarNum > 0) {
-        CommonLib::gStarNum -= gAgainStarNum;
-        SaveStarBalance();
+        SpendStars(gAgainStarNum);
     }
     gAgainTimes += 1;
     // The lost game is forgiven: play goes on after the restart.

@@ -2,6 +2,7 @@
 #include "game/db/StoredValueRules.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/ScoreboardSceneLib.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -41,12 +42,20 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
         db = std::make_unique<SQLiteHelper>();
         SQLiteBase::Transaction records(*db);
         SaveRecord(gScore);
+        // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
+        const int stars = ScoreboardSceneLib::StarsForLastGame();
+        const int balance = stars > 0 ? db->AddStars(stars, CommonLib::gStarNum) : CommonLib::gStarNum;
         records.Commit();
         db.reset();
+        if (stars > 0) {
+            CommonLib::gStarNum = balance;
+            ScoreboardSceneLib::gGameOverAwardedStars = stars;
+        }
         return true;
     } catch (const DatabaseError& error) {
         db.reset(); // the transaction was rolled back: the save holds what it held before this game
         platform::Log(std::string("game over: the records could not be saved: ") + error.what());
+        if (gIsQuitting) return false;
         ShowDialog(Lang("Info", "讯息", "訊息"),
                    Lang("The result of this game could not be saved.\n\nYour saved progress is unchanged.",
                         "本局的成绩无法储存。\n\n已储存的进度没有改变。",
@@ -57,6 +66,7 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
 }
 
 void MainSceneBaseProgram::ContinueAfterGameOver() {
+    if (gIsQuitting) return;
     GetEngine().LoadScene("ScoreboardScene");
 }
 
@@ -74,17 +84,12 @@ void MainSceneBaseProgram::ReadStoredLevelCounts() {
 
 void MainSceneBaseProgram::ReadRecord() {
     db = std::make_unique<SQLiteHelper>();
-    const std::string condition = LevelCondition(CommonLib::gLevelId);
     // Read and count the start as one unit: two games on one save never count one start.
     SQLiteBase::Transaction counting(*db);
     ReadStoredLevelCounts();
     gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
     gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
-    Cursor times = db->SelectFullData("gameTimesRecord", condition);
-    while (times.Read()) gLevelPlayTimes = SaneCount(times.GetInt("game_play_times"));
-    times.Close();
-    gLevelPlayTimes = SaturatingAdd(gLevelPlayTimes, 1);
-    db->WriteGamePlayTimesRecord(CommonLib::gLevelId, gLevelPlayTimes);
+    gLevelPlayTimes = db->AddGamePlayTimes(CommonLib::gLevelId, 1);
     counting.Commit();
 }
 

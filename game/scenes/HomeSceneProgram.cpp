@@ -419,9 +419,10 @@ void HomeSceneProgram::UnlockProcess() {
     if (SceneObject* removeAds = GetEngine().Find("RemoveAdsImage")) removeAds->SetActive(false);
     CommonLib::gRemoveBannerAds = true;
     SQLiteHelper db;
-    CommonLib::gStarNum -= CommonLib::gRemoveBannerAdsStarNum;
-    db.WriteAssetRecord(0, CommonLib::gStarNum);
+    SQLiteBase::Transaction purchase(db);
+    CommonLib::gStarNum = db.AddStars(-CommonLib::gRemoveBannerAdsStarNum, CommonLib::gStarNum);
     db.WriteUnlockRecord(0, 0, 1);
+    purchase.Commit();
     db.CloseDatabase();
 }
 

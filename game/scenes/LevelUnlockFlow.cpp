@@ -69,11 +69,10 @@ bool CarryOutLevelUnlock(const std::string& pUnlockType, int pLevelId, int pLeve
     if (price > CommonLib::gStarNum) return false;
     SQLiteHelper db;
     SQLiteBase::Transaction unlock(db);
-    if (price != 0) db.WriteAssetRecord(0, CommonLib::gStarNum - price);
+    if (price != 0) CommonLib::gStarNum = db.AddStars(-price, CommonLib::gStarNum);
     db.WriteLevelRecord(pLevelId, pLevelType, 1, 0, 0, 0, true);
     unlock.Commit();
     db.CloseDatabase();
-    CommonLib::gStarNum -= price;
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 namespace game {
 
 void ScoreboardSceneProgram::InitAdmobRewardAds() {
@@ -82,11 +84,12 @@ void ScoreboardSceneProgram::AfterRewardViewedProcess() {
     if (gAdMobRewardType != 0) return; // no other reward has a meaning here
     gStarOldNum = CommonLib::gStarNum;
     // The amount drawn for this visit is granted, whatever the service reported.
-    CommonLib::gStarNum += DrawnRewardStars();
     {
         SQLiteHelper db;
-        db.WriteAssetRecord(0, CommonLib::gStarNum);
+        const int balance = db.AddStars(DrawnRewardStars(), CommonLib::gStarNum);
         db.CloseDatabase();
+        gStarOldNum = std::min(gStarOldNum, balance);
+        CommonLib::gStarNum = balance;
     }
     gRewardCurrentTimes += 1;
     if (gRewardCurrentTimes >= gRewardMaxTimes) {

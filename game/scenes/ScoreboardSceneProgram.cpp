@@ -33,9 +33,7 @@ std::string N(int pValue) {
 } // namespace
 
 bool ScoreboardSceneProgram::IsGamePassed() {
-    return CommonLib::gOpenNextLevelMiniScore >= 0
-               ? CommonLib::gLevelCurrentScore >= CommonLib::gOpenNextLevelMiniScore
-               : CommonLib::gCustomConditionPassFlag;
+    return ScoreboardSceneLib::IsLastGamePassed();
 }
 
 ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() {
@@ -43,20 +41,16 @@ ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() {
     const int M = ScoreboardSceneLib::gSuccessCntForGetMoreStars;
     const int N = ScoreboardSceneLib::gSuccessCntForGetOneStar;
     if (!IsGamePassed()) return {};
-    if (M == -1 || (S > 0 && S <= M)) {
-        const int A = ScoreboardSceneLib::gAddOneStarScore;
-        if (A > 0) return {CommonLib::gLevelCurrentScore / A, ""};
-        if (A == -1) return {ScoreboardSceneLib::gAddCustomStars, ""};
-        return {1, ""};
-    }
+    const int stars = ScoreboardSceneLib::StarsForLastGame();
+    if (M == -1 || (S > 0 && S <= M)) return {stars, ""};
     if (N == -1 || S <= N)
-        return {1,
+        return {stars,
                 Lang(("In " + game::N(M + 1) + " ~ " + game::N(N) + " pass of each level:\nOne star").c_str(),
                      ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次过关: 得一颗星").c_str(),
                      ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次過關: 得一顆星").c_str())};
-    return {0, Lang(("Over " + game::N(N + 1) + " pass of each level:\nNone star").c_str(),
-                    ("第 " + game::N(N + 1) + " 次过关以后: 没有星星").c_str(),
-                    ("第 " + game::N(N + 1) + " 次過關以後: 沒有星星").c_str())};
+    return {stars, Lang(("Over " + game::N(N + 1) + " pass of each level:\nNone star").c_str(),
+                        ("第 " + game::N(N + 1) + " 次过关以后: 没有星星").c_str(),
+                        ("第 " + game::N(N + 1) + " 次過關以後: 沒有星星").c_str())};
 }
 
 std::string ScoreboardSceneProgram::BackSceneName() {
@@ -100,7 +94,9 @@ void ScoreboardSceneProgram::FindObjectsAndComponents() {
 }
 
 void ScoreboardSceneProgram::InitialData() {
-    gStarOldNum = CommonLib::gStarNum;
+    // The game over has stored this game's stars already; the count runs up from before them.
+    gStarOldNum = CommonLib::gStarNum - ScoreboardSceneLib::gGameOverAwardedStars;
+    ScoreboardSceneLib::gGameOverAwardedStars = 0;
     const StarAward award = AwardStars();
     if (!award.line.empty()) {
         SetLabel(GetEngine().Find("NextLevelConditionText"), award.line);
@@ -109,12 +105,7 @@ void ScoreboardSceneProgram::InitialData() {
     gRewardCurrentTimes = 0;
     ScoreboardSceneLib::gRewardCurrentTimesForUnlock = 0;
 
-    // The stars are stored before anything is shown: leaving at once keeps them.
     SQLiteHelper db;
-    if (award.stars > 0) {
-        CommonLib::gStarNum += award.stars;
-        db.WriteAssetRecord(0, CommonLib::gStarNum);
-    }
     gIsThisLevelRetry = true;
     Cursor current =
         db.SelectData("levelRecord", {"level_unlock"}, "game_level_id = " + N(CommonLib::gLevelId));

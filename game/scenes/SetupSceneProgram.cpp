@@ -202,7 +202,7 @@ void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
     platform::Engine& engine = GetEngine();
     if (platform::Toggle* sound = FindToggle(engine, "SoundToggle"))
         CommonLib::gSoundEnableFlag = sound->IsOn();
-    SaveDbPreferenceBasic();
+    SavePlayerChosenPreferences();
     if (platform::Toggle* symbols = FindToggle(engine, "SymbolToggle"))
         FacePreferences::Store(symbols->IsOn());
     if (pPlaySoundType <= 0) {

@@ -3,6 +3,7 @@
 
 #include "platform/gui/GuiStyle.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,10 @@ public:
     // Screen rectangle in screen pixels with the origin at the bottom left.
     static platform::Sequence ScreenShotSave(int pLevelId, int pScreenShotX, int pScreenShotY,
                                              int pScreenShotW, int pScreenShotH, int pResizeMax);
+    // The same picture as a PNG, taken now from the frame being drawn (call it in an end-of-frame
+    // wait); empty when it cannot be taken (the reason goes to the log).
+    static std::vector<std::uint8_t> ScreenShotCapture(int pLevelId, int pScreenShotX, int pScreenShotY,
+                                                       int pScreenShotW, int pScreenShotH, int pResizeMax);
     // The stored picture at its own size (the requested size is replaced by it); null when none.
     static std::shared_ptr<const platform::PixelImage>
     ScreenShotReadToTexure(int pLevelId, int pTextureW, int pTextureH, SQLiteHelper& db);

@@ -1,5 +1,7 @@
 #include "game/state/ScoreboardSceneLib.h"
 
+#include "game/state/CommonLib.h"
+
 namespace game {
 
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF(Type, Name, Default) Type ScoreboardSceneLib::Name = Default;
@@ -10,6 +12,25 @@ void ScoreboardSceneLib::ResetToDefaults() {
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET(Type, Name, Default) Name = Default;
     GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET)
 #undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET
+}
+
+bool ScoreboardSceneLib::IsLastGamePassed() {
+    return CommonLib::gOpenNextLevelMiniScore >= 0
+               ? CommonLib::gLevelCurrentScore >= CommonLib::gOpenNextLevelMiniScore
+               : CommonLib::gCustomConditionPassFlag;
+}
+
+int ScoreboardSceneLib::StarsForLastGame() {
+    const int S = CommonLib::gLevelGameOverSuccessCnt;
+    const int M = gSuccessCntForGetMoreStars;
+    const int N = gSuccessCntForGetOneStar;
+    if (!IsLastGamePassed()) return 0;
+    if (M == -1 || (S > 0 && S <= M)) {
+        if (gAddOneStarScore > 0) return CommonLib::gLevelCurrentScore / gAddOneStarScore;
+        if (gAddOneStarScore == -1) return gAddCustomStars;
+        return 1;
+    }
+    return N == -1 || S <= N ? 1 : 0;
 }
 
 } // namespace game

@@ -24,12 +24,19 @@ public:
     X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                               \
     /* videos the star-spending chooser may use per game end, and those used so far */                       \
     X(int, gRewardMaxTimesForUnlock, 2)                                                                      \
-    X(int, gRewardCurrentTimesForUnlock, 0)
+    X(int, gRewardCurrentTimesForUnlock, 0)                                                                  \
+    /* stars the last game over added to the balance, for the scoreboard's count animation */                \
+    X(int, gGameOverAwardedStars, 0)
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
     GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL)
 #undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL
 
     static void ResetToDefaults();
+    // Whether the game just over counts as passed for the star rules (gLevelCurrentScore against
+    // gOpenNextLevelMiniScore, or gCustomConditionPassFlag), and the stars the rules give it from its
+    // pass count gLevelGameOverSuccessCnt.
+    static bool IsLastGamePassed();
+    static int StarsForLastGame();
     // Shows how passes earn stars under the rules in force, in any scene's dialog; nothing while a
     // dialog is showing (StarRulesHelp.cpp).
     static void StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,

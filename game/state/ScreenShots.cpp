@@ -39,13 +39,12 @@ platform::PixelImage ResizeScreenShot(const platform::PixelImage& pCapture, int 
     return out;
 }
 
-platform::Sequence CommonLib::ScreenShotSave(int pLevelId, int pScreenShotX, int pScreenShotY,
-                                             int pScreenShotW, int pScreenShotH, int pResizeMax) {
-    co_await platform::EndOfFrame();
+std::vector<std::uint8_t> CommonLib::ScreenShotCapture(int pLevelId, int pScreenShotX, int pScreenShotY,
+                                                       int pScreenShotW, int pScreenShotH, int pResizeMax) {
     platform::Engine& engine = platform::Engine::Instance();
     if (pScreenShotW <= 0 || pScreenShotH <= 0) {
         platform::Log("screenshot of level " + std::to_string(pLevelId) + " skipped: empty rectangle");
-        co_return;
+        return {};
     }
     // The rectangle counts rows from the bottom of the screen; the renderer from the top.
     const platform::Rect topDown{static_cast<float>(pScreenShotX),
@@ -55,14 +54,21 @@ platform::Sequence CommonLib::ScreenShotSave(int pLevelId, int pScreenShotX, int
     if (!capture) {
         platform::Log("screenshot of level " + std::to_string(pLevelId) +
                       " skipped: this renderer keeps no pixels or the rectangle lies off the screen");
-        co_return;
+        return {};
     }
     platform::MakeOpaque(*capture);
-    const std::vector<std::uint8_t> png = platform::EncodePng(ResizeScreenShot(*capture, pResizeMax));
-    if (png.empty()) {
+    std::vector<std::uint8_t> png = platform::EncodePng(ResizeScreenShot(*capture, pResizeMax));
+    if (png.empty())
         platform::Log("screenshot of level " + std::to_string(pLevelId) + " skipped: PNG encoding failed");
-        co_return;
-    }
+    return png;
+}
+
+platform::Sequence CommonLib::ScreenShotSave(int pLevelId, int pScreenShotX, int pScreenShotY,
+                                             int pScreenShotW, int pScreenShotH, int pResizeMax) {
+    co_await platform::EndOfFrame();
+    const std::vector<std::uint8_t> png =
+        ScreenShotCapture(pLevelId, pScreenShotX, pScreenShotY, pScreenShotW, pScreenShotH, pResizeMax);
+    if (png.empty()) co_return;
     // An error escaping a sequence would end the process; the picture is not worth that.
     try {
         SQLiteHelper db;

@@ -1,6 +1,7 @@
 #include "game/state/SharedState.h"
 
 #include "game/board/MainSceneLib.h"
+#include "game/db/DatabaseFile.h"
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
@@ -14,6 +15,7 @@ void ResetSharedState() {
     ScoreboardSceneLib::ResetToDefaults();
     UnlockFlowSettings::ResetToDefaults();
     FacePreferences::ResetToDefaults();
+    ForgetTablesCreated();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/StartupNotice.h"
 
 #include "game/db/DatabaseFile.h"
+#include "game/state/CommonLib.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Engine.h"
 
@@ -26,7 +27,8 @@ bool ShowPendingDatabaseNotice(platform::Engine& engine) {
             if ((dialog = dynamic_cast<DialogBaseProgram*>(c.get()))) break;
     // Kept pending for a scene that has a dialog, and never over a question the player is answering.
     if (!dialog || dialog->IsShown()) return false;
-    std::optional<DatabaseNotice> notice = DatabaseNoticeLib::TakePendingNotice();
+    std::optional<DatabaseNotice> notice =
+        DatabaseNoticeLib::TakePendingNotice(CommonLib::gIsChineseLanguage);
     if (!notice) return false;
     dialog->Show(notice->title, notice->message, 1, true, "");
     return true;

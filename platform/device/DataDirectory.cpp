@@ -18,6 +18,7 @@ struct Settings {
     std::filesystem::path directory;
     std::filesystem::path packagedDatabase;
     bool writable = true;
+    bool diskFull = false;
 };
 
 std::optional<Settings>& CurrentSettings() {
@@ -26,12 +27,14 @@ std::optional<Settings>& CurrentSettings() {
 }
 
 std::string Reason(int pErrno) {
+    if (pErrno == ENOSPC) return "the disk is full";
     return std::strerror(pErrno);
 }
 
-[[noreturn]] void Fail(const std::filesystem::path& pDirectory, const std::string& pWhat) {
+[[noreturn]] void Fail(const std::filesystem::path& pDirectory, const std::string& pWhat, int pErrno = 0) {
     throw DataDirectoryError("The game cannot save its data in the folder \"" + pDirectory.string() +
-                             "\": " + pWhat + ".");
+                                 "\": " + pWhat + ".",
+                             pErrno);
 }
 
 // A file descriptor closed on every path out.
@@ -97,6 +100,9 @@ void DataDirectory::Use(const std::filesystem::path& pDirectory,
                         const std::filesystem::path& pPackagedDatabase) {
     if (pDirectory.empty()) Fail(pDirectory, "no folder was given");
     std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(pDirectory, error)) &&
+        !std::filesystem::exists(pDirectory, error))
+        Fail(pDirectory, "the data folder is a link to nothing");
     // Folders made here are the user's alone (0700, as the XDG base directory rules ask); folders that
     // exist keep the permissions they have.
     std::filesystem::path made;
@@ -111,7 +117,7 @@ void DataDirectory::Use(const std::filesystem::path& pDirectory,
     const std::filesystem::path probe = pDirectory / (".write-probe-" + std::to_string(::getpid()));
     {
         FileDescriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (fd.Get() < 0) Fail(pDirectory, Reason(errno));
+        if (fd.Get() < 0) Fail(pDirectory, Reason(errno), errno);
         static constexpr std::uint8_t kProbeBytes[512] = {};
         bool written = WriteAll(fd.Get(), kProbeBytes) && ::fsync(fd.Get()) == 0;
         int writeErrno = errno;
@@ -121,7 +127,7 @@ void DataDirectory::Use(const std::filesystem::path& pDirectory,
         }
         if (!written) {
             std::filesystem::remove(probe, error);
-            Fail(pDirectory, Reason(writeErrno));
+            Fail(pDirectory, Reason(writeErrno), writeErrno);
         }
     }
     if (!std::filesystem::remove(probe, error) || error)
@@ -132,16 +138,20 @@ void DataDirectory::Use(const std::filesystem::path& pDirectory,
 }
 
 void DataDirectory::UseWithoutWriting(const std::filesystem::path& pDirectory,
-                                      const std::filesystem::path& pPackagedDatabase) {
+                                      const std::filesystem::path& pPackagedDatabase, bool pDiskFull) {
     std::error_code error;
     if (pDirectory.empty() || !std::filesystem::is_directory(pDirectory, error))
         Fail(pDirectory, "it is not a folder");
     std::filesystem::path absolute = std::filesystem::absolute(pDirectory, error);
-    CurrentSettings() = Settings{error ? pDirectory : absolute, pPackagedDatabase, false};
+    CurrentSettings() = Settings{error ? pDirectory : absolute, pPackagedDatabase, false, pDiskFull};
 }
 
 bool DataDirectory::IsWritable() {
     return !IsSet() || CurrentSettings()->writable;
+}
+
+bool DataDirectory::IsDiskFull() {
+    return IsSet() && CurrentSettings()->diskFull;
 }
 
 bool DataDirectory::IsSet() {

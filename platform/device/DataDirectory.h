@@ -13,7 +13,13 @@ namespace platform {
 // is meant to be shown to the player as it is, before the game stops.
 class DataDirectoryError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DataDirectoryError(const std::string& pMessage, int pErrno = 0)
+        : std::runtime_error(pMessage), errno_(pErrno) {}
+    // The system's error number behind it (ENOSPC for a full disk); 0 when none.
+    int Errno() const { return errno_; }
+
+private:
+    int errno_;
 };
 
 class DataDirectory {
@@ -32,10 +38,13 @@ public:
 
     // Makes an existing folder that refuses writes the data folder, so that a save in it can still
     // be read (the game then plays without saving). Throws DataDirectoryError when it is no folder.
+    // `pDiskFull`: the folder refused the write because the disk is full.
     static void UseWithoutWriting(const std::filesystem::path& pDirectory,
-                                  const std::filesystem::path& pPackagedDatabase);
+                                  const std::filesystem::path& pPackagedDatabase, bool pDiskFull = false);
     // False after UseWithoutWriting().
     static bool IsWritable();
+    // True after UseWithoutWriting() for a full disk.
+    static bool IsDiskFull();
 
     // Whether Use() has succeeded in this process.
     static bool IsSet();

@@ -228,12 +228,53 @@ void ScriptRunner::Register(const std::string& name, Command command) {
 }
 
 void ScriptRunner::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.RunFrame();
+    for (int i = 0; i < n && !Stopped(); ++i) engine_.RunFrame();
 }
 
 void ScriptRunner::Wait(double seconds) {
     const double until = engine_.Time() + seconds;
-    while (engine_.Time() < until - 1e-9) engine_.RunFrame();
+    while (engine_.Time() < until - 1e-9 && !Stopped()) engine_.RunFrame();
+}
+
+namespace {
+enum class LineRead { Line, End, TooLong };
+
+// One line without its break, never more than kMaxLineBytes: a file without line breaks
+// (/dev/zero) must not grow without bound.
+LineRead ReadBoundedLine(std::istream& in, std::string& line) {
+    line.clear();
+    char c = 0;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() >= ScriptRunner::kMaxLineBytes) return LineRead::TooLong;
+        line.push_back(c);
+    }
+    return any ? LineRead::Line : LineRead::End;
+}
+} // namespace
+
+std::string ShortenQuotes(const std::string& message) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < message.size()) {
+        const std::size_t open = message.find('"', i);
+        const std::size_t close = open == std::string::npos ? open : message.find('"', open + 1);
+        if (close == std::string::npos) {
+            out += message.substr(i, ScriptRunner::kMaxQuotedChars * 2);
+            break;
+        }
+        out += message.substr(i, open + 1 - i);
+        const std::size_t length = close - open - 1;
+        if (length > ScriptRunner::kMaxQuotedChars)
+            out += message.substr(open + 1, ScriptRunner::kMaxQuotedChars) + "...\" (" +
+                   std::to_string(length) + " characters)";
+        else
+            out += message.substr(open + 1, length) + '"';
+        i = close + 1;
+    }
+    return out;
 }
 
 int ScriptRunner::Run(std::istream& script, std::ostream& errors, bool keepGoing) {
@@ -241,8 +282,13 @@ int ScriptRunner::Run(std::istream& script, std::ostream& errors, bool keepGoing
     int number = 0;
     int failed = 0;
     Frames(1); // the scene's first frame, as a player would see it
-    while (std::getline(script, line)) {
+    for (LineRead read; !Stopped() && (read = ReadBoundedLine(script, line)) != LineRead::End;) {
         ++number;
+        if (read == LineRead::TooLong) {
+            errors << "line " << number << ": longer than " << kMaxLineBytes
+                   << " bytes; a script line holds one command\n";
+            return kUsageStatus;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
@@ -256,10 +302,14 @@ int ScriptRunner::Run(std::istream& script, std::ostream& errors, bool keepGoing
         auto it = commands_.find(name);
         std::string failure = it == commands_.end() ? "unknown command \"" + name + "\"" : it->second(args);
         if (!failure.empty()) {
-            errors << "line " << number << ": " << failure << "\n";
+            errors << "line " << number << ": " << ShortenQuotes(failure) << "\n";
             if (!keepGoing) return 1;
             ++failed;
         }
+    }
+    if (Stopped()) {
+        errors << "line " << number << ": the script was stopped by a signal\n";
+        return std::min(failed, kMaxFailureStatus);
     }
     if (script.bad()) {
         errors << "line " << number + 1 << ": the script cannot be read further\n";

@@ -2,6 +2,7 @@
 // The automation mode: drives the engine from a text script, one command a line. A thin layer over
 // the same engine the game uses: commands find objects, click them, step the clock and compare.
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <map>
@@ -34,6 +35,14 @@ public:
     static constexpr double kMaxWaitSeconds = 3600;
     static constexpr long long kMaxFrames = 216000;
     static constexpr int kMaxFailureStatus = 125;
+    // A longer line is a usage error (status kUsageStatus) naming the line; nothing of it runs.
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+    static constexpr int kUsageStatus = 2;
+    // Messages quote at most this much of any one text the script gave.
+    static constexpr std::size_t kMaxQuotedChars = 200;
+
+    // The script ends early, between frames, once `pStop` says so (a signal to quit).
+    void StopWhen(std::function<bool()> pStop) { stop_ = std::move(pStop); }
 
     // Steps frames until `seconds` of engine time have passed.
     void Wait(double seconds);
@@ -42,6 +51,8 @@ public:
 private:
     Engine& engine_;
     std::map<std::string, Command> commands_;
+    std::function<bool()> stop_;
+    bool Stopped() const { return stop_ && stop_(); }
 };
 
 class SceneObject;
@@ -49,6 +60,9 @@ class Text;
 
 // The text an object shows: its own, or that of its child "Text" (a button's caption); null for none.
 Text* ShownText(SceneObject& object);
+
+// Every "quoted" part of `message` longer than ScriptRunner::kMaxQuotedChars cut to that length.
+std::string ShortenQuotes(const std::string& message);
 
 // Unescapes "\n" into a line break (and "\\" into a backslash).
 std::string UnescapeScriptText(const std::string& text);

@@ -24,7 +24,7 @@ protected:
     // Level id 3 ([[10, 1, -1], [100, 110, 101]], no tutorial, so the hint button is shown) with too few
     // stars for a paid hint; Yes on the video offer.
     game::MainSceneProgram& AcceptHintVideo(int pLanguage = 0) {
-        CommonLib::gStarNum = 9;
+        testing_support::StoreStars(9);
         game::MainSceneProgram& board = LoadLevel(3, pLanguage);
         Click("Canvas/PromptButton");
         EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_reward");
@@ -69,7 +69,8 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_EQ(board.gPromptTimes, 1);
     EXPECT_EQ(board.gTransformStatus, -15) << "the free swap starts";
     EXPECT_EQ(CommonLib::gStarNum, 9);
-    EXPECT_EQ(testing_support::CountRows("assetRecord", "asset_type = 0"), 0) << "no star was spent";
+    EXPECT_EQ(testing_support::ReadOne("assetRecord", "asset_num", "asset_type = 0"), "9")
+        << "no star was spent";
 
     ClickCell(0, 0);
     ClickCell(1, 2);

@@ -2,6 +2,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/state/CommonLib.h"
+#include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +214,7 @@ TEST_F(TutorialTest, CancellingTheTransformEndsTheTutorialForThisPlay) {
 }
 
 TEST_F(TutorialTest, HintAndRestartAreRefusedWhileTheFingerShows) {
-    CommonLib::gStarNum = 50;
+    testing_support::StoreStars(50);
     auto& board = LoadLevel(20);
     board.PromptProcess();
     board.ButtonRefreshDialog();

@@ -21,6 +21,11 @@ if(TARGET gridslide)
   gridslide_cli(size_too_small 2 "--size 89x160: out of range \\(from 90x160 to 8192x8192\\)" --size 89x160)
   gridslide_cli(size_malformed 2 "--size needs WIDTHxHEIGHT" --size 540x960x2)
   gridslide_cli(script_is_a_folder 2 "is a folder" --headless --script ${CLI_DIR})
+  # A script without line breaks stops at its first 64 KiB; long values are quoted in part.
+  gridslide_cli(script_line_too_long 2 "line 1: longer than 65536 bytes" --headless --script /dev/zero)
+  string(REPEAT "7" 300 long_level)
+  gridslide_cli(long_value_quoted_in_part 2 "not \"7+\\.\\.\\.\" \\(301 characters\\)"
+                --level ${long_level}x)
   gridslide_cli(keep_going_without_script 2 "--keep-going needs --script" --headless --keep-going)
   # A folder nobody may write: the game says so and plays unsaved.
   gridslide_cli(data_folder_read_only 0 "cannot save its data in the folder \"/proc/self\".*goes on without saving"

@@ -38,6 +38,22 @@ TEST(DataDirectory, UseCreatesTheFolderAndLeavesNoProbeBehind) {
     EXPECT_TRUE(std::filesystem::is_empty(nested));
 }
 
+// A data folder given as a link that leads nowhere is named as such (not "File exists"), and
+// nothing is made where the link points.
+TEST(DataDirectory, DanglingLinkIsNamedAndNotFollowed) {
+    const std::filesystem::path root = dbtest::MakeTempFolder();
+    std::filesystem::create_symlink(root / "gone", root / "data");
+    try {
+        platform::DataDirectory::Use(root / "data", root / "packaged.sqlite");
+        ADD_FAILURE() << "a dangling link was taken as the data folder";
+    } catch (const platform::DataDirectoryError& error) {
+        EXPECT_NE(std::string(error.what()).find("the data folder is a link to nothing"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "gone"));
+    std::filesystem::remove_all(root);
+}
+
 TEST(DataDirectory, DurableWriteReplacesWholeAndMoveAsideNeverOverwrites) {
     dbtest::TempDataDir dir;
     const std::filesystem::path file = dir.Data() / "save";

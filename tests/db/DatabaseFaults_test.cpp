@@ -1,13 +1,16 @@
 #include "DbTestSupport.h"
 
+#include "game/db/FacePreferenceStore.h"
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/db/UnsavedSession.h"
+#include "game/state/StoredPreferences.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,12 +23,14 @@ namespace {
 // A save with enough rows and pictures to span many pages.
 void WriteRealSave(const std::filesystem::path& pPath) {
     dbtest::RawDb db(pPath);
+    db.Exec("begin");
     for (std::string_view text : game::kCreateTableStatements) db.Exec(std::string(text));
     db.Exec("insert into assetRecord values (0, 77)");
     for (int id = 0; id < 20; ++id) {
         db.Exec("insert into levelRecord values (" + std::to_string(id) + ", 0, 1, 5, 1, 0)");
         db.Exec("insert into levelScreenShotRecord values (" + std::to_string(id) + ", randomblob(6000))");
     }
+    db.Exec("commit");
 }
 
 using Damage = void (*)(const std::filesystem::path&);
@@ -113,11 +118,14 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(fresh.Query("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(fresh.Query("select asset_num from assetRecord"), "11");
 
-        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        std::optional<game::DatabaseNotice> notice =
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(keptName), std::string::npos);
         EXPECT_NE(notice->message.find("old save"), std::string::npos);
-        EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice().has_value()) << "told once only";
+        EXPECT_FALSE(
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value())
+            << "told once only";
     }
 }
 
@@ -127,7 +135,8 @@ TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
     for (auto [code, phrase] : languages) {
         game::DatabaseNoticeLib::gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
         CommonLib::gIsChineseLanguage = code;
-        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+        std::optional<game::DatabaseNotice> notice =
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(phrase), std::string::npos) << code;
     }
@@ -141,16 +150,95 @@ TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
     SQLiteHelper db;
     game::ReadStoredPreferencesAndProgress(db);
     EXPECT_EQ(CommonLib::gStarNum, 77);
-    EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice().has_value());
+    EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1);
 }
 
-TEST(DatabaseFaults, UnopenableSaveIsAnErrorAndIsLeftAlone) {
-    dbtest::TempDataDir dir;
-    std::filesystem::create_directories(dir.Database()); // a folder where the file belongs
-    EXPECT_THROW(SQLiteHelper db, DatabaseError);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Database()));
-    EXPECT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value());
+// Saves the game must not write (a folder, a journal that is no plain file, tables that are not the
+// game's): left as they are, the player told why in their language, and the run plays on a copy of
+// what they hold. None of them may block the start (a FIFO journal would, opened by SQLite).
+TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
+    using Make = void (*)(const std::filesystem::path&);
+    const struct {
+        const char* name;
+        Make make;
+        game::UnsavedReason reason;
+        const char* notice;
+        int stars; // what the run reads of the save
+    } cases[] = {
+        {"save is a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); },
+         game::UnsavedReason::SaveIsAFolder, "is a folder, not a file", 10},
+        {"journal is a FIFO",
+         [](const std::filesystem::path& p) { ::mkfifo((p.string() + "-journal").c_str(), 0600); },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"write-ahead log is a FIFO",
+         [](const std::filesystem::path& p) { ::mkfifo((p.string() + "-wal").c_str(), 0600); },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"journal is a folder",
+         [](const std::filesystem::path& p) { std::filesystem::create_directories(p.string() + "-journal"); },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"journal is a dangling link",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_symlink("/nowhere", p.string() + "-journal");
+         },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"a view for a table",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb(p).Exec("drop table gameTimesRecord; create view gameTimesRecord as select -1 "
+                                   "as game_level_id, 5 as game_play_times");
+         },
+         game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
+        {"a view in a save in write-ahead-log mode",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb raw(p);
+             raw.Query("PRAGMA journal_mode = WAL");
+             raw.Exec("drop table unlockRecord; create view unlockRecord as select 0 as lock_type, 0 as "
+                      "lock_id, 1 as unlock");
+         },
+         game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
+        {"a FIFO journal beside a table without its column and a trigger (the copy keeps neither)",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb(p).Exec("create table facePreference (faces int); create trigger refuse before "
+                                   "insert on gameTimesRecord begin select raise(abort, 'no'); end");
+             ::mkfifo((p.string() + "-journal").c_str(), 0600);
+         },
+         game::UnsavedReason::JournalNotAFile, "journal beside your saved game", 77},
+        {"a trigger that refuses writes",
+         [](const std::filesystem::path& p) {
+             dbtest::RawDb(p).Exec("create trigger refuse before update on assetRecord begin select "
+                                   "raise(abort, 'no'); end");
+         },
+         game::UnsavedReason::ForeignSchema, "tables the game did not make", 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::TempDataDir dir;
+        std::filesystem::create_directories(dir.Data());
+        if (c.reason != game::UnsavedReason::SaveIsAFolder) WriteRealSave(dir.Database());
+        c.make(dir.Database());
+        const std::string before =
+            std::filesystem::is_regular_file(dir.Database()) ? dbtest::ReadBytes(dir.Database()) : "";
+        {
+            SQLiteHelper db; // prepares the save: must not block, must not throw
+            EXPECT_EQ(game::UnsavedSession::Reason(), c.reason);
+            game::ReadStoredPreferencesAndProgress(db);
+            EXPECT_EQ(CommonLib::gStarNum, c.stars);
+            EXPECT_EQ(db.AddStars(1, CommonLib::gStarNum), c.stars + 1) << "the run plays on";
+            db.WriteLevelRecord(0, 0, 1, 3, 1, 0, true);
+            game::FacePreferenceStore().ReadSymbolFaces();
+            db.AddGamePlayTimes(-1, 1);
+        }
+        CommonLib::gIsChineseLanguage = 0;
+        std::optional<game::DatabaseNotice> notice =
+            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_NE(notice->message.find(c.notice), std::string::npos) << notice->message;
+        if (!before.empty()) {
+            EXPECT_EQ(dbtest::ReadBytes(dir.Database()), before) << "the save is untouched";
+        }
+        EXPECT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value()) << "nothing moved aside";
+        game::UnsavedSession::End();
+    }
 }
 
 TEST(DatabaseFaults, WriteAheadLogSaveBecomesOnePlainFile) {
@@ -206,18 +294,18 @@ TEST(DatabaseFaults, OutOfRangeStoredValuesGiveUsableSettings) {
 
 TEST(DatabaseFaults, StoredValueRulesKeepEveryValidValue) {
     for (int v = 0; v <= 2; ++v) EXPECT_EQ(game::SaneLanguageCode(v), v);
-    for (int v = 0; v <= 3; ++v) EXPECT_EQ(game::SaneMusicType(v), v);
+    for (int v = 0; v <= 3; ++v) EXPECT_EQ(game::SaneMusicType(v, 4), v);
     for (int v = 0; v <= 14; ++v) EXPECT_EQ(game::SaneBackgroundType(v), v);
     for (int v = 0; v <= 5; ++v) EXPECT_EQ(game::SaneInputButtonType(v), v);
     for (int v = 0; v <= 2; ++v) EXPECT_EQ(game::SaneScoreEffectType(v), v);
-    EXPECT_EQ(game::SaneMusicType(4), 1);
+    EXPECT_EQ(game::SaneMusicType(4, 4), 1);
     EXPECT_EQ(game::SaneBackgroundType(15), 8);
     EXPECT_EQ(game::SaneLevelUnlock(-1), -1);
     EXPECT_EQ(game::SaneLevelUnlock(1), 1);
     EXPECT_EQ(game::SaneLevelUnlock(2), 0);
-    EXPECT_TRUE(game::IsKnownLevelId(79));
-    EXPECT_FALSE(game::IsKnownLevelId(80));
-    EXPECT_FALSE(game::IsKnownLevelId(-1));
+    EXPECT_TRUE(game::IsKnownLevelId(79, 80));
+    EXPECT_FALSE(game::IsKnownLevelId(80, 80));
+    EXPECT_FALSE(game::IsKnownLevelId(-1, 80));
 }
 
 TEST(DataDirectoryFaults, UnwritableFolderIsAClearError) {
@@ -279,7 +367,8 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
             later.WriteAssetRecord(0, 45);
             game::ReadStoredPreferencesAndProgress(later);
             if (CommonLib::gStarNum != 45) result = 3; // play goes on with its own changes
-            std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice();
+            std::optional<game::DatabaseNotice> notice =
+                game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
             if (!notice || notice->message.find("saved") == std::string::npos) result = 4;
         } catch (...) {
             result = 5;

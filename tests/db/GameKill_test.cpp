@@ -5,6 +5,7 @@
 
 #include "DbTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -26,8 +27,9 @@ int KillsFromEnvironment(int pDefault) {
 }
 
 // Starts the game on level 1 with the kill script (or, without it, for one frame); its output
-// goes nowhere.
-pid_t StartGame(const std::filesystem::path& pData, bool pPlay = true) {
+// goes nowhere, or its errors to `pErrors`.
+pid_t StartGame(const std::filesystem::path& pData, bool pPlay = true,
+                const std::string& pErrors = "/dev/null") {
     const std::string program = std::string(GRIDSLIDE_BINARY_DIR) + "/gridslide";
     const std::string script = std::string(GRIDSLIDE_SOURCE_DIR) + "/tests/db/fixtures/kill_game.gs";
     const std::string data = pData.string();
@@ -43,7 +45,7 @@ pid_t StartGame(const std::filesystem::path& pData, bool pPlay = true) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, pErrors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = -1;
     if (::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) != 0) child = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -67,6 +69,7 @@ int RunToEnd(pid_t pChild) {
 
 struct Records {
     int starts = 0, wins = 0, scores = 0, flows = 0, nextOpen = 0;
+    int stars = 10, pictures = 0; // 10: the balance before any is stored
 };
 
 Records Read(const std::filesystem::path& pDatabase) {
@@ -89,6 +92,10 @@ Records Read(const std::filesystem::path& pDatabase) {
     if (exists("scoreRecord")) r.scores = number("select count(*) from scoreRecord where game_level_id = 1");
     if (exists("levelSuccessFlow"))
         r.flows = number("select count(*) from levelSuccessFlow where game_level_id = 1");
+    if (exists("assetRecord") && number("select count(*) from assetRecord") > 0)
+        r.stars = number("select asset_num from assetRecord where asset_type = 0");
+    if (exists("levelScreenShotRecord"))
+        r.pictures = number("select count(*) from levelScreenShotRecord where game_level_id = 1");
     return r;
 }
 
@@ -124,6 +131,10 @@ TEST(GameKill, KilledGamesLeaveEachGameWholeOrAbsent) {
         EXPECT_EQ(now.scores, 1);
         EXPECT_EQ(now.flows, 1);
         EXPECT_EQ(now.nextOpen, 1);
+        // The star and the picture belong to the game's records: one star for each of the first
+        // five passes, never a pass without them.
+        EXPECT_EQ(now.stars, 10 + std::min(now.wins, 5)) << "kill " << round;
+        EXPECT_EQ(now.pictures, 1) << "kill " << round;
         startsLost += now.starts == last.starts ? 1 : 0;
         winsLost += now.wins == last.wins ? 1 : 0;
         last = now;
@@ -132,6 +143,65 @@ TEST(GameKill, KilledGamesLeaveEachGameWholeOrAbsent) {
     std::printf("%d games, %d killed; %d killed before their start was counted, %d before their win; "
                 "%d us per game; %d starts and %d wins stored\n",
                 kills, killed, startsLost, winsLost, gameMicros, last.starts, last.wins);
+}
+
+// Closing the window (SIGTERM) at any moment after the winning move, before the scoreboard has
+// shown: the game writes the decided game first, so the win is there whole, its star and its
+// picture included. GRIDSLIDE_GAME_KILLS=N asks for N such stops (a few by default).
+TEST(GameKill, SigtermAfterTheWinningMoveKeepsTheWin) {
+    const int wanted = KillsFromEnvironment(4);
+    constexpr int kWinningLine = 5; // "click-cell 0 3" in kill_game.gs
+    int gameMicros = 0;
+    {
+        dbtest::TempDataDir dir;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_EQ(RunToEnd(StartGame(dir.Data())), 0);
+        gameMicros = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+                .count());
+    }
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> delay(gameMicros / 4, gameMicros);
+    int afterWin = 0, beforeWin = 0, finished = 0, rounds = 0;
+    while (afterWin < wanted && rounds < wanted * 8) {
+        ++rounds;
+        dbtest::TempDataDir dir;
+        const std::string errors = (dir.Root() / "errors.txt").string();
+        const pid_t child = StartGame(dir.Data(), true, errors);
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child, SIGTERM);
+        const int status = RunToEnd(child);
+        const std::string said = dbtest::ReadBytes(errors);
+        const std::size_t at = said.find(": the script was stopped by a signal");
+        if (at == std::string::npos) {
+            ++finished; // the game was over before the signal
+            continue;
+        }
+        EXPECT_EQ(status, 0) << said;
+        const std::size_t lineStart = said.rfind("line ", at);
+        const int line = std::stoi(said.substr(lineStart + 5));
+        if (line <= kWinningLine) {
+            ++beforeWin;
+            continue;
+        }
+        ++afterWin;
+        const Records now = Read(dir.Database());
+        dbtest::RawDb raw(dir.Database(), SQLITE_OPEN_READONLY);
+        EXPECT_EQ(now.wins, 1) << "stopped at line " << line;
+        EXPECT_EQ(now.scores, 1);
+        EXPECT_EQ(now.flows, 1);
+        EXPECT_EQ(now.nextOpen, 1);
+        EXPECT_EQ(raw.Query("select asset_num from assetRecord where asset_type = 0"), "11");
+        EXPECT_EQ(
+            raw.Query("select length(screen_pic) > 0 from levelScreenShotRecord where game_level_id = 1"),
+            "1");
+        if (::testing::Test::HasFailure()) break;
+    }
+    std::printf("%d stops after the winning move kept the whole win; %d before it, %d after the game ended; "
+                "%d us per game\n",
+                afterWin, beforeWin, finished, gameMicros);
+    EXPECT_EQ(afterWin, wanted);
 }
 
 TEST(GameKill, DamagedSaveMovedAsideSurvivesAKillAtAnyMoment) {

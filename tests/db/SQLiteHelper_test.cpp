@@ -3,11 +3,13 @@
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
+#include "game/state/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
 using game::CommonLib;
 using game::Cursor;
+using game::SQLiteBase;
 using game::SQLiteHelper;
 
 namespace {
@@ -16,7 +18,8 @@ namespace {
 void HomeSceneStart() {
     SQLiteHelper db;
     game::ReadStoredVersion(db);
-    db.DatabaseUpgrade();
+    game::CommonLib::gCurrentVersion =
+        db.DatabaseUpgrade(game::CommonLib::gCurrentVersion, game::CommonLib::gAppVersion);
     game::ReadStoredPreferencesAndProgress(db);
     CommonLib::gGamePlayTimes += 1;
     db.WriteGamePlayTimesRecord(-1, CommonLib::gGamePlayTimes);
@@ -68,6 +71,49 @@ TEST(SQLiteHelperSchema, StoredVersionIsKept) {
     HomeSceneStart();
     EXPECT_EQ(CommonLib::gCurrentVersion, 2);
     EXPECT_EQ(Rows(dir, "select game_play_times from gameTimesRecord where game_level_id = -2"), "2");
+}
+
+// Counts change in the statement: what is stored now counts, whatever this instance read before, and
+// the result stays in 0 to the cap whatever a hand-edited save holds.
+TEST(SQLiteHelperWriters, CountsAndStarsChangeByDeltasWithinTheirRange) {
+    const struct {
+        const char* stored; // the stored asset_num, or nullptr for no row
+        int change;
+        int expect;
+    } cases[] = {
+        {nullptr, 1, 11},  // no row: the starting balance (10) plus the change
+        {nullptr, -25, 0}, // never below 0
+        {"7", -3, 4},
+        {"-5", 2, 2},                          // a negative balance counts as 0
+        {"'many'", 3, 3},                      // not a number: 0
+        {"999999999", 5, game::kSaneCountMax}, // the cap holds exactly
+        {"5000000000", -1, game::kSaneCountMax - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no row");
+        dbtest::TempDataDir dir;
+        SQLiteHelper db;
+        if (c.stored) {
+            dbtest::RawDb(dir.Database())
+                .Exec(std::string("insert into assetRecord values (0, ") + c.stored + ")");
+        }
+        EXPECT_EQ(db.AddStars(c.change, 10), c.expect);
+        EXPECT_EQ(Rows(dir, "select asset_num from assetRecord"), std::to_string(c.expect));
+    }
+    // Two games on one save: each adds to what the other stored.
+    dbtest::TempDataDir dir;
+    SQLiteHelper first;
+    SQLiteHelper second;
+    EXPECT_EQ(first.AddGamePlayTimes(-1, 1), 1);
+    EXPECT_EQ(second.AddGamePlayTimes(-1, 1), 2);
+    EXPECT_EQ(first.AddStars(1, 10), 11);
+    EXPECT_EQ(second.AddStars(1, 10), 12);
+    {
+        SQLiteBase::Transaction spend(first);
+        first.AddStars(-5, 10);
+        // rolled back: not committed
+    }
+    EXPECT_EQ(second.AddStars(0, 10), 12);
 }
 
 TEST(SQLiteHelperWriters, EachWriterKeepsOneRowPerKey) {

@@ -6,6 +6,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/db/UnsavedSession.h"
+#include "game/state/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -67,7 +68,7 @@ TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
         for (int language : {0, 1, 2}) {
             CommonLib::gIsChineseLanguage = language;
             game::DatabaseNoticeLib::gUnsavedNoticePending = true;
-            auto notice = game::DatabaseNoticeLib::TakePendingNotice();
+            auto notice = game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
             const char* phrase = language == 0 ? "read-only" : language == 1 ? "只读" : "唯讀";
             if (!notice || notice->message.find(phrase) == std::string::npos) return 4 + language;
         }
@@ -145,7 +146,7 @@ TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
             EXPECT_EQ(CommonLib::gStarNum, 12) << "play goes on in memory";
         }
         EXPECT_EQ(game::UnsavedSession::Reason(), game::UnsavedReason::NotAFile);
-        auto notice = game::DatabaseNoticeLib::TakePendingNotice();
+        auto notice = game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->message.find("link"), std::string::npos);
         EXPECT_TRUE(std::filesystem::is_symlink(dir.Database()));

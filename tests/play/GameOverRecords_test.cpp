@@ -41,6 +41,47 @@ TEST_F(GameOverRecordsTest, BackKeyAfterAWinDoesNotRecordItAgain) {
     EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "2");
 }
 
+// A quit at any moment of the shows after the winning move writes the whole game first: the level
+// rows, the score, the solution, the level's picture and the star; the show then writes nothing again.
+TEST_F(GameOverRecordsTest, QuitWhileADecidedGameIsShownKeepsAllOfIt) {
+    for (double quitAfter : {0.0, 0.05, 0.2, 1.0, 1.8}) {
+        SCOPED_TRACE(quitAfter);
+        TearDown();
+        SetUp();
+        UseSoftwareRenderer(180, 320);
+        LoadLevel(0);
+        ClickCell(0, 2);
+        if (quitAfter > 0) Wait(quitAfter);
+        game::WriteDecidedGameBeforeQuit(Engine());
+        ASSERT_TRUE(ReadLevelRow(0));
+        EXPECT_EQ(ReadLevelRow(0)->success, 1);
+        EXPECT_EQ(ReadLevelRow(0)->best, 1);
+        EXPECT_TRUE(ReadLevelRow(1)) << "the next level opens";
+        EXPECT_EQ(CountRows("scoreRecord", "game_level_id = 0"), 1);
+        EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
+        EXPECT_NE(ReadOne("levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0"), "");
+        EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "11");
+        Wait(3.0);
+        EXPECT_EQ(ReadLevelRow(0)->success, 1) << "written once";
+        EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "11");
+    }
+}
+
+// A game lost at its step limit is decided too (no chance can be bought here); one still running is not.
+TEST_F(GameOverRecordsTest, QuitKeepsALostGameAndWritesNothingForOneStillPlayed) {
+    LoadLevel(1); // one step allowed
+    DismissStepCounterPanel();
+    game::WriteDecidedGameBeforeQuit(Engine());
+    EXPECT_FALSE(ReadLevelRow(1)) << "a game still played is not over";
+    LoadLevel(1);
+    DismissStepCounterPanel();
+    ClickCell(0, 2); // the step limit is reached unsolved
+    game::WriteDecidedGameBeforeQuit(Engine());
+    ASSERT_TRUE(ReadLevelRow(1));
+    EXPECT_EQ(ReadLevelRow(1)->failure, 1);
+    EXPECT_EQ(ReadLevelRow(1)->success, 0);
+}
+
 // Whatever asks for a game's game over again (the back key, the end of the success show), it is
 // counted and written once.
 TEST_F(GameOverRecordsTest, GameOverRunsOnceInAScene) {
@@ -119,7 +160,7 @@ TEST_F(GameOverRecordsTest, RowsOfAGameLandInOneTransaction) {
 
 // Once a game is decided the hint button sells nothing, during the show and after.
 TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
-    CommonLib::gStarNum = 25;
+    testing_support::StoreStars(25);
     // Level 4 allows three steps and teaches nothing, so its hint button is on screen.
     game::MainSceneProgram& lost = LoadLevel(4); // [[10, 1, -1], [100, 110, 101]]
     ClickCell(1, 2);
@@ -141,7 +182,7 @@ TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     won.PromptConfirmOk("star");
     EXPECT_EQ(won.gTransformStatus, 0) << "no free swap on a solved board";
     EXPECT_EQ(CommonLib::gStarNum, 25);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "25");
 }
 
 } // namespace

@@ -211,6 +211,9 @@ TEST_F(LevelResultTest, PassedLevelStoresASquarePicture) {
     LoadLevel(0);
     ClickCell(0, 2);
     Wait(1.0);
+    EXPECT_EQ(ReadOne("levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0"), "")
+        << "taken during the success show, stored with the game's records";
+    Wait(1.5);
     const std::string size = ReadOne("levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0");
     ASSERT_FALSE(size.empty());
     auto png = [&] {

@@ -2,6 +2,7 @@
 // Reading back what a game wrote, on a connection of the test's own.
 
 #include "game/db/SQLiteHelper.h"
+#include "game/state/CommonLib.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ inline std::string ReadOne(const std::string& pTable, const std::string& pColumn
     std::string value;
     while (c.Read()) value = c.GetText(0);
     return value;
+}
+
+// The player's star balance, stored (the game counts on from the stored balance) and in the shared state.
+inline void StoreStars(int pStars) {
+    game::SQLiteHelper db;
+    db.WriteAssetRecord(0, pStars);
+    game::CommonLib::gStarNum = pStars;
 }
 
 inline int CountRows(const std::string& pTable, const std::string& pCondition) {

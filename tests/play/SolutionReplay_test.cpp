@@ -117,7 +117,7 @@ TEST_F(SolutionReplayTest, PauseHoldsThePlaybackAndResumeGoesOn) {
 }
 
 TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
-    CommonLib::gStarNum = 30;
+    testing_support::StoreStars(30);
     game::MainSceneProgram& board = LoadReplay(2, "-1,-1;0,0;0,3;"); // 1 -1 10 100
     Wait(1.1);
     ASSERT_TRUE(IsActive("Canvas/ReplayFingerImage"));

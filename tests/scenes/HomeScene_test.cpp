@@ -1,11 +1,13 @@
 // The home scene: the once-per-run reading, language, music and seasonal themes, the icon row, the
 // start button, App Option, Remove Ads and the back key.
+#include "tests/play/PlayTestSupport.h"
 #include "tests/support/MenuSceneTest.h"
 
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/HomeAlertDialogProgram.h"
 #include "game/scenes/HomeSceneProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
 #include "game/state/StoredPreferences.h"
 #include "platform/ads/BannerView.h"
 #include "platform/device/Device.h"
@@ -37,7 +39,7 @@ protected:
         db.WriteGamePlayTimesRecord(-1, 4);
     }
     // The shared state as a new process finds it.
-    void NewRun() { CommonLib::ResetToDefaults(); }
+    void NewRun() { game::ResetSharedState(); }
     std::string StoredPreferenceRow() {
         return Rows(
             "select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
@@ -151,6 +153,16 @@ TEST_F(HomeSceneTest, ASecondStartOnTheSameChristmasDayKeepsThePlayersChoice) {
     EXPECT_EQ(CommonLib::gMusicType, 1);
     EXPECT_EQ(CommonLib::gBackgroundType, 6);
     EXPECT_EQ(StoredPreferenceRow(), before);
+}
+
+TEST_F(HomeSceneTest, ALanguageChosenForTheRunIsNeverStored) {
+    StorePreferences(0, 1, 8, 2024, 2024);
+    UseClock("2025-12-10 09:00:00"); // the Christmas theme stores the preferences
+    game::ReadPreferencesOncePerRun();
+    game::UseLanguageForThisRun(2);
+    OpenHome();
+    EXPECT_EQ(CommonLib::gIsChineseLanguage, 2) << "the run is shown in its language";
+    EXPECT_EQ(StoredPreferenceRow(), "0|1|2|1|1|1|2025|2024") << "the player's language stays stored";
 }
 
 TEST_F(HomeSceneTest, MusicIconTurnsTheNewYearTuneOffAndBackOn) {
@@ -347,7 +359,7 @@ TEST_F(HomeSceneTest, RemoveAdsIsHiddenWithoutAPrice) {
 TEST_F(HomeSceneTest, RemoveAdsForStars) {
     AlreadyReadThisRun();
     CommonLib::gRemoveBannerAdsStarNum = 5;
-    CommonLib::gStarNum = 4;
+    testing_support::StoreStars(4);
     OpenHome();
     ASSERT_TRUE(IsActive("RemoveAdsImage"));
     Tap("RemoveAdsImage");
@@ -360,7 +372,7 @@ TEST_F(HomeSceneTest, RemoveAdsForStars) {
     EXPECT_FALSE(Dialog().IsShown());
     EXPECT_EQ(CommonLib::gStarNum, 4);
 
-    CommonLib::gStarNum = 6;
+    testing_support::StoreStars(6);
     Tap("RemoveAdsImage");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "You have 6 stars,\n\ndo you reduce 5 stars to remove ads ?");
     Tap("AlertDialog/Button_Yes");

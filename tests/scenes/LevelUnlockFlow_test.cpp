@@ -36,7 +36,7 @@ TEST_F(LevelUnlockFlowTest, PriceGrowsWithTheLevelAndEqualStarsBuyIt) {
     CommonLib::gUnlockLevelStarNum = 5;
     CommonLib::gUnlockLevelStarAddNum = 2;
     EXPECT_EQ(game::UnlockLevelStarPrice(4), 11) << "5 + 2 x 3";
-    CommonLib::gStarNum = 11;
+    testing_support::StoreStars(11);
     const auto ask = game::UnlockLevelWithStarDialog(CommonLib::gStarNum, 11, true);
     EXPECT_EQ(ask.title, "Unlock Level");
     EXPECT_EQ(ask.message, "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
@@ -61,11 +61,11 @@ TEST_F(LevelUnlockFlowTest, TooFewStarsOfferAVideoAndNeverGoNegative) {
     EXPECT_EQ(offer.message, "目前您有 10 颗星星，\n\n但解锁需要 11 颗星星，\n\n是否「看广告」来解锁关卡？");
     EXPECT_EQ(offer.dialogWhich, "unlock_reward");
 
-    CommonLib::gStarNum = 10;
+    testing_support::StoreStars(10);
     EXPECT_FALSE(game::CarryOutLevelUnlock("star", 4, 0));
     EXPECT_EQ(CommonLib::gStarNum, 10);
     EXPECT_FALSE(ReadLevelRow(4));
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "10");
 }
 
 TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
@@ -74,7 +74,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
         db.WriteLevelRecord(25, 1, 0, 7, 2, 3, true); // locked again after three failures
     }
     CommonLib::gAgainLockOnFailureCnt = 3;
-    CommonLib::gStarNum = 30;
+    testing_support::StoreStars(30);
     CommonLib::gIsChineseLanguage = 2;
     const auto offer = game::LockedAgainVideoDialog(CommonLib::gAgainLockOnFailureCnt);
     EXPECT_EQ(offer.title, "解鎖關卡");

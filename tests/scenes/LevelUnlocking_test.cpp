@@ -52,7 +52,7 @@ protected:
 
 TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
     ASSERT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
-    CommonLib::gStarNum = 11;
+    testing_support::StoreStars(11);
     OpenLevelList(0);
     ASSERT_TRUE(IsActive(Tile(4) + "/Lock"));
     TouchTile(4);
@@ -77,7 +77,7 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
 
 TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
     ASSERT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
-    CommonLib::gStarNum = 10;
+    testing_support::StoreStars(10);
     OpenLevelList(0);
     TouchTile(4);
     EXPECT_EQ(Message(),
@@ -90,7 +90,7 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
     EXPECT_EQ(CommonLib::gStarNum, 10) << "a video costs no stars";
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
+    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "10");
     ASSERT_TRUE(ReadLevelRow(4));
 }
 
@@ -133,7 +133,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
 
 TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
     ASSERT_EQ(UnlockFlowSettings::ApplyRelock("3,8"), "");
-    CommonLib::gStarNum = 9;
+    testing_support::StoreStars(9);
     {
         game::SQLiteHelper db;
         db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true);

@@ -1,4 +1,4 @@
-// The scoreboard after a game: the stars the rules give (stored before anything is shown), the lines
+// The scoreboard after a game: the stars the rules give (stored by the game over), the lines
 // that explain them, which ways on are offered, the star count-up, the celebration and the video.
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/ScoreboardSceneProgram.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -37,6 +38,11 @@ protected:
         CommonLib::gLevelGameOverSuccessCnt = pPasses;
         game::SQLiteHelper db;
         db.WriteLevelRecord(pLevelId, CommonLib::gLevelType, 1, pBest, pPasses, 0, true);
+        // The game over stores the game's stars with its records (the balance before it is gStarNum).
+        db.WriteAssetRecord(0, CommonLib::gStarNum);
+        const int stars = game::ScoreboardSceneLib::StarsForLastGame();
+        if (stars > 0) CommonLib::gStarNum = db.AddStars(stars, CommonLib::gStarNum);
+        game::ScoreboardSceneLib::gGameOverAwardedStars = std::max(stars, 0);
         if (pScore > 0 && pLevelId + 1 < CommonLib::GetLevelTotalNum())
             db.WriteLevelRecord(pLevelId + 1, CommonLib::GetLevelTypeOfLevelId(pLevelId + 1), 1, 0, 0, 0,
                                 false);
@@ -76,7 +82,7 @@ TEST_F(ScoreboardTest, ALostGameEarnsNothingAndSaysWhatTheNextLevelNeeds) {
     EndGame(4, 0, 0, 0);
     OpenScene("ScoreboardScene");
     EXPECT_EQ(CommonLib::gStarNum, 10);
-    EXPECT_EQ(StoredStars(), "") << "nothing was written";
+    EXPECT_EQ(StoredStars(), "10") << "nothing was added";
     EXPECT_EQ(TextOf("TopScore"), "Failure");
     EXPECT_EQ(TextOf("NextLevelConditionText"), "Next Level: Score >= 1");
     EXPECT_FALSE(IsActive("NextImage"));
@@ -89,11 +95,12 @@ TEST_F(ScoreboardTest, ALostGameEarnsNothingAndSaysWhatTheNextLevelNeeds) {
     EXPECT_EQ(TextOf("TopScore"), "Best: 6");
 }
 
-TEST_F(ScoreboardTest, StarsAreStoredBeforeAnythingIsShownAndTheBarCountsUp) {
+TEST_F(ScoreboardTest, StarsStoredByTheGameOverAreCountedUpOnTheBar) {
     CommonLib::gStarNum = 10;
     EndGame(0, 1, 1, 1);
+    EXPECT_EQ(StoredStars(), "11") << "written with the game's records";
     ASSERT_TRUE(Engine().LoadSceneNow("ScoreboardScene"));
-    EXPECT_EQ(StoredStars(), "11") << "written when the scene starts";
+    EXPECT_EQ(StoredStars(), "11") << "and not again by the scoreboard";
     EXPECT_EQ(TextOf("star_info_bar/star_num"), "10");
     std::vector<std::string> shown;
     for (int frame = 0; frame < 5; ++frame) {

@@ -4,6 +4,7 @@
 #include "game/scenes/UnlockClickBaseProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ protected:
 };
 
 TEST_F(UnlockClickBaseTest, ListedItemsAndThoseFromTheLastEntryOnGoByVideo) {
-    CommonLib::gStarNum = 100;
+    testing_support::StoreStars(100);
     BuildChooser({3, 7, 8, 19, 20, 25}, {}, {3, 7, 20}, 10);
     for (int index : {3, 7, 20, 25}) {
         SCOPED_TRACE("item " + std::to_string(index));
@@ -111,7 +112,7 @@ TEST_F(UnlockClickBaseTest, OneEntryIsOnlyTheThreshold) {
 }
 
 TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
-    CommonLib::gStarNum = 10;
+    testing_support::StoreStars(10);
     ScoreboardSceneLib::gRewardCurrentTimesForUnlock = 2; // both videos of this game end are used
     BuildChooser({3, 8}, {1}, {3, 7, 20}, 10);
 
@@ -131,7 +132,7 @@ TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
     EXPECT_EQ(Dialog().gDialogWhich, "");
     Dialog().Hide();
 
-    CommonLib::gStarNum = 9;
+    testing_support::StoreStars(9);
     CommonLib::gIsChineseLanguage = 2;
     Touch(8);
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "訊 息");
