@@ -2,10 +2,11 @@
 // the stored solution, the hint and the prompt images' animation.
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
-#include "game/play/MainAlertDialogProgram.h"
 #include "game/db/StoredValueRules.h"
+#include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -96,10 +97,9 @@ platform::Sequence MainSceneProgram::GameErrorProcess() {
     StartCoroutine(CameraRandomShake(GetEngine().MainCamera(), 3));
     co_await platform::WaitForSeconds(0.75);
     const std::string limit = std::to_string(gFinishLimitSteps);
-    gDialogProgram->Show(Lang("Info", "讯息", "訊息"),
-                         Lang("Must be completed within ", "需在 ", "需在 ") + limit +
-                             Lang(" steps !!", " 步以内完成游戏 !!", " 步以內完成遊戲 !!"),
-                         1, true, "walked_limit");
+    gDialogProgram->Show(Text(TextId::InfoTitle),
+                         Text(TextId::MustCompletedWithin) + limit + Text(TextId::StepsLimitSuffix), 1, true,
+                         "walked_limit");
 }
 
 void MainSceneProgram::AlreadyWalkedLimitStepsProcess() {

@@ -7,6 +7,7 @@
 #include "game/state/CommonLib.h"
 #include "platform/device/DataDirectory.h"
 
+#include "game/texts/Texts.h"
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -240,24 +241,12 @@ bool DatabaseNoticeLib::HasPendingNotice() {
 namespace {
 DatabaseNotice UnsavedNotice(UnsavedReason pReason) {
     DatabaseNotice notice;
-    notice.title = Lang("Saved game", "存档", "存檔");
-    const char* cause =
-        pReason == UnsavedReason::DiskFull
-            ? Lang("The disk is full, so your progress cannot be saved.", "磁盘已满，无法保存您的进度。",
-                   "磁碟已滿，無法儲存您的進度。")
-        : pReason == UnsavedReason::NotAFile
-            ? Lang("Your saved game is a link that leads to no file, so it cannot be used.",
-                   "您的存档链接指向的不是文件，无法使用。", "您的存檔連結指向的不是檔案，無法使用。")
-        : pReason == UnsavedReason::ReadOnly
-            ? Lang("Your saved game is read-only, so your progress cannot be saved.",
-                   "您的存档是只读的，无法保存您的进度。", "您的存檔是唯讀的，無法儲存您的進度。")
-            : Lang("The disk refused to write your saved game, so your progress cannot be saved.",
-                   "磁盘拒绝写入您的存档，无法保存您的进度。", "磁碟拒絕寫入您的存檔，無法儲存您的進度。");
-    notice.message =
-        std::string(cause) + Lang("\n\nYou can play on; nothing of this run will be saved, "
-                                  "and the saved game is left as it is.",
-                                  "\n\n您可以继续游戏，但本次的进度不会保存，原有存档保持不变。",
-                                  "\n\n您可以繼續遊戲，但本次的進度不會儲存，原有存檔保持不變。");
+    notice.title = Text(TextId::SavedGame);
+    const char* cause = pReason == UnsavedReason::DiskFull   ? Text(TextId::DiskFullProgressCannotSaved)
+                        : pReason == UnsavedReason::NotAFile ? Text(TextId::SavedGameLinkLeadsNo)
+                        : pReason == UnsavedReason::ReadOnly ? Text(TextId::SavedGameReadOnlyProgress)
+                                                             : Text(TextId::DiskRefusedWriteSavedGame);
+    notice.message = std::string(cause) + Text(TextId::PlayNothingRunSavedSaved);
     return notice;
 }
 } // namespace
@@ -271,12 +260,8 @@ std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice() {
     const std::string name = *gKeptBrokenDatabaseName;
     gKeptBrokenDatabaseName.reset();
     DatabaseNotice notice;
-    notice.title = Lang("Saved game", "存档", "存檔");
-    notice.message = std::string(Lang("Your saved game could not be read, so the game has started afresh.\n\n"
-                                      "The old save was kept as\n",
-                                      "无法读取您的存档，游戏已重新开始。\n\n旧存档已保留为\n",
-                                      "無法讀取您的存檔，遊戲已重新開始。\n\n舊存檔已保留為\n")) +
-                     name;
+    notice.title = Text(TextId::SavedGame);
+    notice.message = std::string(Text(TextId::SavedGameCouldNotRead)) + name;
     return notice;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
 
+#include "game/texts/Texts.h"
 #include <cstdlib>
 #include <random>
 
@@ -95,11 +96,8 @@ void MainSceneBaseProgram::TimeOutProcess() {
 }
 
 void MainSceneBaseProgram::GamePauseProcess() {
-    gDialogProgram->Show(Lang("Pause", "暂 停", "暫 停"),
-                         Lang("The game is paused,\n\nPress [OK] to continue the game.",
-                              "游戏暂停 ...\n\n按 [OK 钮] 继续游戏。",
-                              "遊戲暫停 ...\n\n按 [OK 鈕] 繼續遊戲。"),
-                         1, true, "pause", false);
+    gDialogProgram->Show(Text(TextId::PauseTitle), Text(TextId::GamePausedPressOKContinue), 1, true, "pause",
+                         false);
 }
 
 void MainSceneBaseProgram::CheckGameResult() {

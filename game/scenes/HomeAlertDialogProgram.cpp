@@ -2,6 +2,7 @@
 
 #include "game/scenes/HomeSceneProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"
 
@@ -9,11 +10,11 @@ namespace game {
 
 void HomeAlertDialogProgram::InitialData() {
     DialogBaseProgram::InitialData();
-    gShareText = Lang("Share app", "分享 app", "分享 app");
-    gUrlText = Lang("Url", "网址", "網址");
-    gShareButtonText = Lang("Share app", "分享 app", "分享 app");
-    gRankButtonText = Lang("Rank app", "评价 app", "評價 app");
-    gMoreAppButtonText = Lang("More app", "更多 app", "更多 app");
+    gShareText = Text(TextId::ShareApp);
+    gUrlText = Text(TextId::Url);
+    gShareButtonText = Text(TextId::ShareApp);
+    gRankButtonText = Text(TextId::RankApp);
+    gMoreAppButtonText = Text(TextId::MoreApp);
 }
 
 void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::string& pMessage,

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/ImageSampling.h"
 
+#include "game/texts/Texts.h"
 #include <algorithm>
 
 namespace game {
@@ -119,9 +120,9 @@ void LevelSceneProgram::InitialView() {
     platform::Text* typeLabel = &e.Require<platform::Text>("TypeLevelCount/Text");
     title->color = totalLabel->color = typeLabel->color = label;
     if (CommonLib::gLevelCount.size() > 1 || CommonLib::gLevelOneByOne) {
-        title->text = Lang("Level", "关  卡", "關  卡");
-        totalLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
-        typeLabel->text = Lang("Pass / Type", "过 关 / 游 戏 类 型", "過 關 / 遊 戲 類 型");
+        title->text = Text(TextId::LevelListTitle);
+        totalLabel->text = Text(TextId::PassTotal);
+        typeLabel->text = Text(TextId::PassType);
         const float full = totalBar->LayoutSize().x;
         gTotalLevelPassImageTransformComp->Rect().sizeDelta.x =
             gTotalLevelCount > 0
@@ -130,9 +131,9 @@ void LevelSceneProgram::InitialView() {
         gTotalLevelPassTextComp->text =
             std::to_string(gTotalLevelPassCount) + " / " + std::to_string(gTotalLevelCount);
     } else {
-        title->text = Lang("Game Type", "游戏类型", "遊戲類型");
+        title->text = Text(TextId::GameTypeTitle);
         totalBar->SetActive(false);
-        typeLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+        typeLabel->text = Text(TextId::PassTotal);
         typeBar->Rect().anchoredPosition.y += 30;
     }
     StartCoroutine(LevelPassAnim(gTypeLevelCount, gTypeLevelPassCount, typeBar->LayoutSize().x,
@@ -148,7 +149,7 @@ void LevelSceneProgram::InitialView() {
         if (gDecodeScreenShotsInBackground) gPictureDecoder = std::make_unique<platform::PngDecodeQueue>();
     }
     gLevelGroupOriginal->RequireChild("ReplayImage").SetActive(false);
-    const std::string bestPrefix = Lang("Best: ", "最佳: ", "最佳: ");
+    const std::string bestPrefix = Text(TextId::BestScorePrefix);
     platform::Sprite againLockSprite{"LevelScene/Aqua_Lock_Again", nullptr};
 
     for (int L = gLevelTypeStartIndex; L < gLevelTypeStartIndex + gTypeLevelCount; ++L) {
@@ -366,10 +367,8 @@ void LevelGroupClickProgram::OpenLevel() {
         const bool againLocked = gMainProgram && gMainProgram->IsAgainLocked(levelId);
         if (!againLocked && CommonLib::gLevelOneByOne) {
             PlayIfSoundOn(gLockClickAudio);
-            gDialogProgram->Show(
-                Lang("info", "讯 息", "訊 息"),
-                Lang("This level is not unlocked yet !!", "此关卡尚未解锁 !!", "此關卡尚未解鎖 !!"), 1, true,
-                "", false);
+            gDialogProgram->Show(Text(TextId::InfoSpacedTitle), Text(TextId::LevelNotUnlockedYet), 1, true,
+                                 "", false);
             return;
         }
         OpenLockedLevel(levelId);

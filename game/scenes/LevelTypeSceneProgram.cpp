@@ -5,6 +5,7 @@
 #include "game/state/CommonLib.h"
 #include "platform/engine/Engine.h"
 
+#include "game/texts/Texts.h"
 #include <algorithm>
 
 namespace game {
@@ -79,10 +80,10 @@ void LevelTypeSceneProgram::InitialView() {
     CommonLib::ChangeBackground(e.MainCamera());
     const platform::Color label = LabelColor();
     platform::Text& title = e.Require<platform::Text>("Title");
-    title.text = Lang("Game Type", "游戏类型", "遊戲類型");
+    title.text = Text(TextId::GameTypeTitle);
     title.color = label;
     platform::Text& barLabel = e.Require<platform::Text>("TotalLevelCount/Text");
-    barLabel.text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+    barLabel.text = Text(TextId::PassTotal);
     barLabel.color = label;
     StartCoroutine(LevelPassAnim(gTotalLevelCount, gTotalLevelPassCount,
                                  e.Require("TotalLevelCount").LayoutSize().x,
@@ -124,7 +125,7 @@ void LevelTypeSceneProgram::InitialView() {
             if (k == -1 || !gIsShowLevelBestScore || gScore[k] < 1) {
                 score->text.clear();
             } else {
-                score->text = std::string(Lang("Best: ", "最佳: ", "最佳: ")) + FormatThousands(gScore[k]);
+                score->text = std::string(Text(TextId::BestScorePrefix)) + FormatThousands(gScore[k]);
                 if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
             }
         }
@@ -207,10 +208,8 @@ void LevelTypeGroupClickProgram::OpenLevelType() {
     SceneObject* lock = tile->FindChild("Lock");
     if (lock && lock->ActiveSelf()) {
         PlayIfSoundOn(gLockClickAudio);
-        gDialogProgram->Show(
-            Lang("info", "讯 息", "訊 息"),
-            Lang("This level type is not unlocked yet !!", "此游戏类型尚未解锁 !!", "此遊戲類型尚未解鎖 !!"),
-            1, true, "", false);
+        gDialogProgram->Show(Text(TextId::InfoSpacedTitle), Text(TextId::LevelTypeNotUnlockedYet), 1, true,
+                             "", false);
         return;
     }
     PlayIfSoundOn(gButtonClickAudio);

@@ -6,6 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 
+#include "game/texts/Texts.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,8 @@ public:
     // Settings, fixed at construction.
     bool hasAdsBanner = false;
     std::optional<std::vector<std::vector<std::string>>> gLevelTypeTextString =
-        std::vector<std::vector<std::string>>{{"Normal", "Obstacles", "Swap Type 1", "Swap Type 2"},
-                                              {"普通区", "障碍区", "两侧交换区", "同栏列交换区"},
-                                              {"普通區", "障礙區", "兩側交換區", "同欄列交換區"}};
+        TextsByLanguage({TextId::LevelTypeNormal, TextId::LevelTypeObstacles, TextId::LevelTypeSwapSides,
+                         TextId::LevelTypeSwapInLine});
     std::optional<std::vector<std::string>> gLevelTypeImagePath =
         std::vector<std::string>{"LevelScene/game_type_normal", "MainScene/sign-3228713_960_720",
                                  "MainScene/switch_left_right", "MainScene/transform_left_right"};

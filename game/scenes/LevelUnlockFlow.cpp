@@ -4,13 +4,14 @@
 #include "game/state/CommonLib.h"
 #include "platform/device/Log.h"
 
+#include "game/texts/Texts.h"
 #include <algorithm>
 
 namespace game {
 
 namespace {
 const char* UnlockTitle() {
-    return Lang("Unlock Level", "解锁关卡", "解鎖關卡");
+    return Text(TextId::UnlockLevel);
 }
 } // namespace
 
@@ -30,27 +31,19 @@ LockedLevelTouch ChooseLockedLevelTouch(bool pLockedAgain) {
 UnlockLevelDialog UnlockLevelWithStarDialog(int pStarNum, int pPrice, bool pFirstUnlockFlag) {
     const std::string s = std::to_string(pStarNum), p = std::to_string(pPrice);
     if (pStarNum < pPrice)
-        return {
-            UnlockTitle(),
-            Lang("You have ", "目前您有 ", "目前您有 ") + s +
-                Lang(" stars,\n\nbut you need ", " 颗星星，\n\n但解锁需要 ", " 顆星星，\n\n但解鎖需要 ") + p +
-                Lang(" stars to unlock level,\n\nDo you watch ads to unlock ?",
-                     " 颗星星，\n\n是否「看广告」来解锁关卡？", " 顆星星，\n\n是否「看廣告」來解鎖關卡？"),
-            "unlock_reward"};
+        return {UnlockTitle(),
+                Text(TextId::YouHavePart) + s + Text(TextId::UnlockStarsShortPart) + p +
+                    Text(TextId::StarsUnlockLevelWatchAds),
+                "unlock_reward"};
     return {UnlockTitle(),
-            Lang("You have ", "目前您有 ", "目前您有 ") + s +
-                Lang(" stars,\n\ndo you reduce ", " 颗星星，\n\n是否扣除 ", " 顆星星，\n\n是否扣除 ") + p +
-                Lang(" stars to unlock level ?", " 颗星星来解锁关卡？", " 顆星星來解鎖關卡？"),
+            Text(TextId::YouHavePart) + s + Text(TextId::StarsReduce) + p + Text(TextId::StarsUnlockLevel),
             pFirstUnlockFlag ? "unlock" : "unlock_again"};
 }
 
 UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount) {
     const std::string n = std::to_string(pFailureCount);
     return {UnlockTitle(),
-            Lang("The level has been locked because it failed ", "因闯关失败 ", "因闖關失敗 ") + n +
-                Lang(" times,\n\nDo you watch ads to unlock level ?",
-                     " 次,\n所以关卡已被锁住,\n\n是否「看广告」来解锁关卡？",
-                     " 次,\n所以關卡已被鎖住,\n\n是否「看廣告」來解鎖關卡？"),
+            Text(TextId::RelockedAfterFailuresPart) + n + Text(TextId::TimesWatchAdsUnlockLevel),
             "unlock_reward"};
 }
 

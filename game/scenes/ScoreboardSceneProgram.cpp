@@ -7,6 +7,7 @@
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/engine/Engine.h"
 
+#include "game/texts/Texts.h"
 #include <cmath>
 #include <random>
 
@@ -50,13 +51,8 @@ ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() {
         return {1, ""};
     }
     if (N == -1 || S <= N)
-        return {1,
-                Lang(("In " + game::N(M + 1) + " ~ " + game::N(N) + " pass of each level:\nOne star").c_str(),
-                     ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次过关: 得一颗星").c_str(),
-                     ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次過關: 得一顆星").c_str())};
-    return {0, Lang(("Over " + game::N(N + 1) + " pass of each level:\nNone star").c_str(),
-                    ("第 " + game::N(N + 1) + " 次过关以后: 没有星星").c_str(),
-                    ("第 " + game::N(N + 1) + " 次過關以後: 沒有星星").c_str())};
+        return {1, TextFormat(TextId::OneStarForPassesInRange, {game::N(M + 1), game::N(N)})};
+    return {0, TextFormat(TextId::NoStarAfterPasses, {game::N(N + 1)})};
 }
 
 std::string ScoreboardSceneProgram::BackSceneName() {
@@ -144,10 +140,10 @@ void ScoreboardSceneProgram::InitialView() {
 
     const auto& counts = CommonLib::gLevelCount;
     const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
-    SetLabel(e.Find("BackDescText"), oneLevelOnly ? Lang("Home", "开始画面", "開始畫面")
+    SetLabel(e.Find("BackDescText"), oneLevelOnly ? Text(TextId::Home)
                                      : counts.size() > 1 || CommonLib::gLevelOneByOne
-                                         ? Lang("Level", "关卡画面", "關卡畫面")
-                                         : Lang("Game Type", "游戏类型", "遊戲類型"));
+                                         ? Text(TextId::BackToLevelList)
+                                         : Text(TextId::GameTypeTitle));
 
     const bool passed = IsGamePassed();
     const int levelEnd = !CommonLib::gLevelOneByOne || CommonLib::gLevelTypeOneByOne
@@ -158,23 +154,23 @@ void ScoreboardSceneProgram::InitialView() {
         gNextLevelUnlockStatus == -1) {
         gNextImage->SetActive(false);
     } else {
-        SetLabel(e.Find("NextDescText"), Lang("Next Level", "下一关卡", "下一關卡"));
+        SetLabel(e.Find("NextDescText"), Text(TextId::NextLevel));
     }
 
     if (gRewardMaxTimes < 1) {
         gRewardImage->SetActive(false);
         gRewardSunLightImage->SetActive(false);
     } else {
-        SetLabel(gRewardDescText, Lang("Star +", "星星+", "星星+") + N(DrawnRewardStars()));
+        SetLabel(gRewardDescText, Text(TextId::StarPlus) + N(DrawnRewardStars()));
     }
 
     if (gLeaderboardId)
-        SetLabel(e.Find("LeaderboardDescText"), Lang("Leaderboard", "全球排行榜", "全球排行榜"));
+        SetLabel(e.Find("LeaderboardDescText"), Text(TextId::Leaderboard));
     else
         gLeaderboardImage->SetActive(false);
 
     if (gIsThisLevelRetry)
-        SetLabel(e.Find("RetryDescText"), Lang("Play Again", "再玩一次", "再玩一次"));
+        SetLabel(e.Find("RetryDescText"), Text(TextId::PlayAgain));
     else
         gRetryImage->SetActive(false);
 
@@ -184,15 +180,11 @@ void ScoreboardSceneProgram::InitialView() {
     if (levelEnd > 1 && CommonLib::gLevelOneByOne && CommonLib::gLevelId + 1 < levelEnd &&
         gNextLevelUnlockStatus == 0 && !passed) {
         std::string line = CommonLib::gOpenNextLevelMiniScore >= 0
-                               ? Lang("Next Level: Score >= ", "过关条件：分数 >= ", "過關條件：分數 >= ") +
-                                     N(CommonLib::gOpenNextLevelMiniScore)
-                               : Lang("Next Level: Custom Condition XXX", "过关条件：\n自订过关条件 XXX",
-                                      "過關條件：\n自訂過關條件 XXX");
+                               ? Text(TextId::NextLevelScore) + N(CommonLib::gOpenNextLevelMiniScore)
+                               : Text(TextId::NextLevelCustomConditionXXX);
         if (!gIsThisLevelRetry)
-            line += Lang("\n【The level has been locked\nbecause it failed ", "\n【因闯关失败 ",
-                         "\n【因闖關失敗 ") +
-                    N(CommonLib::gAgainLockOnFailureCnt) +
-                    Lang(" times】", " 次, 所以关卡已被锁住】", " 次, 所以關卡已被鎖住】");
+            line += Text(TextId::ScoreboardRelockedPart) + N(CommonLib::gAgainLockOnFailureCnt) +
+                    Text(TextId::TimesClosePart);
         SetLabel(condition, line);
         condition->SetActive(true);
     } else if (!gIsShowConditionText) {
@@ -201,10 +193,10 @@ void ScoreboardSceneProgram::InitialView() {
 
     SceneObject* top = e.Find("TopScore");
     if (gIsShowTopText) {
-        TextOf(top)->text = !passed ? Lang("Failure", "闯关失败", "闖關失敗")
+        TextOf(top)->text = !passed ? Text(TextId::Failure)
                             : CommonLib::gLevelCurrentScore == CommonLib::gLevelBestScore
-                                ? Lang("Best", "最 佳", "最 佳")
-                                : Lang("Best: ", "最佳: ", "最佳: ") + N(CommonLib::gLevelBestScore);
+                                ? Text(TextId::BestScoreMark)
+                                : Text(TextId::BestScorePrefix) + N(CommonLib::gLevelBestScore);
     } else {
         top->SetActive(false);
     }
@@ -364,19 +356,13 @@ void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
         return;
     }
     const std::string R = N(DrawnRewardStars());
-    gDialogProgram->Show(Lang("Add Stars", "增加星星数", "增加星星數"),
-                         Lang(("Do you watch ads to get " + R + " stars ?").c_str(),
-                              ("是否「看广告」来获得 " + R + " 颗星星数？").c_str(),
-                              ("是否「看廣告」來獲得 " + R + " 顆星星數？").c_str()),
-                         2, true, "star_reward", false);
+    gDialogProgram->Show(Text(TextId::AddStars), TextFormat(TextId::WatchAdsForStars, {R}), 2, true,
+                         "star_reward", false);
 }
 
 void ScoreboardSceneProgram::ShowLeaderboardProcess() {
     PlayIfSoundOn(gButtonClickAudio);
-    if (CommonLib::gLevelCurrentScore <= 0)
-        ShowInfoDialog(Lang("The zero score can not show leaderboard !!",
-                            "分数等于 0，\n\n无法显示全球排行榜 !!",
-                            "分數等於 0，\n\n無法顯示全球排行榜 !!"));
+    if (CommonLib::gLevelCurrentScore <= 0) ShowInfoDialog(Text(TextId::ZeroScoreNoLeaderboard));
 }
 
 // The game has no online leaderboard service.

@@ -22,50 +22,50 @@ struct Sprite;
 // are all made from this list, so a new field cannot miss its reset.
 // gMusicObj is not owned: the engine keeps the object across loads.
 #define GRIDSLIDE_COMMONLIB_FIELDS(X)                                                                        \
-    X(bool, gPaymentApp, false)                                                                            \
-    X(int, gAppVersion, 3)                                                                                 \
-    X(int, gRemoveBannerAdsStarNum, 0)                                                                     \
-    X(std::vector<int>, gLevelCount, (std::vector<int>{20, 20, 20, 20}))                                   \
-    X(bool, gLevelOneByOne, true)                                                                          \
-    X(bool, gLevelTypeOneByOne, true)                                                                      \
-    X(int, gOpenNextLevelMiniScore, 1)                                                                     \
-    X(int, gUnlockLevelStarNum, 0)                                                                         \
-    X(int, gUnlockLevelStarAddNum, 0)                                                                      \
-    X(int, gAgainLockOnFailureCnt, 0)                                                                      \
-    X(int, gAgainUnlockLevelStarNum, -1)                                                                   \
-    X(int, gStarNum, 10)                                                                                   \
-    X(int, gInputButtonType, 1)                                                                            \
-    X(int, gBackgroundType, 8)                                                                             \
-    X(int, gMusicType, 1)                                                                                  \
-    X(std::vector<std::string>, gMusicTypeString,                                                          \
-      (std::vector<std::string>{"none", "Darktown_Strutters_Ball", "xmas", "chinese_new_year"}))           \
-    X(int, gTopScoreEffectType, 1)                                                                         \
-    X(int, gTargetFrameRate, -1)                                                                           \
-    X(int, gLevelId, 0)                                                                                    \
-    X(int, gLevelType, 0)                                                                                  \
-    X(int, gLevelCurrentScore, 0)                                                                          \
-    X(int, gLevelBestScore, 0)                                                                             \
-    X(int, gLevelGameOverSuccessCnt, 0)                                                                    \
-    X(std::optional<std::vector<int>>, gLevelAgainLockList, std::nullopt)                                  \
-    X(bool, gCustomConditionPassFlag, false)                                                               \
-    X(bool, gOpenGameIntoHomeSceneFlag, true)                                                              \
-    X(int, gCurrentVersion, 0)                                                                             \
-    X(int, gGamePlayTimes, 0)                                                                              \
-    X(bool, gRemoveBannerAds, false)                                                                       \
-    X(int, gWillUnlockIndex, 0)                                                                            \
-    X(int, gIsChineseLanguage, -1)                                                                         \
-    X(platform::SceneObject*, gMusicObj, nullptr)                                                          \
-    X(bool, gSoundEnableFlag, true)                                                                        \
-    X(bool, gIsBackgroundDeep, false)                                                                      \
-    X(int, gSnowAutostartYear, 2012)                                                                       \
-    X(int, gChNewYearAutostartYear, 2012)                                                                  \
-    X(float, gLevelTypeSceneScrollbarPosition, 0)                                                          \
-    X(float, gLevelSceneScrollbarPosition, 0)                                                              \
-    X(std::optional<platform::GuiStyle>, gGuiDialogCustomTitleStyle, std::nullopt)                         \
-    X(std::optional<platform::GuiStyle>, gGuiDialogCustomContentTextStyle, std::nullopt)                   \
-    X(std::optional<platform::GuiStyle>, gGuiDialogCustomButtonTextStyle, std::nullopt)                    \
-    X(float, gGuiDialogTitleHeightScale, 0.08f)                                                            \
-    X(float, gGuiDialogButtonHeightScale, 0.075f)                                                          \
+    X(bool, gPaymentApp, false)                                                                              \
+    X(int, gAppVersion, 3)                                                                                   \
+    X(int, gRemoveBannerAdsStarNum, 0)                                                                       \
+    X(std::vector<int>, gLevelCount, (std::vector<int>{20, 20, 20, 20}))                                     \
+    X(bool, gLevelOneByOne, true)                                                                            \
+    X(bool, gLevelTypeOneByOne, true)                                                                        \
+    X(int, gOpenNextLevelMiniScore, 1)                                                                       \
+    X(int, gUnlockLevelStarNum, 0)                                                                           \
+    X(int, gUnlockLevelStarAddNum, 0)                                                                        \
+    X(int, gAgainLockOnFailureCnt, 0)                                                                        \
+    X(int, gAgainUnlockLevelStarNum, -1)                                                                     \
+    X(int, gStarNum, 10)                                                                                     \
+    X(int, gInputButtonType, 1)                                                                              \
+    X(int, gBackgroundType, 8)                                                                               \
+    X(int, gMusicType, 1)                                                                                    \
+    X(std::vector<std::string>, gMusicTypeString,                                                            \
+      (std::vector<std::string>{"none", "Darktown_Strutters_Ball", "xmas", "chinese_new_year"}))             \
+    X(int, gTopScoreEffectType, 1)                                                                           \
+    X(int, gTargetFrameRate, -1)                                                                             \
+    X(int, gLevelId, 0)                                                                                      \
+    X(int, gLevelType, 0)                                                                                    \
+    X(int, gLevelCurrentScore, 0)                                                                            \
+    X(int, gLevelBestScore, 0)                                                                               \
+    X(int, gLevelGameOverSuccessCnt, 0)                                                                      \
+    X(std::optional<std::vector<int>>, gLevelAgainLockList, std::nullopt)                                    \
+    X(bool, gCustomConditionPassFlag, false)                                                                 \
+    X(bool, gOpenGameIntoHomeSceneFlag, true)                                                                \
+    X(int, gCurrentVersion, 0)                                                                               \
+    X(int, gGamePlayTimes, 0)                                                                                \
+    X(bool, gRemoveBannerAds, false)                                                                         \
+    X(int, gWillUnlockIndex, 0)                                                                              \
+    X(int, gIsChineseLanguage, -1)                                                                           \
+    X(platform::SceneObject*, gMusicObj, nullptr)                                                            \
+    X(bool, gSoundEnableFlag, true)                                                                          \
+    X(bool, gIsBackgroundDeep, false)                                                                        \
+    X(int, gSnowAutostartYear, 2012)                                                                         \
+    X(int, gChNewYearAutostartYear, 2012)                                                                    \
+    X(float, gLevelTypeSceneScrollbarPosition, 0)                                                            \
+    X(float, gLevelSceneScrollbarPosition, 0)                                                                \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomTitleStyle, std::nullopt)                           \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomContentTextStyle, std::nullopt)                     \
+    X(std::optional<platform::GuiStyle>, gGuiDialogCustomButtonTextStyle, std::nullopt)                      \
+    X(float, gGuiDialogTitleHeightScale, 0.08f)                                                              \
+    X(float, gGuiDialogButtonHeightScale, 0.075f)                                                            \
     X(std::shared_ptr<platform::BannerView>, bannerView, nullptr)
 
 namespace game {
@@ -111,12 +111,5 @@ public:
 // ChangeBackground call when its view is built keeps this draw instead of drawing again, so the texts
 // chosen for a dark or light theme stay right.
 void ChooseThemeBeforeLayout(platform::Camera& pMainCamera);
-
-// Chooses one of three literals by the language code: 0 English, 1 Simplified, anything else Traditional.
-inline const char* Lang(const char* pEnglish, const char* pSimplified, const char* pTraditional) {
-    if (CommonLib::gIsChineseLanguage == 0) return pEnglish;
-    if (CommonLib::gIsChineseLanguage == 1) return pSimplified;
-    return pTraditional;
-}
 
 } // namespace game

@@ -1,0 +1,85 @@
+#include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using game::CommonLib;
+using game::TextId;
+
+std::set<std::string> Placeholders(const std::string& pText) {
+    std::set<std::string> found;
+    static const std::regex placeholder(R"(\{[0-9]\})");
+    for (auto it = std::sregex_iterator(pText.begin(), pText.end(), placeholder);
+         it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+TEST(TextTable, EveryKeyHasItsRowAndEveryLanguageItsText) {
+    const auto& table = game::TextTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const game::TextRow& row = table[i];
+        ASSERT_EQ(static_cast<std::size_t>(row.id), i) << "rows out of key order at " << i;
+        for (int language = 0; language < game::kTextLanguageCount; ++language) {
+            ASSERT_NE(row.byLanguage[language], nullptr) << row.key << " language " << language;
+            EXPECT_STRNE(row.byLanguage[language], "") << row.key << " has no text in language " << language;
+        }
+        // A placeholder filled in one language and not in another would drop a number from a text.
+        const auto english = Placeholders(row.byLanguage[0]);
+        for (int language = 1; language < game::kTextLanguageCount; ++language)
+            EXPECT_EQ(Placeholders(row.byLanguage[language]), english) << row.key << " language " << language;
+    }
+}
+
+TEST(TextTable, LanguageCodesOtherThanZeroAndOneAreTraditional) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Unlock Level"}, {1, "解锁关卡"}, {2, "解鎖關卡"}, {3, "解鎖關卡"}, {-1, "解鎖關卡"}};
+    for (const auto& [code, expected] : cases) {
+        CommonLib::gIsChineseLanguage = code;
+        EXPECT_STREQ(game::Text(TextId::UnlockLevel), expected) << code;
+        EXPECT_STREQ(game::Text(TextId::UnlockLevel, code), expected) << code;
+    }
+    CommonLib::ResetToDefaults();
+}
+
+TEST(TextTable, FormatFillsEachPlaceholderAndLeavesTheRest) {
+    EXPECT_EQ(game::TextFormat("In {0} ~ {1} pass, {0} again", {"6", "10"}), "In 6 ~ 10 pass, 6 again");
+    EXPECT_EQ(game::TextFormat("{2} {x} {", {"a"}), "{2} {x} {") << "unknown placeholders stay as they are";
+    CommonLib::gIsChineseLanguage = 1;
+    EXPECT_EQ(game::TextFormat(TextId::WatchAdsForStars, {"3"}), "是否「看广告」来获得 3 颗星星数？");
+    CommonLib::ResetToDefaults();
+}
+
+// Chinese text anywhere in the game's code but the table is a text that a translation would miss.
+TEST(TextTable, NoChineseTextOutsideTheTable) {
+    namespace fs = std::filesystem;
+    const fs::path game = fs::path(GRIDSLIDE_SOURCE_DIR) / "game";
+    const fs::path table = game / "texts" / "TextTable.inc";
+    for (const auto& entry : fs::recursive_directory_iterator(game)) {
+        if (!entry.is_regular_file() || entry.path() == table) continue;
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        // UTF-8 lead bytes 0xE3..0xE9 start the CJK blocks and their punctuation.
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(s[i]);
+            if (byte >= 0xE3 && byte <= 0xE9) {
+                ADD_FAILURE() << entry.path() << " holds Chinese text at byte " << i;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
