@@ -77,7 +77,8 @@ void MainSceneProgram::ShowAlreadyWalkedSteps() {
 
 void MainSceneProgram::ButtonRefreshDialog() {
     if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
-    gDialogProgram->Show(Text(TextId::Restart), Text(TextId::WantRestartLevel), 2, true, "refresh");
+    gDialogProgram->Show(DialogDescription::Question(Text(TextId::Restart), Text(TextId::WantRestartLevel),
+                                                     [this] { ButtonRefreshProcess(); }));
 }
 
 void MainSceneProgram::ButtonRefreshProcess() {

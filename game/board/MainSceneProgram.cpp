@@ -278,7 +278,7 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
 }
 
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(Text(TextId::InfoTitle), pMessage, 1, true, "", false);
+    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle), pMessage));
 }
 
 void MainSceneProgram::PlayEffect(platform::AudioSource*& pCache, const char* pName) {

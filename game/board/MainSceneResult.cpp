@@ -97,9 +97,14 @@ platform::Sequence MainSceneProgram::GameErrorProcess() {
     StartCoroutine(CameraRandomShake(GetEngine().MainCamera(), 3));
     co_await platform::WaitForSeconds(0.75);
     const std::string limit = std::to_string(gFinishLimitSteps);
-    gDialogProgram->Show(Text(TextId::InfoTitle),
-                         Text(TextId::MustCompletedWithin) + limit + Text(TextId::StepsLimitSuffix), 1, true,
-                         "walked_limit");
+    // OK ends the game as lost; the back key only closes the dialog.
+    gDialogProgram->Show(DialogDescription::Info(
+        Text(TextId::InfoTitle), Text(TextId::MustCompletedWithin) + limit + Text(TextId::StepsLimitSuffix),
+        [this] {
+            gGameRunFlag = false;
+            gIsGameOverSuccessFlag = false;
+            MainSceneBaseProgram::CheckGameResult();
+        }));
 }
 
 void MainSceneProgram::AlreadyWalkedLimitStepsProcess() {

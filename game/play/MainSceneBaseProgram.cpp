@@ -32,7 +32,7 @@ void MainSceneBaseProgram::Start() {
 
 void MainSceneBaseProgram::OnDestroy() {
     if (CommonLib::bannerView) CommonLib::bannerView->Hide();
-    if (HasRewardUnitId()) gRewardVideoHandlers.Remove();
+    if (HasRewardUnitId()) gRewardedVideoFlow.Stop();
 }
 
 void MainSceneBaseProgram::ApplyBannerRule() {
@@ -96,8 +96,8 @@ void MainSceneBaseProgram::TimeOutProcess() {
 }
 
 void MainSceneBaseProgram::GamePauseProcess() {
-    gDialogProgram->Show(Text(TextId::PauseTitle), Text(TextId::GamePausedPressOKContinue), 1, true, "pause",
-                         false);
+    gDialogProgram->Show(
+        DialogDescription::Info(Text(TextId::PauseTitle), Text(TextId::GamePausedPressOKContinue)));
 }
 
 void MainSceneBaseProgram::CheckGameResult() {

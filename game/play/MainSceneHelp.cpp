@@ -18,9 +18,8 @@ void MainSceneBaseProgram::SaveStarBalance() {
     helper.CloseDatabase();
 }
 
-void MainSceneBaseProgram::ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,
-                                      const std::string& pDialogWhich) {
-    if (gDialogProgram) gDialogProgram->Show(pTitle, pMessage, pButtons, true, pDialogWhich, false);
+void MainSceneBaseProgram::ShowDialog(DialogDescription pDialog) {
+    if (gDialogProgram) gDialogProgram->Show(std::move(pDialog));
 }
 
 void MainSceneBaseProgram::PromptProcess() {
@@ -28,25 +27,30 @@ void MainSceneBaseProgram::PromptProcess() {
     const int n = CommonLib::gStarNum;
     const int p = gPromptStarNum;
     const std::string title = Text(TextId::SwapPositionTitle);
+    const auto cancel = [this] { PromptCancel(); };
+    const auto video = [this] { ShowAdmobRewardAds(1); };
     if (gPromptTimes >= gPromptMaxTimes) {
-        const std::string m = N(gPromptMaxTimes);
-        ShowDialog(Text(TextId::InfoSpacedTitle), TextFormat(TextId::MaxSwapTimes, {m}), 1, "prompt_max");
+        ShowDialog(DialogDescription::Info(Text(TextId::InfoSpacedTitle),
+                                           TextFormat(TextId::MaxSwapTimes, {N(gPromptMaxTimes)}), cancel));
     } else if (n < p) {
-        ShowDialog(title,
-                   Text(TextId::YouOnlyHavePart) + N(n) + Text(TextId::SwapStarsShortPart) + N(p) +
-                       Text(TextId::StarsSwapWatchAdsGet),
-                   2, "prompt_reward");
+        ShowDialog(DialogDescription::Question(title,
+                                               Text(TextId::YouOnlyHavePart) + N(n) +
+                                                   Text(TextId::SwapStarsShortPart) + N(p) +
+                                                   Text(TextId::StarsSwapWatchAdsGet),
+                                               video, cancel));
     } else if (p >= 1) {
-        ShowDialog(Text(TextId::SwapButtonsTitle),
-                   Text(TextId::YouHavePart) + N(n) + Text(TextId::StarsReduce) + N(p) +
-                       Text(TextId::StarsSwapButtonsPosition),
-                   2, "prompt");
+        ShowDialog(DialogDescription::Question(
+            Text(TextId::SwapButtonsTitle),
+            Text(TextId::YouHavePart) + N(n) + Text(TextId::StarsReduce) + N(p) +
+                Text(TextId::StarsSwapButtonsPosition),
+            [this] { PromptConfirmOk("star"); }, cancel));
     } else if (p == 0) {
         PromptConfirmOk("star");
     } else if (!adsRewardUnitIdForPrompt) {
-        ShowDialog(Text(TextId::NoHintVideoUnitTitle), Text(TextId::NoHintVideoUnitMessage), 1, "");
+        ShowDialog(DialogDescription::Info(Text(TextId::NoHintVideoUnitTitle),
+                                           Text(TextId::NoHintVideoUnitMessage)));
     } else {
-        ShowDialog(title, Text(TextId::WatchAdsGetSwap), 2, "prompt_reward");
+        ShowDialog(DialogDescription::Question(title, Text(TextId::WatchAdsGetSwap), video, cancel));
     }
 }
 
@@ -63,33 +67,41 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
     const int k = gAgainStarNum;
     const int m = gAgainMaxTimes;
     const std::string title = Text(TextId::OneMoreTime);
+    // Declining the chance, and the back key on any of these dialogs, ends the lost game.
+    const auto lose = [this] { GetOneChance(false, ""); };
+    const auto video = [this] { ShowAdmobRewardAds(0); };
+    const auto buy = [this] { GetOneChance(true, "star"); };
     if (gAgainTimes >= m) {
         if (m == 0)
             StartCoroutine(GameOverViewProcessAnimation(true));
         else if (m > 0)
-            ShowDialog(Text(TextId::InfoSpacedTitle), TextFormat(TextId::MaxChanceTimes, {N(m)}), 1, "again");
+            ShowDialog(DialogDescription::Info(Text(TextId::InfoSpacedTitle),
+                                               TextFormat(TextId::MaxChanceTimes, {N(m)}), lose, lose));
     } else if (n < k) {
         if (!adsRewardUnitId)
-            ShowDialog(title,
-                       Text(TextId::YouHavePart) + N(n) + Text(TextId::ChanceStarsShortPart) + N(k) +
-                           Text(TextId::StarsGetOneChanceNot),
-                       1, "again");
+            ShowDialog(DialogDescription::Info(title,
+                                               Text(TextId::YouHavePart) + N(n) +
+                                                   Text(TextId::ChanceStarsShortPart) + N(k) +
+                                                   Text(TextId::StarsGetOneChanceNot),
+                                               lose, lose));
         else
-            ShowDialog(title,
-                       Text(TextId::YouOnlyHavePart) + N(n) + Text(TextId::ChanceStarsShortPart) + N(k) +
-                           Text(TextId::StarsGetOneChanceWatch),
-                       2, "again_reward");
+            ShowDialog(DialogDescription::Question(title,
+                                                   Text(TextId::YouOnlyHavePart) + N(n) +
+                                                       Text(TextId::ChanceStarsShortPart) + N(k) +
+                                                       Text(TextId::StarsGetOneChanceWatch),
+                                                   video, lose));
     } else if (k >= 1) {
-        ShowDialog(title,
-                   Text(TextId::YouHavePart) + N(n) + Text(TextId::StarsReduce) + N(k) +
-                       Text(TextId::StarsGetOneChance),
-                   2, "again");
+        ShowDialog(DialogDescription::Question(title,
+                                               Text(TextId::YouHavePart) + N(n) + Text(TextId::StarsReduce) +
+                                                   N(k) + Text(TextId::StarsGetOneChance),
+                                               buy, lose));
     } else if (k == 0) {
-        ShowDialog(title, Text(TextId::GetOneChance), 2, "again");
+        ShowDialog(DialogDescription::Question(title, Text(TextId::GetOneChance), buy, lose));
     } else if (!adsRewardUnitId) {
-        ShowDialog(Text(TextId::NoChanceVideoUnitTitle), Text(TextId::NoChanceVideoUnitMessage), 1, "");
+        ShowDialog(DialogDescription::Info(Text(TextId::NoChanceVideoUnitTitle),
+                                           Text(TextId::NoChanceVideoUnitMessage)));
     } else {
-        ShowDialog(title, Text(TextId::WatchAdsGetChance), 2, "again_reward");
+        ShowDialog(DialogDescription::Question(title, Text(TextId::WatchAdsGetChance), video, lose));
     }
 }
 

@@ -48,7 +48,9 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
     } catch (const DatabaseError& error) {
         db.reset(); // the transaction was rolled back: the save holds what it held before this game
         platform::Log(std::string("game over: the records could not be saved: ") + error.what());
-        ShowDialog(Text(TextId::InfoTitle), Text(TextId::ResultGameCouldNotSaved), 1, "game_over_not_saved");
+        const auto goOn = [this] { ContinueAfterGameOver(); };
+        ShowDialog(DialogDescription::Info(Text(TextId::InfoTitle), Text(TextId::ResultGameCouldNotSaved),
+                                           goOn, goOn));
         return false;
     }
 }

@@ -313,8 +313,8 @@ void HomeSceneProgram::SetupProcess() {
 void HomeSceneProgram::AppOptionProcess() {
     PlayClick();
     if (!gDialogProgram) return;
-    gDialogProgram->ShowOnGUI(EditionPrefix() + Text(TextId::AppOption), "", Text(TextId::Close), "AppOption",
-                              gAppOptionDialogWidthScale, 0);
+    gDialogProgram->ShowOnGUI(EditionPrefix() + Text(TextId::AppOption), "", Text(TextId::Close),
+                              GuiDialogLayout::AppOption, gAppOptionDialogWidthScale, 0);
 }
 
 std::string HomeSceneProgram::ShareMessage() const {
@@ -330,15 +330,16 @@ void HomeSceneProgram::ShareAppProcess() {
     if (!gDialogProgram) return;
     // On the desktop the share goes to the clipboard; say so, with what was copied.
     if (done)
-        gDialogProgram->Show(subject, Text(TextId::CopiedClipboard) + message, 1, true);
+        gDialogProgram->Show(DialogDescription::Info(subject, Text(TextId::CopiedClipboard) + message));
     else
-        gDialogProgram->Show(subject, Text(TextId::TextCouldNotCopiedClipboard), 1, true);
+        gDialogProgram->Show(DialogDescription::Info(subject, Text(TextId::TextCouldNotCopiedClipboard)));
 }
 
 namespace {
 void OpenLink(HomeAlertDialogProgram* pDialog, const std::string& pTitle, const std::string& pUrl) {
     const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
-    if (!done && pDialog) pDialog->Show(pTitle, Text(TextId::LinkCouldNotOpened) + pUrl, 1, true);
+    if (!done && pDialog)
+        pDialog->Show(DialogDescription::Info(pTitle, Text(TextId::LinkCouldNotOpened) + pUrl));
 }
 } // namespace
 
@@ -359,7 +360,7 @@ void HomeSceneProgram::ShowNoAdsInformation() {
     if (!gDialogProgram) return;
     const std::string title = RemoveAdsTitle();
     if (CommonLib::gPaymentApp) {
-        gDialogProgram->Show(title, Text(TextId::PlenaAppInvoke), 1, true, "");
+        gDialogProgram->Show(DialogDescription::Info(title, Text(TextId::PlenaAppInvoke)));
         return;
     }
     const int price = CommonLib::gRemoveBannerAdsStarNum;
@@ -369,7 +370,10 @@ void HomeSceneProgram::ShowNoAdsInformation() {
         message += enough ? Text(TextId::StarsReduce) : Text(TextId::RemoveAdsStarsShortPart);
         message += std::to_string(price);
         message += enough ? Text(TextId::StarsRemoveAds) : Text(TextId::StarsRemoveAdsTRemove);
-        gDialogProgram->Show(title, message, enough ? 2 : 1, true, "");
+        if (enough)
+            gDialogProgram->Show(DialogDescription::Question(title, message, [this] { UnlockProcess(); }));
+        else
+            gDialogProgram->Show(DialogDescription::Info(title, message));
         return;
     }
     SQLiteHelper db;
@@ -388,7 +392,7 @@ void HomeSceneProgram::ShowNoAdsInformation() {
         message = Text(TextId::CongratulationsAllLevelsHavePassed);
     }
     db.CloseDatabase();
-    gDialogProgram->Show(title, message, 1, true, "");
+    gDialogProgram->Show(DialogDescription::Info(title, message));
 }
 
 void HomeSceneProgram::UnlockProcess() {

@@ -42,7 +42,7 @@ void LevelSceneProgram::Start() {
 
 void LevelSceneProgram::OnDestroy() {
     HideBanner();
-    gRewardVideoHandlers.Remove();
+    gRewardedVideoFlow.Stop();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }
@@ -331,7 +331,7 @@ platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::Scene
 }
 
 void LevelSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+    gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
 }
 
 void LevelSceneProgram::SubmitScoreAndShowLeaderboard() {
@@ -367,8 +367,8 @@ void LevelGroupClickProgram::OpenLevel() {
         const bool againLocked = gMainProgram && gMainProgram->IsAgainLocked(levelId);
         if (!againLocked && CommonLib::gLevelOneByOne) {
             PlayIfSoundOn(gLockClickAudio);
-            gDialogProgram->Show(Text(TextId::InfoSpacedTitle), Text(TextId::LevelNotUnlockedYet), 1, true,
-                                 "", false);
+            gDialogProgram->Show(
+                DialogDescription::Info(Text(TextId::InfoSpacedTitle), Text(TextId::LevelNotUnlockedYet)));
             return;
         }
         OpenLockedLevel(levelId);

@@ -2,7 +2,7 @@
 // The level chooser "LevelScene": the levels of the chosen type as a scrolling grid of tiles with
 // their stored picture, number, best score, lock and replay icon, and two progress bars.
 
-#include "game/ads/RewardedVideoHandlers.h"
+#include "game/ads/RewardedVideoFlow.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -18,13 +18,10 @@ namespace game {
 
 class LevelSceneProgram;
 
-// The scene's dialog; Yes carries out the unlock answers.
+// The scene's dialog.
 class LevelAlertDialogProgram : public DialogBaseProgram {
 public:
     LevelSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
-
-    // Routes "unlock", "unlock_again" and "unlock_reward" (LevelUnlocking.cpp).
-    void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
 };
 
 class LevelSceneProgram : public platform::Behaviour {
@@ -65,7 +62,6 @@ public:
     int gTotalLevelPassCount = 0;
     int gTypeLevelCount = 0;
     int gTypeLevelPassCount = 0;
-    double gAdMobRewardNum = 0;
 
     void Start() override;
     void Update() override;
@@ -88,19 +84,9 @@ public:
     void UnLockLevelWithRewardAds();
     void ShowAdmobRewardAds();
     void AfterRewardViewedProcess();
-    // The shared rewarded video and its eight events, registered only when an unlock unit is set.
-    platform::RewardedVideo* rewardBasedVideo = nullptr;
+    // The shared rewarded video, set up only when an unlock unit is set.
+    RewardedVideoFlow gRewardedVideoFlow;
     void InitAdmobRewardAds();
-    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoOpened(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoStarted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
-    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
-                                            const platform::AdFailedToLoadEventArgs& args);
-    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo& sender,
-                                               const platform::AdEventArgs& args);
 
     // Index of a level id in gLevelUnlockList; -1 when absent.
     int UnlockIndexOf(int pLevelId) const;
@@ -115,7 +101,6 @@ public:
 private:
     void ApplyDecodedPictures();
     platform::Sequence ShowPicturesAsTheyArrive();
-    RewardedVideoHandlers gRewardVideoHandlers;
     std::unique_ptr<platform::PngDecodeQueue> gPictureDecoder;
     std::map<int, platform::Image*> gPictureTargets; // level id -> its tile's picture
 };

@@ -179,7 +179,7 @@ platform::Sequence LevelTypeSceneProgram::LevelPassAnim(int pLevelCount, int pLe
 }
 
 void LevelTypeSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+    gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
 }
 
 void LevelTypeSceneProgram::SubmitScoreAndShowLeaderboard() {
@@ -208,8 +208,8 @@ void LevelTypeGroupClickProgram::OpenLevelType() {
     SceneObject* lock = tile->FindChild("Lock");
     if (lock && lock->ActiveSelf()) {
         PlayIfSoundOn(gLockClickAudio);
-        gDialogProgram->Show(Text(TextId::InfoSpacedTitle), Text(TextId::LevelTypeNotUnlockedYet), 1, true,
-                             "", false);
+        gDialogProgram->Show(
+            DialogDescription::Info(Text(TextId::InfoSpacedTitle), Text(TextId::LevelTypeNotUnlockedYet)));
         return;
     }
     PlayIfSoundOn(gButtonClickAudio);

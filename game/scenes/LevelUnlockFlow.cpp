@@ -2,9 +2,9 @@
 
 #include "game/db/SQLiteHelper.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 
-#include "game/texts/Texts.h"
 #include <algorithm>
 
 namespace game {
@@ -34,17 +34,17 @@ UnlockLevelDialog UnlockLevelWithStarDialog(int pStarNum, int pPrice, bool pFirs
         return {UnlockTitle(),
                 Text(TextId::YouHavePart) + s + Text(TextId::UnlockStarsShortPart) + p +
                     Text(TextId::StarsUnlockLevelWatchAds),
-                "unlock_reward"};
+                UnlockOffer::WatchVideo};
     return {UnlockTitle(),
             Text(TextId::YouHavePart) + s + Text(TextId::StarsReduce) + p + Text(TextId::StarsUnlockLevel),
-            pFirstUnlockFlag ? "unlock" : "unlock_again"};
+            pFirstUnlockFlag ? UnlockOffer::PayStars : UnlockOffer::PayStarsAgain};
 }
 
 UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount) {
     const std::string n = std::to_string(pFailureCount);
     return {UnlockTitle(),
             Text(TextId::RelockedAfterFailuresPart) + n + Text(TextId::TimesWatchAdsUnlockLevel),
-            "unlock_reward"};
+            UnlockOffer::WatchVideo};
 }
 
 bool CarryOutLevelUnlock(const std::string& pUnlockType, int pLevelId, int pLevelType) {

@@ -75,7 +75,7 @@ void ScoreboardSceneProgram::Start() {
 }
 
 void ScoreboardSceneProgram::OnDestroy() {
-    if (adRewardUnitId) gRewardVideoHandlers.Remove();
+    if (adRewardUnitId) gRewardedVideoFlow.Stop();
 }
 
 void ScoreboardSceneProgram::FindObjectsAndComponents() {
@@ -346,7 +346,7 @@ bool ScoreboardSceneProgram::BeginLeaving() {
 }
 
 void ScoreboardSceneProgram::ShowInfoDialog(const std::string& pMessage) {
-    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+    gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
 }
 
 void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
@@ -356,8 +356,9 @@ void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
         return;
     }
     const std::string R = N(DrawnRewardStars());
-    gDialogProgram->Show(Text(TextId::AddStars), TextFormat(TextId::WatchAdsForStars, {R}), 2, true,
-                         "star_reward", false);
+    gDialogProgram->Show(DialogDescription::Question(Text(TextId::AddStars),
+                                                     TextFormat(TextId::WatchAdsForStars, {R}),
+                                                     [this] { ShowAdmobRewardAds(0); }));
 }
 
 void ScoreboardSceneProgram::ShowLeaderboardProcess() {
@@ -367,10 +368,5 @@ void ScoreboardSceneProgram::ShowLeaderboardProcess() {
 
 // The game has no online leaderboard service.
 void ScoreboardSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
-
-void ScoreboardAlertDialogProgram::YesButtonProcess(platform::AudioSource* pButtonClickAudio) {
-    DialogBaseProgram::YesButtonProcess(pButtonClickAudio);
-    if (gDialogWhich == "star_reward" && gMainProgram) gMainProgram->ShowAdmobRewardAds(0);
-}
 
 } // namespace game

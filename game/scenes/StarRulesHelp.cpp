@@ -56,7 +56,7 @@ void ScoreboardSceneLib::StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool
                                               ScoreboardSceneLib::gSuccessCntForGetOneStar,
                                               ScoreboardSceneLib::gAddOneStarScore);
     if (!message || !pDialogProgram) return;
-    pDialogProgram->Show(Text(TextId::HelpTitle), *message, 1, true, "", false);
+    pDialogProgram->Show(DialogDescription::Info(Text(TextId::HelpTitle), *message));
 }
 
 } // namespace game

@@ -77,10 +77,11 @@ void UnlockClickBaseProgram::ChooseSomeThing() {
     if (CommonLib::gStarNum >= gUnlockStarNum) {
         CommonLib::gWillUnlockIndex = index;
         if (gDialogProgram)
-            gDialogProgram->Show(InfoTitle(),
-                                 Text(TextId::YouHavePart) + stars + Text(TextId::StarsReduce) + price +
-                                     Text(TextId::StarsUnlock),
-                                 2, true, "star_unlock_thing", false);
+            gDialogProgram->Show(DialogDescription::Question(InfoTitle(),
+                                                             Text(TextId::YouHavePart) + stars +
+                                                                 Text(TextId::StarsReduce) + price +
+                                                                 Text(TextId::StarsUnlock),
+                                                             [this] { UnlockWithStars(); }));
         return;
     }
     ShowOkDialog(Text(TextId::YouOnlyHavePart) + stars + Text(TextId::UnlockStarsShortPart) + price +
@@ -88,7 +89,7 @@ void UnlockClickBaseProgram::ChooseSomeThing() {
 }
 
 void UnlockClickBaseProgram::ShowOkDialog(const std::string& pMessage) {
-    if (gDialogProgram) gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+    if (gDialogProgram) gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
 }
 
 } // namespace game

@@ -28,7 +28,7 @@ bool ShowPendingDatabaseNotice(platform::Engine& engine) {
     if (!dialog || dialog->IsShown()) return false;
     std::optional<DatabaseNotice> notice = DatabaseNoticeLib::TakePendingNotice();
     if (!notice) return false;
-    dialog->Show(notice->title, notice->message, 1, true, "");
+    dialog->Show(DialogDescription::Info(notice->title, notice->message));
     return true;
 }
 

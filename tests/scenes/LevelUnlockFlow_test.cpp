@@ -40,7 +40,7 @@ TEST_F(LevelUnlockFlowTest, PriceGrowsWithTheLevelAndEqualStarsBuyIt) {
     const auto ask = game::UnlockLevelWithStarDialog(CommonLib::gStarNum, 11, true);
     EXPECT_EQ(ask.title, "Unlock Level");
     EXPECT_EQ(ask.message, "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
-    EXPECT_EQ(ask.dialogWhich, "unlock");
+    EXPECT_EQ(ask.offer, game::UnlockOffer::PayStars);
     EXPECT_EQ(CommonLib::gStarNum, 11) << "asking costs nothing";
 
     ASSERT_TRUE(game::CarryOutLevelUnlock("star", 4, 0));
@@ -59,7 +59,7 @@ TEST_F(LevelUnlockFlowTest, TooFewStarsOfferAVideoAndNeverGoNegative) {
     const auto offer = game::UnlockLevelWithStarDialog(10, 11, true);
     EXPECT_EQ(offer.title, "解锁关卡");
     EXPECT_EQ(offer.message, "目前您有 10 颗星星，\n\n但解锁需要 11 颗星星，\n\n是否「看广告」来解锁关卡？");
-    EXPECT_EQ(offer.dialogWhich, "unlock_reward");
+    EXPECT_EQ(offer.offer, game::UnlockOffer::WatchVideo);
 
     CommonLib::gStarNum = 10;
     EXPECT_FALSE(game::CarryOutLevelUnlock("star", 4, 0));
@@ -79,7 +79,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     const auto offer = game::LockedAgainVideoDialog(CommonLib::gAgainLockOnFailureCnt);
     EXPECT_EQ(offer.title, "解鎖關卡");
     EXPECT_EQ(offer.message, "因闖關失敗 3 次,\n所以關卡已被鎖住,\n\n是否「看廣告」來解鎖關卡？");
-    EXPECT_EQ(offer.dialogWhich, "unlock_reward");
+    EXPECT_EQ(offer.offer, game::UnlockOffer::WatchVideo);
 
     ASSERT_TRUE(game::CarryOutLevelUnlock("reward", 25, 1));
     EXPECT_EQ(CommonLib::gStarNum, 30) << "a video costs no stars";
@@ -93,7 +93,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     CommonLib::gIsChineseLanguage = 0;
     CommonLib::gAgainUnlockLevelStarNum = 8;
     const auto again = game::UnlockLevelWithStarDialog(30, 8, false);
-    EXPECT_EQ(again.dialogWhich, "unlock_again");
+    EXPECT_EQ(again.offer, game::UnlockOffer::PayStarsAgain);
     ASSERT_TRUE(game::CarryOutLevelUnlock("star_again", 26, 1));
     EXPECT_EQ(CommonLib::gStarNum, 22);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "22");
