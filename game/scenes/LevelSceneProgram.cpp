@@ -5,11 +5,11 @@
 #include "game/db/StoredValueRules.h"
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ImageSampling.h"
 
-#include "game/texts/Texts.h"
 #include <algorithm>
 
 namespace game {
@@ -30,30 +30,24 @@ int LanguageIndex() {
 } // namespace
 
 void LevelSceneProgram::Start() {
-    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
-    FindObjectsAndComponents();
-    InitialData();
-    InitialView();
-    ApplyBannerRule(hasAdsBanner);
+    ChooserSceneProgram::Start();
     // This game has no ad unit for unlocking levels; a rewarded video is set up only when the unlock
     // flows are switched on with one.
     if (adsRewardUnitIdForAgainUnlock) InitAdmobRewardAds();
 }
 
 void LevelSceneProgram::OnDestroy() {
-    HideBanner();
+    ChooserSceneProgram::OnDestroy();
     gRewardedVideoFlow.Stop();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }
 
 void LevelSceneProgram::FindObjectsAndComponents() {
+    ChooserSceneProgram::FindObjectsAndComponents();
     Engine& e = GetEngine();
-    gScrollViewContent = e.Find("Scroll View/Viewport/Content");
     gLevelGroupOriginal = e.Find("LevelGroupOriginal");
     gDialogProgram = &e.Require<LevelAlertDialogProgram>("DialogProgramObj");
-    gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
-    gTotalLevelPassTextComp = &e.Require<platform::Text>("TotalLevelCount/Number");
     gTypeLevelPassImageTransformComp = e.Find("TypeLevelCount/LevelPass");
     gTypeLevelPassTextComp = &e.Require<platform::Text>("TypeLevelCount/Number");
 }
@@ -95,10 +89,7 @@ void LevelSceneProgram::InitialData() {
         total.Close();
     }
 
-    gTotalLevelCount = CommonLib::GetLevelTotalNum();
-    Cursor passed = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
-    gTotalLevelPassCount = passed.Read() ? passed.GetInt("cnt") : 0;
-    passed.Close();
+    ReadTotalLevelPassCount(db);
     const int t = CommonLib::gLevelType;
     gTypeLevelCount =
         t >= 0 && t < static_cast<int>(CommonLib::gLevelCount.size()) ? CommonLib::gLevelCount[t] : 0;
@@ -138,9 +129,7 @@ void LevelSceneProgram::InitialView() {
     }
     StartCoroutine(LevelPassAnim(gTypeLevelCount, gTypeLevelPassCount, typeBar->LayoutSize().x,
                                  gTypeLevelPassImageTransformComp, gTypeLevelPassTextComp));
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
-                                         gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
-                                         gScrollViewSpaceLeftRight);
+    LayOutTiles();
 
     gLevelTypeStartIndex = CommonLib::GetLevelTypePreviousTotalNum(CommonLib::gLevelType);
     std::unique_ptr<SQLiteHelper> screenShots;
@@ -229,14 +218,7 @@ void LevelSceneProgram::InitialView() {
     gScrollViewContent->DestroyChild(*gLevelGroupOriginal);
     gLevelGroupOriginal = nullptr;
 
-    SceneObject* leaderboard = e.Find("LeaderboardButton");
-    if (gTotalScore < 1 || (!gLeaderboardId && !gIsShowTotalBestScore)) {
-        leaderboard->SetActive(false);
-    } else {
-        leaderboard->SetActive(true);
-        leaderboard->RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
-        if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
-    }
+    ShowLeaderboardButton();
 
     const float P = CommonLib::gLevelSceneScrollbarPosition;
     if (P > 0) {
@@ -255,11 +237,6 @@ int LevelSceneProgram::UnlockIndexOf(int pLevelId) const {
 bool LevelSceneProgram::IsAgainLocked(int pLevelId) const {
     const auto& list = CommonLib::gLevelAgainLockList;
     return list && std::find(list->begin(), list->end(), pLevelId) != list->end();
-}
-
-platform::ScrollRect* LevelSceneProgram::ScrollView() const {
-    SceneObject* view = GetEngine().Find("Scroll View");
-    return view ? view->Get<platform::ScrollRect>() : nullptr;
 }
 
 void LevelSceneProgram::ApplyDecodedPictures() {
@@ -300,22 +277,8 @@ platform::Sequence LevelSceneProgram::ShowPicturesAsTheyArrive() {
     }
 }
 
-void LevelSceneProgram::Update() {
-    if (!GetEngine().GetInput().BackKeyDown()) return;
-    if (gDialogProgram->IsShown())
-        gDialogProgram->NoButtonProcess(nullptr);
-    else
-        ReturnToPreviousScene(nullptr);
-}
-
 void LevelSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
     LeaveScene(*this, CommonLib::gLevelCount.size() < 2 ? "HomeScene" : "LevelTypeScene", pAudioSound);
-}
-
-platform::Sequence LevelSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
-                                                    platform::SceneObject* pRectTransform,
-                                                    platform::Text* pText) {
-    co_await FillLevelPassBar(pLevelCount, pLevelPass, pBarTotalWidth, pRectTransform, pText);
 }
 
 platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::SceneObject* pScrollViewObj,
@@ -330,30 +293,10 @@ platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::Scene
     }
 }
 
-void LevelSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
+int LevelSceneProgram::ItemScore(int pLevelId) const {
+    const int k = UnlockIndexOf(pLevelId);
+    return k == -1 ? -1 : gLevelScore[k];
 }
-
-void LevelSceneProgram::SubmitScoreAndShowLeaderboard() {
-    if (gTotalScore <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
-}
-
-void LevelSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
-    const int k = UnlockIndexOf(pIndex);
-    if (k == -1 || gLevelScore[k] <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))
-        ShowLeaderboard(gLevelScore[k], (*gLeaderboardDetailId)[pIndex]);
-}
-
-// The game has no online leaderboard service.
-void LevelSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
 
 int LevelGroupClickProgram::LevelId() const {
     return NumberAfterPrefix(Owner()->Name(), kTilePrefix);

@@ -3,9 +3,9 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
-#include "game/texts/Texts.h"
 #include <algorithm>
 
 namespace game {
@@ -22,25 +22,11 @@ int TileLevelType(const SceneObject* pTile) {
 }
 } // namespace
 
-void LevelTypeSceneProgram::Start() {
-    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
-    FindObjectsAndComponents();
-    InitialData();
-    InitialView();
-    ApplyBannerRule(hasAdsBanner);
-}
-
-void LevelTypeSceneProgram::OnDestroy() {
-    HideBanner();
-}
-
 void LevelTypeSceneProgram::FindObjectsAndComponents() {
+    ChooserSceneProgram::FindObjectsAndComponents();
     Engine& e = GetEngine();
-    gScrollViewContent = e.Find("Scroll View/Viewport/Content");
     gLevelTypeGroupOriginal = e.Find("LevelTypeGroupOriginal");
     gDialogProgram = &e.Require<LevelTypeAlertDialogProgram>("DialogProgramObj");
-    gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
-    gTotalLevelPassTextComp = &e.Require<platform::Text>("TotalLevelCount/Number");
 }
 
 void LevelTypeSceneProgram::InitialData() {
@@ -68,10 +54,7 @@ void LevelTypeSceneProgram::InitialData() {
         while (total.Read()) gTotalScore = total.GetInt("score_sum");
         total.Close();
     }
-    gTotalLevelCount = CommonLib::GetLevelTotalNum();
-    Cursor passed = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
-    gTotalLevelPassCount = passed.Read() ? passed.GetInt("cnt") : 0;
-    passed.Close();
+    ReadTotalLevelPassCount(db);
     db.CloseDatabase();
 }
 
@@ -88,9 +71,7 @@ void LevelTypeSceneProgram::InitialView() {
     StartCoroutine(LevelPassAnim(gTotalLevelCount, gTotalLevelPassCount,
                                  e.Require("TotalLevelCount").LayoutSize().x,
                                  gTotalLevelPassImageTransformComp, gTotalLevelPassTextComp));
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
-                                         gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
-                                         gScrollViewSpaceLeftRight);
+    LayOutTiles();
 
     const int types = static_cast<int>(CommonLib::gLevelCount.size());
     for (int i = 0; i < types; ++i) {
@@ -141,67 +122,21 @@ void LevelTypeSceneProgram::InitialView() {
     gScrollViewContent->DestroyChild(*gLevelTypeGroupOriginal);
     gLevelTypeGroupOriginal = nullptr;
 
-    SceneObject* leaderboard = e.Find("LeaderboardButton");
-    if (gTotalScore <= 0 || (!gLeaderboardId && !gIsShowTotalBestScore)) {
-        leaderboard->SetActive(false);
-    } else {
-        leaderboard->SetActive(true);
-        leaderboard->RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
-        if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
-    }
+    ShowLeaderboardButton();
 
     if (CommonLib::gLevelTypeSceneScrollbarPosition > 0)
         if (platform::ScrollRect* view = ScrollView())
             SetScrollPositionOf(*view, CommonLib::gLevelTypeSceneScrollbarPosition);
 }
 
-platform::ScrollRect* LevelTypeSceneProgram::ScrollView() const {
-    SceneObject* view = GetEngine().Find("Scroll View");
-    return view ? view->Get<platform::ScrollRect>() : nullptr;
-}
-
-void LevelTypeSceneProgram::Update() {
-    if (!GetEngine().GetInput().BackKeyDown()) return;
-    if (gDialogProgram->IsShown())
-        gDialogProgram->NoButtonProcess(nullptr);
-    else
-        ReturnToPreviousScene(nullptr);
-}
-
 void LevelTypeSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
     LeaveScene(*this, "HomeScene", pAudioSound);
 }
 
-platform::Sequence LevelTypeSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
-                                                        platform::SceneObject* pRectTransform,
-                                                        platform::Text* pText) {
-    co_await FillLevelPassBar(pLevelCount, pLevelPass, pBarTotalWidth, pRectTransform, pText);
+int LevelTypeSceneProgram::ItemScore(int pLevelType) const {
+    const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), pLevelType);
+    return found == gLevelTypeUnlockList.end() ? -1 : gScore[found - gLevelTypeUnlockList.begin()];
 }
-
-void LevelTypeSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
-}
-
-void LevelTypeSceneProgram::SubmitScoreAndShowLeaderboard() {
-    if (gTotalScore <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
-}
-
-void LevelTypeSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
-    const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), pIndex);
-    if (found == gLevelTypeUnlockList.end() || gScore[found - gLevelTypeUnlockList.begin()] <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))
-        ShowLeaderboard(gScore[found - gLevelTypeUnlockList.begin()], (*gLeaderboardDetailId)[pIndex]);
-}
-
-// The game has no online leaderboard service.
-void LevelTypeSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
 
 void LevelTypeGroupClickProgram::OpenLevelType() {
     SceneObject* tile = Owner();
