@@ -5,10 +5,10 @@
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
-#include "game/texts/Texts.h"
 #include <cstdio>
 
 namespace game {

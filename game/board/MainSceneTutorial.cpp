@@ -3,9 +3,9 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
-#include "game/texts/Texts.h"
 #include <algorithm>
 
 namespace game {

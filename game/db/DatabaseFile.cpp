@@ -5,9 +5,9 @@
 #include "game/db/SQLiteStatement.h"
 #include "game/db/UnsavedSession.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/device/DataDirectory.h"
 
-#include "game/texts/Texts.h"
 #include <cstdio>
 #include <ctime>
 #include <fstream>

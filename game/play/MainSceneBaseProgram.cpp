@@ -4,10 +4,10 @@
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
 
-#include "game/texts/Texts.h"
 #include <cstdlib>
 #include <random>
 

@@ -6,6 +6,7 @@
 #include "game/scenes/SeasonalCalendar.h"
 #include "game/state/CommonLib.h"
 #include "game/state/StoredPreferences.h"
+#include "game/texts/Texts.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/BannerView.h"
 #include "platform/device/Device.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"
 
-#include "game/texts/Texts.h"
 #include <algorithm>
 #include <cstdio>
 

@@ -3,11 +3,11 @@
 // music (and the seasonal themes), lays out the title, the start button and the icon row, and
 // offers App Option and Remove Ads.
 
+#include "game/texts/Texts.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 #include "platform/gui/GuiStyle.h"
 
-#include "game/texts/Texts.h"
 #include <optional>
 #include <string>
 #include <vector>

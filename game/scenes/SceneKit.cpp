@@ -1,11 +1,11 @@
 #include "game/scenes/SceneKit.h"
 
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 
-#include "game/texts/Texts.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

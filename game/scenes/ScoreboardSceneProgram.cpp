@@ -5,9 +5,9 @@
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
-#include "game/texts/Texts.h"
 #include <cmath>
 #include <random>
 

@@ -2,9 +2,9 @@
 
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 
-#include "game/texts/Texts.h"
 #include <charconv>
 
 namespace game {
