@@ -233,7 +233,7 @@ void MainSceneProgram::Restart() {
 }
 
 void MainSceneProgram::ShowTitle() {
-    std::string title = Text(TextId::LevelTitlePrefix) + std::to_string(CommonLib::gLevelId + 1);
+    std::string title = TextFormat(TextId::LevelTitle, {std::to_string(CommonLib::gLevelId + 1)});
     if (MainSceneLib::gPlayStatus == 2) {
         if (gReplayStatus == 1)
             title += Text(TextId::ReplaySuffix);

@@ -98,13 +98,12 @@ platform::Sequence MainSceneProgram::GameErrorProcess() {
     co_await platform::WaitForSeconds(0.75);
     const std::string limit = std::to_string(gFinishLimitSteps);
     // OK ends the game as lost; the back key only closes the dialog.
-    gDialogProgram->Show(DialogDescription::Info(
-        Text(TextId::InfoTitle), Text(TextId::MustCompletedWithin) + limit + Text(TextId::StepsLimitSuffix),
-        [this] {
-            gGameRunFlag = false;
-            gIsGameOverSuccessFlag = false;
-            MainSceneBaseProgram::CheckGameResult();
-        }));
+    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle),
+                                                 TextFormat(TextId::MustFinishWithinSteps, {limit}), [this] {
+                                                     gGameRunFlag = false;
+                                                     gIsGameOverSuccessFlag = false;
+                                                     MainSceneBaseProgram::CheckGameResult();
+                                                 }));
 }
 
 void MainSceneProgram::AlreadyWalkedLimitStepsProcess() {

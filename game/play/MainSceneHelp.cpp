@@ -33,16 +33,11 @@ void MainSceneBaseProgram::PromptProcess() {
         ShowDialog(DialogDescription::Info(Text(TextId::InfoSpacedTitle),
                                            TextFormat(TextId::MaxSwapTimes, {N(gPromptMaxTimes)}), cancel));
     } else if (n < p) {
-        ShowDialog(DialogDescription::Question(title,
-                                               Text(TextId::YouOnlyHavePart) + N(n) +
-                                                   Text(TextId::SwapStarsShortPart) + N(p) +
-                                                   Text(TextId::StarsSwapWatchAdsGet),
+        ShowDialog(DialogDescription::Question(title, TextFormat(TextId::SwapTooFewStars, {N(n), N(p)}),
                                                video, cancel));
     } else if (p >= 1) {
         ShowDialog(DialogDescription::Question(
-            Text(TextId::SwapButtonsTitle),
-            Text(TextId::YouHavePart) + N(n) + Text(TextId::StarsReduce) + N(p) +
-                Text(TextId::StarsSwapButtonsPosition),
+            Text(TextId::SwapButtonsTitle), TextFormat(TextId::SwapForStars, {N(n), N(p)}),
             [this] { PromptConfirmOk("star"); }, cancel));
     } else if (p == 0) {
         PromptConfirmOk("star");
@@ -79,22 +74,14 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
                                                TextFormat(TextId::MaxChanceTimes, {N(m)}), lose, lose));
     } else if (n < k) {
         if (!adsRewardUnitId)
-            ShowDialog(DialogDescription::Info(title,
-                                               Text(TextId::YouHavePart) + N(n) +
-                                                   Text(TextId::ChanceStarsShortPart) + N(k) +
-                                                   Text(TextId::StarsGetOneChanceNot),
+            ShowDialog(DialogDescription::Info(title, TextFormat(TextId::ChanceTooFewStars, {N(n), N(k)}),
                                                lose, lose));
         else
-            ShowDialog(DialogDescription::Question(title,
-                                                   Text(TextId::YouOnlyHavePart) + N(n) +
-                                                       Text(TextId::ChanceStarsShortPart) + N(k) +
-                                                       Text(TextId::StarsGetOneChanceWatch),
-                                                   video, lose));
+            ShowDialog(DialogDescription::Question(
+                title, TextFormat(TextId::ChanceTooFewStarsWatchAds, {N(n), N(k)}), video, lose));
     } else if (k >= 1) {
-        ShowDialog(DialogDescription::Question(title,
-                                               Text(TextId::YouHavePart) + N(n) + Text(TextId::StarsReduce) +
-                                                   N(k) + Text(TextId::StarsGetOneChance),
-                                               buy, lose));
+        ShowDialog(
+            DialogDescription::Question(title, TextFormat(TextId::ChanceForStars, {N(n), N(k)}), buy, lose));
     } else if (k == 0) {
         ShowDialog(DialogDescription::Question(title, Text(TextId::GetOneChance), buy, lose));
     } else if (!adsRewardUnitId) {

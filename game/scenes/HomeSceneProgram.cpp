@@ -330,7 +330,8 @@ void HomeSceneProgram::ShareAppProcess() {
     if (!gDialogProgram) return;
     // On the desktop the share goes to the clipboard; say so, with what was copied.
     if (done)
-        gDialogProgram->Show(DialogDescription::Info(subject, Text(TextId::CopiedClipboard) + message));
+        gDialogProgram->Show(
+            DialogDescription::Info(subject, TextFormat(TextId::CopiedToClipboard, {message})));
     else
         gDialogProgram->Show(DialogDescription::Info(subject, Text(TextId::TextCouldNotCopiedClipboard)));
 }
@@ -339,7 +340,7 @@ namespace {
 void OpenLink(HomeAlertDialogProgram* pDialog, const std::string& pTitle, const std::string& pUrl) {
     const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
     if (!done && pDialog)
-        pDialog->Show(DialogDescription::Info(pTitle, Text(TextId::LinkCouldNotOpened) + pUrl));
+        pDialog->Show(DialogDescription::Info(pTitle, TextFormat(TextId::LinkNotOpened, {pUrl})));
 }
 } // namespace
 
@@ -366,10 +367,9 @@ void HomeSceneProgram::ShowNoAdsInformation() {
     const int price = CommonLib::gRemoveBannerAdsStarNum;
     if (price > 0) {
         const bool enough = CommonLib::gStarNum >= price;
-        std::string message = Text(TextId::YouHavePart) + std::to_string(CommonLib::gStarNum);
-        message += enough ? Text(TextId::StarsReduce) : Text(TextId::RemoveAdsStarsShortPart);
-        message += std::to_string(price);
-        message += enough ? Text(TextId::StarsRemoveAds) : Text(TextId::StarsRemoveAdsTRemove);
+        const std::string message =
+            TextFormat(enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
+                       {std::to_string(CommonLib::gStarNum), std::to_string(price)});
         if (enough)
             gDialogProgram->Show(DialogDescription::Question(title, message, [this] { UnlockProcess(); }));
         else

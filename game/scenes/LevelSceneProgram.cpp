@@ -138,7 +138,6 @@ void LevelSceneProgram::InitialView() {
         if (gDecodeScreenShotsInBackground) gPictureDecoder = std::make_unique<platform::PngDecodeQueue>();
     }
     gLevelGroupOriginal->RequireChild("ReplayImage").SetActive(false);
-    const std::string bestPrefix = Text(TextId::BestScorePrefix);
     platform::Sprite againLockSprite{"LevelScene/Aqua_Lock_Again", nullptr};
 
     for (int L = gLevelTypeStartIndex; L < gLevelTypeStartIndex + gTypeLevelCount; ++L) {
@@ -193,7 +192,7 @@ void LevelSceneProgram::InitialView() {
             if (k == -1 || !gIsShowLevelBestScore || gLevelScore[k] < 1) {
                 score->text.clear();
             } else {
-                score->text = bestPrefix + FormatThousands(gLevelScore[k]);
+                score->text = TextFormat(TextId::BestScore, {FormatThousands(gLevelScore[k])});
                 if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
                 tile.RequireChild("ReplayImage").SetActive(gLevelCanReplay[k]);
             }

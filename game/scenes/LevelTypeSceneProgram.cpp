@@ -106,7 +106,7 @@ void LevelTypeSceneProgram::InitialView() {
             if (k == -1 || !gIsShowLevelBestScore || gScore[k] < 1) {
                 score->text.clear();
             } else {
-                score->text = std::string(Text(TextId::BestScorePrefix)) + FormatThousands(gScore[k]);
+                score->text = TextFormat(TextId::BestScore, {FormatThousands(gScore[k])});
                 if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
             }
         }

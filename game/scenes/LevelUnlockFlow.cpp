@@ -31,20 +31,14 @@ LockedLevelTouch ChooseLockedLevelTouch(bool pLockedAgain) {
 UnlockLevelDialog UnlockLevelWithStarDialog(int pStarNum, int pPrice, bool pFirstUnlockFlag) {
     const std::string s = std::to_string(pStarNum), p = std::to_string(pPrice);
     if (pStarNum < pPrice)
-        return {UnlockTitle(),
-                Text(TextId::YouHavePart) + s + Text(TextId::UnlockStarsShortPart) + p +
-                    Text(TextId::StarsUnlockLevelWatchAds),
-                UnlockOffer::WatchVideo};
-    return {UnlockTitle(),
-            Text(TextId::YouHavePart) + s + Text(TextId::StarsReduce) + p + Text(TextId::StarsUnlockLevel),
+        return {UnlockTitle(), TextFormat(TextId::UnlockLevelTooFewStars, {s, p}), UnlockOffer::WatchVideo};
+    return {UnlockTitle(), TextFormat(TextId::UnlockLevelForStars, {s, p}),
             pFirstUnlockFlag ? UnlockOffer::PayStars : UnlockOffer::PayStarsAgain};
 }
 
 UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount) {
     const std::string n = std::to_string(pFailureCount);
-    return {UnlockTitle(),
-            Text(TextId::RelockedAfterFailuresPart) + n + Text(TextId::TimesWatchAdsUnlockLevel),
-            UnlockOffer::WatchVideo};
+    return {UnlockTitle(), TextFormat(TextId::RelockedLevelWatchAds, {n}), UnlockOffer::WatchVideo};
 }
 
 bool CarryOutLevelUnlock(const std::string& pUnlockType, int pLevelId, int pLevelType) {

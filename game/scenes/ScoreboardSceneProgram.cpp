@@ -161,7 +161,7 @@ void ScoreboardSceneProgram::InitialView() {
         gRewardImage->SetActive(false);
         gRewardSunLightImage->SetActive(false);
     } else {
-        SetLabel(gRewardDescText, Text(TextId::StarPlus) + N(DrawnRewardStars()));
+        SetLabel(gRewardDescText, TextFormat(TextId::RewardStars, {N(DrawnRewardStars())}));
     }
 
     if (gLeaderboardId)
@@ -179,12 +179,12 @@ void ScoreboardSceneProgram::InitialView() {
     SceneObject* condition = e.Find("NextLevelConditionText");
     if (levelEnd > 1 && CommonLib::gLevelOneByOne && CommonLib::gLevelId + 1 < levelEnd &&
         gNextLevelUnlockStatus == 0 && !passed) {
-        std::string line = CommonLib::gOpenNextLevelMiniScore >= 0
-                               ? Text(TextId::NextLevelScore) + N(CommonLib::gOpenNextLevelMiniScore)
-                               : Text(TextId::NextLevelCustomConditionXXX);
+        std::string line =
+            CommonLib::gOpenNextLevelMiniScore >= 0
+                ? TextFormat(TextId::NextLevelMinimumScore, {N(CommonLib::gOpenNextLevelMiniScore)})
+                : Text(TextId::NextLevelCustomConditionXXX);
         if (!gIsThisLevelRetry)
-            line += Text(TextId::ScoreboardRelockedPart) + N(CommonLib::gAgainLockOnFailureCnt) +
-                    Text(TextId::TimesClosePart);
+            line += TextFormat(TextId::ScoreboardRelocked, {N(CommonLib::gAgainLockOnFailureCnt)});
         SetLabel(condition, line);
         condition->SetActive(true);
     } else if (!gIsShowConditionText) {
@@ -196,7 +196,7 @@ void ScoreboardSceneProgram::InitialView() {
         TextOf(top)->text = !passed ? Text(TextId::Failure)
                             : CommonLib::gLevelCurrentScore == CommonLib::gLevelBestScore
                                 ? Text(TextId::BestScoreMark)
-                                : Text(TextId::BestScorePrefix) + N(CommonLib::gLevelBestScore);
+                                : TextFormat(TextId::BestScore, {N(CommonLib::gLevelBestScore)});
     } else {
         top->SetActive(false);
     }

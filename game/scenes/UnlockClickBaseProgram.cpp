@@ -68,7 +68,7 @@ void UnlockClickBaseProgram::ChooseSomeThing() {
             ShowAdmobRewardAds();
         } else {
             const std::string max = std::to_string(ScoreboardSceneLib::gRewardMaxTimesForUnlock);
-            ShowOkDialog(Text(TextId::UnlockUp) + max + Text(TextId::AtEndEachGame));
+            ShowOkDialog(TextFormat(TextId::UnlockUpToEachGame, {max}));
         }
         return;
     }
@@ -77,15 +77,12 @@ void UnlockClickBaseProgram::ChooseSomeThing() {
     if (CommonLib::gStarNum >= gUnlockStarNum) {
         CommonLib::gWillUnlockIndex = index;
         if (gDialogProgram)
-            gDialogProgram->Show(DialogDescription::Question(InfoTitle(),
-                                                             Text(TextId::YouHavePart) + stars +
-                                                                 Text(TextId::StarsReduce) + price +
-                                                                 Text(TextId::StarsUnlock),
-                                                             [this] { UnlockWithStars(); }));
+            gDialogProgram->Show(DialogDescription::Question(
+                InfoTitle(), TextFormat(TextId::UnlockItemForStars, {stars, price}),
+                [this] { UnlockWithStars(); }));
         return;
     }
-    ShowOkDialog(Text(TextId::YouOnlyHavePart) + stars + Text(TextId::UnlockStarsShortPart) + price +
-                 Text(TextId::StarsUnlockTUnlock));
+    ShowOkDialog(TextFormat(TextId::UnlockItemTooFewStars, {stars, price}));
 }
 
 void UnlockClickBaseProgram::ShowOkDialog(const std::string& pMessage) {
