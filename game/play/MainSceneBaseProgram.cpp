@@ -16,11 +16,7 @@ namespace game {
 using platform::Engine;
 
 void MainSceneBaseProgram::Start() {
-    Engine& e = GetEngine();
-    if (gTargetFrameRate >= 1)
-        e.SetTargetFrameRate(gTargetFrameRate);
-    else if (CommonLib::gTargetFrameRate >= 1)
-        e.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
     GameSceneBasicSetup();
     FindObjectsAndComponents();
     InitialData();

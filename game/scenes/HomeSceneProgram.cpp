@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/HomeAlertDialogProgram.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/SeasonalCalendar.h"
 #include "game/state/CommonLib.h"
 #include "game/state/StoredPreferences.h"
@@ -48,10 +49,7 @@ std::string RemoveAdsTitle() {
 
 void HomeSceneProgram::Start() {
     platform::Engine& engine = GetEngine();
-    if (gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(gTargetFrameRate);
-    else if (CommonLib::gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    ApplySceneFrameRate(engine, gTargetFrameRate);
     if (gShowFPSonGUI) {
         gFPS_LastInterval = static_cast<float>(engine.Time());
         gFrames = 0;
@@ -75,22 +73,12 @@ void HomeSceneProgram::FindObjectsAndComponents() {
     gTitleWordObj.clear();
     for (int i = 1; i <= gTitleWordObjsNum; ++i)
         if (SceneObject* word = engine.Find("TitleWord" + std::to_string(i))) gTitleWordObj.push_back(word);
-    auto image = [&](const char* path) {
-        SceneObject* o = engine.Find(path);
-        return o ? o->Get<platform::Image>() : nullptr;
-    };
-    auto text = [&](const char* path) {
-        SceneObject* o = engine.Find(path);
-        return o ? o->Get<platform::Text>() : nullptr;
-    };
-    gVoiceImageComp = image("VoiceImage");
-    gVoiceTextComp = text("VoiceImage/Text");
-    gMusicImageComp = image("MusicImage");
-    gMusicTextComp = text("MusicImage/Text");
-    if (SceneObject* dialog = engine.Find("DialogProgramObj"))
-        gDialogProgram = dialog->Get<HomeAlertDialogProgram>();
-    if (SceneObject* click = engine.Find("ButtonClickSound"))
-        gButtonClickAudio = click->Get<platform::AudioSource>();
+    gVoiceImageComp = FindComponent<platform::Image>(engine, "VoiceImage");
+    gVoiceTextComp = FindComponent<platform::Text>(engine, "VoiceImage/Text");
+    gMusicImageComp = FindComponent<platform::Image>(engine, "MusicImage");
+    gMusicTextComp = FindComponent<platform::Text>(engine, "MusicImage/Text");
+    gDialogProgram = FindComponent<HomeAlertDialogProgram>(engine, "DialogProgramObj");
+    gButtonClickAudio = FindComponent<platform::AudioSource>(engine, "ButtonClickSound");
 
     // The music player is found once and kept across scene loads; a later home scene's own player
     // is dropped so the music is never doubled.

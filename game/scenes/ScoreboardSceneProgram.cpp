@@ -88,8 +88,7 @@ void ScoreboardSceneProgram::FindObjectsAndComponents() {
     gLeaderboardImage = e.Find("LeaderboardImage");
     gRewardDescText = e.Find("RewardDescText");
     gStarNumText = TextOf(e.Find("star_info_bar/star_num"));
-    if (SceneObject* click = e.Find("ButtonClickSound"))
-        gButtonClickAudio = click->Get<platform::AudioSource>();
+    gButtonClickAudio = FindComponent<platform::AudioSource>(e, "ButtonClickSound");
     gParticleLiberate05 = e.Find("Liberate_05 Fairydust");
     gParticleFirework = e.Find("Fireworks");
     gDialogProgram = &e.Require<ScoreboardAlertDialogProgram>("DialogProgramObj");

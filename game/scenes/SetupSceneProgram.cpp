@@ -1,5 +1,6 @@
 #include "game/scenes/SetupSceneProgram.h"
 
+#include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/StoredPreferences.h"
@@ -29,19 +30,10 @@ void SetCaption(SceneObject* pObject, const std::string& pText) {
     if (auto* t = pObject->Get<platform::Text>()) t->text = pText;
 }
 
-platform::Toggle* FindToggle(platform::Engine& pEngine, const char* pName) {
-    SceneObject* o = pEngine.Find(pName);
-    return o ? o->Get<platform::Toggle>() : nullptr;
-}
-
 } // namespace
 
 void SetupSceneProgram::Start() {
-    platform::Engine& engine = GetEngine();
-    if (gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(gTargetFrameRate);
-    else if (CommonLib::gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
     FindObjectsAndComponents();
     InitialData();
     InitialView();
@@ -55,15 +47,11 @@ void SetupSceneProgram::FindObjectsAndComponents() {
     gInputButtonTitle = engine.Find("InputButtonTitle");
     gTopEffectTitle = engine.Find("TopEffectTitle");
     gLanguageTitle = engine.Find("LanguageTitle");
-    auto dropdown = [&](const char* name) {
-        SceneObject* o = engine.Find(name);
-        return o ? o->Get<platform::Dropdown>() : nullptr;
-    };
-    gMusicDropdown = dropdown("BackgroundMusicDropdown");
-    gBackgroundDropdown = dropdown("BackgroundDropdown");
-    gInputButtonDropdown = dropdown("InputButtonDropdown");
-    gTopEffectDropdown = dropdown("TopEffectDropdown");
-    gLanguageDropdown = dropdown("LanguageDropdown");
+    gMusicDropdown = FindComponent<platform::Dropdown>(engine, "BackgroundMusicDropdown");
+    gBackgroundDropdown = FindComponent<platform::Dropdown>(engine, "BackgroundDropdown");
+    gInputButtonDropdown = FindComponent<platform::Dropdown>(engine, "InputButtonDropdown");
+    gTopEffectDropdown = FindComponent<platform::Dropdown>(engine, "TopEffectDropdown");
+    gLanguageDropdown = FindComponent<platform::Dropdown>(engine, "LanguageDropdown");
 }
 
 void SetupSceneProgram::InitialData() {
@@ -95,11 +83,11 @@ void SetupSceneProgram::InitialView() {
     SetCaption(engine.Find("SymbolToggleNote"), Text(TextId::ShapeEachColour));
     if (SceneObject* ok = engine.Find("OkButton/Text")) SetCaption(ok, Text(TextId::Ok));
 
-    if (platform::Toggle* sound = FindToggle(engine, "SoundToggle"))
+    if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
         sound->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
     // Like the sound, the faces' shapes take effect when the scene is left.
     FacePreferences::LoadOnce();
-    if (platform::Toggle* symbols = FindToggle(engine, "SymbolToggle"))
+    if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
         symbols->SetIsOnWithoutNotify(FacePreferences::gSymbolFacesFlag);
 
     auto fill = [](platform::Dropdown* pDropdown, std::vector<platform::DropdownOption> pOptions,
@@ -182,7 +170,8 @@ void SetupSceneProgram::LanguageDropdownValueChanged() {
     // The toggles count only when leaving: a language switch must not undo them.
     std::vector<std::pair<platform::Toggle*, bool>> toggles;
     for (const char* name : {"SoundToggle", "SymbolToggle"})
-        if (platform::Toggle* t = FindToggle(GetEngine(), name)) toggles.emplace_back(t, t->IsOn());
+        if (platform::Toggle* t = FindComponent<platform::Toggle>(GetEngine(), name))
+            toggles.emplace_back(t, t->IsOn());
     InitialData();
     InitialView();
     for (const auto& [toggle, on] : toggles) toggle->SetIsOnWithoutNotify(on);
@@ -192,10 +181,10 @@ void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
     if (leaving_) return; // one store and one scene change, however often OK is pressed
     leaving_ = true;
     platform::Engine& engine = GetEngine();
-    if (platform::Toggle* sound = FindToggle(engine, "SoundToggle"))
+    if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
         CommonLib::gSoundEnableFlag = sound->IsOn();
     SaveDbPreferenceBasic();
-    if (platform::Toggle* symbols = FindToggle(engine, "SymbolToggle"))
+    if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
         FacePreferences::Store(symbols->IsOn());
     if (pPlaySoundType <= 0) {
         engine.LoadScene("HomeScene");
