@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,11 +61,12 @@ TEST(TextTable, FormatFillsEachPlaceholderAndLeavesTheRest) {
     CommonLib::ResetToDefaults();
 }
 
-// Chinese text anywhere in the game's code but the table is a text that a translation would miss.
-TEST(TextTable, NoChineseTextOutsideTheTable) {
+// The game's sources but the table itself, by path.
+std::vector<std::pair<std::filesystem::path, std::string>> GameSources() {
     namespace fs = std::filesystem;
     const fs::path game = fs::path(GRIDSLIDE_SOURCE_DIR) / "game";
     const fs::path table = game / "texts" / "TextTable.inc";
+    std::vector<std::pair<fs::path, std::string>> sources;
     for (const auto& entry : fs::recursive_directory_iterator(game)) {
         if (!entry.is_regular_file() || entry.path() == table) continue;
         const auto ext = entry.path().extension();
@@ -70,12 +74,37 @@ TEST(TextTable, NoChineseTextOutsideTheTable) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string s = text.str();
+        sources.emplace_back(entry.path(), text.str());
+    }
+    return sources;
+}
+
+// Whether `pText` names `TextId::pKey` itself (not a longer key that starts the same).
+bool NamesKey(const std::string& pText, const std::string& pKey) {
+    const std::string name = "TextId::" + pKey;
+    for (std::size_t at = pText.find(name); at != std::string::npos; at = pText.find(name, at + 1)) {
+        const char next = at + name.size() < pText.size() ? pText[at + name.size()] : ' ';
+        if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_') return true;
+    }
+    return false;
+}
+
+// A row no code asks for is a text translators keep up for nothing.
+TEST(TextTable, EveryRowIsUsed) {
+    std::string all;
+    for (const auto& [path, text] : GameSources()) all += text;
+    for (const game::TextRow& row : game::TextTable())
+        EXPECT_TRUE(NamesKey(all, row.key)) << row.key << " is not used";
+}
+
+// Chinese text anywhere in the game's code but the table is a text that a translation would miss.
+TEST(TextTable, NoChineseTextOutsideTheTable) {
+    for (const auto& [path, s] : GameSources()) {
         // UTF-8 lead bytes 0xE3..0xE9 start the CJK blocks and their punctuation.
         for (std::size_t i = 0; i < s.size(); ++i) {
             const auto byte = static_cast<unsigned char>(s[i]);
             if (byte >= 0xE3 && byte <= 0xE9) {
-                ADD_FAILURE() << entry.path() << " holds Chinese text at byte " << i;
+                ADD_FAILURE() << path << " holds Chinese text at byte " << i;
                 break;
             }
         }
