@@ -18,7 +18,7 @@ namespace game {
 class RewardedVideoFlow {
 public:
     struct Scene {
-        platform::Behaviour* owner = nullptr; // runs a delayed grant; its end ends the flow
+        platform::Behaviour* owner = nullptr; // runs a delayed grant, which ends with it
         DialogBaseProgram* dialog = nullptr;  // the scene dialog the flow reports in (none: silent)
         std::function<void()> grant;          // the reward; the dialog is already hidden
         double grantDelaySeconds = 0;         // 0: granted as the video closes
