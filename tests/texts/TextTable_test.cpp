@@ -6,7 +6,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -17,12 +16,12 @@ namespace {
 using game::CommonLib;
 using game::TextId;
 
+// The "{0}" ... "{9}" a text holds.
 std::set<std::string> Placeholders(const std::string& pText) {
     std::set<std::string> found;
-    static const std::regex placeholder(R"(\{[0-9]\})");
-    for (auto it = std::sregex_iterator(pText.begin(), pText.end(), placeholder);
-         it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
+    for (std::size_t i = 0; i + 2 < pText.size(); ++i)
+        if (pText[i] == '{' && std::isdigit(static_cast<unsigned char>(pText[i + 1])) && pText[i + 2] == '}')
+            found.insert(pText.substr(i, 3));
     return found;
 }
 
