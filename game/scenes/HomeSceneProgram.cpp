@@ -158,7 +158,7 @@ void HomeSceneProgram::InitialView() {
             if (auto* img = gTitleWordObj[i]->Get<platform::Image>())
                 img->SetSprite("HomeScene/" + (*words)[i]);
 
-    const auto& wordTexts = gTitleWordText[language == 0 ? 0 : language == 1 ? 1 : 2];
+    const auto& wordTexts = gTitleWordText[TextLanguageColumn(language)];
     for (size_t i = 0; i < gTitleWordObj.size() && i < wordTexts.size(); ++i)
         if (SceneObject* text = gTitleWordObj[i]->FindChild("Text"))
             if (auto* t = text->Get<platform::Text>()) t->text = wordTexts[i];

@@ -23,10 +23,6 @@ constexpr const char* kTilePrefix = "LevelGroup";
 std::string LevelTileName(int pLevelId) {
     return kTilePrefix + FormatPadded(pLevelId, 3);
 }
-
-int LanguageIndex() {
-    return CommonLib::gIsChineseLanguage == 0 ? 0 : CommonLib::gIsChineseLanguage == 1 ? 1 : 2;
-}
 } // namespace
 
 void LevelSceneProgram::Start() {
@@ -165,9 +161,10 @@ void LevelSceneProgram::InitialView() {
             picture->SetSprite((*gLevelImagePath)[L]);
 
         platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
-        if (gLevelTextString && LanguageIndex() < static_cast<int>(gLevelTextString->size()) &&
-            L < static_cast<int>((*gLevelTextString)[LanguageIndex()].size()))
-            caption->text = (*gLevelTextString)[LanguageIndex()][L];
+        const int language = TextLanguageColumn(CommonLib::gIsChineseLanguage);
+        if (gLevelTextString && language < static_cast<int>(gLevelTextString->size()) &&
+            L < static_cast<int>((*gLevelTextString)[language].size()))
+            caption->text = (*gLevelTextString)[language][L];
         else
             caption->text =
                 FormatPadded(CommonLib::gLevelTypeOneByOne ? L + 1 : L - gLevelTypeStartIndex + 1, 3);

@@ -86,9 +86,7 @@ void LevelTypeSceneProgram::InitialView() {
         if (gLevelTypeImagePath && i < static_cast<int>(gLevelTypeImagePath->size()))
             tile.RequireChild<platform::Image>("Image").SetSprite((*gLevelTypeImagePath)[i]);
         platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
-        const int language = CommonLib::gIsChineseLanguage == 0   ? 0
-                             : CommonLib::gIsChineseLanguage == 1 ? 1
-                                                                  : 2;
+        const int language = TextLanguageColumn(CommonLib::gIsChineseLanguage);
         if (gLevelTypeTextString && language < static_cast<int>(gLevelTypeTextString->size()) &&
             i < static_cast<int>((*gLevelTypeTextString)[language].size()))
             caption->text = (*gLevelTypeTextString)[language][i];
