@@ -4,6 +4,7 @@
 
 #include "game/ads/RewardedVideoFlow.h"
 #include "game/scenes/ChooserSceneProgram.h"
+#include "game/scenes/LevelUnlockFlow.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -60,7 +61,7 @@ public:
                                                   platform::SceneObject* pItemObj);
 
     // Unlocking a locked level with stars or a video (LevelUnlocking.cpp).
-    void UnLockLevel(const std::string& pUnlockType);
+    void UnLockLevel(UnlockOffer pAccepted);
     void UnLockLevelWithRewardAds();
     void ShowAdmobRewardAds();
     void AfterRewardViewedProcess();

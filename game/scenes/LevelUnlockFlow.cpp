@@ -3,7 +3,6 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/state/CommonLib.h"
 #include "game/texts/Texts.h"
-#include "platform/device/Log.h"
 
 #include <algorithm>
 
@@ -41,16 +40,12 @@ UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount) {
     return {UnlockTitle(), TextFormat(TextId::RelockedLevelWatchAds, {n}), UnlockOffer::WatchVideo};
 }
 
-bool CarryOutLevelUnlock(const std::string& pUnlockType, int pLevelId, int pLevelType) {
+bool CarryOutLevelUnlock(UnlockOffer pAccepted, int pLevelId, int pLevelType) {
     int price = 0;
-    if (pUnlockType == "star")
+    if (pAccepted == UnlockOffer::PayStars)
         price = UnlockLevelStarPrice(pLevelId);
-    else if (pUnlockType == "star_again")
+    else if (pAccepted == UnlockOffer::PayStarsAgain)
         price = CommonLib::gAgainUnlockLevelStarNum;
-    else if (pUnlockType != "reward") {
-        platform::Log("unknown unlock type \"" + pUnlockType + "\"");
-        return false;
-    }
     // The dialogs ask only when the stars suffice; a balance that changed since must not go negative.
     price = std::max(price, 0);
     if (price > CommonLib::gStarNum) return false;

@@ -37,9 +37,9 @@ UnlockLevelDialog UnlockLevelWithStarDialog(int pStarNum, int pPrice, bool pFirs
 // Tells that the level locked itself after `pFailureCount` failures and offers a video.
 UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount);
 
-// Unlocks `pLevelId` of type `pLevelType`: "star" pays the level's price, "star_again" the relock price,
-// "reward" nothing; the balance and the level's record (unlocked, counts reset) are written together.
-// A payment the stars do not cover is refused and changes nothing (false).
-bool CarryOutLevelUnlock(const std::string& pUnlockType, int pLevelId, int pLevelType);
+// Unlocks `pLevelId` of type `pLevelType` by the accepted offer: the level's price, the relock price or,
+// after a watched video, nothing; the balance and the level's record (unlocked, counts reset) are
+// written together. A payment the stars do not cover is refused and changes nothing (false).
+bool CarryOutLevelUnlock(UnlockOffer pAccepted, int pLevelId, int pLevelType);
 
 } // namespace game

@@ -17,15 +17,8 @@ namespace {
 // What Yes on an unlock dialog does.
 DialogDescription::Reaction Accept(LevelSceneProgram* pScene, UnlockOffer pOffer) {
     if (!pScene) return {};
-    switch (pOffer) {
-    case UnlockOffer::PayStars:
-        return [pScene] { pScene->UnLockLevel("star"); };
-    case UnlockOffer::PayStarsAgain:
-        return [pScene] { pScene->UnLockLevel("star_again"); };
-    case UnlockOffer::WatchVideo:
-        return [pScene] { pScene->ShowAdmobRewardAds(); };
-    }
-    return {};
+    if (pOffer == UnlockOffer::WatchVideo) return [pScene] { pScene->ShowAdmobRewardAds(); };
+    return [pScene, pOffer] { pScene->UnLockLevel(pOffer); };
 }
 
 DialogDescription Ask(LevelSceneProgram* pScene, const UnlockLevelDialog& pDialog) {
@@ -59,11 +52,10 @@ void LevelGroupClickProgram::UnLockLevelWithStar(int pUnlockStarNum, bool pFirst
         Ask(gMainProgram, UnlockLevelWithStarDialog(CommonLib::gStarNum, pUnlockStarNum, pFirstUnlockFlag)));
 }
 
-void LevelSceneProgram::UnLockLevel(const std::string& pUnlockType) {
+void LevelSceneProgram::UnLockLevel(UnlockOffer pAccepted) {
     const int levelId = CommonLib::gWillUnlockIndex;
-    if (!CarryOutLevelUnlock(pUnlockType, levelId, CommonLib::gLevelType)) {
-        platform::Log("level " + std::to_string(levelId) + " stays locked: the " + pUnlockType +
-                      " unlock is not covered");
+    if (!CarryOutLevelUnlock(pAccepted, levelId, CommonLib::gLevelType)) {
+        platform::Log("level " + std::to_string(levelId) + " stays locked: the stars do not cover it");
         return;
     }
     char tile[32];
@@ -86,7 +78,7 @@ void LevelSceneProgram::ShowAdmobRewardAds() {
 
 void LevelSceneProgram::AfterRewardViewedProcess() {
     // Whatever amount the service reports, a watched video opens one level.
-    UnLockLevel("reward");
+    UnLockLevel(UnlockOffer::WatchVideo);
 }
 
 } // namespace game

@@ -43,7 +43,7 @@ TEST_F(LevelUnlockFlowTest, PriceGrowsWithTheLevelAndEqualStarsBuyIt) {
     EXPECT_EQ(ask.offer, game::UnlockOffer::PayStars);
     EXPECT_EQ(CommonLib::gStarNum, 11) << "asking costs nothing";
 
-    ASSERT_TRUE(game::CarryOutLevelUnlock("star", 4, 0));
+    ASSERT_TRUE(game::CarryOutLevelUnlock(game::UnlockOffer::PayStars, 4, 0));
     EXPECT_EQ(CommonLib::gStarNum, 0);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
     auto row = ReadLevelRow(4);
@@ -62,7 +62,7 @@ TEST_F(LevelUnlockFlowTest, TooFewStarsOfferAVideoAndNeverGoNegative) {
     EXPECT_EQ(offer.offer, game::UnlockOffer::WatchVideo);
 
     CommonLib::gStarNum = 10;
-    EXPECT_FALSE(game::CarryOutLevelUnlock("star", 4, 0));
+    EXPECT_FALSE(game::CarryOutLevelUnlock(game::UnlockOffer::PayStars, 4, 0));
     EXPECT_EQ(CommonLib::gStarNum, 10);
     EXPECT_FALSE(ReadLevelRow(4));
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "");
@@ -81,7 +81,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     EXPECT_EQ(offer.message, "因闖關失敗 3 次,\n所以關卡已被鎖住,\n\n是否「看廣告」來解鎖關卡？");
     EXPECT_EQ(offer.offer, game::UnlockOffer::WatchVideo);
 
-    ASSERT_TRUE(game::CarryOutLevelUnlock("reward", 25, 1));
+    ASSERT_TRUE(game::CarryOutLevelUnlock(game::UnlockOffer::WatchVideo, 25, 1));
     EXPECT_EQ(CommonLib::gStarNum, 30) << "a video costs no stars";
     auto row = ReadLevelRow(25);
     ASSERT_TRUE(row);
@@ -94,7 +94,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     CommonLib::gAgainUnlockLevelStarNum = 8;
     const auto again = game::UnlockLevelWithStarDialog(30, 8, false);
     EXPECT_EQ(again.offer, game::UnlockOffer::PayStarsAgain);
-    ASSERT_TRUE(game::CarryOutLevelUnlock("star_again", 26, 1));
+    ASSERT_TRUE(game::CarryOutLevelUnlock(game::UnlockOffer::PayStarsAgain, 26, 1));
     EXPECT_EQ(CommonLib::gStarNum, 22);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "22");
 }
