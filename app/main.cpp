@@ -11,10 +11,13 @@
 #include "game/ui/StartupNotice.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/DesktopWindow.h"
 #include "platform/device/Device.h"
+#include "platform/device/PlatformActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Monkey.h"
 #include "platform/engine/ScriptRunner.h"
+#include "platform/render/FontDiscovery.h"
 
 #include <SDL.h>
 
@@ -28,6 +31,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,9 @@ namespace {
 
 #ifndef GRIDSLIDE_VERSION
 #define GRIDSLIDE_VERSION "unknown"
+#endif
+#ifndef GRIDSLIDE_APP_ID
+#define GRIDSLIDE_APP_ID "io.github.gridslide.GridSlide"
 #endif
 
 // The window and the software frame stay well inside what a renderer can allocate.
@@ -161,7 +168,7 @@ const std::vector<OptionRow>& OptionTable() {
              o.height = h;
              return std::string();
          }},
-        {"--font", "FILE", "draw text with this TrueType font (it must cover Chinese)",
+        {"--font", "FILE", "draw text with this TrueType font (first face; it must cover Chinese)",
          [](const std::string& v, Options& o) {
              o.font = v;
              return std::string();
@@ -298,6 +305,26 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     return CommonLib::GetMainSceneName(*o.level);
 }
 
+// The font for the language the run starts in (--lang, else the stored one, else the system's), so it
+// reads the stored preferences now (once per run). Throws with a plain message for a --font that
+// cannot show that language.
+platform::FontFace ChooseFont(const Options& o) {
+    const auto refuse = [](const platform::FontFace& face, int language) {
+        if (const std::string refusal = platform::FontRefusal(face, language); !refusal.empty())
+            throw std::runtime_error(refusal);
+    };
+    const std::optional<platform::FontFace> given =
+        o.font ? std::optional<platform::FontFace>({*o.font, 0}) : std::nullopt;
+    // A font that cannot show Chinese at all is refused before the save is opened.
+    if (given) refuse(*given, o.language.value_or(1));
+    game::ReadPreferencesOncePerRun();
+    const int stored = game::CommonLib::gIsChineseLanguage;
+    const int language = o.language ? *o.language : stored >= 0 ? stored : platform::SystemLanguage();
+    if (!given) return platform::FindFontFor(language);
+    refuse(*given, language);
+    return *given;
+}
+
 // Escape, Backspace and Android's back are the back key; arrows, Enter, Space and Tab play by keyboard.
 void QueueKey(platform::Input& input, const SDL_Keysym& key) {
     using platform::Key;
@@ -342,21 +369,25 @@ platform::Vec2 ToRendererPixels(SDL_Window* window, const platform::Engine& engi
             static_cast<float>(y) * static_cast<float>(engine.ScreenHeight()) / static_cast<float>(wh)};
 }
 
-int RunWindow(const Options& o, const platform::AssetStore& assets, const std::string& font) {
+int RunWindow(const Options& o, const platform::AssetStore& assets) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "gridslide: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("gridslide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(platform::kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                         o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "gridslide: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
+    platform::SetWindowIcon(window, assets.Root(), GRIDSLIDE_APP_ID);
+    platform::Actions() = platform::DesktopActions(); // only a window run reaches the desktop
     int status = 0;
     try {
-        auto renderer = platform::MakeSdlRenderer(window, o.width, o.height, assets, font);
+        const platform::FontFace font = ChooseFont(o);
+        auto renderer = platform::MakeSdlRenderer(window, o.width, o.height, assets, font.path, font.index);
         platform::EngineConfig config;
         config.steppedClock = false;
         platform::Engine engine(std::move(renderer), platform::MakeMixerAudio(assets), assets, config);
@@ -436,7 +467,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
     return status;
 }
 
-int RunHeadless(const Options& o, const platform::AssetStore& assets, const std::string& font) {
+int RunHeadless(const Options& o, const platform::AssetStore& assets) {
     std::ifstream script;
     if (o.script) {
         std::error_code error;
@@ -452,7 +483,8 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
         }
     }
     try {
-        auto renderer = platform::MakeSdlRenderer(nullptr, o.width, o.height, assets, font);
+        const platform::FontFace font = ChooseFont(o);
+        auto renderer = platform::MakeSdlRenderer(nullptr, o.width, o.height, assets, font.path, font.index);
         platform::Engine engine(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
         const BannerEndsWithTheEngine bannerEnd;
         game::RegisterSceneLayouts(engine);
@@ -476,14 +508,13 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets, const std:
 
 // The monkey over the whole game: every start is a fresh process state, in the next language unless
 // --lang chose one. Prints what it did; 1 at the first exception.
-int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::string& font) {
+int RunMonkey(const Options& o, const platform::AssetStore& assets) {
     const BannerEndsWithTheEngine bannerEnd; // the last start's banner, once its engine has gone
     auto startGame = [&](int run) {
         game::ResetSharedState();
         Options start = o;
         if (!start.language) start.language = run % 3;
         // Drawing is left out (the screenshot tests cover it): the monkey's events come by the thousand.
-        (void)font;
         auto renderer = std::make_unique<platform::NullRenderer>(o.width, o.height);
         auto engine = std::make_unique<platform::Engine>(std::move(renderer),
                                                          std::make_unique<platform::SilentAudio>(), assets);
@@ -539,6 +570,13 @@ int main(int argc, char** argv) {
         monkeyDir = pattern;
         options.dataDir = pattern;
     }
+    // A window run needs a display before anything else, the save included.
+    if (!options.headless) {
+        if (const std::string why = platform::OpenDisplay(GRIDSLIDE_APP_ID); !why.empty()) {
+            std::fprintf(stderr, "gridslide: %s\n", why.c_str());
+            return 1;
+        }
+    }
     platform::AssetStore assets(options.assets ? std::filesystem::path(*options.assets)
                                                : platform::AssetStore::DefaultRoot(argv[0]));
     try {
@@ -557,12 +595,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         return 1;
     }
-    const std::string font = options.font.value_or(platform::FindDefaultFont());
     if (options.monkeySeed) {
-        const int status = RunMonkey(options, assets, font);
+        const int status = RunMonkey(options, assets);
         std::error_code ignored;
         if (monkeyDir) std::filesystem::remove_all(*monkeyDir, ignored);
         return status;
     }
-    return options.headless ? RunHeadless(options, assets, font) : RunWindow(options, assets, font);
+    return options.headless ? RunHeadless(options, assets) : RunWindow(options, assets);
 }

@@ -46,7 +46,7 @@ public:
         game::CommonLib::gLevelType = 0;
         if (!engine_->LoadSceneNow("MainScene")) std::abort();
         engine_->RunFrame();
-        auto& board = *engine_->Find("MainSceneProgramObj")->Get<game::MainSceneProgram>();
+        auto& board = engine_->Require<game::MainSceneProgram>("MainSceneProgramObj");
         board.gAlreadyWalkedSteps = steps;
         board.gAlreadyWalkedXY = "0,1;1,1;1,2;";
         board.gIsGameOverSuccessFlag = true;

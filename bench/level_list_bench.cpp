@@ -30,17 +30,17 @@ std::unique_ptr<platform::Engine> MakeEngine(bool pDecodeInBackground) {
                                                      std::make_unique<platform::SilentAudio>(),
                                                      platform::AssetStore(GRIDSLIDE_ASSETS_DIR), config);
     game::RegisterSceneLayouts(*engine);
-    engine->RegisterScene("LevelList", [pDecodeInBackground](platform::Engine& e,
-                                                             platform::SceneObject& root) {
-        game::BuildLevelScene(e, root);
-        root.Find("LevelSceneProgramObj")->Get<game::LevelSceneProgram>()->gDecodeScreenShotsInBackground =
-            pDecodeInBackground;
-    });
+    engine->RegisterScene(
+        "LevelList", [pDecodeInBackground](platform::Engine& e, platform::SceneObject& root) {
+            game::BuildLevelScene(e, root);
+            root.Require<game::LevelSceneProgram>("LevelSceneProgramObj").gDecodeScreenShotsInBackground =
+                pDecodeInBackground;
+        });
     return engine;
 }
 
 game::LevelSceneProgram& LevelList(platform::Engine& engine) {
-    return *engine.Find("LevelSceneProgramObj")->Get<game::LevelSceneProgram>();
+    return engine.Require<game::LevelSceneProgram>("LevelSceneProgramObj");
 }
 
 // CPU time of the main thread from the load until the first frame has run.

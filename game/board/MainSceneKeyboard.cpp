@@ -1,6 +1,6 @@
 // Keyboard play on the board: the arrow keys move over cells, not over the buttons that slide through them.
 #include "game/board/MainSceneProgram.h"
-#include "platform/input/Focus.h"
+#include "platform/engine/Focus.h"
 
 namespace game {
 

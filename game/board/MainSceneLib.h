@@ -7,9 +7,9 @@ class MainSceneLib {
 public:
 // gPlayStatus: 1 play, 2 replay of the stored solution.
 #define GRIDSLIDE_MAINSCENELIB_FIELDS(X)                                                                     \
-    X(int, gFingerShowIndex, 1)                                                                            \
-    X(int, gOldLanguage, -99)                                                                              \
-    X(int, gOldLevelType, -99)                                                                             \
+    X(int, gFingerShowIndex, 1)                                                                              \
+    X(int, gOldLanguage, -99)                                                                                \
+    X(int, gOldLevelType, -99)                                                                               \
     X(int, gPlayStatus, 1)
 #define GRIDSLIDE_MAINSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
     GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_DECL)

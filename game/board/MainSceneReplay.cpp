@@ -81,7 +81,7 @@ platform::Vec2 MainSceneProgram::ReplayFingerPosition(Cell pEntry) const {
     if (pEntry.row == -1) {
         // Over the hint button, which is anchored at the canvas centre while the finger is anchored at
         // its left edge.
-        const float canvasWidth = GetEngine().Find("Canvas")->LayoutSize().x;
+        const float canvasWidth = GetEngine().Require("Canvas").LayoutSize().x;
         const platform::Vec2 hint = gPromptButtonObj->AnchoredPosition();
         return {std::trunc(canvasWidth / 2 + hint.x), std::trunc(hint.y)};
     }

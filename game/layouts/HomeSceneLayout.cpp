@@ -101,11 +101,11 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     startButton->AddClick([&touch] { touch.OnButtonClick(); });
 
     platform::AudioSource* clickSound = &click;
-    bind(*canvas.Find("AlertDialog/Button_OK"),
+    bind(canvas.Require("AlertDialog/Button_OK"),
          [&dialog, clickSound] { dialog.OkButtonProcess(clickSound); });
-    bind(*canvas.Find("AlertDialog/Button_Yes"),
+    bind(canvas.Require("AlertDialog/Button_Yes"),
          [&dialog, clickSound] { dialog.YesButtonProcess(clickSound); });
-    bind(*canvas.Find("AlertDialog/Button_No"),
+    bind(canvas.Require("AlertDialog/Button_No"),
          [&dialog, clickSound] { dialog.NoButtonProcess(clickSound); });
     (void)engine;
 }

@@ -57,6 +57,7 @@ namespace game::layout {
 // A check box: "Background" with "Background/Checkmark", driven by a platform::Toggle.
 platform::SceneObject& MakeToggle(platform::SceneObject& parent, const std::string& name, const Place& place);
 // A drop-down list with "Label", "Image", "Arrow" and its hidden "Template" (see platform::Dropdown).
-platform::SceneObject& MakeDropdown(platform::SceneObject& parent, const std::string& name, const Place& place);
+platform::SceneObject& MakeDropdown(platform::SceneObject& parent, const std::string& name,
+                                    const Place& place);
 
 } // namespace game::layout

@@ -1,6 +1,5 @@
 #include "game/layouts/MenuLayoutKit.h"
 
-
 namespace game::layout {
 
 using platform::SceneObject;

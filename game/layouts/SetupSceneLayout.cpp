@@ -44,9 +44,9 @@ void BuildSetupScene(platform::Engine& engine, SceneObject& root) {
     MakeSound(root, "ReturnSound");
     auto& setup = root.AddChild("SetupSceneProgramObj").Add<SetupSceneProgram>();
 
-    canvas.Find("OkButton")->Get<platform::Button>()->AddClick([&setup] { setup.OkButtonProcess(1); });
+    canvas.Require<platform::Button>("OkButton").AddClick([&setup] { setup.OkButtonProcess(1); });
     auto changed = [&canvas](const char* name, std::function<void()> f) {
-        canvas.Find(name)->Get<platform::Dropdown>()->onValueChanged.push_back([f](int) { f(); });
+        canvas.Require<platform::Dropdown>(name).onValueChanged.push_back([f](int) { f(); });
     };
     changed("BackgroundMusicDropdown", [&setup] { setup.MusicDropdownValueChanged(); });
     changed("BackgroundDropdown", [&setup] { setup.BackgroundDropdownValueChanged(); });

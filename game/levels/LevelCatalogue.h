@@ -15,8 +15,8 @@ struct LevelDefinition {
 
 inline constexpr int kCatalogueLevelCount = 80;
 
-// Selects the definition of `pLevelId` with a plain switch. Returns false and leaves `pDefinition`
-// untouched for an id outside 0..79.
+// Fills `pDefinition` with fresh grids from the table row of `pLevelId`. Returns false and leaves
+// `pDefinition` untouched for an id outside 0..79.
 bool SelectLevelDefinition(int pLevelId, LevelDefinition& pDefinition);
 
 // The definition's name ("InitialCellValueForLevel_NOR_3_1_1_N"); empty outside 0..79.

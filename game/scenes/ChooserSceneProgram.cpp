@@ -48,14 +48,14 @@ void ChooserSceneProgram::LayOutTiles() {
 }
 
 void ChooserSceneProgram::ShowLeaderboardButton() {
-    platform::SceneObject* leaderboard = GetEngine().Find("LeaderboardButton");
+    platform::SceneObject& leaderboard = GetEngine().Require("LeaderboardButton");
     if (gTotalScore < 1 || (!gLeaderboardId && !gIsShowTotalBestScore)) {
-        leaderboard->SetActive(false);
+        leaderboard.SetActive(false);
         return;
     }
-    leaderboard->SetActive(true);
-    leaderboard->RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
-    if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
+    leaderboard.SetActive(true);
+    leaderboard.RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
+    if (!gLeaderboardId) leaderboard.Require<platform::Image>().SetSprite("LevelScene/Aqua_Good");
 }
 
 platform::ScrollRect* ChooserSceneProgram::ScrollView() const {

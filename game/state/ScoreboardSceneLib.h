@@ -17,13 +17,13 @@ public:
 // gSuccessCntForGetOneStar (N): passes M+1..N earn one star; -1: every later pass; later ones none.
 // gRewardAddStarNum: what one video can give; one amount is drawn per scoreboard visit.
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(X)                                                               \
-    X(int, gAddOneStarScore, 0)                                                                            \
-    X(int, gAddCustomStars, 1)                                                                             \
-    X(int, gSuccessCntForGetMoreStars, 0)                                                                  \
-    X(int, gSuccessCntForGetOneStar, 5)                                                                    \
-    X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                             \
-    /* videos the star-spending chooser may use per game end, and those used so far */                    \
-    X(int, gRewardMaxTimesForUnlock, 2)                                                                    \
+    X(int, gAddOneStarScore, 0)                                                                              \
+    X(int, gAddCustomStars, 1)                                                                               \
+    X(int, gSuccessCntForGetMoreStars, 0)                                                                    \
+    X(int, gSuccessCntForGetOneStar, 5)                                                                      \
+    X(std::vector<int>, gRewardAddStarNum, (std::vector<int>{10, 12, 13, 15}))                               \
+    /* videos the star-spending chooser may use per game end, and those used so far */                       \
+    X(int, gRewardMaxTimesForUnlock, 2)                                                                      \
     X(int, gRewardCurrentTimesForUnlock, 0)
 #define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
     GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL)

@@ -1,7 +1,5 @@
 #include "game/texts/Texts.h"
 
-#include "game/state/CommonLib.h"
-
 namespace game {
 
 namespace {
@@ -29,10 +27,6 @@ const char* Text(TextId pId, int pLanguageCode) {
     return kTextTable[static_cast<std::size_t>(pId)].byLanguage[TextLanguageColumn(pLanguageCode)];
 }
 
-const char* Text(TextId pId) {
-    return Text(pId, CommonLib::gIsChineseLanguage);
-}
-
 std::string TextFormat(const char* pTemplate, std::initializer_list<std::string_view> pArguments) {
     std::string out;
     for (const char* c = pTemplate; *c; ++c) {
@@ -49,8 +43,8 @@ std::string TextFormat(const char* pTemplate, std::initializer_list<std::string_
     return out;
 }
 
-std::string TextFormat(TextId pId, std::initializer_list<std::string_view> pArguments) {
-    return TextFormat(Text(pId), pArguments);
+std::string TextFormat(TextId pId, int pLanguageCode, std::initializer_list<std::string_view> pArguments) {
+    return TextFormat(Text(pId, pLanguageCode), pArguments);
 }
 
 std::vector<std::vector<std::string>> TextsByLanguage(std::initializer_list<TextId> pIds) {

@@ -35,13 +35,16 @@ const std::array<TextRow, static_cast<std::size_t>(TextId::Count)>& TextTable();
 // The column of a language code: 0 English, 1 Simplified, anything else Traditional.
 int TextLanguageColumn(int pLanguageCode);
 
-// The text of a key in the given language code, and in the current interface language.
+// The text of a key in the given language code.
 const char* Text(TextId pId, int pLanguageCode);
-const char* Text(TextId pId);
-
-// The text with "{0}", "{1}", ... replaced by the arguments, in the current interface language.
-std::string TextFormat(TextId pId, std::initializer_list<std::string_view> pArguments);
+// The text with "{0}", "{1}", ... replaced by the arguments.
 std::string TextFormat(const char* pTemplate, std::initializer_list<std::string_view> pArguments);
+std::string TextFormat(TextId pId, int pLanguageCode, std::initializer_list<std::string_view> pArguments);
+
+// The same in the current interface language. The language belongs to the game's state, which
+// defines these (game/state/InterfaceTexts.cpp), so this folder depends on nothing of the game.
+const char* Text(TextId pId);
+std::string TextFormat(TextId pId, std::initializer_list<std::string_view> pArguments);
 
 // One list per language column of the texts of the given keys (settings that hold texts per language).
 std::vector<std::vector<std::string>> TextsByLanguage(std::initializer_list<TextId> pIds);

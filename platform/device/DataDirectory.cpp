@@ -7,6 +7,7 @@
 #include <optional>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -96,7 +97,13 @@ void DataDirectory::Use(const std::filesystem::path& pDirectory,
                         const std::filesystem::path& pPackagedDatabase) {
     if (pDirectory.empty()) Fail(pDirectory, "no folder was given");
     std::error_code error;
-    std::filesystem::create_directories(pDirectory, error);
+    // Folders made here are the user's alone (0700, as the XDG base directory rules ask); folders that
+    // exist keep the permissions they have.
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::absolute(pDirectory, error)) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) Fail(pDirectory, Reason(errno));
+    }
     if (error) Fail(pDirectory, error.message());
     if (!std::filesystem::is_directory(pDirectory, error)) Fail(pDirectory, "it is not a folder");
 

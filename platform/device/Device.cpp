@@ -73,11 +73,44 @@ int LanguageFromLocale(const std::string& locale) {
     return 1;
 }
 
-int SystemLanguage() {
+namespace {
+bool IsPosixLocale(const std::string& locale) {
+    return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0 || locale.rfind("C@", 0) == 0;
+}
+} // namespace
+
+int SystemLanguageFrom(const std::function<const char*(const char*)>& pGetenv) {
+    const auto value = [&](const char* name) {
+        const char* v = pGetenv(name);
+        return std::string(v ? v : "");
+    };
+    std::string messages;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return LanguageFromLocale(v);
+        messages = value(var);
+        if (!messages.empty()) break;
     }
+    if (messages.empty()) return -1;
+    // The C library ignores LANGUAGE under the C locale, and otherwise takes its first language that
+    // has texts (English or Chinese here); a list with none of them leaves the texts untranslated.
+    if (IsPosixLocale(messages)) return 0;
+    const std::string list = value("LANGUAGE");
+    if (list.empty()) return LanguageFromLocale(messages);
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(':', start), list.size());
+        const std::string entry = list.substr(start, end - start);
+        start = end + 1;
+        if (entry.rfind("en", 0) == 0 &&
+            (entry.size() == 2 || !std::isalpha(static_cast<unsigned char>(entry[2]))))
+            return 0;
+        if (entry.rfind("zh", 0) == 0) return LanguageFromLocale(entry);
+    }
+    return 0;
+}
+
+int SystemLanguage() {
+    const int fromEnvironment = SystemLanguageFrom([](const char* name) { return std::getenv(name); });
+    if (fromEnvironment >= 0) return fromEnvironment;
+    // No locale in the environment (the browser, other systems): what the system says it prefers.
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         int code = 0;
         if (locales[0].language) {

@@ -39,7 +39,11 @@ private:
 
 // 0 English, 1 Simplified Chinese, 2 Traditional Chinese, from a locale name such as "zh_TW.UTF-8".
 int LanguageFromLocale(const std::string& locale);
-// The system's language code: LC_ALL, LC_MESSAGES, LANG, then SDL's preferred locales.
+// The language code the C library's rules give for these variables: the message locale is the first
+// of LC_ALL, LC_MESSAGES, LANG that is set; C or POSIX is English; otherwise LANGUAGE's first English
+// or Chinese entry, or the message locale itself when LANGUAGE is unset. -1 when no locale is set.
+int SystemLanguageFrom(const std::function<const char*(const char*)>& pGetenv);
+// The system's language code: from the environment, else SDL's preferred locales, else English.
 int SystemLanguage();
 
 } // namespace platform

@@ -4,7 +4,49 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
 namespace platform {
+
+namespace {
+
+std::vector<RecordedAction> gRecorded;
+std::size_t gRecordedCount = 0;
+
+void Record(RecordedAction action) {
+    ++gRecordedCount;
+    if (gRecorded.size() == kRecordedActionsKept) gRecorded.erase(gRecorded.begin());
+    gRecorded.push_back(std::move(action));
+}
+
+// The handler may run as long as the browser it starts: a thread of its own waits for it, so the game
+// never blocks and the exited handler never stays behind as a defunct process.
+bool SpawnUrlHandler(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        Log("cannot open " + url + ": xdg-open: " + std::strerror(error) +
+            (error == ENOENT ? " (install xdg-utils)" : ""));
+        return false;
+    }
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+} // namespace
 
 PlatformActions DesktopActions() {
     PlatformActions actions;
@@ -15,18 +57,38 @@ PlatformActions DesktopActions() {
         }
         return true;
     };
+    actions.openUrl = SpawnUrlHandler;
+    return actions;
+}
+
+PlatformActions StandInActions() {
+    PlatformActions actions;
+    actions.shareText = [](const std::string& subject, const std::string& text) {
+        Record({"share", subject, text});
+        return true;
+    };
     actions.openUrl = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            Log("cannot open " + url + ": " + SDL_GetError());
-            return false;
-        }
+        Record({"open", {}, url});
         return true;
     };
     return actions;
 }
 
+const std::vector<RecordedAction>& RecordedActions() {
+    return gRecorded;
+}
+
+std::size_t RecordedActionCount() {
+    return gRecordedCount;
+}
+
+void ClearRecordedActions() {
+    gRecorded.clear();
+    gRecordedCount = 0;
+}
+
 PlatformActions& Actions() {
-    static PlatformActions actions = DesktopActions();
+    static PlatformActions actions = StandInActions();
     return actions;
 }
 

@@ -19,11 +19,17 @@ Engine& Behaviour::GetEngine() const {
     return Engine::Instance();
 }
 
+bool Behaviour::Leaving() const {
+    return Owner() && Owner()->PendingDestroy();
+}
+
 void Behaviour::StartCoroutine(Sequence sequence) {
+    if (Leaving()) return; // the sequence is dropped unstarted
     GetEngine().Sched().Start(this, std::move(sequence));
 }
 
 void Behaviour::Invoke(std::string name, double delaySeconds, std::function<void()> call) {
+    if (Leaving()) return;
     GetEngine().Sched().Invoke(this, std::move(name), delaySeconds, std::move(call));
 }
 

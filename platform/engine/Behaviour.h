@@ -12,7 +12,8 @@ class Engine;
 
 // Base of every controller and scene script. The engine calls Start once before the first frame of its
 // scene, Update every frame, OnGUI on every GUI pass and OnDestroy when the scene ends. Sequences and
-// delayed calls started here end with the behaviour.
+// delayed calls started here end with the behaviour, and as soon as its object is queued for
+// destruction; from then on new ones are not started.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -36,6 +37,7 @@ private:
     friend class SceneObject;
     friend class Engine;
     void Attached();
+    bool Leaving() const;
     bool started_ = false;
 };
 

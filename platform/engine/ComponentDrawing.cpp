@@ -18,7 +18,8 @@ void Text::Draw(const DrawContext& ctx) {
     if (!enabled || text.empty()) return;
     const int pixelSize = static_cast<int>(std::lround(fontSize * ctx.PixelsPerUnit() * ctx.lossyScale.y));
     TextDraw draw{text, ctx.screen, pixelSize, color, alignment, richText, true, {}, {}};
-    if (const auto* effect = Owner() ? Owner()->Get<BaseMeshEffect>() : nullptr; effect && effect->IsActive()) {
+    if (const auto* effect = Owner() ? Owner()->Get<BaseMeshEffect>() : nullptr;
+        effect && effect->IsActive()) {
         draw.modifyMesh = [effect](VertexList& vh) { effect->ModifyMesh(vh); };
         draw.meshKey = effect->MeshKey();
     }

@@ -3,10 +3,13 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Drawable.h"
+#include "platform/engine/LayoutElement.h"
+#include "platform/engine/PointerTarget.h"
 #include "platform/gui/GuiStyle.h"
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
 
 #include <functional>
@@ -24,14 +27,7 @@ public:
     }
 };
 
-// A picture by asset key, or one made at run time (a screenshot). No sprite: a plain rectangle of `color`.
-struct Sprite {
-    std::string key;
-    std::shared_ptr<const PixelImage> pixels;
-    bool Empty() const { return key.empty() && !pixels; }
-};
-
-class Image : public ComponentBase<Image>, public Drawable {
+class Image : public ComponentBase<Image>, public Drawable, public PointerTarget {
 public:
     Sprite sprite;
     Color color{1, 1, 1, 1};
@@ -40,6 +36,7 @@ public:
     void SetSprite(std::string key) { sprite = Sprite{std::move(key), nullptr}; }
     // A sprite that cannot be drawn leaves a plain tinted rectangle, so the object stays visible.
     void Draw(const DrawContext& context) override;
+    bool CatchesPointer() const override { return enabled && raycastTarget; }
 };
 
 class Text : public ComponentBase<Text>, public Drawable {
@@ -64,7 +61,7 @@ public:
     virtual std::string MeshKey() const = 0;
 };
 
-class Button : public ComponentBase<Button> {
+class Button : public ComponentBase<Button>, public PointerTarget {
 public:
     bool interactable = true;
     bool keyboardDefault = false; // Enter clicks it when nothing in reach has the focus (a dialog's OK / Yes)
@@ -73,6 +70,7 @@ public:
     std::vector<std::function<void()>> onClick;
     void AddClick(std::function<void()> f) { onClick.push_back(std::move(f)); }
     void AddPress(std::function<void()> f) { onPress.push_back(std::move(f)); }
+    bool CatchesPointer() const override { return true; }
     // Cloned buttons keep no callbacks: they belong to the original's bindings.
     std::unique_ptr<Component> Clone() const override {
         auto b = std::make_unique<Button>();
@@ -95,11 +93,6 @@ public:
 private:
     int playCount_ = 0;
     int channel_ = -1;
-};
-
-struct GradientKey {
-    Color color;
-    float time = 0; // 0 top .. 1 bottom
 };
 
 class Camera : public ComponentBase<Camera> {
@@ -155,7 +148,7 @@ public:
 
 // Places the active children of its object in rows of cells from the top left; the block of columns is
 // centred in the object's width. The engine lays grids out before drawing; Layout() does it at once.
-class GridLayout : public ComponentBase<GridLayout> {
+class GridLayout : public ComponentBase<GridLayout>, public LayoutElement {
 public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
@@ -166,11 +159,12 @@ public:
 
     int ColumnCount() const;
     void Layout();
+    void ApplyLayout() override { Layout(); }
 };
 
 // A scroll view: its content hangs from the top left of the viewport and is moved by the normalized
 // position (x 0 left .. 1 right, y 0 bottom .. 1 top). Descendants are drawn clipped to the view.
-class ScrollRect : public ComponentBase<ScrollRect> {
+class ScrollRect : public ComponentBase<ScrollRect>, public PointerTarget, public LayoutElement {
 public:
     SceneObject* content = nullptr; // null: the child "Viewport/Content"
     bool horizontal = false;
@@ -192,6 +186,11 @@ public:
     void ScrollBy(Vec2 notches);
     bool Dragging() const { return dragging_; }
     void SetDragging(bool dragging) { dragging_ = dragging; }
+    // A press anywhere in the view may become its drag.
+    bool CatchesPointer() const override { return true; }
+    // After the grids: the content's place follows its laid-out size.
+    void ApplyLayout() override { Apply(); }
+    int LayoutOrder() const override { return 1; }
 
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<ScrollRect>(*this);

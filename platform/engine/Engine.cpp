@@ -131,6 +131,12 @@ void Engine::Destroy(SceneObject& object) {
     if (!object.Parent() || object.pendingDestroy_) return;
     object.pendingDestroy_ = true;
     destroyQueue_.push_back(object.self_);
+    // What the subtree scheduled ends now, not at the frame's end: a due call or a waiting sequence
+    // later in this frame would otherwise run on objects that are already on their way out.
+    object.ForEach([this](SceneObject& o) {
+        for (auto& c : o.Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.StopAll(b);
+    });
 }
 
 void Engine::ApplyDestroyQueue() {

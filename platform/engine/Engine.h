@@ -2,9 +2,9 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/gui/Gui.h"
-#include "platform/input/Focus.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
@@ -70,7 +70,8 @@ public:
     void DontDestroyOnLoad(SceneObject& object);
     SceneObject& PersistentRoot() { return *persistentRoot_; }
     // Queues the object and its subtree for destruction after the end of the frame; from now on it is
-    // neither found, drawn, hit nor updated. Outside a frame it is destroyed at the end of the next one.
+    // neither found, drawn, hit nor updated, and the sequences and delayed calls of its behaviours have
+    // stopped. Outside a frame it is destroyed at the end of the next one.
     void Destroy(SceneObject& object);
     Camera* MainCamera();
 

@@ -9,8 +9,10 @@ namespace platform {
 namespace {
 
 bool CatchesPointer(const SceneObject& o) {
-    if (const auto* img = o.Get<Image>(); img && img->enabled && img->raycastTarget) return true;
-    return o.Get<Button>() || o.Get<ScrollRect>();
+    for (const auto& c : o.Components())
+        if (const auto* t = dynamic_cast<const PointerTarget*>(c.get()); t && t->CatchesPointer())
+            return true;
+    return false;
 }
 
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {

@@ -1,4 +1,4 @@
-// Scene drawing: layout of grids and scroll views, the camera's background, what lies behind the canvas,
+// Scene drawing: the layout pass, the camera's background, what lies behind the canvas,
 // then the scene's tree and the tree of objects kept across loads, each component drawing itself.
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
@@ -9,14 +9,11 @@ namespace platform {
 
 namespace {
 
-void LayOutGridsAndScrollViews(SceneObject& root) {
-    root.ForEach([](SceneObject& o) {
+void CollectLayoutElements(SceneObject& root, std::vector<LayoutElement*>& found) {
+    root.ForEach([&found](SceneObject& o) {
         if (!o.ActiveInHierarchy()) return;
-        if (auto* grid = o.Get<GridLayout>()) grid->Layout();
-    });
-    root.ForEach([](SceneObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        if (auto* scroll = o.Get<ScrollRect>()) scroll->Apply();
+        for (const auto& c : o.Components())
+            if (auto* e = dynamic_cast<LayoutElement*>(c.get())) found.push_back(e);
     });
 }
 
@@ -43,8 +40,13 @@ bool Intersect(const Rect& a, const Rect& b, Rect& out) {
 } // namespace
 
 void Engine::LayOut() {
-    LayOutGridsAndScrollViews(*sceneRoot_);
-    LayOutGridsAndScrollViews(*persistentRoot_);
+    std::vector<LayoutElement*> elements;
+    CollectLayoutElements(*sceneRoot_, elements);
+    CollectLayoutElements(*persistentRoot_, elements);
+    std::stable_sort(elements.begin(), elements.end(), [](const LayoutElement* a, const LayoutElement* b) {
+        return a->LayoutOrder() < b->LayoutOrder();
+    });
+    for (LayoutElement* e : elements) e->ApplyLayout();
 }
 
 void Engine::Render() {

@@ -74,10 +74,6 @@ public:
     // after the end of the frame (Engine::Destroy), so a handler may destroy its own button; without one
     // it happens now. Behaviours get OnDestroy before they are freed.
     void DestroyChild(SceneObject& child);
-    // The same, now: the engine applies its queue with it.
-    void DestroyChildNow(SceneObject& child);
-    // Hands a direct child over to the caller (null when it is not a child of this object).
-    std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     // Drawn last among its siblings, i.e. on top.
     void SetAsLastSibling();
     int SiblingIndex() const;
@@ -139,6 +135,11 @@ public:
     }
 
 private:
+    // The immediate forms, for the engine's safe points only (its destroy queue, the objects kept across
+    // loads): freeing a node while a handler or sequence runs on it would pull the tree from under them.
+    void DestroyChildNow(SceneObject& child);
+    // Hands a direct child over to the caller (null when it is not a child of this object).
+    std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     void Attach(std::unique_ptr<Component> component);
     Vec2 PivotPointInCanvas() const;
 

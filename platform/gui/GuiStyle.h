@@ -1,19 +1,8 @@
 #pragma once
 #include "platform/render/Color.h"
+#include "platform/render/TextAnchor.h"
 
 namespace platform {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // A text style of the immediate-mode GUI pass.
 struct GuiStyle {

@@ -21,4 +21,10 @@ struct Color32 {
     }
 };
 
+// A colour stop of a vertical gradient (a camera's background).
+struct GradientKey {
+    Color color;
+    float time = 0; // 0 top .. 1 bottom
+};
+
 } // namespace platform

@@ -1,9 +1,10 @@
 #pragma once
-#include "platform/engine/Components.h"
-#include "platform/gui/GuiStyle.h"
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextAnchor.h"
+#include "platform/render/TextMesh.h"
 
 #include <memory>
 #include <optional>
@@ -89,12 +90,13 @@ private:
     int w_, h_;
 };
 
-// Font file that can show Chinese; empty when none of the known places has one.
+// Font file that can show Simplified Chinese (fontconfig's match, face 0 of it); empty when none is
+// installed. The game itself chooses a face per language (FontDiscovery.h).
 std::string FindDefaultFont();
 
 // A window renderer (vsync) or, with `window` null, a software renderer on an offscreen surface.
 // Throws std::runtime_error with a plain message when SDL or the font cannot be set up.
 std::unique_ptr<Renderer> MakeSdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
-                                          const std::string& fontPath);
+                                          const std::string& fontPath, int fontIndex = 0);
 
 } // namespace platform

@@ -24,17 +24,6 @@
 
 namespace platform {
 
-std::string FindDefaultFont() {
-    for (const char* p :
-         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
-          "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-          "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
-    return {};
-}
-
 namespace {
 
 struct TextureFree {
@@ -63,8 +52,8 @@ SDL_FRect ToFRect(const Rect& r) {
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
-                const std::string& fontPath)
-        : assets_(assets), fontPath_(fontPath), width_(width), height_(height) {
+                const std::string& fontPath, int fontIndex)
+        : assets_(assets), fontPath_(fontPath), fontIndex_(fontIndex), width_(width), height_(height) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0)
             throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
         ttfInit_ = true;
@@ -100,8 +89,9 @@ public:
                              : SDL_PIXELFORMAT_ARGB8888;
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
         if (fontPath_.empty() || !std::filesystem::is_regular_file(fontPath_))
-            throw std::runtime_error("no font that can show Chinese text was found (install "
-                                     "fonts-wqy-microhei, or pass --font FILE)");
+            throw std::runtime_error(
+                "no font that can show Chinese text was found (install fonts-wqy-microhei, "
+                "fonts-wqy-zenhei or fonts-noto-cjk, or pass --font FILE)");
         if (!Font(24)) throw std::runtime_error("cannot open font " + fontPath_ + ": " + TTF_GetError());
     }
     ~SdlRenderer() override {
@@ -364,7 +354,7 @@ private:
     // and rendered texts are cached, so changing the size between texts costs little.
     TTF_Font* Font(int pixelSize) {
         if (!font_)
-            font_.reset(TTF_OpenFont(fontPath_.c_str(), pixelSize));
+            font_.reset(TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, fontIndex_));
         else if (pixelSize != fontSize_ && TTF_SetFontSize(font_.get(), pixelSize) != 0)
             return nullptr;
         if (font_) fontSize_ = pixelSize;
@@ -616,6 +606,7 @@ private:
 
     AssetStore assets_; // its own copy: the renderer may outlive the caller's store
     std::string fontPath_;
+    long fontIndex_ = 0; // the face of a collection
     int width_, height_;
     bool ttfInit_ = false;
     bool software_ = false; // no GPU: pictures are scaled once per size instead of in every frame
@@ -648,8 +639,8 @@ private:
 } // namespace
 
 std::unique_ptr<Renderer> MakeSdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
-                                          const std::string& fontPath) {
-    return std::make_unique<SdlRenderer>(window, width, height, assets, fontPath);
+                                          const std::string& fontPath, int fontIndex) {
+    return std::make_unique<SdlRenderer>(window, width, height, assets, fontPath, fontIndex);
 }
 
 } // namespace platform

@@ -1,6 +1,12 @@
 #include "platform/render/TextLayout.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
+
+#ifdef GRIDSLIDE_UNIBREAK
+#include <linebreak.h>
+#endif
 
 namespace platform {
 
@@ -24,9 +30,47 @@ size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
-bool IsWide(const std::string& glyph) {
-    return glyph.size() >= 3;
-} // CJK and full-width punctuation
+struct Glyph {
+    std::string s;
+    Color c;
+    bool breakAfter; // a line may end after this glyph
+};
+
+// Where a line may end, by the Unicode line-breaking rules (UAX #14): never before closing
+// punctuation such as "，" or "」", never after opening punctuation, between CJK ideographs freely.
+void MarkBreakOpportunities(std::vector<Glyph>& glyphs) {
+#ifdef GRIDSLIDE_UNIBREAK
+    std::string all;
+    for (const Glyph& g : glyphs) all += g.s;
+    std::vector<char> breaks(all.size());
+    static const bool initialised = (init_linebreak(), true);
+    (void)initialised;
+    if (!all.empty())
+        set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(all.data()), all.size(), nullptr, breaks.data());
+    size_t end = 0;
+    for (Glyph& g : glyphs) {
+        end += g.s.size();
+        g.breakAfter = breaks[end - 1] == LINEBREAK_ALLOWBREAK || breaks[end - 1] == LINEBREAK_MUSTBREAK;
+    }
+#else
+    // Without the library, the core of the rules for the game's texts: after a space, and around
+    // wide (CJK) glyphs unless closing punctuation follows or opening punctuation precedes.
+    static const std::string_view kClosing[] = {"，", "。", "、", "；", "：", "？", "！",
+                                                "」", "』", "】", "）", "》", "…",  ",",
+                                                ".",  ";",  ":",  "?",  "!",  ")",  "]"};
+    static const std::string_view kOpening[] = {"「", "『", "【", "（", "《", "(", "["};
+    const auto in = [](const auto& set, const std::string& g) {
+        return std::find(std::begin(set), std::end(set), g) != std::end(set);
+    };
+    for (size_t i = 0; i + 1 < glyphs.size(); ++i) {
+        const std::string& g = glyphs[i].s;
+        const std::string& next = glyphs[i + 1].s;
+        const bool wide = g.size() >= 3 || next.size() >= 3;
+        glyphs[i].breakAfter = next != " " && !in(kClosing, next) && !in(kOpening, g) && (g == " " || wide);
+    }
+    if (!glyphs.empty()) glyphs.back().breakAfter = true;
+#endif
+}
 } // namespace
 
 std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool richText) {
@@ -73,10 +117,16 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool ric
 
 std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, int maxWidth,
                                   const std::function<int(const std::string&)>& measure) {
-    struct Glyph {
-        std::string s;
-        Color c;
-    };
+    std::vector<Glyph> glyphs;
+    for (const auto& run : runs)
+        for (size_t i = 0; i < run.text.size();) {
+            const size_t len =
+                std::min(Utf8Length(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
+            glyphs.push_back({run.text.substr(i, len), run.color, false});
+            i += len;
+        }
+    MarkBreakOpportunities(glyphs);
+
     std::vector<TextLine> lines;
     std::vector<Glyph> line;
     auto lineText = [&](size_t n) {
@@ -85,8 +135,10 @@ std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, int maxWidth
         return s;
     };
     auto emit = [&](size_t n) {
+        size_t shown = n;
+        while (shown > 0 && line[shown - 1].s == " ") --shown; // spaces at a break hang, unseen
         TextLine out;
-        for (size_t k = 0; k < n; ++k) {
+        for (size_t k = 0; k < shown; ++k) {
             if (!out.empty() && out.back().color == line[k].c)
                 out.back().text += line[k].s;
             else
@@ -96,29 +148,24 @@ std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, int maxWidth
         line.erase(line.begin(), line.begin() + static_cast<long>(n));
         while (!line.empty() && line.front().s == " ") line.erase(line.begin());
     };
-    for (const auto& run : runs) {
-        for (size_t i = 0; i < run.text.size();) {
-            size_t len = Utf8Length(static_cast<unsigned char>(run.text[i]));
-            std::string g = run.text.substr(i, len);
-            i += len;
-            if (g == "\n") {
-                emit(line.size());
-                continue;
-            }
-            line.push_back({g, run.color});
-            if (maxWidth > 0 && line.size() > 1 && measure(lineText(line.size())) > maxWidth) {
-                // Break after the last space or wide glyph before the overflowing one.
-                size_t breakAt = 0;
-                for (size_t k = line.size() - 1; k > 0; --k) {
-                    if (line[k].s == " " || IsWide(line[k].s) || IsWide(line[k - 1].s)) {
-                        breakAt = k;
-                        break;
-                    }
-                }
-                if (breakAt == 0) breakAt = line.size() - 1;
-                emit(breakAt);
+    for (Glyph& g : glyphs) {
+        if (g.s == "\n") {
+            emit(line.size());
+            continue;
+        }
+        const bool space = g.s == " ";
+        line.push_back(std::move(g));
+        if (space || maxWidth <= 0 || line.size() < 2 || measure(lineText(line.size())) <= maxWidth) continue;
+        // End the line at its last break opportunity; a run with none breaks where it overflows.
+        size_t breakAt = 0;
+        for (size_t k = line.size() - 1; k > 0; --k) {
+            if (line[k - 1].breakAfter) {
+                breakAt = k;
+                break;
             }
         }
+        if (breakAt == 0) breakAt = line.size() - 1;
+        emit(breakAt);
     }
     if (!line.empty() || lines.empty()) emit(line.size());
     return lines;

@@ -200,4 +200,11 @@ void Dropdown::Bind() {
     RefreshShownValue();
 }
 
+void Dropdown::HandleKey(Key key) {
+    if (key == Key::Up || key == Key::Left) MoveHighlight(-1);
+    if (key == Key::Down || key == Key::Right) MoveHighlight(1);
+    if (key == Key::Enter || key == Key::Space) ChooseHighlighted();
+    if (key == Key::Tab || key == Key::BackTab) Hide();
+}
+
 } // namespace platform

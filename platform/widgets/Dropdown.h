@@ -8,6 +8,7 @@
 // on top) above a full-canvas "Blocker" that closes it; long lists scroll in the template's view.
 
 #include "platform/engine/Components.h"
+#include "platform/engine/Focus.h"
 
 #include <functional>
 #include <string>
@@ -20,7 +21,7 @@ struct DropdownOption {
     Sprite image; // empty: no picture
 };
 
-class Dropdown : public ComponentBase<Dropdown> {
+class Dropdown : public ComponentBase<Dropdown>, public KeyHolder {
 public:
     std::vector<DropdownOption> options;
     std::vector<std::function<void(int)>> onValueChanged;
@@ -46,6 +47,10 @@ public:
     int Highlighted() const { return highlighted_; }
     void MoveHighlight(int delta);
     void ChooseHighlighted();
+    // While open: the arrows move the highlighted row, Enter or Space chooses it, Tab closes the list
+    // without a choice.
+    bool HoldsKeys() const override { return IsExpanded(); }
+    void HandleKey(Key key) override;
     // The open list and its rows (null / empty while closed).
     SceneObject* List() const { return list_; }
     const std::vector<SceneObject*>& Items() const { return items_; }

@@ -196,7 +196,7 @@ TEST_F(AdServiceTest, BannerShowsItsStripOnlyOnceLoadedAndWhileShown) {
     Wait(AdNetwork().loadDelaySeconds);
     EXPECT_TRUE(IsActive("BannerAdView"));
     EXPECT_EQ(TextOf("BannerAdView/Text"), "Advertisement");
-    const platform::Rect strip = Engine().Find("BannerAdView")->CanvasRect();
+    const platform::Rect strip = Engine().Require("BannerAdView").CanvasRect();
     EXPECT_EQ(strip, (platform::Rect{60, 0, 960, 150})) << "bottom centre, standard banner size";
     banner.Hide();
     EXPECT_FALSE(IsActive("BannerAdView"));

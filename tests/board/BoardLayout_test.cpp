@@ -71,9 +71,11 @@ TEST_F(BoardLayoutTest, ObstacleInTargetTakesAPromptIndexButStaysHidden) {
 
 TEST_F(BoardLayoutTest, LetterAndColourFacesUseTheirMasks) {
     auto& board = LoadLevel(0);
-    auto face = [&](int i) { return board.gPuzzleButtonObjs[i]->FindChild("Image")->Get<platform::Image>(); };
+    auto face = [&](int i) {
+        return board.gPuzzleButtonObjs[i]->RequireChild("Image").Get<platform::Image>();
+    };
     auto promptFace = [&](int i) {
-        return board.gPromptImageObjs[i]->FindChild("Image")->Get<platform::Image>();
+        return board.gPromptImageObjs[i]->RequireChild("Image").Get<platform::Image>();
     };
 
     board.SetupButtonImage(0, 0, 1003);
@@ -100,12 +102,13 @@ TEST_F(BoardLayoutTest, LetterAndColourFacesUseTheirMasks) {
 
 TEST_F(BoardLayoutTest, ColourValuesTintTheFacesOfNormalLevels) {
     auto& board = LoadLevel(0); // [1, -1, 100]
-    EXPECT_EQ(board.gPuzzleButtonObjs[0]->FindChild("Image")->Get<platform::Image>()->color,
+    EXPECT_EQ(board.gPuzzleButtonObjs[0]->RequireChild<platform::Image>("Image").color,
               (platform::Color{0, 0, 1, 1}));
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->FindChild("Image")->Get<platform::Image>()->color,
+    EXPECT_EQ(board.gPuzzleButtonObjs[1]->RequireChild<platform::Image>("Image").color,
               (platform::Color{1, 0, 0, 1}));
     const float side = board.gButtonSize * 0.95f;
-    EXPECT_EQ(board.gPuzzleButtonObjs[0]->FindChild("Image")->Rect().sizeDelta, (platform::Vec2{side, side}));
+    EXPECT_EQ(board.gPuzzleButtonObjs[0]->RequireChild("Image").Rect().sizeDelta,
+              (platform::Vec2{side, side}));
 }
 
 TEST_F(BoardLayoutTest, SwapLevelsCarryTheirFramesOnEveryCloneAndFunctionFramesOnSwitches) {
@@ -114,7 +117,7 @@ TEST_F(BoardLayoutTest, SwapLevelsCarryTheirFramesOnEveryCloneAndFunctionFramesO
     EXPECT_EQ(frame(0), "MainScene/outter_image_02");
     EXPECT_EQ(frame(1), "MainScene/outter_image_02_func"); // the switch
     EXPECT_EQ(frame(4), "MainScene/outter_image_02");
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->FindChild("Image")->Get<platform::Image>()->sprite.key,
+    EXPECT_EQ(board.gPuzzleButtonObjs[1]->RequireChild<platform::Image>("Image").sprite.key,
               "MainScene/switch_left_right");
     for (auto* prompt : board.gPromptImageObjs)
         EXPECT_EQ(prompt->Get<platform::Image>()->sprite.key, "MainScene/outter_image_01");
@@ -145,7 +148,7 @@ TEST_F(BoardLayoutTest, FrameFeaturesSwitchedOffInTheGameScene) {
     EXPECT_FALSE(IsActive("TimerText"));
     EXPECT_FALSE(IsActive("GamePauseObj"));
     EXPECT_FALSE(IsActive("AlertDialog"));
-    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_FALSE(Engine().Require<platform::Image>("Panel").enabled);
 }
 
 } // namespace

@@ -27,14 +27,14 @@ protected:
         Engine().GetInput().QueuePointer({platform::PointerKind::Release, middle});
         Frames(1);
     }
-    Vec2 FingerAt() { return Engine().Find("FingerGroup")->AnchoredPosition(); }
+    Vec2 FingerAt() { return Engine().Require("FingerGroup").AnchoredPosition(); }
     Vec2 FingerPositionOf(int row, int col) {
         const auto& board = Board();
         return {
             static_cast<float>(board.GetButtonLocation(0, col) + static_cast<int>(board.gButtonSize / 2.25)),
             static_cast<float>(board.GetButtonLocation(1, row))};
     }
-    float TextBoxHeight() { return Engine().Find("FingerGroup/FingerDescTextBg")->Rect().sizeDelta.y; }
+    float TextBoxHeight() { return Engine().Require("FingerGroup/FingerDescTextBg").Rect().sizeDelta.y; }
     bool HintAndRestartShown() { return IsActive("PromptButton") && IsActive("RefreshButton"); }
 };
 
@@ -63,7 +63,7 @@ TEST_F(TutorialTest, LevelOneExplainsTheStepLimitBeforeTheFingerAppears) {
     EXPECT_EQ(board.gAlreadyWalkedSteps, 0) << "the board waits while the panel explains";
 
     Tap("LimitDescButton/FingerImage");
-    auto* animator = Engine().Find("LimitDescButton")->Get<platform::Animator>();
+    auto* animator = &Engine().Require<platform::Animator>("LimitDescButton");
     EXPECT_TRUE(animator->GetBool("pAnimReverse"));
     EXPECT_FALSE(IsActive("LimitDescButton/FingerImage"));
     ASSERT_TRUE(IsActive("FingerGroup")) << "the finger comes at once";
@@ -71,7 +71,7 @@ TEST_F(TutorialTest, LevelOneExplainsTheStepLimitBeforeTheFingerAppears) {
     EXPECT_EQ(TextOf("FingerDescText"), "Click here to move\nmultiple buttons\nat once");
     Wait(0.9);
     EXPECT_TRUE(IsActive("LimitDescButton")) << "the panel shrinks away for a second";
-    EXPECT_LT(Engine().Find("LimitDescButton")->Rect().localScale.x, 0.01f);
+    EXPECT_LT(Engine().Require("LimitDescButton").Rect().localScale.x, 0.01f);
     ClickCell(0, 3);
     EXPECT_EQ(board.gAlreadyWalkedSteps, 0) << "still refused until it is gone";
     Wait(0.15);
@@ -86,7 +86,7 @@ TEST_F(TutorialTest, BackKeyPutsTheTutorialAway) {
     LoadLevel(2);
     EXPECT_EQ(TextOf("LimitDescButton/Text"), "Current Steps\n（To completed without\nlimit steps）");
     PressBack();
-    EXPECT_TRUE(Engine().Find("LimitDescButton")->Get<platform::Animator>()->GetBool("pAnimReverse"));
+    EXPECT_TRUE(Engine().Require<platform::Animator>("LimitDescButton").GetBool("pAnimReverse"));
     EXPECT_FALSE(IsActive("FingerGroup")) << "only level 1 follows the panel with a finger";
     Wait(1.0);
     EXPECT_FALSE(IsActive("LimitDescButton"));
@@ -186,7 +186,7 @@ TEST_F(TutorialTest, AnEmptyTextBoxLeavesNoTraceUnderTheBoard) {
     ASSERT_EQ(TextBoxHeight(), 0);
     Frames(1);
     const platform::Rect box =
-        Engine().CanvasToScreen(Engine().Find("FingerGroup/FingerDescTextBg")->CanvasRect());
+        Engine().CanvasToScreen(Engine().Require("FingerGroup/FingerDescTextBg").CanvasRect());
     const auto strip = Engine().ReadScreen({box.x + box.w / 4, box.y - 1, box.w / 2, 3});
     ASSERT_TRUE(strip);
     int boxColoured = 0; // the box's pale yellow, brighter than every background of the game

@@ -88,7 +88,7 @@ TEST_F(DrawOnlyChangesTest, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
         {"a hidden object", [](SceneObject& o) { o.SetActive(false); }},
     };
     for (const Case& c : changes) {
-        c.change(*engine_->Find("Panel"));
+        c.change(engine_->Require("Panel"));
         engine_->RunFrame();
         EXPECT_TRUE(engine_->LastFrameDrawn()) << c.what;
         engine_->RunFrame();
@@ -102,7 +102,7 @@ TEST_F(DrawOnlyChangesTest, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
 
 TEST_F(DrawOnlyChangesTest, TheNextWakeIsTheNextThingDue) {
     MakeEngine(true, false);
-    Waiter& waiter = engine_->Find("Panel")->Add<Waiter>();
+    Waiter& waiter = engine_->Require("Panel").Add<Waiter>();
     waiter.animate = true;
     engine_->RunFrame();
     EXPECT_EQ(engine_->SecondsUntilWork(), 0) << "a sequence waits for the next frame";
@@ -117,7 +117,7 @@ TEST_F(DrawOnlyChangesTest, TheNextWakeIsTheNextThingDue) {
     while (waiter.calls == 0) engine_->RunFrame();
     Settle();
     EXPECT_LT(engine_->SecondsUntilWork(), 0) << "nothing due: sleep until input";
-    engine_->Find("Panel")->Add<ParticleEffect>().Play();
+    engine_->Require("Panel").Add<ParticleEffect>().Play();
     engine_->RunFrame();
     EXPECT_EQ(engine_->SecondsUntilWork(), 0) << "sparks move by themselves";
 }
@@ -140,7 +140,7 @@ TEST_F(DrawOnlyChangesTest, WhatChangesAfterThePictureIsDrawnBeforeTheWindowSlee
     MakeEngine(true, false);
     engine_->RegisterScene("Still",
                            [](Engine&, SceneObject& root) { root.AddChild("Nothing").Add<Image>(); });
-    engine_->Find("Panel")->Add<LateChanger>();
+    engine_->Require("Panel").Add<LateChanger>();
     engine_->RunFrame(); // the sequence changes the text after this frame's picture
     EXPECT_EQ(engine_->SecondsUntilWork(), 0);
     engine_->RunFrame();
@@ -156,7 +156,7 @@ TEST_F(DrawOnlyChangesTest, WhatChangesAfterThePictureIsDrawnBeforeTheWindowSlee
 // The real clock, as the window runs it: sleeping for the wait the engine names brings the call.
 TEST_F(DrawOnlyChangesTest, AfterSleepingForTheWaitTheDelayedCallRuns) {
     MakeEngine(false, false);
-    Waiter& waiter = engine_->Find("Panel")->Add<Waiter>();
+    Waiter& waiter = engine_->Require("Panel").Add<Waiter>();
     waiter.delay = 0.3;
     engine_->RunFrame();
     Settle();

@@ -21,19 +21,19 @@ TEST(SceneObjectTest, FindsByNameThenByPathAndClonesComponents) {
     dialog.AddChild("Ribbon").AddChild("Text").Add<Text>().text = "title";
     dialog.AddChild("Text");
     EXPECT_EQ(root.Find("AlertDialog"), &dialog);
-    EXPECT_EQ(root.Find("AlertDialog/Ribbon/Text")->Get<Text>()->text, "title");
+    EXPECT_EQ(root.Require<Text>("AlertDialog/Ribbon/Text").text, "title");
     EXPECT_EQ(root.Find("AlertDialog/Text"), dialog.Children()[1].get());
     EXPECT_EQ(root.Find("Ribbon/Missing"), nullptr);
 
-    SceneObject& copy = dialog.Clone(*root.Find("Canvas"));
+    SceneObject& copy = dialog.Clone(root.Require("Canvas"));
     copy.SetName("Copy");
-    EXPECT_EQ(root.Find("Copy/Ribbon/Text")->Get<Text>()->text, "title");
-    copy.Find("Ribbon/Text")->Get<Text>()->text = "changed";
-    EXPECT_EQ(root.Find("AlertDialog/Ribbon/Text")->Get<Text>()->text, "title");
+    EXPECT_EQ(root.Require<Text>("Copy/Ribbon/Text").text, "title");
+    copy.Require<Text>("Ribbon/Text").text = "changed";
+    EXPECT_EQ(root.Require<Text>("AlertDialog/Ribbon/Text").text, "title");
 
     dialog.SetAsLastSibling();
     EXPECT_EQ(dialog.SiblingIndex(), 1);
-    root.Find("Canvas")->SetActive(false);
+    root.Require("Canvas").SetActive(false);
     EXPECT_FALSE(dialog.ActiveInHierarchy());
     EXPECT_TRUE(dialog.ActiveSelf());
 }
@@ -85,7 +85,7 @@ TEST(SequenceTest, WaitsResumeInFrameOrderAndOwnersCancelThem) {
                           [&](Engine&, SceneObject& root) { root.AddChild("p").Add<Probe>().log = &log; });
     engine->RegisterScene("Empty", [](Engine&, SceneObject&) {});
     ASSERT_TRUE(engine->LoadSceneNow("S"));
-    Probe* probe = engine->Find("p")->Get<Probe>();
+    Probe* probe = &engine->Require<Probe>("p");
     probe->StartCoroutine(probe->Steps());
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     engine->RunFrame();
@@ -178,7 +178,7 @@ TEST(SequenceTest, AnErrorInASequenceReachesTheFrameLoop) {
     engine->RegisterScene(
         "S", [](platform::Engine&, platform::SceneObject& root) { root.AddChild("t").Add<Thrower>(); });
     ASSERT_TRUE(engine->LoadSceneNow("S"));
-    auto* thrower = engine->Find("t")->Get<Thrower>();
+    auto* thrower = &engine->Require<Thrower>("t");
     thrower->StartCoroutine(thrower->FailLater());
     EXPECT_THROW(engine->RunFrame(), std::runtime_error);
 }

@@ -132,7 +132,7 @@ TEST_F(FocusTest, InADialogEnterAnswersAndTabStaysInside) {
         panel.SetActive(false);
     });
     Press(Key::Right); // the focus is on the board, at row 0, column 1
-    E().Find("Panel")->SetActive(true);
+    E().Require("Panel").SetActive(true);
     EXPECT_FALSE(E().Focus().FocusRect().has_value()); // the covered cell shows no focus
     Press(Key::Enter);
     EXPECT_EQ(TakeLog(), (Log{"Yes press", "Yes release", "Yes click"}));
@@ -147,7 +147,7 @@ TEST_F(FocusTest, InADialogEnterAnswersAndTabStaysInside) {
     EXPECT_EQ(TakeLog(), (Log{"No press", "No release", "No click"}));
 
     // Closed again: the arrows go back to the board's cell.
-    E().Find("Panel")->SetActive(false);
+    E().Require("Panel").SetActive(false);
     Press(Key::Down);
     EXPECT_EQ(FocusCentre(), Centre(1, 1));
 }
@@ -165,7 +165,7 @@ TEST_F(FocusTest, AListItemOutOfViewIsScrolledIntoViewWhenItTakesTheFocus) {
     EXPECT_EQ(Focused(), "item6");
     // Centred: item6's centre, 650 units down the content, comes to the middle of the view (200 down),
     // so the content moves 450 of the 600 units it can: normalized 1 - 450 / 600 = 0.25.
-    EXPECT_NEAR(E().Find("List")->Get<ScrollRect>()->NormalizedPosition().y, 0.25f, 1e-4);
+    EXPECT_NEAR(E().Require<ScrollRect>("List").NormalizedPosition().y, 0.25f, 1e-4);
     Press(Key::Enter);
     EXPECT_EQ(TakeLog(), (Log{"item6 press", "item6 release", "item6 click"}));
 

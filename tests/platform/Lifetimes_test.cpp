@@ -23,7 +23,7 @@ protected:
         s.log = &log_;
         return s;
     }
-    Script& ScriptOf(const std::string& name) { return *E().Find(name)->Get<Script>(); }
+    Script& ScriptOf(const std::string& name) { return E().Require<Script>(name); }
 };
 
 TEST_F(LifetimeTest, APressHandlerMayDestroyItsOwnButton) {
@@ -32,7 +32,7 @@ TEST_F(LifetimeTest, APressHandlerMayDestroyItsOwnButton) {
         a.Get<Button>()->onPress.push_back([this, &a] { E().Destroy(a); });
         a.Get<Button>()->onPress.push_back([this] { log_.push_back("second handler"); });
     });
-    ObjectHandle handle = E().Find("A")->Handle();
+    ObjectHandle handle = E().Require("A").Handle();
     Down({540, 960});
     // Queued: gone from lookups, picking and the pressed handle at once, freed after the frame.
     EXPECT_EQ(E().Find("A"), nullptr);
@@ -42,6 +42,49 @@ TEST_F(LifetimeTest, APressHandlerMayDestroyItsOwnButton) {
     EXPECT_EQ(TakeLog(), (Log{"A press", "second handler"})); // no release, no click of a gone button
     EXPECT_THROW(E().Require("A"), MissingObjectError);
     EXPECT_TRUE(E().SceneRoot().Children().empty());
+}
+
+TEST_F(LifetimeTest, AReleaseHandlerMayDestroyItsOwnButtonThroughItsParent) {
+    // The release is followed by the click check on the same button: it must still be there to ask.
+    Load("S", [this](SceneObject& root) {
+        SceneObject& a = AddButton(root, "A", {540, 960});
+        a.Get<Button>()->onRelease.push_back([&root, &a] { root.DestroyChild(a); });
+    });
+    Tap({540, 960});
+    EXPECT_EQ(TakeLog(), (Log{"A press", "A release"})); // a button gone on release is not clicked
+    EXPECT_TRUE(E().SceneRoot().Children().empty());
+}
+
+TEST_F(LifetimeTest, QueuingAnObjectStopsTheCallsAndSequencesOfItsSubtreeAtOnce) {
+    // The click comes first in the frame; the group's due call and waiting sequence come after it and
+    // must not run on a board that is already on its way out.
+    Load("S", [this](SceneObject& root) {
+        SceneObject& group = root.AddChild("Group");
+        AddScript(group.AddChild("Deep"), "Inner");
+        AddButton(root, "A", {540, 960});
+    });
+    Script& inner = ScriptOf("Inner");
+    E().Require<Button>("A").AddClick([this, &inner] {
+        E().Destroy(E().Require("Group"));
+        // Whatever the handler still asks of the queued behaviour is refused.
+        inner.Invoke("Late", 0, [this] { log_.push_back("late"); });
+        inner.StartCoroutine([](std::vector<std::string>& log) -> Sequence {
+            log.push_back("started");
+            co_return;
+        }(log_));
+    });
+    inner.StartCoroutine([](std::vector<std::string>& log) -> Sequence {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back("tick");
+        }
+    }(log_));
+    Down({540, 960});
+    EXPECT_EQ(TakeLog(), (Log{"A press", "tick"}));
+    inner.Invoke("Due", 0, [this] { log_.push_back("due"); });
+    Up({540, 960});
+    EXPECT_EQ(TakeLog(), (Log{"A release", "A click", "Inner goodbye"}));
+    EXPECT_EQ(E().Sched().HeldCount(), 0u);
 }
 
 TEST_F(LifetimeTest, AHandlerMayDestroyAGroupAndAChildOfIt) {
@@ -151,7 +194,7 @@ TEST_F(LifetimeTest, DestroyChildIsQueuedWhileAnEngineRunsAndImmediateWithout) {
     SceneObject standalone("root");
     standalone.AddChild("x");
     engine_.reset(); // no engine: nothing to queue on
-    standalone.DestroyChild(*standalone.Find("x"));
+    standalone.DestroyChild(standalone.Require("x"));
     EXPECT_TRUE(standalone.Children().empty());
 }
 

@@ -84,7 +84,7 @@ TEST(Monkey, LongRunsStartTheGameAgainNowAndThen) {
         5, 1000,
         [&](int) {
             auto engine = toy.Start();
-            engine->Find("Quit")->SetActive(false); // this player never quits
+            engine->Require("Quit").SetActive(false); // this player never quits
             ++quits;
             return engine;
         },

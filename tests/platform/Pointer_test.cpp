@@ -12,7 +12,7 @@ using platform_test::Log;
 class PointerTest : public EngineFixture {
 protected:
     // A 400 x 400 list centred on the canvas (canvas x 340..740, y 760..1160) holding ten 100-unit rows
-    ScrollRect& List() { return *E().Find("List")->Get<ScrollRect>(); }
+    ScrollRect& List() { return E().Require<ScrollRect>("List"); }
 };
 
 TEST_F(PointerTest, APressIsCapturedAndClicksOnlyWhereItWasReleased) {
@@ -41,7 +41,7 @@ TEST_F(PointerTest, APressIsCapturedAndClicksOnlyWhereItWasReleased) {
     EXPECT_EQ(TakeLog(), (Log{"B press", "B release"}));
 
     // A button that is not interactable takes nothing.
-    E().Find("B")->Get<Button>()->interactable = false;
+    E().Require<Button>("B").interactable = false;
     Tap({700, 1000});
     EXPECT_EQ(TakeLog(), Log{});
 }
@@ -94,7 +94,7 @@ TEST_F(PointerTest, AnItemScrolledOutOfItsViewIsNeitherHitNorDrawn) {
 
     Tap({540, 410});
     EXPECT_EQ(TakeLog(), (Log{"Behind press", "Behind release", "Behind click"}));
-    SceneObject& item7 = *E().Find("item7");
+    SceneObject& item7 = E().Require("item7");
     EXPECT_FALSE(E().Click(item7));
     EXPECT_EQ(TakeLog(), Log{});
 
@@ -127,8 +127,8 @@ TEST_F(PointerTest, TheGuiPassTakesThePointerBeforeTheScene) {
     E().RunFrame(); // the GUI button is drawn once
     Tap({540, 960});
     EXPECT_EQ(TakeLog(), (Log{"gui click"}));
-    EXPECT_FALSE(E().Click(*E().Find("A"))); // covered by the GUI
-    Tap({540, 1200});                        // beside the GUI button: neither
+    EXPECT_FALSE(E().Click(E().Require("A"))); // covered by the GUI
+    Tap({540, 1200});                          // beside the GUI button: neither
     EXPECT_EQ(TakeLog(), Log{});
 }
 
@@ -141,13 +141,42 @@ TEST_F(PointerTest, ClickReachesOnlyAnObjectNothingCovers) {
         panel.Rect().sizeDelta = {0, 0};
         panel.Add<Image>().color = {0, 0, 0, 0.5f};
     });
-    EXPECT_FALSE(E().Click(*E().Find("A")));
+    EXPECT_FALSE(E().Click(E().Require("A")));
     EXPECT_EQ(TakeLog(), Log{});
-    E().Find("Panel")->Get<Image>()->raycastTarget = false;
-    EXPECT_TRUE(E().Click(*E().Find("A")));
+    E().Require<Image>("Panel").raycastTarget = false;
+    EXPECT_TRUE(E().Click(E().Require("A")));
     EXPECT_EQ(TakeLog(), (Log{"A press", "A release", "A click"}));
-    E().Find("A")->SetActive(false);
-    EXPECT_FALSE(E().Click(*E().Find("A")));
+    E().Require("A").SetActive(false);
+    EXPECT_FALSE(E().Click(E().Require("A")));
+}
+
+// Components of a kind the engine has never heard of: one that catches the pointer when told to, one
+// that places its object before picking.
+class Shield : public ComponentBase<Shield>, public PointerTarget {
+public:
+    bool up = true;
+    bool CatchesPointer() const override { return up; }
+};
+class PlaceAt : public ComponentBase<PlaceAt>, public LayoutElement {
+public:
+    Vec2 where{};
+    void ApplyLayout() override { Owner()->SetAnchoredPosition(where); }
+};
+
+TEST_F(PointerTest, HitTestingAndLayoutAskTheComponentsWhateverTheirType) {
+    Load("S", [this](SceneObject& root) {
+        AddButton(root, "A", {0, 0}).Add<PlaceAt>().where = {300, 1000};
+        SceneObject& cover = root.AddChild("Cover");
+        cover.Rect().anchorMin = {0, 0};
+        cover.Rect().anchorMax = {1, 1};
+        cover.Rect().sizeDelta = {0, 0};
+        cover.Add<Shield>();
+    });
+    Tap({300, 1000}); // placed there by its component, but shielded
+    EXPECT_EQ(TakeLog(), Log{});
+    E().Require<Shield>("Cover").up = false;
+    Tap({300, 1000});
+    EXPECT_EQ(TakeLog(), (Log{"A press", "A release", "A click"}));
 }
 
 TEST_F(PointerTest, ObjectsKeptAcrossLoadsAreDrawnAndHitOnTopOfTheScene) {

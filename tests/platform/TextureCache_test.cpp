@@ -75,7 +75,7 @@ TEST_F(TextureCacheTest, AScenesPicturesGoWithIt) {
         engine_->RegisterScene(scene, [scene](Engine&, SceneObject& root) {
             Fill(root, "Picture").Add<Image>().SetSprite(scene);
             Fill(root, "Hidden").Add<Image>().SetSprite("Sprite/dialog_panel");
-            root.Find("Hidden")->SetActive(false); // never shown: never decoded
+            root.Require("Hidden").SetActive(false); // never shown: never decoded
         });
     for (int load = 0; load < 100; ++load) {
         ASSERT_TRUE(engine_->LoadSceneNow(load % 2 ? "MainScene/button_face" : "MainScene/button_frame"));
@@ -98,8 +98,8 @@ TEST_F(TextureCacheTest, ATimerTextChangingEverySecondForAnHourStaysBounded) {
         engine_->RunFrame();
         most = std::max(most, Sizes().textTextures);
     }
-    EXPECT_EQ(engine_->Find("Timer")->Get<Text>()->text, "00:00"); // an hour later the clock wraps round
-    EXPECT_GT(most, 100u);                                         // the cache does keep recent texts
+    EXPECT_EQ(engine_->Require<Text>("Timer").text, "00:00"); // an hour later the clock wraps round
+    EXPECT_GT(most, 100u);                                    // the cache does keep recent texts
     EXPECT_LE(most, 256u); // but no more than its bound, of 3600 different ones
 }
 
@@ -109,7 +109,7 @@ TEST_F(TextureCacheTest, APictureDrawnAtEverGrowingSizesAndTintsKeepsAFewTexture
         Fill(root, "Spark").Add<Image>().SetSprite("MainScene/button_frame");
     });
     ASSERT_TRUE(engine_->LoadSceneNow("S"));
-    SceneObject& spark = *engine_->Find("Spark");
+    SceneObject& spark = engine_->Require("Spark");
     size_t most = 0;
     for (int i = 0; i < 200; ++i) {
         spark.Rect().sizeDelta = {static_cast<float>(-i * 4), static_cast<float>(-i * 8)};
@@ -134,7 +134,7 @@ TEST_F(TextureCacheTest, ASizedPictureShowsItsCurrentTintAndPixels) {
         auto image = engine_->ReadScreen({54, 96, 1, 1});
         return image ? std::vector<int>{image->rgba[0], image->rgba[1], image->rgba[2]} : std::vector<int>{};
     };
-    Image& image = *engine_->Find("Picture")->Get<Image>();
+    Image& image = engine_->Require<Image>("Picture");
     image.color = {1, 0, 0, 1};
     engine_->RunFrame();
     EXPECT_EQ(centre(), (std::vector<int>{255, 0, 0}));
@@ -179,10 +179,10 @@ TEST_F(TextureCacheTest, APictureTextureGoesWithTheLastSpriteShowingIt) {
     ASSERT_TRUE(engine_->LoadSceneNow("S"));
     engine_->RunFrame();
     EXPECT_EQ(Sizes().pictureTextures, 1u); // one texture for the one picture both show
-    engine_->Find("A")->Get<Image>()->sprite = {};
+    engine_->Require<Image>("A").sprite = {};
     engine_->RunFrame();
     EXPECT_EQ(Sizes().pictureTextures, 1u);
-    engine_->Find("B")->Get<Image>()->sprite = {};
+    engine_->Require<Image>("B").sprite = {};
     engine_->RunFrame();
     EXPECT_EQ(Sizes().pictureTextures, 0u);
 }

@@ -82,7 +82,7 @@ protected:
     game::MainSceneProgram& LoadWith(int pLevelId, std::function<void(game::MainSceneProgram&)> pSettings) {
         Engine().RegisterScene("MainScene", [pSettings](platform::Engine& e, platform::SceneObject& root) {
             game::BuildMainScene(e, root);
-            pSettings(*root.Find("MainSceneProgramObj")->Get<game::MainSceneProgram>());
+            pSettings(root.Require<game::MainSceneProgram>("MainSceneProgramObj"));
         });
         return LoadLevel(pLevelId);
     }
@@ -92,7 +92,7 @@ TEST_F(FrameSettingsTest, GameSceneSettingsHideTimerAndPause) {
     LoadLevel(2);
     EXPECT_FALSE(IsActive("Canvas/TimerText"));
     EXPECT_FALSE(IsActive("Canvas/GamePauseObj"));
-    EXPECT_EQ(Engine().Find("Canvas/HeartGroup")->Children().size(), 0u);
+    EXPECT_EQ(Engine().Require("Canvas/HeartGroup").Children().size(), 0u);
 }
 
 TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
@@ -159,8 +159,8 @@ TEST_F(FrameSettingsTest, HeartsShowTheTriesLeftBeforeALock) {
     LoadLevel(2);
     platform::SceneObject* group = Engine().Find("Canvas/HeartGroup");
     ASSERT_EQ(group->Children().size(), 2u);
-    EXPECT_EQ(group->FindChild("HeartObj2")->AnchoredPosition().x, -180);
-    EXPECT_EQ(group->FindChild("HeartObj1")->Get<platform::Image>()->sprite.key, "Sprite/heart");
+    EXPECT_EQ(group->RequireChild("HeartObj2").AnchoredPosition().x, -180);
+    EXPECT_EQ(group->RequireChild<platform::Image>("HeartObj1").sprite.key, "Sprite/heart");
 }
 
 TEST_F(FrameSettingsTest, EffectsOfTheFrameWork) {

@@ -70,7 +70,7 @@ TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
     std::vector<float> scales;
     for (int frame = 0; frame < 40; ++frame) {
         Frames(1);
-        const float scale = Engine().Find("Canvas/GameOver_Image")->Rect().localScale.x;
+        const float scale = Engine().Require("Canvas/GameOver_Image").Rect().localScale.x;
         if (IsActive("Canvas/GameOver_Image") && (scales.empty() || scales.back() != scale))
             scales.push_back(scale);
     }
@@ -103,7 +103,7 @@ TEST_F(LevelResultTest, ChineseSuccessShowsTheSimplifiedPassImage) {
     ClickCell(0, 2);
     Wait(1.0);
     ASSERT_TRUE(IsActive("Canvas/AllRightImage/PassImage"));
-    EXPECT_EQ(Engine().Find("Canvas/AllRightImage/PassImage")->Get<platform::Image>()->sprite.key,
+    EXPECT_EQ(Engine().Require<platform::Image>("Canvas/AllRightImage/PassImage").sprite.key,
               "MainScene/all_right_text_zh");
 }
 

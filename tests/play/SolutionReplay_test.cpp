@@ -34,7 +34,7 @@ protected:
         while (!pDone() && Engine().Time() < until) Frames(1);
         return pDone();
     }
-    platform::Vec2 Finger() { return Engine().Find("Canvas/ReplayFingerImage")->AnchoredPosition(); }
+    platform::Vec2 Finger() { return Engine().Require("Canvas/ReplayFingerImage").AnchoredPosition(); }
 };
 
 TEST_F(SolutionReplayTest, OneEntrySolvesLevelOneWithTheFingerAndWritesNothing) {
@@ -121,7 +121,7 @@ TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
     game::MainSceneProgram& board = LoadReplay(2, "-1,-1;0,0;0,3;"); // 1 -1 10 100
     Wait(1.1);
     ASSERT_TRUE(IsActive("Canvas/ReplayFingerImage"));
-    const platform::Vec2 hint = Engine().Find("Canvas/PromptButton")->AnchoredPosition();
+    const platform::Vec2 hint = Engine().Require("Canvas/PromptButton").AnchoredPosition();
     EXPECT_EQ(Finger().x, 1080 / 2 + hint.x) << "over the hint button";
     EXPECT_EQ(Finger().y, hint.y);
     Wait(0.5);

@@ -39,7 +39,7 @@ TEST_F(AllScenesTest, TextsTakeTheColourOfTheThemeChosenBeforeThem) {
         CommonLib::gIsBackgroundDeep = !c.deep; // what the scene before left behind
         LoadLevel(0);
         EXPECT_EQ(CommonLib::gIsBackgroundDeep, c.deep) << c.background;
-        const platform::Color title = Engine().Find("TitleText")->Get<platform::Text>()->color;
+        const platform::Color title = Engine().Require<platform::Text>("TitleText").color;
         EXPECT_EQ(title.r == 1 && title.g == 1 && title.b == 1, c.deep) << c.background;
     }
     // The random theme is drawn once for the scene: its texts match the draw that is shown.
@@ -47,7 +47,7 @@ TEST_F(AllScenesTest, TextsTakeTheColourOfTheThemeChosenBeforeThem) {
     Engine().Random().Seed(5);
     for (int i = 0; i < 12; ++i) {
         LoadLevel(0);
-        const platform::Color title = Engine().Find("TitleText")->Get<platform::Text>()->color;
+        const platform::Color title = Engine().Require<platform::Text>("TitleText").color;
         EXPECT_EQ(title.r == 1 && title.g == 1 && title.b == 1, CommonLib::gIsBackgroundDeep) << i;
     }
 }

@@ -23,14 +23,12 @@ namespace {
 class HomeSceneTest : public testing_support::MenuSceneTest {
 protected:
     void TearDown() override {
-        platform::Actions() = platform::DesktopActions();
+        platform::Actions() = platform::StandInActions();
         MenuSceneTest::TearDown();
     }
-    game::HomeSceneProgram& Home() {
-        return *Engine().Find("HomeSceneProgramObj")->Get<game::HomeSceneProgram>();
-    }
+    game::HomeSceneProgram& Home() { return Engine().Require<game::HomeSceneProgram>("HomeSceneProgramObj"); }
     game::HomeAlertDialogProgram& Dialog() {
-        return *Engine().Find("DialogProgramObj")->Get<game::HomeAlertDialogProgram>();
+        return Engine().Require<game::HomeAlertDialogProgram>("DialogProgramObj");
     }
     // What an earlier run left: the tables and a preference row.
     void StorePreferences(int pLanguage, int pMusic, int pBackground, int pSnowYear, int pNewYearYear) {
@@ -166,7 +164,7 @@ TEST_F(HomeSceneTest, MusicIconTurnsTheNewYearTuneOffAndBackOn) {
     EXPECT_EQ(CommonLib::gMusicType, 0);
     EXPECT_FALSE(MusicPlayer()->IsPlaying());
     EXPECT_EQ(TextOf("MusicImage/Text"), "Music: Off");
-    EXPECT_EQ(Engine().Find("MusicImage")->Get<platform::Image>()->sprite.key, "HomeScene/music_off");
+    EXPECT_EQ(Engine().Require<platform::Image>("MusicImage").sprite.key, "HomeScene/music_off");
     EXPECT_EQ(Rows("select music_type from dbPreferenceBasic"), "0");
 
     Tap("MusicImage");
@@ -223,9 +221,7 @@ TEST_F(HomeSceneTest, EachSkinGivesItsIcons) {
         CommonLib::gInputButtonType = c.skin;
         CommonLib::gSoundEnableFlag = false;
         OpenHome();
-        auto sprite = [&](const char* path) {
-            return Engine().Find(path)->Get<platform::Image>()->sprite.key;
-        };
+        auto sprite = [&](const char* path) { return Engine().Require<platform::Image>(path).sprite.key; };
         EXPECT_EQ(sprite("MusicImage"), c.music);
         EXPECT_EQ(sprite("VoiceImage"), std::string(c.music).replace(10, 8, "bell_off"));
         EXPECT_EQ(sprite("SetupImage"), c.setup);
@@ -248,7 +244,7 @@ TEST_F(HomeSceneTest, CaptionsTurnWhiteOnADarkBackground) {
         AlreadyReadThisRun();
         CommonLib::gBackgroundType = background;
         OpenHome();
-        const platform::Color c = Engine().Find("RemoveAdsImage/Text")->Get<platform::Text>()->color;
+        const platform::Color c = Engine().Require<platform::Text>("RemoveAdsImage/Text").color;
         EXPECT_EQ(c.r == 1 && c.g == 1 && c.b == 1, background > 8);
     }
 }
@@ -256,7 +252,7 @@ TEST_F(HomeSceneTest, CaptionsTurnWhiteOnADarkBackground) {
 TEST_F(HomeSceneTest, IconRowIsLaidOutToTheCanvasWidth) {
     AlreadyReadThisRun();
     OpenHome();
-    auto* grid = Engine().Find("Scroll View for Buttons/Viewport/Content")->Get<platform::GridLayout>();
+    auto* grid = &Engine().Require<platform::GridLayout>("Scroll View for Buttons/Viewport/Content");
     EXPECT_EQ(grid->constraintCount, 3); // 3 x 200 + 2 x 140 < 1040 < 4 x 200 + 3 x 140
     EXPECT_FLOAT_EQ(grid->spacing.x, (1040.0f - 600.0f) / 3.0f);
 }
@@ -276,7 +272,7 @@ TEST_F(HomeSceneTest, TitleWordsAppearOneByOne) {
 TEST_F(HomeSceneTest, StartButtonShrinksWhilePressedAndOpensTheLevelTypes) {
     AlreadyReadThisRun();
     OpenHome();
-    platform::SceneObject& start = *Engine().Find("StartButton");
+    platform::SceneObject& start = Engine().Require("StartButton");
     const platform::Vec2 at = ScreenCentre("StartButton");
     PressAt("StartButton");
     EXPECT_FLOAT_EQ(start.Rect().localScale.x, 0.75f);
@@ -318,8 +314,8 @@ TEST_F(HomeSceneTest, StartButtonIgnoresPressesWhileADialogIsOpen) {
     OpenHome();
     Tap("RemoveAdsImage");
     ASSERT_TRUE(Dialog().IsShown());
-    Home().ObjectTouchProcess(*Engine().Find("StartButton"), nullptr, 0.75f);
-    EXPECT_FLOAT_EQ(Engine().Find("StartButton")->Rect().localScale.x, 1.0f);
+    Home().ObjectTouchProcess(Engine().Require("StartButton"), nullptr, 0.75f);
+    EXPECT_FLOAT_EQ(Engine().Require("StartButton").Rect().localScale.x, 1.0f);
 }
 
 // Every caption, the two-line Chinese "Remove Ads" one included, is shown whole without scrolling.
@@ -331,10 +327,10 @@ TEST_F(HomeSceneTest, EveryIconCaptionFitsTheVisibleIconRow) {
         CommonLib::gRemoveBannerAdsStarNum = 5;
         OpenHome();
         Frames(2);
-        const platform::Rect view = Engine().Find("Scroll View for Buttons/Viewport")->CanvasRect();
+        const platform::Rect view = Engine().Require("Scroll View for Buttons/Viewport").CanvasRect();
         for (const char* icon :
              {"MusicImage", "VoiceImage", "SetupImage", "AppOptionImage", "RemoveAdsImage"}) {
-            const platform::Rect caption = Engine().Find(std::string(icon) + "/Text")->CanvasRect();
+            const platform::Rect caption = Engine().Require(std::string(icon) + "/Text").CanvasRect();
             EXPECT_GE(caption.y, view.y - 0.5f) << icon;
             EXPECT_LE(caption.y + caption.h, view.y + view.h + 0.5f) << icon;
         }
@@ -472,7 +468,7 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
     Tap("AppOptionImage");
     tapGui("Close");
     EXPECT_FALSE(d.gGuiDialogIsShow);
-    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_FALSE(Engine().Require<platform::Image>("Panel").enabled);
 
     // Every later immediate-mode dialog of the run keeps the taller rows.
     d.ShowOnGUI("Info", "", "OK");
@@ -490,7 +486,7 @@ TEST_F(AppOptionDrawTest, RowsAreDrawnApart) {
     OpenScene("HomeScene");
     Click("AppOptionImage");
     Frames(1);
-    const auto& d = *Engine().Find("DialogProgramObj")->Get<game::HomeAlertDialogProgram>();
+    const auto& d = Engine().Require<game::HomeAlertDialogProgram>("DialogProgramObj");
     ASSERT_TRUE(d.gGuiDialogIsShow);
     const auto screen = Engine().ReadScreen({0, 0, 540, 960});
     ASSERT_TRUE(screen);
@@ -581,6 +577,36 @@ TEST_F(HomeSceneTest, NoBannerWhenRemovedOrInTheAdFreeEdition) {
         OpenHome();
         EXPECT_EQ(CommonLib::bannerView, nullptr) << edition;
     }
+}
+
+// Outside a window run the rows reach nothing of the desktop: the process's stand-ins record them.
+TEST_F(HomeSceneTest, AppOptionRowsStayInTheProcessOutsideAWindow) {
+    platform::ClearRecordedActions();
+    AlreadyReadThisRun();
+    OpenHome();
+    for (const char* row : {"Share app", "Rank app", "More app"}) {
+        Tap("AppOptionImage");
+        bool found = false;
+        for (const auto& b : Engine().GetGui().LastPassButtons())
+            if (b.caption == row) {
+                const platform::Vec2 at{b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
+                Engine().GetInput().QueuePointer({platform::PointerKind::Press, at});
+                Engine().GetInput().QueuePointer({platform::PointerKind::Release, at});
+                Frames(2);
+                found = true;
+                break;
+            }
+        ASSERT_TRUE(found) << row;
+        if (Dialog().IsShown()) Tap("AlertDialog/Button_OK");
+    }
+    const auto& recorded = platform::RecordedActions();
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded[0].kind, "share");
+    EXPECT_EQ(recorded[0].subject, "Share app");
+    EXPECT_EQ(recorded[1].kind, "open");
+    EXPECT_EQ(recorded[1].text, "https://gridslide.org/app/rate?id=org.gridslide.game");
+    EXPECT_EQ(recorded[2].text, "https://gridslide.org/apps");
+    EXPECT_EQ(platform::RecordedActionCount(), 3u);
 }
 
 TEST_F(HomeSceneTest, FpsCounterWhenSwitchedOn) {

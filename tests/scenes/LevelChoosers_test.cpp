@@ -50,13 +50,13 @@ protected:
         OpenScene("LevelScene");
     }
     game::LevelSceneProgram& LevelList() {
-        return *Engine().Find("LevelSceneProgramObj")->Get<game::LevelSceneProgram>();
+        return Engine().Require<game::LevelSceneProgram>("LevelSceneProgramObj");
     }
-    platform::ScrollRect& View() { return *Engine().Find("Scroll View")->Get<platform::ScrollRect>(); }
+    platform::ScrollRect& View() { return Engine().Require<platform::ScrollRect>("Scroll View"); }
     // Whether the object lies wholly inside the scroll view's visible area.
     bool ShownInView(const std::string& pPath) {
-        const platform::Rect view = Engine().Find("Scroll View/Viewport")->CanvasRect();
-        const platform::Rect item = Engine().Find(pPath)->CanvasRect();
+        const platform::Rect view = Engine().Require("Scroll View/Viewport").CanvasRect();
+        const platform::Rect item = Engine().Require(pPath).CanvasRect();
         return item.y >= view.y - 0.5f && item.y + item.h <= view.y + view.h + 0.5f;
     }
 };
@@ -132,7 +132,7 @@ TEST_F(ChooserTest, LockRuleFollowsTheUnlockSettings) {
             EXPECT_EQ(IsActive(Tile(id) + "/Lock"), !open)
                 << "level " << id << " with " << c.oneByOne << c.typeOneByOne << " " << c.unlockStarNum;
         }
-        EXPECT_EQ(Engine().Find(Tile(25) + "/Lock")->Get<platform::Image>()->sprite.key,
+        EXPECT_EQ(Engine().Require<platform::Image>(Tile(25) + "/Lock").sprite.key,
                   "LevelScene/Aqua_Lock_Again");
         ASSERT_TRUE(CommonLib::gLevelAgainLockList);
         EXPECT_EQ(*CommonLib::gLevelAgainLockList, std::vector<int>{25});
@@ -154,8 +154,8 @@ TEST_F(ChooserTest, TypeBarCountsUpInFifthsThenShowsThePassedLevels) {
     EXPECT_EQ(TextOf("TypeLevelCount/Number"), "4 / 20");
     Wait(0.05);
     EXPECT_EQ(TextOf("TypeLevelCount/Number"), "7 / 20");
-    const float full = Engine().Find("TypeLevelCount")->LayoutSize().x;
-    EXPECT_FLOAT_EQ(Engine().Find("TypeLevelCount/LevelPass")->Rect().sizeDelta.x, full * 7 / 20);
+    const float full = Engine().Require("TypeLevelCount").LayoutSize().x;
+    EXPECT_FLOAT_EQ(Engine().Require("TypeLevelCount/LevelPass").Rect().sizeDelta.x, full * 7 / 20);
 }
 
 TEST_F(ChooserTest, AfterAPassTheListBringsThatLevelIntoView) {
@@ -264,12 +264,11 @@ TEST_F(ChooserTest, StoredPicturesAppearOnTheirTilesAndABrokenOneIsLeftOut) {
                                        ->gDecodeScreenShotsInBackground = background;
                                });
         OpenScene("LevelSceneVariant");
-        const platform::Sprite& shown = Engine().Find(Tile(0) + "/Image")->Get<platform::Image>()->sprite;
+        const platform::Sprite& shown = Engine().Require<platform::Image>(Tile(0) + "/Image").sprite;
         ASSERT_TRUE(shown.pixels) << background;
         EXPECT_EQ(shown.pixels->width, 4);
         EXPECT_EQ(shown.pixels->rgba[0], 255);
-        EXPECT_EQ(Engine().Find(Tile(1) + "/Image")->Get<platform::Image>()->sprite.key,
-                  "LevelScene/level_tile");
+        EXPECT_EQ(Engine().Require<platform::Image>(Tile(1) + "/Image").sprite.key, "LevelScene/level_tile");
         EXPECT_EQ(LevelList().PicturesPending(), 0);
         Wait(0.5); // the bars fill
         EXPECT_TRUE(Engine().Idle()) << "nothing is left running for a picture that cannot be shown";
@@ -286,7 +285,7 @@ TEST_F(ChooserTest, TypeChooserOnAFreshDatabaseOpensTheFirstTypeOnly) {
         EXPECT_TRUE(IsActive(std::string(tile) + "/Lock")) << tile;
     EXPECT_EQ(TextOf("LevelTypeGroup00/Text"), "Normal");
     EXPECT_EQ(TextOf("LevelTypeGroup03/Text"), "Swap Type 2");
-    EXPECT_EQ(Engine().Find("LevelTypeGroup01/Image")->Get<platform::Image>()->sprite.key,
+    EXPECT_EQ(Engine().Require<platform::Image>("LevelTypeGroup01/Image").sprite.key,
               "MainScene/sign-3228713_960_720");
     EXPECT_FALSE(IsActive("LeaderboardButton"));
     EXPECT_FALSE(IsActive("LevelTypeGroup00/LeaderboardDetailButton"));
@@ -314,9 +313,9 @@ TEST_F(ChooserTest, TileLabelsStayReadableOnLightAndDarkBackgrounds) {
             CommonLib::gLevelType = 0;
             OpenScene(scene);
             const std::string tile = scene == "LevelScene" ? Tile(0) : "LevelTypeGroup00";
-            const float paper = luminance(Engine().Find(tile)->Get<platform::Image>()->color);
+            const float paper = luminance(Engine().Require<platform::Image>(tile).color);
             for (const char* label : {"/Text", "/Score"}) {
-                const platform::Text& text = *Engine().Find(tile + label)->Get<platform::Text>();
+                const platform::Text& text = Engine().Require<platform::Text>(tile + label);
                 if (text.text.empty()) continue;
                 const platform::Color ink = text.color;
                 EXPECT_GT(std::abs(paper - luminance(ink)), 0.5f) << scene << label << " on " << background;
@@ -350,8 +349,7 @@ TEST_F(ChooserTest, TypeChooserLocksFollowTheSettingsAndTheRecords) {
     StoreLevel(22, 1, 7, 1);
     Engine().RegisterScene("LevelTypeSceneWithTotals", [](platform::Engine& e, platform::SceneObject& root) {
         game::BuildLevelTypeScene(e, root);
-        root.Find("LevelTypeSceneProgramObj")->Get<game::LevelTypeSceneProgram>()->gIsShowLevelBestScore =
-            true;
+        root.Require<game::LevelTypeSceneProgram>("LevelTypeSceneProgramObj").gIsShowLevelBestScore = true;
     });
     OpenScene("LevelTypeSceneWithTotals");
     EXPECT_EQ(TextOf("LevelTypeGroup01/Score"), "Best: 1,507");

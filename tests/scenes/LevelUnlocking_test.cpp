@@ -106,8 +106,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     }
     OpenLevelList(1);
     ASSERT_TRUE(IsActive(Tile(21) + "/Lock"));
-    EXPECT_EQ(Engine().Find(Tile(21) + "/Lock")->Get<platform::Image>()->sprite.key,
-              "LevelScene/Aqua_Lock_Again");
+    EXPECT_EQ(Engine().Require<platform::Image>(Tile(21) + "/Lock").sprite.key, "LevelScene/Aqua_Lock_Again");
     TouchTile(21);
     EXPECT_EQ(Message(),
               "The level has been locked because it failed 3 times,\n\nDo you watch ads to unlock level ?");

@@ -18,7 +18,7 @@ namespace {
 class MenuKeyboardTest : public testing_support::MenuSceneTest {
 protected:
     void TearDown() override {
-        platform::Actions() = platform::DesktopActions();
+        platform::Actions() = platform::StandInActions();
         MenuSceneTest::TearDown();
     }
     void Press(Key key) {
@@ -36,7 +36,7 @@ protected:
         return i && *i < buttons.size() ? buttons[*i].caption : "";
     }
     game::HomeAlertDialogProgram& HomeDialog() {
-        return *Engine().Find("DialogProgramObj")->Get<game::HomeAlertDialogProgram>();
+        return Engine().Require<game::HomeAlertDialogProgram>("DialogProgramObj");
     }
     void OpenHomeAlreadyRead() {
         CommonLib::gOpenGameIntoHomeSceneFlag = false;
@@ -44,8 +44,8 @@ protected:
         OpenHome();
     }
     bool ShownInView(const std::string& pPath) {
-        const platform::Rect view = Engine().Find("Scroll View/Viewport")->CanvasRect();
-        const platform::Rect item = Engine().Find(pPath)->CanvasRect();
+        const platform::Rect view = Engine().Require("Scroll View/Viewport").CanvasRect();
+        const platform::Rect item = Engine().Require(pPath).CanvasRect();
         return item.y >= view.y - 0.5f && item.y + item.h <= view.y + view.h + 0.5f;
     }
 };
@@ -189,7 +189,7 @@ TEST_F(MenuKeyboardTest, ALevelOpenedFromTheKeyboardShowsTheFocusOnTheFirstCellA
     Wait(0.25);
     ASSERT_EQ(Engine().ActiveSceneName(), "MainScene");
     Wait(1);
-    auto* grid = Engine().Find("MainObjects2D")->Get<platform::FocusGrid>();
+    auto* grid = &Engine().Require<platform::FocusGrid>("MainObjects2D");
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(Engine().Focus().Shown());
     const std::optional<platform::Rect> ring = Engine().Focus().FocusRect();

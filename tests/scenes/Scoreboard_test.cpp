@@ -42,7 +42,7 @@ protected:
                                 false);
     }
     game::ScoreboardSceneProgram& Board() {
-        return *Engine().Find("ScoreboardSceneProgramObj")->Get<game::ScoreboardSceneProgram>();
+        return Engine().Require<game::ScoreboardSceneProgram>("ScoreboardSceneProgramObj");
     }
     std::string StoredStars() { return ReadOne("assetRecord", "asset_num", "asset_type = 0"); }
 };
@@ -204,7 +204,7 @@ TEST_F(ScoreboardTest, CelebrationFollowsTheEffectSetting) {
         EXPECT_TRUE(IsActive(shown));
         EXPECT_FALSE(IsActive(hidden));
         int playing = 0;
-        Engine().Find(shown)->ForEach([&](platform::SceneObject& o) {
+        Engine().Require(shown).ForEach([&](platform::SceneObject& o) {
             if (auto* p = o.Get<platform::ParticleEffect>(); p && p->IsPlaying()) ++playing;
         });
         EXPECT_GT(playing, 1) << shown << " plays its emitters";

@@ -24,9 +24,7 @@ protected:
         Wait(0.25);
         ASSERT_EQ(Engine().ActiveSceneName(), "SetupScene");
     }
-    platform::Dropdown& List(const std::string& name) {
-        return *Engine().Find(name)->Get<platform::Dropdown>();
-    }
+    platform::Dropdown& List(const std::string& name) { return Engine().Require<platform::Dropdown>(name); }
     std::vector<std::string> Texts(const std::string& name) {
         std::vector<std::string> texts;
         for (const auto& o : List(name).options) texts.push_back(o.text);
@@ -48,15 +46,14 @@ TEST_F(SetupSceneTest, ListsShowTheCurrentChoices) {
     EXPECT_EQ(TextOf("BackgroundMusicDropdown/Label"), "Brisk");
     EXPECT_EQ(TextOf("BackgroundDropdown/Label"), "D-Green");
     EXPECT_EQ(TextOf("InputButtonDropdown/Label"), "Note");
-    EXPECT_EQ(Engine().Find("InputButtonDropdown/Image")->Get<platform::Image>()->sprite.key,
+    EXPECT_EQ(Engine().Require<platform::Image>("InputButtonDropdown/Image").sprite.key,
               "Sprite/sticky_note2");
     EXPECT_EQ(TextOf("TopEffectDropdown/Label"), "Fireworks");
     EXPECT_EQ(TextOf("LanguageDropdown/Label"), "English");
-    EXPECT_TRUE(Engine().Find("SoundToggle")->Get<platform::Toggle>()->IsOn());
+    EXPECT_TRUE(Engine().Require<platform::Toggle>("SoundToggle").IsOn());
     EXPECT_EQ(Texts("BackgroundDropdown").size(), 13u);
     EXPECT_TRUE(CommonLib::gIsBackgroundDeep);
-    EXPECT_EQ(Engine().Find("BackgroundTitle")->Get<platform::Text>()->color.r, 1)
-        << "white on a dark background";
+    EXPECT_EQ(Engine().Require<platform::Text>("BackgroundTitle").color.r, 1) << "white on a dark background";
 }
 
 TEST_F(SetupSceneTest, MusicIsPreviewedAtOnceAndNotRestartedByTheSameChoice) {
@@ -121,7 +118,7 @@ TEST_F(SetupSceneTest, LanguageSwitchKeepsTheSoundToggleAsSet) {
     OpenSetupFromHome();
     Tap("SoundToggle");
     Choose("LanguageDropdown", 2);
-    EXPECT_FALSE(Engine().Find("SoundToggle")->Get<platform::Toggle>()->IsOn());
+    EXPECT_FALSE(Engine().Require<platform::Toggle>("SoundToggle").IsOn());
     Tap("OkButton");
     Wait(0.25);
     EXPECT_EQ(StoredRow(), "2|0|1|8|1|1|2012|2012");
@@ -131,7 +128,7 @@ TEST_F(SetupSceneTest, SoundOffAndTheBackKeyStoreWithoutAClick) {
     OpenSetupFromHome();
     const int clicks = PlayCount("Sound/ButtonClickSound");
     Tap("SoundToggle");
-    EXPECT_FALSE(Engine().Find("SoundToggle")->Get<platform::Toggle>()->IsOn());
+    EXPECT_FALSE(Engine().Require<platform::Toggle>("SoundToggle").IsOn());
     EXPECT_FALSE(IsActive("SoundToggle/Background/Checkmark"));
     EXPECT_TRUE(CommonLib::gSoundEnableFlag) << "the toggle counts only when leaving";
     PressBack();
@@ -162,7 +159,7 @@ TEST_F(SetupSceneTest, BackgroundIsPreviewedAtOnce) {
     EXPECT_EQ(Engine().SceneRoot().Find("backgroundImage"), nullptr);
     EXPECT_TRUE(Engine().MainCamera()->gradientEnabled);
     EXPECT_TRUE(CommonLib::gIsBackgroundDeep);
-    EXPECT_EQ(Engine().Find("Title")->Get<platform::Text>()->color.g, 1);
+    EXPECT_EQ(Engine().Require<platform::Text>("Title").color.g, 1);
 }
 
 TEST_F(SetupSceneTest, BackKeyClosesAnOpenListFirst) {
@@ -187,7 +184,7 @@ TEST_F(SetupSceneTest, OkStoresOnceAndReturnsHomeAfterTheClick) {
 
 TEST_F(SetupSceneTest, TheSymbolToggleIsStoredInItsOwnTableReadBackAndDrawn) {
     OpenSetupFromHome();
-    platform::Toggle& toggle = *Engine().Find("SymbolToggle")->Get<platform::Toggle>();
+    platform::Toggle& toggle = Engine().Require<platform::Toggle>("SymbolToggle");
     EXPECT_FALSE(toggle.IsOn());
     EXPECT_EQ(TextOf("SymbolToggleLabel"), "Symbols");
     EXPECT_EQ(TextOf("SymbolToggleNote"), "A shape on each colour");
@@ -212,7 +209,7 @@ TEST_F(SetupSceneTest, TheSymbolToggleIsStoredInItsOwnTableReadBackAndDrawn) {
     Tap("SetupImage");
     Wait(0.25);
     ASSERT_EQ(Engine().ActiveSceneName(), "SetupScene");
-    EXPECT_TRUE(Engine().Find("SymbolToggle")->Get<platform::Toggle>()->IsOn());
+    EXPECT_TRUE(Engine().Require<platform::Toggle>("SymbolToggle").IsOn());
     game::FacePreferences::ResetToDefaults();
     auto& board = LoadLevel(17);
     platform::SceneObject* symbol = board.gPuzzleButtonObjs[0]->Find("Image/Symbol");
@@ -245,7 +242,7 @@ TEST_F(SetupKeyboardTest, ArrowsAndEnterWorkEveryControl) {
     OpenSetupFromHome();
     Key(platform::Key::Tab); // the sound toggle
     Key(platform::Key::Space);
-    EXPECT_FALSE(Engine().Find("SoundToggle")->Get<platform::Toggle>()->IsOn());
+    EXPECT_FALSE(Engine().Require<platform::Toggle>("SoundToggle").IsOn());
     Key(platform::Key::Down); // the music list
     Key(platform::Key::Enter);
     ASSERT_TRUE(List("BackgroundMusicDropdown").IsExpanded());

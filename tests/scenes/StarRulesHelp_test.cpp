@@ -76,14 +76,14 @@ protected:
         SceneTest::TearDown();
     }
     platform::AudioSource* ClickSound() {
-        return Engine().Find("ButtonClickSound")->Get<platform::AudioSource>();
+        return Engine().Require("ButtonClickSound").Get<platform::AudioSource>();
     }
     game::MainAlertDialogProgram& Dialog() { return *Board().gDialogProgram; }
     void Help() { ScoreboardSceneLib::StarInfoBarHelp(&Dialog(), Dialog().IsShown(), ClickSound()); }
     // Pixels of the dialog's message that are plainly red.
     int RedPixels() {
         Frames(1);
-        const platform::Rect px = Engine().CanvasToScreen(Engine().Find("AlertDialog/Text")->CanvasRect());
+        const platform::Rect px = Engine().CanvasToScreen(Engine().Require("AlertDialog/Text").CanvasRect());
         auto image = Engine().ReadScreen(px);
         EXPECT_TRUE(image);
         int red = 0;

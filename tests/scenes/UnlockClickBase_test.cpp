@@ -43,7 +43,7 @@ protected:
                 game::layout::AddImage(game::layout::Node(item, "Lock", {{0.5f, 0.5f}, {0, 0}, {60, 60}}),
                                        "LevelScene/lock")
                     .raycastTarget = false;
-                item.FindChild("Lock")->SetActive(locked);
+                item.RequireChild("Lock").SetActive(locked);
                 auto& program = item.Add<CountingItemProgram>();
                 program.gWatchAdsUnlockArray = pWatchAds;
                 program.gUnlockStarNum = pPrice;
@@ -61,7 +61,7 @@ protected:
         Frames(1);
     }
     CountingItemProgram& Item(int index) {
-        return *Engine().Find("Item" + std::to_string(index))->Get<CountingItemProgram>();
+        return Engine().Require<CountingItemProgram>("Item" + std::to_string(index));
     }
     void Touch(int index) {
         SceneObject* o = Engine().Find("Item" + std::to_string(index));
@@ -72,7 +72,7 @@ protected:
         Frames(1);
     }
     game::DialogBaseProgram& Dialog() {
-        return *Engine().Find("DialogProgramObj")->Get<game::DialogBaseProgram>();
+        return Engine().Require<game::DialogBaseProgram>("DialogProgramObj");
     }
 };
 

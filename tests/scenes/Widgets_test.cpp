@@ -19,12 +19,12 @@ protected:
             SceneObject& canvas = game::layout::Fill(root, "Canvas");
             // A button right under the list's place: the open list must cover it.
             game::layout::MakeButton(canvas, "Behind", {{0.5f, 1}, {150, -700}, {600, 130}}, "", "");
-            canvas.Find("Behind")->Get<Button>()->AddClick([this] { ++behindClicks_; });
+            canvas.Require<Button>("Behind").AddClick([this] { ++behindClicks_; });
             game::layout::MakeDropdown(canvas, "List", {{0.5f, 1}, {150, -400}, {600, 130}});
             game::layout::MakeToggle(canvas, "Check", {{0.5f, 0}, {0, 200}, {130, 130}});
         });
         ASSERT_TRUE(engine_->LoadSceneNow("Widgets"));
-        dropdown_ = engine_->Find("List")->Get<Dropdown>();
+        dropdown_ = &engine_->Require<Dropdown>("List");
         for (int i = 0; i < 13; ++i) dropdown_->options.push_back({"Option " + std::to_string(i), {}});
         dropdown_->options[3].image.key = "Sprite/star";
         dropdown_->onValueChanged.push_back([this](int v) { changes_.push_back(v); });
@@ -40,7 +40,7 @@ protected:
         engine_->GetInput().QueuePointer({PointerKind::Release, at});
         engine_->RunFrame();
     }
-    void Tap(const std::string& path) { TapAt(Centre(*engine_->Find(path))); }
+    void Tap(const std::string& path) { TapAt(Centre(engine_->Require(path))); }
 
     std::unique_ptr<Engine> engine_;
     Dropdown* dropdown_ = nullptr;
@@ -49,24 +49,24 @@ protected:
 };
 
 TEST_F(WidgetsTest, ToggleFlipsOnEveryClickAndShowsItsMark) {
-    auto* toggle = engine_->Find("Check")->Get<Toggle>();
+    auto* toggle = &engine_->Require<Toggle>("Check");
     std::vector<bool> seen;
     toggle->onValueChanged.push_back([&](bool on) { seen.push_back(on); });
     ASSERT_TRUE(toggle->IsOn());
     Tap("Check");
     EXPECT_FALSE(toggle->IsOn());
-    EXPECT_FALSE(engine_->Find("Check/Background/Checkmark")->ActiveSelf());
+    EXPECT_FALSE(engine_->Require("Check/Background/Checkmark").ActiveSelf());
     Tap("Check");
-    EXPECT_TRUE(engine_->Find("Check/Background/Checkmark")->ActiveSelf());
+    EXPECT_TRUE(engine_->Require("Check/Background/Checkmark").ActiveSelf());
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
     toggle->SetIsOnWithoutNotify(false);
     EXPECT_EQ(seen.size(), 2u);
-    EXPECT_FALSE(engine_->Find("Check/Background/Checkmark")->ActiveSelf());
+    EXPECT_FALSE(engine_->Require("Check/Background/Checkmark").ActiveSelf());
 }
 
 TEST_F(WidgetsTest, ListOpensOverTheSceneAndAChoiceClosesIt) {
-    EXPECT_EQ(engine_->Find("List/Label")->Get<Text>()->text, "Option 0");
-    EXPECT_FALSE(engine_->Find("List/Image")->ActiveSelf()) << "no picture for this option";
+    EXPECT_EQ(engine_->Require<Text>("List/Label").text, "Option 0");
+    EXPECT_FALSE(engine_->Require("List/Image").ActiveSelf()) << "no picture for this option";
     Tap("List");
     ASSERT_TRUE(dropdown_->IsExpanded());
     SceneObject* list = dropdown_->List();
@@ -75,16 +75,16 @@ TEST_F(WidgetsTest, ListOpensOverTheSceneAndAChoiceClosesIt) {
         << "drawn on top";
     ASSERT_EQ(dropdown_->Items().size(), 13u);
     EXPECT_FLOAT_EQ(list->LayoutSize().y, 7 * 110 + 24) << "seven rows show; the rest scroll";
-    EXPECT_TRUE(dropdown_->Items()[0]->FindChild("Item Checkmark")->ActiveSelf());
-    EXPECT_TRUE(dropdown_->Items()[3]->FindChild("Item Image")->ActiveSelf());
-    EXPECT_FALSE(dropdown_->Items()[4]->FindChild("Item Image")->ActiveSelf());
+    EXPECT_TRUE(dropdown_->Items()[0]->RequireChild("Item Checkmark").ActiveSelf());
+    EXPECT_TRUE(dropdown_->Items()[3]->RequireChild("Item Image").ActiveSelf());
+    EXPECT_FALSE(dropdown_->Items()[4]->RequireChild("Item Image").ActiveSelf());
 
     // The row over the "Behind" button takes the tap, not the button.
-    TapAt(Centre(*engine_->Find("Behind")));
+    TapAt(Centre(engine_->Require("Behind")));
     EXPECT_EQ(behindClicks_, 0);
     EXPECT_FALSE(dropdown_->IsExpanded());
     EXPECT_EQ(changes_.size(), 1u);
-    EXPECT_EQ(engine_->Find("List/Label")->Get<Text>()->text, "Option " + std::to_string(dropdown_->Value()));
+    EXPECT_EQ(engine_->Require<Text>("List/Label").text, "Option " + std::to_string(dropdown_->Value()));
 
     // A tap outside the list closes it and changes nothing.
     Tap("List");
@@ -169,7 +169,7 @@ TEST_F(WidgetsTest, ChoosingTheSameOptionOrRebuildingDoesNotNotify) {
     EXPECT_FALSE(dropdown_->IsExpanded()) << "a rebuilt list closes";
     dropdown_->AddOptions({{"A", {}}, {"B", {}}});
     dropdown_->SetValueWithoutNotify(1);
-    EXPECT_EQ(engine_->Find("List/Label")->Get<Text>()->text, "B");
+    EXPECT_EQ(engine_->Require<Text>("List/Label").text, "B");
     EXPECT_EQ(changes_, (std::vector<int>{4, 12}));
 }
 

@@ -91,7 +91,7 @@ TEST_F(ScreenShotTest, RectangleCountsFromTheBottomOfTheScreen) {
 
 TEST_F(ScreenShotTest, SecondPassReplacesThePicture) {
     Save(3, 0, 0, 1080, 1080, 256);
-    Engine().Find("Bottom")->Get<platform::Image>()->color = {0, 1, 0, 1};
+    Engine().Require<platform::Image>("Bottom").color = {0, 1, 0, 1};
     Save(3, 0, 0, 1080, 1080, 256);
     game::SQLiteHelper db;
     int rows = 0;

@@ -36,7 +36,7 @@ protected:
         });
         ASSERT_TRUE(engine_->LoadSceneNow("Grid"));
     }
-    GridLayout& Grid() { return *engine_->Find("Scroll View/Viewport/Content")->Get<GridLayout>(); }
+    GridLayout& Grid() { return engine_->Require<GridLayout>("Scroll View/Viewport/Content"); }
 
     std::unique_ptr<platform::Engine> engine_;
 };
@@ -63,7 +63,7 @@ TEST_F(ScrollViewTest, ColumnCountAndSpacingFollowTheCanvasWidth) {
         EXPECT_EQ(Grid().constraintCount, c.columns) << c.canvas << " " << c.cell;
         EXPECT_FLOAT_EQ(Grid().spacing.x, c.spacing) << c.canvas << " " << c.cell;
         EXPECT_FLOAT_EQ(Grid().spacing.y, 30);
-        EXPECT_FLOAT_EQ(engine_->Find("Scroll View")->LayoutSize().x, c.canvas);
+        EXPECT_FLOAT_EQ(engine_->Require("Scroll View").LayoutSize().x, c.canvas);
     }
 }
 
@@ -72,11 +72,11 @@ TEST_F(ScrollViewTest, ItemsAreLaidOutInCentredRows) {
     game::CommonLib::ScrollViewItemsAutoAdjust("Scroll View", "ColumnCnt", true, 140, 30);
     SceneObject* content = engine_->Find("Scroll View/Viewport/Content");
     // Three columns of 200 with 140 between: 880 wide, 100 free on each side of 1080.
-    const platform::Rect first = content->FindChild("Item0")->CanvasRect();
-    const platform::Rect fourth = content->FindChild("Item3")->CanvasRect();
+    const platform::Rect first = content->RequireChild("Item0").CanvasRect();
+    const platform::Rect fourth = content->RequireChild("Item3").CanvasRect();
     const platform::Rect c = content->CanvasRect();
     EXPECT_FLOAT_EQ(first.x - c.x, 100);
-    EXPECT_FLOAT_EQ(content->FindChild("Item2")->CanvasRect().x - c.x, 100 + 2 * 340);
+    EXPECT_FLOAT_EQ(content->RequireChild("Item2").CanvasRect().x - c.x, 100 + 2 * 340);
     EXPECT_FLOAT_EQ(fourth.x, first.x);
     EXPECT_FLOAT_EQ(first.y - fourth.y, 230);
     EXPECT_FLOAT_EQ(c.y + c.h - (first.y + first.h), 0);
@@ -84,11 +84,12 @@ TEST_F(ScrollViewTest, ItemsAreLaidOutInCentredRows) {
     EXPECT_FLOAT_EQ(content->LayoutSize().y, 4 * 200 + 3 * 30);
 
     // Ten items in three columns leave one in the last row: at the left, or in the middle when asked.
-    EXPECT_FLOAT_EQ(content->FindChild("Item9")->CanvasRect().x, first.x);
+    EXPECT_FLOAT_EQ(content->RequireChild("Item9").CanvasRect().x, first.x);
     Grid().centerLastRow = true;
     Grid().Layout();
-    EXPECT_FLOAT_EQ(content->FindChild("Item9")->CanvasRect().x, content->FindChild("Item1")->CanvasRect().x);
-    EXPECT_FLOAT_EQ(content->FindChild("Item6")->CanvasRect().x, first.x) << "full rows are unchanged";
+    EXPECT_FLOAT_EQ(content->RequireChild("Item9").CanvasRect().x,
+                    content->RequireChild("Item1").CanvasRect().x);
+    EXPECT_FLOAT_EQ(content->RequireChild("Item6").CanvasRect().x, first.x) << "full rows are unchanged";
 }
 
 TEST_F(ScrollViewTest, OtherModesKeepTheColumnsAndMissingViewsChangeNothing) {
@@ -102,15 +103,15 @@ TEST_F(ScrollViewTest, OtherModesKeepTheColumnsAndMissingViewsChangeNothing) {
 
 TEST_F(ScrollViewTest, CentreOnItemScrollsItToTheMiddleWithinTheContent) {
     Build(1080, 200, 0, 40); // 20 rows of 200 + 30: 4570 high in an 800-high view
-    auto* scroll = engine_->Find("Scroll View")->Get<platform::ScrollRect>();
+    auto* scroll = &engine_->Require<platform::ScrollRect>("Scroll View");
     SceneObject* viewport = engine_->Find("Scroll View/Viewport");
     Grid().Layout();
-    scroll->CenterOnItem(*engine_->Find("Item20")); // row 10
-    const platform::Rect item = engine_->Find("Item20")->CanvasRect(), view = viewport->CanvasRect();
+    scroll->CenterOnItem(engine_->Require("Item20")); // row 10
+    const platform::Rect item = engine_->Require("Item20").CanvasRect(), view = viewport->CanvasRect();
     EXPECT_NEAR(item.y + item.h / 2, view.y + view.h / 2, 0.5);
-    scroll->CenterOnItem(*engine_->Find("Item0")); // cannot scroll past the top
+    scroll->CenterOnItem(engine_->Require("Item0")); // cannot scroll past the top
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1);
-    scroll->CenterOnItem(*engine_->Find("Item39"));
+    scroll->CenterOnItem(engine_->Require("Item39"));
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0);
 }
 

@@ -13,7 +13,7 @@ using testing_support::SceneTest;
 class DialogTest : public SceneTest {
 protected:
     game::DialogBaseProgram& Dialog() {
-        return *Engine().Find("DialogProgramObj")->Get<game::MainAlertDialogProgram>();
+        return Engine().Require<game::MainAlertDialogProgram>("DialogProgramObj");
     }
 };
 
@@ -36,14 +36,14 @@ TEST_F(DialogTest, TheDescriptionChoosesTheButtons) {
         EXPECT_EQ(IsActive("AlertDialog/LoadImage"), !c.ok && !c.yesNo) << c.name;
         EXPECT_EQ(Dialog().ShownTitle(), "Title");
     }
-    EXPECT_TRUE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_TRUE(Engine().Require<platform::Image>("Panel").enabled);
     Dialog().Show(DialogDescription::Waiting("", "Loading"));
     EXPECT_FALSE(IsActive("AlertDialog/Ribbon"));
     EXPECT_TRUE(IsActive("AlertDialog/LoadImage"));
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Loading");
     Dialog().Hide();
     EXPECT_FALSE(IsActive("AlertDialog"));
-    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_FALSE(Engine().Require<platform::Image>("Panel").enabled);
 }
 
 // Each button runs the reaction it was shown with, once, after the dialog hid; a reaction may show the
@@ -103,7 +103,7 @@ TEST_F(DialogTest, ImmediateModeGeometry) {
     ASSERT_TRUE(d.gGuiDialogButtonStringArr);
     EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Close"}));
     EXPECT_TRUE(d.gGuiDialogIsShow);
-    EXPECT_TRUE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_TRUE(Engine().Require<platform::Image>("Panel").enabled);
 
     // Half the width and no message box: width 540, x = 270, y = (1920 - 153.6 - 144) / 2 = 811.2.
     d.ShowOnGUI("Title", "Message", "Yes, No", game::GuiDialogLayout::YesNo, 0.5f, 0);
@@ -116,7 +116,7 @@ TEST_F(DialogTest, ImmediateModeGeometry) {
     EXPECT_FALSE(d.gGuiDialogButtonStringArr);
     d.HideOnGUI();
     EXPECT_FALSE(d.gGuiDialogIsShow);
-    EXPECT_FALSE(Engine().Find("Panel")->Get<platform::Image>()->enabled);
+    EXPECT_FALSE(Engine().Require<platform::Image>("Panel").enabled);
 }
 
 TEST_F(DialogTest, ImmediateModeGeometryOnAPhoneSizedScreen) {

@@ -114,7 +114,7 @@ protected:
 TEST_F(TextGradientDrawTest, TitleGlyphsGoFromTheTopColourToTheBottomColour) {
     UseSoftwareRenderer(540, 960);
     LoadLevel(3);
-    auto* gradient = Engine().Find("TitleText")->Get<GUITextGradient>();
+    auto* gradient = &Engine().Require<GUITextGradient>("TitleText");
     ASSERT_NE(gradient, nullptr) << "the game scene's title carries the gradient";
     gradient->topColor = {255, 0, 0, 255};
     gradient->bottomColor = {0, 0, 255, 255};

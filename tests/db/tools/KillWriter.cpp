@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
             game::CommonLib::gLevelType = 0;
             if (!engine.LoadSceneNow("MainScene")) return 4;
             engine.RunFrame();
-            auto* board = engine.Find("MainSceneProgramObj")->Get<game::MainSceneProgram>();
+            auto* board = &engine.Require<game::MainSceneProgram>("MainSceneProgramObj");
             // Fewer steps every round: each game is a new best and stores its solution.
             board->gAlreadyWalkedSteps = dbtest::KillRoundScore(round);
             board->gAlreadyWalkedXY = dbtest::KillRoundSteps(round);

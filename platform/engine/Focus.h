@@ -15,7 +15,15 @@
 namespace platform {
 
 class Engine;
-class Dropdown;
+
+// A component that has the keys while it holds them (an open drop-down list): the arrows, Tab, Enter and
+// Space go to it, and the focus stays on its object even where the component covers it.
+class KeyHolder {
+public:
+    virtual ~KeyHolder() = default;
+    virtual bool HoldsKeys() const = 0;
+    virtual void HandleKey(Key key) = 0;
+};
 
 // Makes the object a grid of cells for the arrow keys (a game board): the focus moves cell by cell,
 // starts at row 0, column 0 and stops at the edges, and Enter clicks the cell where it stands (an empty
@@ -69,7 +77,7 @@ private:
     void Move(int dx, int dy);
     void MoveAmongButtons(int dx, int dy);
     SceneObject* DefaultButton();
-    Dropdown* OpenList();
+    KeyHolder* OpenList();
     bool GuiHasButtons() const;
     void HandleGui(Key key);
     void SyncGuiRing();

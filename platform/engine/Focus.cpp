@@ -1,7 +1,6 @@
-#include "platform/input/Focus.h"
+#include "platform/engine/Focus.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/widgets/Dropdown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,8 +181,8 @@ void KeyboardFocus::Refresh() {
     // board cell is kept, for when the board is uncovered again.
     // A drop-down whose own open list covers it keeps the focus.
     SceneObject* o = object_.Get();
-    const Dropdown* list = o ? o->Get<Dropdown>() : nullptr;
-    if (o && !Reachable(*o) && !(list && list->IsExpanded())) {
+    const KeyHolder* holder = o ? o->Get<KeyHolder>() : nullptr;
+    if (o && !Reachable(*o) && !(holder && holder->HoldsKeys())) {
         // Covered rather than gone (a dialog over it): it takes the focus back once it is uncovered.
         if (o->ActiveInHierarchy()) behind_ = object_;
         object_ = {};
@@ -316,10 +315,10 @@ void KeyboardFocus::ScrollIntoView() {
     if (!inside) scroll->CenterOnItem(*o);
 }
 
-Dropdown* KeyboardFocus::OpenList() {
-    Dropdown* open = nullptr;
+KeyHolder* KeyboardFocus::OpenList() {
+    KeyHolder* open = nullptr;
     engine_.SceneRoot().ForEach([&open](SceneObject& o) {
-        if (auto* list = o.Get<Dropdown>(); !open && list && list->IsExpanded()) open = list;
+        if (auto* holder = o.Get<KeyHolder>(); !open && holder && holder->HoldsKeys()) open = holder;
     });
     return open;
 }
@@ -331,14 +330,11 @@ void KeyboardFocus::Handle(Key key) {
         SyncGuiRing();
         return;
     }
-    // An open drop-down list has the keys: the arrows move its highlighted row, Enter or Space chooses
-    // it, Tab closes the list without a choice.
-    if (Dropdown* open = OpenList()) {
-        object_ = open->Owner()->Handle();
-        if (key == Key::Up || key == Key::Left) open->MoveHighlight(-1);
-        if (key == Key::Down || key == Key::Right) open->MoveHighlight(1);
-        if (key == Key::Enter || key == Key::Space) open->ChooseHighlighted();
-        if (key == Key::Tab || key == Key::BackTab) open->Hide();
+    // An open drop-down list has the keys.
+    if (KeyHolder* open = OpenList()) {
+        if (const auto* component = dynamic_cast<const Component*>(open); component && component->Owner())
+            object_ = component->Owner()->Handle();
+        open->HandleKey(key);
         return;
     }
     switch (key) {

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+
+// Where a text sits in its box.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+} // namespace platform
