@@ -1,7 +1,7 @@
 #pragma once
-// The eight handlers a scene registers with the shared rewarded video when it starts and removes when
-// it ends. The scene (T) has the members HandleRewardBasedVideoLoaded, ...Opened, ...Started,
-// ...Completed, ...Rewarded, ...Closed, ...FailedToLoad and ...LeftApplication.
+// The eight handlers a receiver (T, the rewarded-video flow) registers with the shared video when its
+// scene starts and removes when it ends. T has the members HandleRewardBasedVideoLoaded, ...Opened,
+// ...Started, ...Completed, ...Rewarded, ...Closed, ...FailedToLoad and ...LeftApplication.
 
 #include "game/state/CommonLib.h"
 #include "platform/ads/RewardedVideo.h"

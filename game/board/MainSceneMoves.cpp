@@ -3,6 +3,7 @@
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -10,31 +11,15 @@ namespace game {
 using platform::Vec2;
 
 namespace {
-const char* kNoExchangePosition[] = {"This button can not be used as exchange position !!",
-                                     "这按钮不能作为转换位置用 !!", "這按鈕不能作為轉換位置用 !!"};
 const char* FirstChoiceText(int status) {
-    if (status == kFreeSwap)
-        return Lang("Choose the first button\n(Press Return key to cancel)",
-                    "请选择第一个按钮\n(可按【返回键】取消)", "請選擇第一個按鈕\n(可按【返回鍵】取消)");
-    if (status == kTransformLeftRight)
-        return Lang("Choose the first button\nin the same row\n(Press Return key to cancel)",
-                    "请选择同一列的第一个按钮\n(可按【返回键】取消)",
-                    "請選擇同一列的第一個按鈕\n(可按【返回鍵】取消)");
-    return Lang("Choose the first button\nin the same column\n(Press Return key to cancel)",
-                "请选择同一栏的第一个按钮\n(可按【返回键】取消)",
-                "請選擇同一欄的第一個按鈕\n(可按【返回鍵】取消)");
+    if (status == kFreeSwap) return Text(TextId::ChooseFirstButtonPressReturn);
+    if (status == kTransformLeftRight) return Text(TextId::ChooseFirstButtonSameRow);
+    return Text(TextId::ChooseFirstButtonSameColumn);
 }
 const char* SecondChoiceText(int status) {
-    if (status == kFreeSwap)
-        return Lang("Choose the second button\n(Press Return key to cancel)",
-                    "请选择第二个按钮\n(可按【返回键】取消)", "請選擇第二個按鈕\n(可按【返回鍵】取消)");
-    if (status == kTransformLeftRight)
-        return Lang("Choose the second button\nin the same row\n(Press Return key to cancel)",
-                    "请选择同一列的第二个按钮\n(可按【返回键】取消)",
-                    "請選擇同一列的第二個按鈕\n(可按【返回鍵】取消)");
-    return Lang("Choose the second button\nin the same column\n(Press Return key to cancel)",
-                "请选择同一栏的第二个按钮\n(可按【返回键】取消)",
-                "請選擇同一欄的第二個按鈕\n(可按【返回鍵】取消)");
+    if (status == kFreeSwap) return Text(TextId::ChooseSecondButtonPressReturn);
+    if (status == kTransformLeftRight) return Text(TextId::ChooseSecondButtonSameRow);
+    return Text(TextId::ChooseSecondButtonSameColumn);
 }
 void SetInstruction(platform::SceneObject* desc, const char* text) {
     desc->SetActive(false);
@@ -92,9 +77,8 @@ void MainSceneProgram::ShowAlreadyWalkedSteps() {
 
 void MainSceneProgram::ButtonRefreshDialog() {
     if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
-    gDialogProgram->Show(Lang("Restart", "重 整", "重 整"),
-                         Lang("Do you want to restart this level ?", "是否要重新开始？", "是否要重新開始？"),
-                         2, true, "refresh");
+    gDialogProgram->Show(DialogDescription::Question(Text(TextId::Restart), Text(TextId::WantRestartLevel),
+                                                     [this] { ButtonRefreshProcess(); }));
 }
 
 void MainSceneProgram::ButtonRefreshProcess() {
@@ -138,45 +122,36 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
         ShowFirstChoice();
         return;
     case ClickResult::NoBlank:
-        ShowInfo(Lang("No space, can not move the button !!", "没有【空格】，无法移动按钮到空格处 !!",
-                      "沒有【空格】，無法移動按鈕到空格處 !!"));
+        ShowInfo(Text(TextId::NoSpaceNotMoveButton));
         return;
     case ClickResult::FunctionCellBetween:
-        ShowInfo(Lang("There must be no obstacles between [click button] and [space] !!",
-                      "【点击按钮】与【空格】之间不能有【障碍物或功能钮】!!",
-                      "【點擊按鈕】與【空格】之間不能有【障礙物或功能鈕】!!"));
+        ShowInfo(Text(TextId::ThereMustNoObstaclesBetween));
         return;
     case ClickResult::NotInLine:
-        ShowInfo(Lang("Please click in the same column or row with space !!",
-                      "请与【空格】点击在同一列或同一行 !!", "請與【空格】點擊在同一列或同一行 !!"));
+        ShowInfo(Text(TextId::PleaseClickSameColumnOr));
         return;
     case ClickResult::SwitchOutOfRange:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
-        ShowInfo(Lang("The swap position is out of range, so the swap action is not allowed !!",
-                      "交换位置已超出范围，不允许交换动作 !!", "交換位置已超出範圍，不允許交換動作 !!"));
+        ShowInfo(Text(TextId::SwapPositionOutRangeSwap));
         return;
     case ClickResult::ObstacleClicked:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
-        ShowInfo(Lang("This is an obstacle that can not be moved !!", "这是【障碍物】不能够移动 !!",
-                      "這是【障礙物】不能夠移動 !!"));
+        ShowInfo(Text(TextId::ObstacleNotMoved));
         return;
     case ClickResult::NotInSameRow:
-        ShowInfo(Lang("[Select button] must be in the same row as [Swap button] !!",
-                      "【选择按钮】须与【交换钮】在同一列 !!", "【選擇按鈕】須與【交換鈕】在同一列 !!"));
+        ShowInfo(Text(TextId::SelectButtonMustSameRow));
         return;
     case ClickResult::NotInSameColumn:
-        ShowInfo(Lang("[Select button] must be in the same column as [Swap button] !!",
-                      "【选择按钮】须与【交换钮】在同一栏 !!", "【選擇按鈕】須與【交換鈕】在同一欄 !!"));
+        ShowInfo(Text(TextId::SelectButtonMustSameColumn));
         return;
     case ClickResult::SameAsFirst:
-        ShowInfo(Lang("[Select button] cannot be the same as [First button] !!",
-                      "【选择按钮】不能与【第一个按钮】相同 !!", "【選擇按鈕】不能與【第一個按鈕】相同 !!"));
+        ShowInfo(Text(TextId::SelectButtonCannotSameAs));
         return;
     case ClickResult::TransformWhileChoosing:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
         [[fallthrough]];
     case ClickResult::SwitchWhileChoosing:
-        ShowInfo(Lang(kNoExchangePosition[0], kNoExchangePosition[1], kNoExchangePosition[2]));
+        ShowInfo(Text(TextId::NotExchangePosition));
         return;
     case ClickResult::Ignored:
         return;

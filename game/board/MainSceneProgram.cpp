@@ -5,6 +5,7 @@
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -232,14 +233,14 @@ void MainSceneProgram::Restart() {
 }
 
 void MainSceneProgram::ShowTitle() {
-    std::string title = Lang("Level ", "关卡 ", "關卡 ") + std::to_string(CommonLib::gLevelId + 1);
+    std::string title = TextFormat(TextId::LevelTitle, {std::to_string(CommonLib::gLevelId + 1)});
     if (MainSceneLib::gPlayStatus == 2) {
         if (gReplayStatus == 1)
-            title += Lang("\n(Replay)", "\n(重温)", "\n(重溫)");
+            title += Text(TextId::ReplaySuffix);
         else if (gReplayStatus == 0)
-            title += Lang("\n(Pause)", "\n(暂停)", "\n(暫停)");
+            title += Text(TextId::ReplayPausedSuffix);
         else
-            title += Lang("\n(End)", "\n(结束)", "\n(結束)");
+            title += Text(TextId::ReplayEndSuffix);
     }
     if (gTitleText) gTitleText->text = title;
 }
@@ -277,7 +278,7 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
 }
 
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(Lang("Info", "讯息", "訊息"), pMessage, 1, true, "", false);
+    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle), pMessage));
 }
 
 void MainSceneProgram::PlayEffect(platform::AudioSource*& pCache, const char* pName) {

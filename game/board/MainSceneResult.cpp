@@ -6,6 +6,7 @@
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -139,10 +140,13 @@ platform::Sequence MainSceneProgram::GameErrorProcess() {
     StartCoroutine(CameraRandomShake(GetEngine().MainCamera(), 3));
     co_await platform::WaitForSeconds(0.75);
     const std::string limit = std::to_string(gFinishLimitSteps);
-    gDialogProgram->Show(Lang("Info", "讯息", "訊息"),
-                         Lang("Must be completed within ", "需在 ", "需在 ") + limit +
-                             Lang(" steps !!", " 步以内完成游戏 !!", " 步以內完成遊戲 !!"),
-                         1, true, "walked_limit");
+    // OK ends the game as lost; the back key only closes the dialog.
+    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle),
+                                                 TextFormat(TextId::MustFinishWithinSteps, {limit}), [this] {
+                                                     gGameRunFlag = false;
+                                                     gIsGameOverSuccessFlag = false;
+                                                     MainSceneBaseProgram::CheckGameResult();
+                                                 }));
 }
 
 void MainSceneProgram::AlreadyWalkedLimitStepsProcess() {

@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
@@ -17,9 +18,7 @@ namespace {
 // What the finger says at one stop and how high its text box is (English, Chinese).
 struct FingerStop {
     Cell cell;
-    const char* english;
-    const char* simplified;
-    const char* traditional;
+    std::optional<TextId> text; // none: the box stays empty
     int englishHeight;
     int chineseHeight;
 };
@@ -77,51 +76,15 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     const int id = CommonLib::gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
     const int showIndex = MainSceneLib::gFingerShowIndex;
-    static const FingerStop kLevel0{{0, 2},
-                                    "Click the button\nto move it\nto a space",
-                                    "点击按钮\n让按钮移到空白处",
-                                    "點擊按鈕\n讓按鈕移到空白處",
-                                    240,
-                                    160};
-    static const FingerStop kLevel1{{0, 3},
-                                    "Click here to move\nmultiple buttons\nat once",
-                                    "点击这里\n一次移动多个按钮",
-                                    "點擊這裡\n一次移動多個按鈕",
-                                    240,
-                                    160};
-    static const FingerStop kFirstObstacle{{0, 1},
-                                           "This is an obstacle\nClick here to see\nwhat happens",
-                                           "这是障碍物\n点击这里看看",
-                                           "這是障礙物\n點擊這裡看看",
-                                           240,
-                                           160};
-    static const FingerStop kFirstSwap{{0, 1},
-                                       "Click here to swap\nthe position\nof the buttons\non both sides",
-                                       "点击这里\n交換兩邊按鈕位置",
-                                       "點擊這裡\n交換兩邊按鈕位置",
-                                       320,
-                                       160};
-    static const FingerStop kSecondSwap{{0, 1},
-                                        "Click here to swap\nthe button and\nspace position",
-                                        "点击这里\n交換按钮与空格\n位置",
-                                        "點擊這裡\n交換按鈕與空格\n位置",
-                                        240,
-                                        240};
-    static const FingerStop kThirdSwap{{1, 1},
-                                       "Click here to swap\nthe position\nof the buttons",
-                                       "点击这里\n交換上下左右\n按鈕位置",
-                                       "點擊這裡\n交換上下左右\n按鈕位置",
-                                       240,
-                                       240};
-    static const FingerStop kTransformButton{
-        {0, 1},
-        "Click here, then in\nthe same row,\nchoose two buttons\nto swap positions",
-        "点击这里\n之后在同一列\n任选两个按钮\n进行位置交换",
-        "點擊這裡\n之後在同一列\n任選兩個按鈕\n進行位置交換",
-        320,
-        320};
-    static const FingerStop kTransformFirstChoice{{0, 0}, "", "", "", 0, 0};
-    static const FingerStop kTransformSecondChoice{{0, 3}, "", "", "", 0, 0};
+    static const FingerStop kLevel0{{0, 2}, TextId::FingerMoveOneButton, 240, 160};
+    static const FingerStop kLevel1{{0, 3}, TextId::FingerMoveManyButtons, 240, 160};
+    static const FingerStop kFirstObstacle{{0, 1}, TextId::FingerObstacle, 240, 160};
+    static const FingerStop kFirstSwap{{0, 1}, TextId::FingerSwapBothSides, 320, 160};
+    static const FingerStop kSecondSwap{{0, 1}, TextId::FingerSwapWithSpace, 240, 240};
+    static const FingerStop kThirdSwap{{1, 1}, TextId::FingerSwapAround, 240, 240};
+    static const FingerStop kTransformButton{{0, 1}, TextId::FingerTransformInRow, 320, 320};
+    static const FingerStop kTransformFirstChoice{{0, 0}, std::nullopt, 0, 0};
+    static const FingerStop kTransformSecondChoice{{0, 3}, std::nullopt, 0, 0};
 
     const FingerStop* stop = nullptr;
     int height = kOtherFingerTextHeight;
@@ -152,7 +115,7 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     if (stop) {
         gFingerGroupObj->SetAnchoredPosition(FingerPosition(stop->cell));
         if (auto* text = gFingerDescTextObj->Get<platform::Text>())
-            text->text = Lang(stop->english, stop->simplified, stop->traditional);
+            text->text = stop->text ? Text(*stop->text) : "";
         height = CommonLib::gIsChineseLanguage == 0 ? stop->englishHeight : stop->chineseHeight;
     }
     if (background) {
@@ -195,14 +158,11 @@ void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const
 }
 
 void MainSceneProgram::ShowLimitDesc() {
-    ShowLimitDescText(Lang("Current / Limit\n（To completed within\nlimit steps）",
-                           "目前步数 / 限定步数\n（需在限定步数内完成）",
-                           "目前步數 / 限定步數\n（需在限定步數內完成）"));
+    ShowLimitDescText(Text(TextId::CurrentLimitCompletedWithinLimit));
 }
 
 void MainSceneProgram::ShowNonLimitDesc() {
-    ShowLimitDescText(Lang("Current Steps\n（To completed without\nlimit steps）",
-                           "目前步数\n（没限定几步内完成）", "目前步數\n（沒限定幾步內完成）"));
+    ShowLimitDescText(Text(TextId::CurrentStepsCompletedWithoutLimit));
 }
 
 void MainSceneProgram::ShowLimitDescText(const std::string& pText) {

@@ -4,6 +4,7 @@
 #include "game/db/GameSchema.h"
 #include "game/db/SQLiteStatement.h"
 #include "game/db/UnsavedSession.h"
+#include "game/texts/Texts.h"
 #include "platform/device/DataDirectory.h"
 
 #include <cstdio>
@@ -319,54 +320,22 @@ bool DatabaseNoticeLib::HasPendingNotice() {
 }
 
 namespace {
-const char* InLanguage(int pLanguage, const char* pEnglish, const char* pSimplified,
-                       const char* pTraditional) {
-    return pLanguage == 0 ? pEnglish : pLanguage == 1 ? pSimplified : pTraditional;
-}
-
 DatabaseNotice UnsavedNotice(UnsavedReason pReason, int pLanguage) {
-    auto Lang = [pLanguage](const char* pEnglish, const char* pSimplified, const char* pTraditional) {
-        return InLanguage(pLanguage, pEnglish, pSimplified, pTraditional);
-    };
     DatabaseNotice notice;
-    notice.title = Lang("Saved game", "存档", "存檔");
-    const char* cause =
-        pReason == UnsavedReason::DiskFull
-            ? Lang("The disk is full, so your progress cannot be saved.", "磁盘已满，无法保存您的进度。",
-                   "磁碟已滿，無法儲存您的進度。")
-        : pReason == UnsavedReason::NotAFile
-            ? Lang("Your saved game is a link that leads to no file, so it cannot be used.",
-                   "您的存档链接指向的不是文件，无法使用。", "您的存檔連結指向的不是檔案，無法使用。")
-        : pReason == UnsavedReason::SaveIsAFolder
-            ? Lang("Your saved game is a folder, not a file, so it cannot be used.",
-                   "您的存档是一个文件夹而不是文件，无法使用。", "您的存檔是一個資料夾而不是檔案，無法使用。")
-        : pReason == UnsavedReason::JournalNotAFile
-            ? Lang(
-                  "The journal beside your saved game is not a plain file, so the game does not write to it.",
-                  "存档旁的日志不是普通文件，游戏不会写入存档。",
-                  "存檔旁的日誌不是一般檔案，遊戲不會寫入存檔。")
-        : pReason == UnsavedReason::ForeignSchema
-            ? Lang("Your saved game holds tables the game did not make, so the game does not write to it.",
-                   "您的存档含有不是游戏建立的表，游戏不会写入存档。",
-                   "您的存檔含有不是遊戲建立的表，遊戲不會寫入存檔。")
-        : pReason == UnsavedReason::ReadOnly
-            ? Lang("Your saved game is read-only, so your progress cannot be saved.",
-                   "您的存档是只读的，无法保存您的进度。", "您的存檔是唯讀的，無法儲存您的進度。")
-            : Lang("The disk refused to write your saved game, so your progress cannot be saved.",
-                   "磁盘拒绝写入您的存档，无法保存您的进度。", "磁碟拒絕寫入您的存檔，無法儲存您的進度。");
-    notice.message =
-        std::string(cause) + Lang("\n\nYou can play on; nothing of this run will be saved, "
-                                  "and the saved game is left as it is.",
-                                  "\n\n您可以继续游戏，但本次的进度不会保存，原有存档保持不变。",
-                                  "\n\n您可以繼續遊戲，但本次的進度不會儲存，原有存檔保持不變。");
+    notice.title = Text(TextId::SavedGame, pLanguage);
+    const TextId cause = pReason == UnsavedReason::DiskFull          ? TextId::DiskFullProgressCannotSaved
+                         : pReason == UnsavedReason::NotAFile        ? TextId::SavedGameLinkLeadsNo
+                         : pReason == UnsavedReason::SaveIsAFolder   ? TextId::SavedGameIsAFolder
+                         : pReason == UnsavedReason::JournalNotAFile ? TextId::SavedGameJournalNotAFile
+                         : pReason == UnsavedReason::ForeignSchema   ? TextId::SavedGameForeignTables
+                         : pReason == UnsavedReason::ReadOnly        ? TextId::SavedGameReadOnlyProgress
+                                                                     : TextId::DiskRefusedWriteSavedGame;
+    notice.message = std::string(Text(cause, pLanguage)) + Text(TextId::PlayNothingRunSavedSaved, pLanguage);
     return notice;
 }
 } // namespace
 
 std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice(int pLanguage) {
-    auto Lang = [pLanguage](const char* pEnglish, const char* pSimplified, const char* pTraditional) {
-        return InLanguage(pLanguage, pEnglish, pSimplified, pTraditional);
-    };
     if (!gKeptBrokenDatabaseName) {
         if (!gUnsavedNoticePending || !UnsavedSession::Reason()) return std::nullopt;
         gUnsavedNoticePending = false;
@@ -375,12 +344,8 @@ std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice(int pLanguage
     const std::string name = *gKeptBrokenDatabaseName;
     gKeptBrokenDatabaseName.reset();
     DatabaseNotice notice;
-    notice.title = Lang("Saved game", "存档", "存檔");
-    notice.message = std::string(Lang("Your saved game could not be read, so the game has started afresh.\n\n"
-                                      "The old save was kept as\n",
-                                      "无法读取您的存档，游戏已重新开始。\n\n旧存档已保留为\n",
-                                      "無法讀取您的存檔，遊戲已重新開始。\n\n舊存檔已保留為\n")) +
-                     name;
+    notice.title = Text(TextId::SavedGame, pLanguage);
+    notice.message = std::string(Text(TextId::SavedGameCouldNotRead, pLanguage)) + name;
     return notice;
 }
 

@@ -1,6 +1,7 @@
 #include "game/layouts/LayoutKit.h"
 
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "game/ui/DialogBaseProgram.h"
 
 namespace game::layout {
@@ -95,8 +96,8 @@ void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog,
     body.RequireChild<platform::Button>("Button_No").AddClick([&dialog, pButtonClickAudio] {
         dialog.NoButtonProcess(pButtonClickAudio);
     });
-    body.RequireChild<platform::Text>("Button_Yes/Text").text = Lang("Yes", "是", "是");
-    body.RequireChild<platform::Text>("Button_No/Text").text = Lang("No", "否", "否");
+    body.RequireChild<platform::Text>("Button_Yes/Text").text = Text(TextId::Yes);
+    body.RequireChild<platform::Text>("Button_No/Text").text = Text(TextId::No);
 }
 
 SceneObject& MakeMainCamera(SceneObject& root) {

@@ -4,6 +4,7 @@
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
 
@@ -15,11 +16,7 @@ namespace game {
 using platform::Engine;
 
 void MainSceneBaseProgram::Start() {
-    Engine& e = GetEngine();
-    if (gTargetFrameRate >= 1)
-        e.SetTargetFrameRate(gTargetFrameRate);
-    else if (CommonLib::gTargetFrameRate >= 1)
-        e.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
     GameSceneBasicSetup();
     FindObjectsAndComponents();
     InitialData();
@@ -32,7 +29,7 @@ void MainSceneBaseProgram::Start() {
 void MainSceneBaseProgram::OnDestroy() {
     WriteDecidedGameBeforeQuit();
     if (CommonLib::bannerView) CommonLib::bannerView->Hide();
-    if (HasRewardUnitId()) gRewardVideoHandlers.Remove();
+    if (HasRewardUnitId()) gRewardedVideoFlow.Stop();
 }
 
 void MainSceneBaseProgram::WriteDecidedGameBeforeQuit() {
@@ -102,11 +99,8 @@ void MainSceneBaseProgram::TimeOutProcess() {
 }
 
 void MainSceneBaseProgram::GamePauseProcess() {
-    gDialogProgram->Show(Lang("Pause", "暂 停", "暫 停"),
-                         Lang("The game is paused,\n\nPress [OK] to continue the game.",
-                              "游戏暂停 ...\n\n按 [OK 钮] 继续游戏。",
-                              "遊戲暫停 ...\n\n按 [OK 鈕] 繼續遊戲。"),
-                         1, true, "pause", false);
+    gDialogProgram->Show(
+        DialogDescription::Info(Text(TextId::PauseTitle), Text(TextId::GamePausedPressOKContinue)));
 }
 
 void MainSceneBaseProgram::CheckGameResult() {

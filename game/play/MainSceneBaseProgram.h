@@ -2,8 +2,9 @@
 // The frame around one level of the game scene: set-up order, timer, pause, return, game over and
 // records. It knows nothing of the board; the board controller derives from it.
 
-#include "game/ads/RewardedVideoHandlers.h"
+#include "game/ads/RewardedVideoFlow.h"
 #include "game/db/SQLiteHelper.h"
+#include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 
@@ -65,13 +66,10 @@ public:
     platform::Text* gTimerText = nullptr;
     platform::SceneObject* gPauseButton = nullptr;
     MainAlertDialogProgram* gDialogProgram = nullptr;
-    // Rewarded videos: the shared object (none when the service failed at set-up), what the pending
-    // video buys (0 a chance, 1 a hint; -1 until this scene asks for one, so a video it never asked
-    // for grants nothing), the reward it earned and the rewards earned in this scene run.
-    platform::RewardedVideo* rewardBasedVideo = nullptr;
+    // Rewarded videos: the shared flow, and what the pending video buys (0 a chance, 1 a hint; -1
+    // until this scene asks for one, so a video it never asked for grants nothing).
+    RewardedVideoFlow gRewardedVideoFlow;
     int gAdMobRewardType = -1;
-    double gAdMobRewardNum = 0;
-    int gAdMobRewardedTimes = 0;
     // Open only for one piece of work (reading or writing the records of a game).
     std::unique_ptr<SQLiteHelper> db;
 
@@ -122,16 +120,6 @@ public:
     void ContinueAfterGameOver();
     void InitAdmobRewardAds();
     void ShowAdmobRewardAds(int pAdMobRewardType);
-    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoOpened(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoStarted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
-    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
-                                            const platform::AdFailedToLoadEventArgs& args);
-    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo& sender,
-                                               const platform::AdEventArgs& args);
 
     // The scene a return leads to, from the level counts.
     static std::string PreviousSceneName();
@@ -142,18 +130,14 @@ public:
 
 protected:
     // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
-    // player is told in the dialog ("game_over_not_saved") and false is returned.
+    // player is told in a dialog and false is returned.
     bool SaveGameOverRecords();
     // Takes `pStars` off the stored balance on a connection of its own and reads the balance back.
     static void SpendStars(int pStars);
-    void ShowDialog(const std::string& pTitle, const std::string& pMessage, int pButtons,
-                    const std::string& pDialogWhich);
+    void ShowDialog(DialogDescription pDialog);
     bool HasRewardUnitId() const { return adsRewardUnitId || adsRewardUnitIdForPrompt; }
     // Shows or hides the shared banner by this scene's settings (nothing when there is none).
     void ApplyBannerRule();
-
-private:
-    RewardedVideoHandlers gRewardVideoHandlers;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -56,11 +57,9 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
         db.reset(); // the transaction was rolled back: the save holds what it held before this game
         platform::Log(std::string("game over: the records could not be saved: ") + error.what());
         if (gIsQuitting) return false;
-        ShowDialog(Lang("Info", "讯息", "訊息"),
-                   Lang("The result of this game could not be saved.\n\nYour saved progress is unchanged.",
-                        "本局的成绩无法储存。\n\n已储存的进度没有改变。",
-                        "本局的成績無法儲存。\n\n已儲存的進度沒有改變。"),
-                   1, "game_over_not_saved");
+        const auto goOn = [this] { ContinueAfterGameOver(); };
+        ShowDialog(DialogDescription::Info(Text(TextId::InfoTitle), Text(TextId::ResultGameCouldNotSaved),
+                                           goOn, goOn));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/scenes/HomeSceneProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"
 
@@ -9,32 +10,26 @@ namespace game {
 
 void HomeAlertDialogProgram::InitialData() {
     DialogBaseProgram::InitialData();
-    gShareText = Lang("Share app", "分享 app", "分享 app");
-    gUrlText = Lang("Url", "网址", "網址");
-    gShareButtonText = Lang("Share app", "分享 app", "分享 app");
-    gRankButtonText = Lang("Rank app", "评价 app", "評價 app");
-    gMoreAppButtonText = Lang("More app", "更多 app", "更多 app");
+    gShareText = Text(TextId::ShareApp);
+    gUrlText = Text(TextId::Url);
+    gShareButtonText = Text(TextId::ShareApp);
+    gRankButtonText = Text(TextId::RankApp);
+    gMoreAppButtonText = Text(TextId::MoreApp);
 }
 
 void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
-                                       const std::string& pGuiDialogButtonStrings,
-                                       const std::string& pDialogWhich, float pDialogWidthScale,
-                                       float pDialogContentHeight) {
+                                       const std::string& pGuiDialogButtonStrings, GuiDialogLayout pLayout,
+                                       float pDialogWidthScale, float pDialogContentHeight) {
     // The texts follow the language decided after this dialog started.
     InitialData();
-    DialogBaseProgram::ShowOnGUI(pTitle, pMessage, pGuiDialogButtonStrings, pDialogWhich, pDialogWidthScale,
+    DialogBaseProgram::ShowOnGUI(pTitle, pMessage, pGuiDialogButtonStrings, pLayout, pDialogWidthScale,
                                  pDialogContentHeight);
-    if (pDialogWhich != "AppOption") return;
+    if (pLayout != GuiDialogLayout::AppOption) return;
     const float h = static_cast<float>(GetEngine().ScreenHeight());
     CommonLib::gGuiDialogButtonHeightScale = 0.09f;
     gGuiDialogButtonHeight = h * 0.09f;
     gGuiDialogStartY =
         (h - gGuiDialogContentHeight - h * CommonLib::gGuiDialogTitleHeightScale - 4 * h * 0.09f) * 0.5f;
-}
-
-void HomeAlertDialogProgram::YesButtonProcess(platform::AudioSource* pButtonClickAudio) {
-    DialogBaseProgram::YesButtonProcess(pButtonClickAudio);
-    if (gMainProgram) gMainProgram->UnlockProcess();
 }
 
 void HomeAlertDialogProgram::DrawOnGUI() {
@@ -49,7 +44,7 @@ void HomeAlertDialogProgram::DrawOnGUI() {
     const float w = gGuiDialogWidth / n;
     const platform::GuiStyle& style = *CommonLib::gGuiDialogCustomButtonTextStyle;
     bool hide = false;
-    if (gDialogWhich == "AppOption") {
+    if (gGuiDialogLayout == GuiDialogLayout::AppOption) {
         const float row = gGuiDialogButtonHeight;
         const float width = gGuiDialogWidth;
         if (gui.Button({gGuiDialogStartX, y0, width, row}, gShareButtonText, style)) {
@@ -66,7 +61,7 @@ void HomeAlertDialogProgram::DrawOnGUI() {
         }
         // Enter without a chosen row closes the menu.
         if (gui.Button({gGuiDialogStartX, y0 + 3 * row, width, row}, captions[0], style, true)) hide = true;
-    } else if (gDialogWhich == "YesNo" && captions.size() >= 2) {
+    } else if (gGuiDialogLayout == GuiDialogLayout::YesNo && captions.size() >= 2) {
         if (gui.Button({gGuiDialogStartX, y0, w, gGuiDialogButtonHeight}, captions[0], style, true))
             hide = true;
         if (gui.Button({gGuiDialogStartX + w, y0, w, gGuiDialogButtonHeight}, captions[1], style))

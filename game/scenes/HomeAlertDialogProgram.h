@@ -18,23 +18,10 @@ public:
 
     void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
     void InitialData() override;
-    void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-              bool pShowPanelBackground, const std::string& pDialogWhich = "",
-              bool pShowLoadingImage = false) override {
-        DialogBaseProgram::Show(pTitle, pMessage, pButtonShowStatus, pShowPanelBackground, pDialogWhich,
-                                pShowLoadingImage);
-    }
     void ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
-                   const std::string& pGuiDialogButtonStrings, const std::string& pDialogWhich = "Info",
-                   float pDialogWidthScale = 0.8f, float pDialogContentHeight = 0.2f) override;
-    void Hide() override { DialogBaseProgram::Hide(); }
-    void OkButtonProcess(platform::AudioSource* pButtonClickAudio) override {
-        DialogBaseProgram::OkButtonProcess(pButtonClickAudio);
-    }
-    void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
-    void NoButtonProcess(platform::AudioSource* pButtonClickAudio) override {
-        DialogBaseProgram::NoButtonProcess(pButtonClickAudio);
-    }
+                   const std::string& pGuiDialogButtonStrings,
+                   GuiDialogLayout pLayout = GuiDialogLayout::Info, float pDialogWidthScale = 0.8f,
+                   float pDialogContentHeight = 0.2f) override;
     void DrawOnGUI() override;
 };
 

@@ -3,9 +3,11 @@
 #include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/HomeAlertDialogProgram.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/SeasonalCalendar.h"
 #include "game/state/CommonLib.h"
 #include "game/state/StoredPreferences.h"
+#include "game/texts/Texts.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/BannerView.h"
 #include "platform/device/Device.h"
@@ -40,17 +42,14 @@ const char* SkinSuffix(int pSkin) {
 }
 
 std::string RemoveAdsTitle() {
-    return Lang("Remove Ads", "移除横幅广告", "移除橫幅廣告");
+    return Text(TextId::RemoveAdsTitle);
 }
 
 } // namespace
 
 void HomeSceneProgram::Start() {
     platform::Engine& engine = GetEngine();
-    if (gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(gTargetFrameRate);
-    else if (CommonLib::gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    ApplySceneFrameRate(engine, gTargetFrameRate);
     if (gShowFPSonGUI) {
         gFPS_LastInterval = static_cast<float>(engine.Time());
         gFrames = 0;
@@ -74,22 +73,12 @@ void HomeSceneProgram::FindObjectsAndComponents() {
     gTitleWordObj.clear();
     for (int i = 1; i <= gTitleWordObjsNum; ++i)
         if (SceneObject* word = engine.Find("TitleWord" + std::to_string(i))) gTitleWordObj.push_back(word);
-    auto image = [&](const char* path) {
-        SceneObject* o = engine.Find(path);
-        return o ? o->Get<platform::Image>() : nullptr;
-    };
-    auto text = [&](const char* path) {
-        SceneObject* o = engine.Find(path);
-        return o ? o->Get<platform::Text>() : nullptr;
-    };
-    gVoiceImageComp = image("VoiceImage");
-    gVoiceTextComp = text("VoiceImage/Text");
-    gMusicImageComp = image("MusicImage");
-    gMusicTextComp = text("MusicImage/Text");
-    if (SceneObject* dialog = engine.Find("DialogProgramObj"))
-        gDialogProgram = dialog->Get<HomeAlertDialogProgram>();
-    if (SceneObject* click = engine.Find("ButtonClickSound"))
-        gButtonClickAudio = click->Get<platform::AudioSource>();
+    gVoiceImageComp = FindComponent<platform::Image>(engine, "VoiceImage");
+    gVoiceTextComp = FindComponent<platform::Text>(engine, "VoiceImage/Text");
+    gMusicImageComp = FindComponent<platform::Image>(engine, "MusicImage");
+    gMusicTextComp = FindComponent<platform::Text>(engine, "MusicImage/Text");
+    gDialogProgram = FindComponent<HomeAlertDialogProgram>(engine, "DialogProgramObj");
+    gButtonClickAudio = FindComponent<platform::AudioSource>(engine, "ButtonClickSound");
 
     // The music player is found once and kept across scene loads; a later home scene's own player
     // is dropped so the music is never doubled.
@@ -169,7 +158,7 @@ void HomeSceneProgram::InitialView() {
             if (auto* img = gTitleWordObj[i]->Get<platform::Image>())
                 img->SetSprite("HomeScene/" + (*words)[i]);
 
-    const auto& wordTexts = gTitleWordText[language == 0 ? 0 : language == 1 ? 1 : 2];
+    const auto& wordTexts = gTitleWordText[TextLanguageColumn(language)];
     for (size_t i = 0; i < gTitleWordObj.size() && i < wordTexts.size(); ++i)
         if (SceneObject* text = gTitleWordObj[i]->FindChild("Text"))
             if (auto* t = text->Get<platform::Text>()) t->text = wordTexts[i];
@@ -183,9 +172,9 @@ void HomeSceneProgram::InitialView() {
 
     // The dialog's answers in the decided language (the layout is built before it is decided).
     if (SceneObject* yes = engine.Find("AlertDialog/Button_Yes/Text"))
-        yes->Get<platform::Text>()->text = Lang("Yes", "是", "是");
+        yes->Get<platform::Text>()->text = Text(TextId::Yes);
     if (SceneObject* no = engine.Find("AlertDialog/Button_No/Text"))
-        no->Get<platform::Text>()->text = Lang("No", "否", "否");
+        no->Get<platform::Text>()->text = Text(TextId::No);
 }
 
 platform::Sequence HomeSceneProgram::ShowTitleWords() {
@@ -207,9 +196,9 @@ void HomeSceneProgram::SetSceneIconText() {
         if (SceneObject* o = engine.Find(path))
             if (auto* t = o->Get<platform::Text>()) t->text = text;
     };
-    set("SetupImage/Text", Lang("Setup", "设定", "設定"));
-    set("RemoveAdsImage/Text", Lang("Remove Ads", "移除\n横幅广告", "移除\n橫幅廣告"));
-    set("AppOptionImage/Text", EditionPrefix() + Lang("App Option", "App 项目", "App 項目"));
+    set("SetupImage/Text", Text(TextId::SetupButton));
+    set("RemoveAdsImage/Text", Text(TextId::RemoveAdsButton));
+    set("AppOptionImage/Text", EditionPrefix() + Text(TextId::AppOption));
     // White captions on a dark background; each plate fits its caption's lines.
     for (const char* path : {"MusicImage/Text", "VoiceImage/Text", "SetupImage/Text", "RemoveAdsImage/Text",
                              "AppOptionImage/Text"}) {
@@ -229,14 +218,12 @@ void HomeSceneProgram::SetSceneIconText() {
 
 void HomeSceneProgram::SetMusicText() {
     if (!gMusicTextComp) return;
-    gMusicTextComp->text = CommonLib::gMusicType != 0 ? Lang("Music: On", "音乐: 开", "音樂: 開")
-                                                      : Lang("Music: Off", "音乐: 关", "音樂: 關");
+    gMusicTextComp->text = CommonLib::gMusicType != 0 ? Text(TextId::MusicOn) : Text(TextId::MusicOff);
 }
 
 void HomeSceneProgram::SetVoiceText() {
     if (!gVoiceTextComp) return;
-    gVoiceTextComp->text = CommonLib::gSoundEnableFlag ? Lang("Sound: On", "音效: 开", "音效: 開")
-                                                       : Lang("Sound: Off", "音效: 关", "音效: 關");
+    gVoiceTextComp->text = CommonLib::gSoundEnableFlag ? Text(TextId::SoundOn) : Text(TextId::SoundOff);
 }
 
 void HomeSceneProgram::SetIconSprite(const std::string& pObject, const std::string& pKey) {
@@ -314,8 +301,8 @@ void HomeSceneProgram::SetupProcess() {
 void HomeSceneProgram::AppOptionProcess() {
     PlayClick();
     if (!gDialogProgram) return;
-    gDialogProgram->ShowOnGUI(EditionPrefix() + Lang("App Option", "App 项目", "App 項目"), "",
-                              Lang("Close", "关 闭", "關 閉"), "AppOption", gAppOptionDialogWidthScale, 0);
+    gDialogProgram->ShowOnGUI(EditionPrefix() + Text(TextId::AppOption), "", Text(TextId::Close),
+                              GuiDialogLayout::AppOption, gAppOptionDialogWidthScale, 0);
 }
 
 std::string HomeSceneProgram::ShareMessage() const {
@@ -332,24 +319,16 @@ void HomeSceneProgram::ShareAppProcess() {
     // On the desktop the share goes to the clipboard; say so, with what was copied.
     if (done)
         gDialogProgram->Show(
-            subject,
-            Lang("Copied to the clipboard:\n\n", "已复制到剪贴板：\n\n", "已複製到剪貼簿：\n\n") + message, 1,
-            true);
+            DialogDescription::Info(subject, TextFormat(TextId::CopiedToClipboard, {message})));
     else
-        gDialogProgram->Show(subject,
-                             Lang("The text could not be copied to the clipboard.", "无法复制到剪贴板。",
-                                  "無法複製到剪貼簿。"),
-                             1, true);
+        gDialogProgram->Show(DialogDescription::Info(subject, Text(TextId::TextCouldNotCopiedClipboard)));
 }
 
 namespace {
 void OpenLink(HomeAlertDialogProgram* pDialog, const std::string& pTitle, const std::string& pUrl) {
     const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
     if (!done && pDialog)
-        pDialog->Show(pTitle,
-                      Lang("The link could not be opened:\n\n", "无法打开链接：\n\n", "無法開啟連結：\n\n") +
-                          pUrl,
-                      1, true);
+        pDialog->Show(DialogDescription::Info(pTitle, TextFormat(TextId::LinkNotOpened, {pUrl})));
 }
 } // namespace
 
@@ -370,26 +349,19 @@ void HomeSceneProgram::ShowNoAdsInformation() {
     if (!gDialogProgram) return;
     const std::string title = RemoveAdsTitle();
     if (CommonLib::gPaymentApp) {
-        gDialogProgram->Show(title,
-                             Lang("Plena App can invoke this.", "Plena 版本原本就没有广告，可以忽略之 !!",
-                                  "Plena 版本原本就沒有廣告，可以忽略之 !!"),
-                             1, true, "");
+        gDialogProgram->Show(DialogDescription::Info(title, Text(TextId::PlenaAppInvoke)));
         return;
     }
     const int price = CommonLib::gRemoveBannerAdsStarNum;
     if (price > 0) {
         const bool enough = CommonLib::gStarNum >= price;
-        std::string message =
-            Lang("You have ", "目前您有 ", "目前您有 ") + std::to_string(CommonLib::gStarNum);
-        message +=
-            enough ? Lang(" stars,\n\ndo you reduce ", " 颗星星，\n\n是否扣除 ", " 顆星星，\n\n是否扣除 ")
-                   : Lang(" stars,\n\nbut you need ", " 颗星星，\n\n但移除需要 ", " 顆星星，\n\n但移除需要 ");
-        message += std::to_string(price);
-        message +=
-            enough ? Lang(" stars to remove ads ?", " 颗星星来移除？", " 顆星星來移除？")
-                   : Lang(" stars to remove ads,\n\nso you can't remove it.",
-                          " 颗星星，\n\n所以，无法移除横幅广告 !!", " 顆星星，\n\n所以，無法移除橫幅廣告 !!");
-        gDialogProgram->Show(title, message, enough ? 2 : 1, true, "");
+        const std::string message =
+            TextFormat(enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
+                       {std::to_string(CommonLib::gStarNum), std::to_string(price)});
+        if (enough)
+            gDialogProgram->Show(DialogDescription::Question(title, message, [this] { UnlockProcess(); }));
+        else
+            gDialogProgram->Show(DialogDescription::Info(title, message));
         return;
     }
     SQLiteHelper db;
@@ -400,19 +372,15 @@ void HomeSceneProgram::ShowNoAdsInformation() {
     }
     std::string message;
     if (passed < CommonLib::GetLevelTotalNum()) {
-        message = Lang("As long as the all levels pass,\n\nthe banner ads can be removed !!",
-                       "只要「全部关卡」都过关，\n\n横幅广告就可以删除 !!",
-                       "只要「全部關卡」都過關，\n\n橫幅廣告就可以移除 !!");
+        message = Text(TextId::AsLongAsAllLevels);
     } else {
         db.WriteUnlockRecord(0, 0, 1);
         if (SceneObject* removeAds = GetEngine().Find("RemoveAdsImage")) removeAds->SetActive(false);
         CommonLib::gRemoveBannerAds = true;
-        message = Lang("Congratulations, all levels have passed,\n\nand banner ads have been removed !!",
-                       "恭喜您，全部关卡已过关，\n\n横幅广告已经移除了 !!",
-                       "恭喜您，全部關卡已過關，\n\n橫幅廣告已經移除了 !!");
+        message = Text(TextId::CongratulationsAllLevelsHavePassed);
     }
     db.CloseDatabase();
-    gDialogProgram->Show(title, message, 1, true, "");
+    gDialogProgram->Show(DialogDescription::Info(title, message));
 }
 
 void HomeSceneProgram::UnlockProcess() {

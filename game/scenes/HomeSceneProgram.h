@@ -3,6 +3,7 @@
 // music (and the seasonal themes), lays out the title, the start button and the icon row, and
 // offers App Option and Remove Ads.
 
+#include "game/texts/Texts.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 #include "platform/gui/GuiStyle.h"
@@ -27,9 +28,8 @@ public:
     std::optional<std::vector<std::string>> gTitleImagePicName;
     int gTargetFrameRate = -1;
     // What the title word objects say when they show no picture, per language code.
-    std::vector<std::vector<std::string>> gTitleWordText = {{"Slide", "Swap", "Think", "Win"},
-                                                            {"滑动", "交换", "思考", "过关"},
-                                                            {"滑動", "交換", "思考", "過關"}};
+    std::vector<std::vector<std::string>> gTitleWordText = TextsByLanguage(
+        {TextId::TitleWordSlide, TextId::TitleWordSwap, TextId::TitleWordThink, TextId::TitleWordWin});
     // The app and its links (share, rate, more apps).
     std::string gAppId = "org.gridslide.game";
     std::string gStoreWebPageLink = "https://gridslide.org/app?id=";

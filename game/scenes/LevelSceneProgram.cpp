@@ -5,6 +5,7 @@
 #include "game/db/StoredValueRules.h"
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ImageSampling.h"
@@ -22,37 +23,27 @@ constexpr const char* kTilePrefix = "LevelGroup";
 std::string LevelTileName(int pLevelId) {
     return kTilePrefix + FormatPadded(pLevelId, 3);
 }
-
-int LanguageIndex() {
-    return CommonLib::gIsChineseLanguage == 0 ? 0 : CommonLib::gIsChineseLanguage == 1 ? 1 : 2;
-}
 } // namespace
 
 void LevelSceneProgram::Start() {
-    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
-    FindObjectsAndComponents();
-    InitialData();
-    InitialView();
-    ApplyBannerRule(hasAdsBanner);
+    ChooserSceneProgram::Start();
     // This game has no ad unit for unlocking levels; a rewarded video is set up only when the unlock
     // flows are switched on with one.
     if (adsRewardUnitIdForAgainUnlock) InitAdmobRewardAds();
 }
 
 void LevelSceneProgram::OnDestroy() {
-    HideBanner();
-    gRewardVideoHandlers.Remove();
+    ChooserSceneProgram::OnDestroy();
+    gRewardedVideoFlow.Stop();
     gPictureTargets.clear();
     gPictureDecoder.reset();
 }
 
 void LevelSceneProgram::FindObjectsAndComponents() {
+    ChooserSceneProgram::FindObjectsAndComponents();
     Engine& e = GetEngine();
-    gScrollViewContent = e.Find("Scroll View/Viewport/Content");
     gLevelGroupOriginal = e.Find("LevelGroupOriginal");
     gDialogProgram = &e.Require<LevelAlertDialogProgram>("DialogProgramObj");
-    gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
-    gTotalLevelPassTextComp = &e.Require<platform::Text>("TotalLevelCount/Number");
     gTypeLevelPassImageTransformComp = e.Find("TypeLevelCount/LevelPass");
     gTypeLevelPassTextComp = &e.Require<platform::Text>("TypeLevelCount/Number");
 }
@@ -94,10 +85,7 @@ void LevelSceneProgram::InitialData() {
         total.Close();
     }
 
-    gTotalLevelCount = CommonLib::GetLevelTotalNum();
-    Cursor passed = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
-    gTotalLevelPassCount = passed.Read() ? passed.GetInt("cnt") : 0;
-    passed.Close();
+    ReadTotalLevelPassCount(db);
     const int t = CommonLib::gLevelType;
     gTypeLevelCount =
         t >= 0 && t < static_cast<int>(CommonLib::gLevelCount.size()) ? CommonLib::gLevelCount[t] : 0;
@@ -119,9 +107,9 @@ void LevelSceneProgram::InitialView() {
     platform::Text* typeLabel = &e.Require<platform::Text>("TypeLevelCount/Text");
     title->color = totalLabel->color = typeLabel->color = label;
     if (CommonLib::gLevelCount.size() > 1 || CommonLib::gLevelOneByOne) {
-        title->text = Lang("Level", "关  卡", "關  卡");
-        totalLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
-        typeLabel->text = Lang("Pass / Type", "过 关 / 游 戏 类 型", "過 關 / 遊 戲 類 型");
+        title->text = Text(TextId::LevelListTitle);
+        totalLabel->text = Text(TextId::PassTotal);
+        typeLabel->text = Text(TextId::PassType);
         const float full = totalBar->LayoutSize().x;
         gTotalLevelPassImageTransformComp->Rect().sizeDelta.x =
             gTotalLevelCount > 0
@@ -130,16 +118,14 @@ void LevelSceneProgram::InitialView() {
         gTotalLevelPassTextComp->text =
             std::to_string(gTotalLevelPassCount) + " / " + std::to_string(gTotalLevelCount);
     } else {
-        title->text = Lang("Game Type", "游戏类型", "遊戲類型");
+        title->text = Text(TextId::GameTypeTitle);
         totalBar->SetActive(false);
-        typeLabel->text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+        typeLabel->text = Text(TextId::PassTotal);
         typeBar->Rect().anchoredPosition.y += 30;
     }
     StartCoroutine(LevelPassAnim(gTypeLevelCount, gTypeLevelPassCount, typeBar->LayoutSize().x,
                                  gTypeLevelPassImageTransformComp, gTypeLevelPassTextComp));
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
-                                         gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
-                                         gScrollViewSpaceLeftRight);
+    LayOutTiles();
 
     gLevelTypeStartIndex = CommonLib::GetLevelTypePreviousTotalNum(CommonLib::gLevelType);
     std::unique_ptr<SQLiteHelper> screenShots;
@@ -148,7 +134,6 @@ void LevelSceneProgram::InitialView() {
         if (gDecodeScreenShotsInBackground) gPictureDecoder = std::make_unique<platform::PngDecodeQueue>();
     }
     gLevelGroupOriginal->RequireChild("ReplayImage").SetActive(false);
-    const std::string bestPrefix = Lang("Best: ", "最佳: ", "最佳: ");
     platform::Sprite againLockSprite{"LevelScene/Aqua_Lock_Again", nullptr};
 
     for (int L = gLevelTypeStartIndex; L < gLevelTypeStartIndex + gTypeLevelCount; ++L) {
@@ -176,9 +161,10 @@ void LevelSceneProgram::InitialView() {
             picture->SetSprite((*gLevelImagePath)[L]);
 
         platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
-        if (gLevelTextString && LanguageIndex() < static_cast<int>(gLevelTextString->size()) &&
-            L < static_cast<int>((*gLevelTextString)[LanguageIndex()].size()))
-            caption->text = (*gLevelTextString)[LanguageIndex()][L];
+        const int language = TextLanguageColumn(CommonLib::gIsChineseLanguage);
+        if (gLevelTextString && language < static_cast<int>(gLevelTextString->size()) &&
+            L < static_cast<int>((*gLevelTextString)[language].size()))
+            caption->text = (*gLevelTextString)[language][L];
         else
             caption->text =
                 FormatPadded(CommonLib::gLevelTypeOneByOne ? L + 1 : L - gLevelTypeStartIndex + 1, 3);
@@ -203,7 +189,7 @@ void LevelSceneProgram::InitialView() {
             if (k == -1 || !gIsShowLevelBestScore || gLevelScore[k] < 1) {
                 score->text.clear();
             } else {
-                score->text = bestPrefix + FormatThousands(gLevelScore[k]);
+                score->text = TextFormat(TextId::BestScore, {FormatThousands(gLevelScore[k])});
                 if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
                 tile.RequireChild("ReplayImage").SetActive(gLevelCanReplay[k]);
             }
@@ -228,14 +214,7 @@ void LevelSceneProgram::InitialView() {
     gScrollViewContent->DestroyChild(*gLevelGroupOriginal);
     gLevelGroupOriginal = nullptr;
 
-    SceneObject* leaderboard = e.Find("LeaderboardButton");
-    if (gTotalScore < 1 || (!gLeaderboardId && !gIsShowTotalBestScore)) {
-        leaderboard->SetActive(false);
-    } else {
-        leaderboard->SetActive(true);
-        leaderboard->RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
-        if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
-    }
+    ShowLeaderboardButton();
 
     const float P = CommonLib::gLevelSceneScrollbarPosition;
     if (P > 0) {
@@ -254,11 +233,6 @@ int LevelSceneProgram::UnlockIndexOf(int pLevelId) const {
 bool LevelSceneProgram::IsAgainLocked(int pLevelId) const {
     const auto& list = CommonLib::gLevelAgainLockList;
     return list && std::find(list->begin(), list->end(), pLevelId) != list->end();
-}
-
-platform::ScrollRect* LevelSceneProgram::ScrollView() const {
-    SceneObject* view = GetEngine().Find("Scroll View");
-    return view ? view->Get<platform::ScrollRect>() : nullptr;
 }
 
 void LevelSceneProgram::ApplyDecodedPictures() {
@@ -299,22 +273,8 @@ platform::Sequence LevelSceneProgram::ShowPicturesAsTheyArrive() {
     }
 }
 
-void LevelSceneProgram::Update() {
-    if (!GetEngine().GetInput().BackKeyDown()) return;
-    if (gDialogProgram->IsShown())
-        gDialogProgram->NoButtonProcess(nullptr);
-    else
-        ReturnToPreviousScene(nullptr);
-}
-
 void LevelSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
     LeaveScene(*this, CommonLib::gLevelCount.size() < 2 ? "HomeScene" : "LevelTypeScene", pAudioSound);
-}
-
-platform::Sequence LevelSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
-                                                    platform::SceneObject* pRectTransform,
-                                                    platform::Text* pText) {
-    co_await FillLevelPassBar(pLevelCount, pLevelPass, pBarTotalWidth, pRectTransform, pText);
 }
 
 platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::SceneObject* pScrollViewObj,
@@ -329,30 +289,10 @@ platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::Scene
     }
 }
 
-void LevelSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+int LevelSceneProgram::ItemScore(int pLevelId) const {
+    const int k = UnlockIndexOf(pLevelId);
+    return k == -1 ? -1 : gLevelScore[k];
 }
-
-void LevelSceneProgram::SubmitScoreAndShowLeaderboard() {
-    if (gTotalScore <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
-}
-
-void LevelSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
-    const int k = UnlockIndexOf(pIndex);
-    if (k == -1 || gLevelScore[k] <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))
-        ShowLeaderboard(gLevelScore[k], (*gLeaderboardDetailId)[pIndex]);
-}
-
-// The game has no online leaderboard service.
-void LevelSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
 
 int LevelGroupClickProgram::LevelId() const {
     return NumberAfterPrefix(Owner()->Name(), kTilePrefix);
@@ -367,9 +307,7 @@ void LevelGroupClickProgram::OpenLevel() {
         if (!againLocked && CommonLib::gLevelOneByOne) {
             PlayIfSoundOn(gLockClickAudio);
             gDialogProgram->Show(
-                Lang("info", "讯 息", "訊 息"),
-                Lang("This level is not unlocked yet !!", "此关卡尚未解锁 !!", "此關卡尚未解鎖 !!"), 1, true,
-                "", false);
+                DialogDescription::Info(Text(TextId::InfoSpacedTitle), Text(TextId::LevelNotUnlockedYet)));
             return;
         }
         OpenLockedLevel(levelId);

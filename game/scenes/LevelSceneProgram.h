@@ -2,7 +2,9 @@
 // The level chooser "LevelScene": the levels of the chosen type as a scrolling grid of tiles with
 // their stored picture, number, best score, lock and replay icon, and two progress bars.
 
-#include "game/ads/RewardedVideoHandlers.h"
+#include "game/ads/RewardedVideoFlow.h"
+#include "game/scenes/ChooserSceneProgram.h"
+#include "game/scenes/LevelUnlockFlow.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -18,89 +20,54 @@ namespace game {
 
 class LevelSceneProgram;
 
-// The scene's dialog; Yes carries out the unlock answers.
+// The scene's dialog.
 class LevelAlertDialogProgram : public DialogBaseProgram {
 public:
     LevelSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
-
-    // Routes "unlock", "unlock_again" and "unlock_reward" (LevelUnlocking.cpp).
-    void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
 };
 
-class LevelSceneProgram : public platform::Behaviour {
+class LevelSceneProgram : public ChooserSceneProgram {
 public:
     // Settings, fixed at construction.
-    bool hasAdsBanner = false;
     std::optional<std::string> adsRewardUnitIdForAgainUnlock;
     bool gIsLevelPassShowScreenShot = true;
     std::optional<std::vector<std::vector<std::string>>> gLevelTextString;
     std::optional<std::vector<std::string>> gLevelImagePath;
-    std::optional<std::string> gLeaderboardId;
-    std::optional<std::vector<std::string>> gLeaderboardDetailId;
-    bool gIsShowTotalBestScore = false;
     bool gIsShowLevelBestScore = true;
-    std::string gScrollViewItemAutoAdjust = "ColumnCnt";
-    bool gScrollViewItemSpaceWidthAufoAdjust = true;
-    int gScrollViewSpaceBetweenMin = 30;
-    int gScrollViewSpaceLeftRight = 20;
-    int gTargetFrameRate = -1;
     // Stored pictures are decoded on worker threads and put on their tiles as they arrive; off, each
     // is decoded while the list is built (slower to open, same pictures).
     bool gDecodeScreenShotsInBackground = true;
 
     // Working state.
-    platform::SceneObject* gScrollViewContent = nullptr;
     platform::SceneObject* gLevelGroupOriginal = nullptr;
     LevelAlertDialogProgram* gDialogProgram = nullptr;
-    platform::SceneObject* gTotalLevelPassImageTransformComp = nullptr;
-    platform::Text* gTotalLevelPassTextComp = nullptr;
     platform::SceneObject* gTypeLevelPassImageTransformComp = nullptr;
     platform::Text* gTypeLevelPassTextComp = nullptr;
     int gLevelTypeStartIndex = 0;
     std::vector<int> gLevelUnlockList;
     std::vector<int> gLevelScore;
     std::vector<bool> gLevelCanReplay;
-    int gTotalScore = -1;
-    int gTotalLevelCount = 0;
-    int gTotalLevelPassCount = 0;
     int gTypeLevelCount = 0;
     int gTypeLevelPassCount = 0;
-    double gAdMobRewardNum = 0;
 
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
-    void FindObjectsAndComponents();
-    void InitialData();
-    void InitialView();
-    void ReturnToPreviousScene(platform::AudioSource* pAudioSound);
-    platform::Sequence LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
-                                     platform::SceneObject* pRectTransform, platform::Text* pText);
+    void FindObjectsAndComponents() override;
+    void InitialData() override;
+    void InitialView() override;
+    void ReturnToPreviousScene(platform::AudioSource* pAudioSound) override;
     platform::Sequence ScrollViewGoToItemPosition(platform::SceneObject* pScrollViewObj,
                                                   platform::SceneObject* pItemObj);
-    void SubmitScoreAndShowLeaderboard();
-    void SubmitDetailScoreAndShowDetailLeaderboard(int pIndex);
-    void ShowLeaderboard(int pSubmitScore, const std::string& pLeaderboardId);
 
     // Unlocking a locked level with stars or a video (LevelUnlocking.cpp).
-    void UnLockLevel(const std::string& pUnlockType);
+    void UnLockLevel(UnlockOffer pAccepted);
     void UnLockLevelWithRewardAds();
     void ShowAdmobRewardAds();
     void AfterRewardViewedProcess();
-    // The shared rewarded video and its eight events, registered only when an unlock unit is set.
-    platform::RewardedVideo* rewardBasedVideo = nullptr;
+    // The shared rewarded video, set up only when an unlock unit is set.
+    RewardedVideoFlow gRewardedVideoFlow;
     void InitAdmobRewardAds();
-    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoOpened(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoStarted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
-    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
-                                            const platform::AdFailedToLoadEventArgs& args);
-    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo& sender,
-                                               const platform::AdEventArgs& args);
 
     // Index of a level id in gLevelUnlockList; -1 when absent.
     int UnlockIndexOf(int pLevelId) const;
@@ -109,13 +76,14 @@ public:
     int PicturesPending() const { return gPictureDecoder ? gPictureDecoder->Outstanding() : 0; }
     // Puts every decoded picture on its tile now (waiting for those still being decoded).
     void FinishPictures();
-    void ShowInfo(const std::string& pMessage);
-    platform::ScrollRect* ScrollView() const;
+
+protected:
+    DialogBaseProgram& ChooserDialog() const override { return *gDialogProgram; }
+    int ItemScore(int pLevelId) const override;
 
 private:
     void ApplyDecodedPictures();
     platform::Sequence ShowPicturesAsTheyArrive();
-    RewardedVideoHandlers gRewardVideoHandlers;
     std::unique_ptr<platform::PngDecodeQueue> gPictureDecoder;
     std::map<int, platform::Image*> gPictureTargets; // level id -> its tile's picture
 };

@@ -3,6 +3,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
@@ -21,25 +22,11 @@ int TileLevelType(const SceneObject* pTile) {
 }
 } // namespace
 
-void LevelTypeSceneProgram::Start() {
-    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
-    FindObjectsAndComponents();
-    InitialData();
-    InitialView();
-    ApplyBannerRule(hasAdsBanner);
-}
-
-void LevelTypeSceneProgram::OnDestroy() {
-    HideBanner();
-}
-
 void LevelTypeSceneProgram::FindObjectsAndComponents() {
+    ChooserSceneProgram::FindObjectsAndComponents();
     Engine& e = GetEngine();
-    gScrollViewContent = e.Find("Scroll View/Viewport/Content");
     gLevelTypeGroupOriginal = e.Find("LevelTypeGroupOriginal");
     gDialogProgram = &e.Require<LevelTypeAlertDialogProgram>("DialogProgramObj");
-    gTotalLevelPassImageTransformComp = e.Find("TotalLevelCount/LevelPass");
-    gTotalLevelPassTextComp = &e.Require<platform::Text>("TotalLevelCount/Number");
 }
 
 void LevelTypeSceneProgram::InitialData() {
@@ -67,10 +54,7 @@ void LevelTypeSceneProgram::InitialData() {
         while (total.Read()) gTotalScore = total.GetInt("score_sum");
         total.Close();
     }
-    gTotalLevelCount = CommonLib::GetLevelTotalNum();
-    Cursor passed = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
-    gTotalLevelPassCount = passed.Read() ? passed.GetInt("cnt") : 0;
-    passed.Close();
+    ReadTotalLevelPassCount(db);
     db.CloseDatabase();
 }
 
@@ -79,17 +63,15 @@ void LevelTypeSceneProgram::InitialView() {
     CommonLib::ChangeBackground(e.MainCamera());
     const platform::Color label = LabelColor();
     platform::Text& title = e.Require<platform::Text>("Title");
-    title.text = Lang("Game Type", "游戏类型", "遊戲類型");
+    title.text = Text(TextId::GameTypeTitle);
     title.color = label;
     platform::Text& barLabel = e.Require<platform::Text>("TotalLevelCount/Text");
-    barLabel.text = Lang("Pass / Total", "过 关 / 总 关 卡", "過 關 / 總 關 卡");
+    barLabel.text = Text(TextId::PassTotal);
     barLabel.color = label;
     StartCoroutine(LevelPassAnim(gTotalLevelCount, gTotalLevelPassCount,
                                  e.Require("TotalLevelCount").LayoutSize().x,
                                  gTotalLevelPassImageTransformComp, gTotalLevelPassTextComp));
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
-                                         gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
-                                         gScrollViewSpaceLeftRight);
+    LayOutTiles();
 
     const int types = static_cast<int>(CommonLib::gLevelCount.size());
     for (int i = 0; i < types; ++i) {
@@ -104,9 +86,7 @@ void LevelTypeSceneProgram::InitialView() {
         if (gLevelTypeImagePath && i < static_cast<int>(gLevelTypeImagePath->size()))
             tile.RequireChild<platform::Image>("Image").SetSprite((*gLevelTypeImagePath)[i]);
         platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
-        const int language = CommonLib::gIsChineseLanguage == 0   ? 0
-                             : CommonLib::gIsChineseLanguage == 1 ? 1
-                                                                  : 2;
+        const int language = TextLanguageColumn(CommonLib::gIsChineseLanguage);
         if (gLevelTypeTextString && language < static_cast<int>(gLevelTypeTextString->size()) &&
             i < static_cast<int>((*gLevelTypeTextString)[language].size()))
             caption->text = (*gLevelTypeTextString)[language][i];
@@ -124,7 +104,7 @@ void LevelTypeSceneProgram::InitialView() {
             if (k == -1 || !gIsShowLevelBestScore || gScore[k] < 1) {
                 score->text.clear();
             } else {
-                score->text = std::string(Lang("Best: ", "最佳: ", "最佳: ")) + FormatThousands(gScore[k]);
+                score->text = TextFormat(TextId::BestScore, {FormatThousands(gScore[k])});
                 if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
             }
         }
@@ -140,67 +120,21 @@ void LevelTypeSceneProgram::InitialView() {
     gScrollViewContent->DestroyChild(*gLevelTypeGroupOriginal);
     gLevelTypeGroupOriginal = nullptr;
 
-    SceneObject* leaderboard = e.Find("LeaderboardButton");
-    if (gTotalScore <= 0 || (!gLeaderboardId && !gIsShowTotalBestScore)) {
-        leaderboard->SetActive(false);
-    } else {
-        leaderboard->SetActive(true);
-        leaderboard->RequireChild<platform::Text>("LeaderboardScore").text = FormatThousands(gTotalScore);
-        if (!gLeaderboardId) leaderboard->Get<platform::Image>()->SetSprite("LevelScene/Aqua_Good");
-    }
+    ShowLeaderboardButton();
 
     if (CommonLib::gLevelTypeSceneScrollbarPosition > 0)
         if (platform::ScrollRect* view = ScrollView())
             SetScrollPositionOf(*view, CommonLib::gLevelTypeSceneScrollbarPosition);
 }
 
-platform::ScrollRect* LevelTypeSceneProgram::ScrollView() const {
-    SceneObject* view = GetEngine().Find("Scroll View");
-    return view ? view->Get<platform::ScrollRect>() : nullptr;
-}
-
-void LevelTypeSceneProgram::Update() {
-    if (!GetEngine().GetInput().BackKeyDown()) return;
-    if (gDialogProgram->IsShown())
-        gDialogProgram->NoButtonProcess(nullptr);
-    else
-        ReturnToPreviousScene(nullptr);
-}
-
 void LevelTypeSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
     LeaveScene(*this, "HomeScene", pAudioSound);
 }
 
-platform::Sequence LevelTypeSceneProgram::LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
-                                                        platform::SceneObject* pRectTransform,
-                                                        platform::Text* pText) {
-    co_await FillLevelPassBar(pLevelCount, pLevelPass, pBarTotalWidth, pRectTransform, pText);
+int LevelTypeSceneProgram::ItemScore(int pLevelType) const {
+    const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), pLevelType);
+    return found == gLevelTypeUnlockList.end() ? -1 : gScore[found - gLevelTypeUnlockList.begin()];
 }
-
-void LevelTypeSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
-}
-
-void LevelTypeSceneProgram::SubmitScoreAndShowLeaderboard() {
-    if (gTotalScore <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
-}
-
-void LevelTypeSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
-    const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), pIndex);
-    if (found == gLevelTypeUnlockList.end() || gScore[found - gLevelTypeUnlockList.begin()] <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
-        return;
-    }
-    if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))
-        ShowLeaderboard(gScore[found - gLevelTypeUnlockList.begin()], (*gLeaderboardDetailId)[pIndex]);
-}
-
-// The game has no online leaderboard service.
-void LevelTypeSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
 
 void LevelTypeGroupClickProgram::OpenLevelType() {
     SceneObject* tile = Owner();
@@ -208,9 +142,7 @@ void LevelTypeGroupClickProgram::OpenLevelType() {
     if (lock && lock->ActiveSelf()) {
         PlayIfSoundOn(gLockClickAudio);
         gDialogProgram->Show(
-            Lang("info", "讯 息", "訊 息"),
-            Lang("This level type is not unlocked yet !!", "此游戏类型尚未解锁 !!", "此遊戲類型尚未解鎖 !!"),
-            1, true, "", false);
+            DialogDescription::Info(Text(TextId::InfoSpacedTitle), Text(TextId::LevelTypeNotUnlockedYet)));
         return;
     }
     PlayIfSoundOn(gButtonClickAudio);

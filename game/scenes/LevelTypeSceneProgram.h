@@ -2,6 +2,8 @@
 // The level-type chooser "LevelTypeScene": one tile per level type with its lock, and the progress
 // bar of the whole game. An open tile leads to the level chooser.
 
+#include "game/scenes/ChooserSceneProgram.h"
+#include "game/texts/Texts.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -20,56 +22,31 @@ public:
     LevelTypeSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
 };
 
-class LevelTypeSceneProgram : public platform::Behaviour {
+class LevelTypeSceneProgram : public ChooserSceneProgram {
 public:
     // Settings, fixed at construction.
-    bool hasAdsBanner = false;
     std::optional<std::vector<std::vector<std::string>>> gLevelTypeTextString =
-        std::vector<std::vector<std::string>>{{"Normal", "Obstacles", "Swap Type 1", "Swap Type 2"},
-                                              {"普通区", "障碍区", "两侧交换区", "同栏列交换区"},
-                                              {"普通區", "障礙區", "兩側交換區", "同欄列交換區"}};
+        TextsByLanguage({TextId::LevelTypeNormal, TextId::LevelTypeObstacles, TextId::LevelTypeSwapSides,
+                         TextId::LevelTypeSwapInLine});
     std::optional<std::vector<std::string>> gLevelTypeImagePath =
         std::vector<std::string>{"LevelScene/game_type_normal", "MainScene/sign-3228713_960_720",
                                  "MainScene/switch_left_right", "MainScene/transform_left_right"};
-    std::optional<std::string> gLeaderboardId;
-    std::optional<std::vector<std::string>> gLeaderboardDetailId;
-    bool gIsShowTotalBestScore = false;
     bool gIsShowLevelBestScore = false;
-    std::string gScrollViewItemAutoAdjust = "ColumnCnt";
-    bool gScrollViewItemSpaceWidthAufoAdjust = true;
-    int gScrollViewSpaceBetweenMin = 30;
-    int gScrollViewSpaceLeftRight = 20;
-    int gTargetFrameRate = -1;
 
     // Working state.
-    platform::SceneObject* gScrollViewContent = nullptr;
     platform::SceneObject* gLevelTypeGroupOriginal = nullptr;
     LevelTypeAlertDialogProgram* gDialogProgram = nullptr;
-    platform::SceneObject* gTotalLevelPassImageTransformComp = nullptr;
-    platform::Text* gTotalLevelPassTextComp = nullptr;
     std::vector<int> gLevelTypeUnlockList;
     std::vector<int> gScore;
-    int gTotalScore = -1;
-    int gTotalLevelCount = 0;
-    int gTotalLevelPassCount = 0;
 
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void FindObjectsAndComponents() override;
+    void InitialData() override;
+    void InitialView() override;
+    void ReturnToPreviousScene(platform::AudioSource* pAudioSound) override;
 
-    void FindObjectsAndComponents();
-    void InitialData();
-    void InitialView();
-    void ReturnToPreviousScene(platform::AudioSource* pAudioSound);
-    platform::Sequence LevelPassAnim(int pLevelCount, int pLevelPass, float pBarTotalWidth,
-                                     platform::SceneObject* pRectTransform, platform::Text* pText);
-    void SubmitScoreAndShowLeaderboard();
-    void SubmitDetailScoreAndShowDetailLeaderboard(int pIndex);
-    void ShowLeaderboard(int pSubmitScore, const std::string& pLeaderboardId);
-
-    // The "info" dialog with one OK button.
-    void ShowInfo(const std::string& pMessage);
-    platform::ScrollRect* ScrollView() const;
+protected:
+    DialogBaseProgram& ChooserDialog() const override { return *gDialogProgram; }
+    int ItemScore(int pLevelType) const override;
 };
 
 // On each tile: a touch opens the level type or explains its lock.

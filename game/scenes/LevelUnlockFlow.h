@@ -19,21 +19,27 @@ enum class LockedLevelTouch {
 // What a touch on a locked tile does, for a level locked again after failures or one never unlocked.
 LockedLevelTouch ChooseLockedLevelTouch(bool pLockedAgain);
 
+// What Yes on an unlock dialog accepts.
+enum class UnlockOffer {
+    PayStars,      // the price of a level never unlocked
+    PayStarsAgain, // the price of a level locked again after failures
+    WatchVideo,    // a rewarded video
+};
 // A Yes/No dialog of the unlock flows in the current language.
 struct UnlockLevelDialog {
     std::string title;
     std::string message;
-    std::string dialogWhich;
+    UnlockOffer offer;
 };
-// Asks whether to pay `pPrice` of `pStarNum` stars ("unlock" for a first unlock, "unlock_again" for a
-// relocked level), or offers a video when the stars do not suffice ("unlock_reward").
+// Asks whether to pay `pPrice` of `pStarNum` stars (a first unlock, or a relocked level), or offers a
+// video when the stars do not suffice.
 UnlockLevelDialog UnlockLevelWithStarDialog(int pStarNum, int pPrice, bool pFirstUnlockFlag);
 // Tells that the level locked itself after `pFailureCount` failures and offers a video.
 UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount);
 
-// Unlocks `pLevelId` of type `pLevelType`: "star" pays the level's price, "star_again" the relock price,
-// "reward" nothing; the balance and the level's record (unlocked, counts reset) are written together.
-// A payment the stars do not cover is refused and changes nothing (false).
-bool CarryOutLevelUnlock(const std::string& pUnlockType, int pLevelId, int pLevelType);
+// Unlocks `pLevelId` of type `pLevelType` by the accepted offer: the level's price, the relock price or,
+// after a watched video, nothing; the balance and the level's record (unlocked, counts reset) are
+// written together. A payment the stars do not cover is refused and changes nothing (false).
+bool CarryOutLevelUnlock(UnlockOffer pAccepted, int pLevelId, int pLevelType);
 
 } // namespace game

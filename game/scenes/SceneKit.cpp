@@ -1,6 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
 #include "game/state/CommonLib.h"
+#include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -63,12 +64,11 @@ void LeaveScene(platform::Behaviour& pScene, const std::string& pSceneName,
 }
 
 std::string InfoTitle() {
-    return Lang("info", "讯 息", "訊 息");
+    return Text(TextId::InfoSpacedTitle);
 }
 
 std::string ZeroScoreLeaderboardMessage() {
-    return Lang("The zero score can not show leaderboard !!", "没有分数，\n\n无法显示全球排行榜 !!",
-                "沒有分數，\n\n無法顯示全球排行榜 !!");
+    return Text(TextId::NoScoreNoLeaderboard);
 }
 
 float ScrollPositionOf(const platform::ScrollRect& pScrollRect) {

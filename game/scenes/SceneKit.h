@@ -3,6 +3,7 @@
 // sounds and text colours that follow the background.
 
 #include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/sched/Sequence.h"
 
@@ -14,6 +15,12 @@ class Engine;
 } // namespace platform
 
 namespace game {
+
+// The component T of the object at `pPath`; none when the object or its component is missing.
+template <class T> T* FindComponent(platform::Engine& pEngine, std::string_view pPath) {
+    platform::SceneObject* object = pEngine.Find(pPath);
+    return object ? object->Get<T>() : nullptr;
+}
 
 // An integer with at least `pDigits` digits, padded with leading zeros ("000": 5 gives 005).
 std::string FormatPadded(int pValue, int pDigits);

@@ -5,6 +5,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 #include <cmath>
@@ -44,13 +45,8 @@ ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() {
     const int stars = ScoreboardSceneLib::StarsForLastGame();
     if (M == -1 || (S > 0 && S <= M)) return {stars, ""};
     if (N == -1 || S <= N)
-        return {stars,
-                Lang(("In " + game::N(M + 1) + " ~ " + game::N(N) + " pass of each level:\nOne star").c_str(),
-                     ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次过关: 得一颗星").c_str(),
-                     ("第 " + game::N(M + 1) + " ~ " + game::N(N) + " 次過關: 得一顆星").c_str())};
-    return {stars, Lang(("Over " + game::N(N + 1) + " pass of each level:\nNone star").c_str(),
-                        ("第 " + game::N(N + 1) + " 次过关以后: 没有星星").c_str(),
-                        ("第 " + game::N(N + 1) + " 次過關以後: 沒有星星").c_str())};
+        return {stars, TextFormat(TextId::OneStarForPassesInRange, {game::N(M + 1), game::N(N)})};
+    return {stars, TextFormat(TextId::NoStarAfterPasses, {game::N(N + 1)})};
 }
 
 std::string ScoreboardSceneProgram::BackSceneName() {
@@ -73,7 +69,7 @@ void ScoreboardSceneProgram::Start() {
 }
 
 void ScoreboardSceneProgram::OnDestroy() {
-    if (adRewardUnitId) gRewardVideoHandlers.Remove();
+    if (adRewardUnitId) gRewardedVideoFlow.Stop();
 }
 
 void ScoreboardSceneProgram::FindObjectsAndComponents() {
@@ -86,8 +82,7 @@ void ScoreboardSceneProgram::FindObjectsAndComponents() {
     gLeaderboardImage = e.Find("LeaderboardImage");
     gRewardDescText = e.Find("RewardDescText");
     gStarNumText = TextOf(e.Find("star_info_bar/star_num"));
-    if (SceneObject* click = e.Find("ButtonClickSound"))
-        gButtonClickAudio = click->Get<platform::AudioSource>();
+    gButtonClickAudio = FindComponent<platform::AudioSource>(e, "ButtonClickSound");
     gParticleLiberate05 = e.Find("Liberate_05 Fairydust");
     gParticleFirework = e.Find("Fireworks");
     gDialogProgram = &e.Require<ScoreboardAlertDialogProgram>("DialogProgramObj");
@@ -135,10 +130,10 @@ void ScoreboardSceneProgram::InitialView() {
 
     const auto& counts = CommonLib::gLevelCount;
     const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
-    SetLabel(e.Find("BackDescText"), oneLevelOnly ? Lang("Home", "开始画面", "開始畫面")
+    SetLabel(e.Find("BackDescText"), oneLevelOnly ? Text(TextId::Home)
                                      : counts.size() > 1 || CommonLib::gLevelOneByOne
-                                         ? Lang("Level", "关卡画面", "關卡畫面")
-                                         : Lang("Game Type", "游戏类型", "遊戲類型"));
+                                         ? Text(TextId::BackToLevelList)
+                                         : Text(TextId::GameTypeTitle));
 
     const bool passed = IsGamePassed();
     const int levelEnd = !CommonLib::gLevelOneByOne || CommonLib::gLevelTypeOneByOne
@@ -149,23 +144,23 @@ void ScoreboardSceneProgram::InitialView() {
         gNextLevelUnlockStatus == -1) {
         gNextImage->SetActive(false);
     } else {
-        SetLabel(e.Find("NextDescText"), Lang("Next Level", "下一关卡", "下一關卡"));
+        SetLabel(e.Find("NextDescText"), Text(TextId::NextLevel));
     }
 
     if (gRewardMaxTimes < 1) {
         gRewardImage->SetActive(false);
         gRewardSunLightImage->SetActive(false);
     } else {
-        SetLabel(gRewardDescText, Lang("Star +", "星星+", "星星+") + N(DrawnRewardStars()));
+        SetLabel(gRewardDescText, TextFormat(TextId::RewardStars, {N(DrawnRewardStars())}));
     }
 
     if (gLeaderboardId)
-        SetLabel(e.Find("LeaderboardDescText"), Lang("Leaderboard", "全球排行榜", "全球排行榜"));
+        SetLabel(e.Find("LeaderboardDescText"), Text(TextId::Leaderboard));
     else
         gLeaderboardImage->SetActive(false);
 
     if (gIsThisLevelRetry)
-        SetLabel(e.Find("RetryDescText"), Lang("Play Again", "再玩一次", "再玩一次"));
+        SetLabel(e.Find("RetryDescText"), Text(TextId::PlayAgain));
     else
         gRetryImage->SetActive(false);
 
@@ -174,16 +169,12 @@ void ScoreboardSceneProgram::InitialView() {
     SceneObject* condition = e.Find("NextLevelConditionText");
     if (levelEnd > 1 && CommonLib::gLevelOneByOne && CommonLib::gLevelId + 1 < levelEnd &&
         gNextLevelUnlockStatus == 0 && !passed) {
-        std::string line = CommonLib::gOpenNextLevelMiniScore >= 0
-                               ? Lang("Next Level: Score >= ", "过关条件：分数 >= ", "過關條件：分數 >= ") +
-                                     N(CommonLib::gOpenNextLevelMiniScore)
-                               : Lang("Next Level: Custom Condition XXX", "过关条件：\n自订过关条件 XXX",
-                                      "過關條件：\n自訂過關條件 XXX");
+        std::string line =
+            CommonLib::gOpenNextLevelMiniScore >= 0
+                ? TextFormat(TextId::NextLevelMinimumScore, {N(CommonLib::gOpenNextLevelMiniScore)})
+                : Text(TextId::NextLevelCustomConditionXXX);
         if (!gIsThisLevelRetry)
-            line += Lang("\n【The level has been locked\nbecause it failed ", "\n【因闯关失败 ",
-                         "\n【因闖關失敗 ") +
-                    N(CommonLib::gAgainLockOnFailureCnt) +
-                    Lang(" times】", " 次, 所以关卡已被锁住】", " 次, 所以關卡已被鎖住】");
+            line += TextFormat(TextId::ScoreboardRelocked, {N(CommonLib::gAgainLockOnFailureCnt)});
         SetLabel(condition, line);
         condition->SetActive(true);
     } else if (!gIsShowConditionText) {
@@ -192,10 +183,10 @@ void ScoreboardSceneProgram::InitialView() {
 
     SceneObject* top = e.Find("TopScore");
     if (gIsShowTopText) {
-        TextOf(top)->text = !passed ? Lang("Failure", "闯关失败", "闖關失敗")
+        TextOf(top)->text = !passed ? Text(TextId::Failure)
                             : CommonLib::gLevelCurrentScore == CommonLib::gLevelBestScore
-                                ? Lang("Best", "最 佳", "最 佳")
-                                : Lang("Best: ", "最佳: ", "最佳: ") + N(CommonLib::gLevelBestScore);
+                                ? Text(TextId::BestScoreMark)
+                                : TextFormat(TextId::BestScore, {N(CommonLib::gLevelBestScore)});
     } else {
         top->SetActive(false);
     }
@@ -345,7 +336,7 @@ bool ScoreboardSceneProgram::BeginLeaving() {
 }
 
 void ScoreboardSceneProgram::ShowInfoDialog(const std::string& pMessage) {
-    gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+    gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
 }
 
 void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
@@ -355,27 +346,17 @@ void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
         return;
     }
     const std::string R = N(DrawnRewardStars());
-    gDialogProgram->Show(Lang("Add Stars", "增加星星数", "增加星星數"),
-                         Lang(("Do you watch ads to get " + R + " stars ?").c_str(),
-                              ("是否「看广告」来获得 " + R + " 颗星星数？").c_str(),
-                              ("是否「看廣告」來獲得 " + R + " 顆星星數？").c_str()),
-                         2, true, "star_reward", false);
+    gDialogProgram->Show(DialogDescription::Question(Text(TextId::AddStars),
+                                                     TextFormat(TextId::WatchAdsForStars, {R}),
+                                                     [this] { ShowAdmobRewardAds(0); }));
 }
 
 void ScoreboardSceneProgram::ShowLeaderboardProcess() {
     PlayIfSoundOn(gButtonClickAudio);
-    if (CommonLib::gLevelCurrentScore <= 0)
-        ShowInfoDialog(Lang("The zero score can not show leaderboard !!",
-                            "分数等于 0，\n\n无法显示全球排行榜 !!",
-                            "分數等於 0，\n\n無法顯示全球排行榜 !!"));
+    if (CommonLib::gLevelCurrentScore <= 0) ShowInfoDialog(Text(TextId::ZeroScoreNoLeaderboard));
 }
 
 // The game has no online leaderboard service.
 void ScoreboardSceneProgram::ShowLeaderboard(int /*pSubmitScore*/, const std::string& /*pLeaderboardId*/) {}
-
-void ScoreboardAlertDialogProgram::YesButtonProcess(platform::AudioSource* pButtonClickAudio) {
-    DialogBaseProgram::YesButtonProcess(pButtonClickAudio);
-    if (gDialogWhich == "star_reward" && gMainProgram) gMainProgram->ShowAdmobRewardAds(0);
-}
 
 } // namespace game

@@ -3,7 +3,7 @@
 // before anything is shown), a celebration for a passed level, and the ways on: back to the list,
 // play again, next level, stars for a rewarded video.
 
-#include "game/ads/RewardedVideoHandlers.h"
+#include "game/ads/RewardedVideoFlow.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -15,12 +15,10 @@ namespace game {
 
 class ScoreboardSceneProgram;
 
-// The scene's dialog; Yes on "star_reward" starts the video.
+// The scene's dialog.
 class ScoreboardAlertDialogProgram : public DialogBaseProgram {
 public:
     ScoreboardSceneProgram* gMainProgram = nullptr; // wired when the scene is assembled
-
-    void YesButtonProcess(platform::AudioSource* pButtonClickAudio) override;
 };
 
 class ScoreboardSceneProgram : public platform::Behaviour {
@@ -52,9 +50,8 @@ public:
     int gNextLevelUnlockStatus = 0;
     int gInputButtonType = 1;
     bool gIsShowConditionText = false;
-    platform::RewardedVideo* rewardBasedVideo = nullptr;
+    RewardedVideoFlow gRewardedVideoFlow;
     int gAdMobRewardType = 0;
-    double gAdMobRewardNum = 0;
 
     void Start() override;
     void Update() override;
@@ -80,15 +77,6 @@ public:
     void InitAdmobRewardAds();
     void ShowAdmobRewardAds(int pAdMobRewardType);
     void AfterRewardViewedProcess();
-    void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoOpened(platform::RewardedVideo&, const platform::AdEventArgs&) {}
-    void HandleRewardBasedVideoStarted(platform::RewardedVideo&, const platform::AdEventArgs&) {}
-    void HandleRewardBasedVideoCompleted(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoRewarded(platform::RewardedVideo& sender, const platform::AdReward& args);
-    void HandleRewardBasedVideoClosed(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
-    void HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo& sender,
-                                            const platform::AdFailedToLoadEventArgs& args);
-    void HandleRewardBasedVideoLeftApplication(platform::RewardedVideo&, const platform::AdEventArgs&) {}
 
     // Whether the game just ended counts as passed (by score, or by its own condition).
     static bool IsGamePassed();
@@ -108,7 +96,6 @@ private:
     bool gIsLeaving = false;
     void PlayCelebration(platform::SceneObject* pEffect);
     platform::Sequence RepeatCelebration(platform::SceneObject* pEffect);
-    RewardedVideoHandlers gRewardVideoHandlers;
 };
 
 } // namespace game

@@ -1,8 +1,10 @@
 #include "game/scenes/SetupSceneProgram.h"
 
+#include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/StoredPreferences.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -28,19 +30,10 @@ void SetCaption(SceneObject* pObject, const std::string& pText) {
     if (auto* t = pObject->Get<platform::Text>()) t->text = pText;
 }
 
-platform::Toggle* FindToggle(platform::Engine& pEngine, const char* pName) {
-    SceneObject* o = pEngine.Find(pName);
-    return o ? o->Get<platform::Toggle>() : nullptr;
-}
-
 } // namespace
 
 void SetupSceneProgram::Start() {
-    platform::Engine& engine = GetEngine();
-    if (gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(gTargetFrameRate);
-    else if (CommonLib::gTargetFrameRate > 0)
-        engine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    ApplySceneFrameRate(GetEngine(), gTargetFrameRate);
     FindObjectsAndComponents();
     InitialData();
     InitialView();
@@ -54,62 +47,47 @@ void SetupSceneProgram::FindObjectsAndComponents() {
     gInputButtonTitle = engine.Find("InputButtonTitle");
     gTopEffectTitle = engine.Find("TopEffectTitle");
     gLanguageTitle = engine.Find("LanguageTitle");
-    auto dropdown = [&](const char* name) {
-        SceneObject* o = engine.Find(name);
-        return o ? o->Get<platform::Dropdown>() : nullptr;
-    };
-    gMusicDropdown = dropdown("BackgroundMusicDropdown");
-    gBackgroundDropdown = dropdown("BackgroundDropdown");
-    gInputButtonDropdown = dropdown("InputButtonDropdown");
-    gTopEffectDropdown = dropdown("TopEffectDropdown");
-    gLanguageDropdown = dropdown("LanguageDropdown");
+    gMusicDropdown = FindComponent<platform::Dropdown>(engine, "BackgroundMusicDropdown");
+    gBackgroundDropdown = FindComponent<platform::Dropdown>(engine, "BackgroundDropdown");
+    gInputButtonDropdown = FindComponent<platform::Dropdown>(engine, "InputButtonDropdown");
+    gTopEffectDropdown = FindComponent<platform::Dropdown>(engine, "TopEffectDropdown");
+    gLanguageDropdown = FindComponent<platform::Dropdown>(engine, "LanguageDropdown");
 }
 
 void SetupSceneProgram::InitialData() {
-    gMusicTextList = {Lang("None", "没有", "沒有"), Lang("Brisk", "轻快节奏", "輕快節奏"),
-                      Lang("Xmas", "圣诞快乐", "聖誕快樂"), Lang("New Year", "新年恭喜", "新年恭喜")};
-    gBackgroundTextList = {Lang("Random", "随机", "隨機"),
-                           Lang("Snowflake", "雪花", "雪花"),
-                           Lang("Snow", "雪景", "雪景"),
-                           Lang("Fluores", "萤光", "螢光"),
-                           Lang("L-Blue", "蓝白渐层", "藍白漸層"),
-                           Lang("L-Purple", "紫白渐层", "紫白漸層"),
-                           Lang("L-Green", "绿白渐层", "綠白漸層"),
-                           Lang("L-Yellow", "黄白渐层", "黃白漸層"),
-                           Lang("Blue-Green", "蓝绿渐层", "藍綠漸層"),
-                           Lang("D-Blue", "蓝黑渐层", "藍黑漸層"),
-                           Lang("D-Purple", "紫黑渐层", "紫黑漸層"),
-                           Lang("D-Green", "绿黑渐层", "綠黑漸層"),
-                           Lang("D-Yellow", "黄黑渐层", "黃黑漸層")};
-    gInputButtonTextList = {Lang("Random", "随机", "隨機"),   Lang("Circle", "圆形", "圓形"),
-                            Lang("Ring", "圆圈", "圓圈"),     Lang("Paper", "纸张", "紙張"),
-                            Lang("Note", "便条纸", "便條紙"), Lang("Paint", "绘画", "繪畫")};
+    gMusicTextList = {Text(TextId::NoneChoice), Text(TextId::Brisk), Text(TextId::Xmas),
+                      Text(TextId::NewYear)};
+    gBackgroundTextList = {Text(TextId::Random),  Text(TextId::Snowflake), Text(TextId::Snow),
+                           Text(TextId::Fluores), Text(TextId::LBlue),     Text(TextId::LPurple),
+                           Text(TextId::LGreen),  Text(TextId::LYellow),   Text(TextId::BlueGreen),
+                           Text(TextId::DBlue),   Text(TextId::DPurple),   Text(TextId::DGreen),
+                           Text(TextId::DYellow)};
+    gInputButtonTextList = {Text(TextId::Random), Text(TextId::Circle), Text(TextId::Ring),
+                            Text(TextId::Paper),  Text(TextId::Note),   Text(TextId::Paint)};
     gInputButtonImageList = {std::nullopt, "circle_blue",  "orange",
                              "stick_note", "sticky_note2", "watercolour"};
-    gTopEffectTextList = {Lang("Random", "随机", "隨機"), Lang("Light", "炫光特效", "炫光特效"),
-                          Lang("Fireworks", "烟火特效", "煙火特效")};
+    gTopEffectTextList = {Text(TextId::Random), Text(TextId::Light), Text(TextId::Fireworks)};
     gOldMusicType = CommonLib::gMusicType;
 }
 
 void SetupSceneProgram::InitialView() {
     platform::Engine& engine = GetEngine();
-    SetCaption(engine.Find("Title"), Lang("Setup", "设 定", "設 定"));
-    SetCaption(gSoundToggleLabel, Lang("Sound", "音 效", "音 效"));
-    SetCaption(gBackgroundMusicTitle, Lang("Music", "音 乐", "音 樂"));
-    SetCaption(gBackgroundTitle, Lang("Bkgd", "背 景", "背 景"));
-    SetCaption(gInputButtonTitle, Lang("Button", "按钮图", "按鈕圖"));
-    SetCaption(gTopEffectTitle, Lang("Score\nEffect", "最高分\n特效", "最高分\n特效"));
-    SetCaption(gLanguageTitle, Lang("Lang", "语 系", "語 系"));
-    SetCaption(engine.Find("SymbolToggleLabel"), Lang("Symbols", "符 号", "符 號"));
-    SetCaption(engine.Find("SymbolToggleNote"),
-               Lang("A shape on each colour", "每种颜色加上图形", "每種顏色加上圖形"));
-    if (SceneObject* ok = engine.Find("OkButton/Text")) SetCaption(ok, Lang("OK", "确 定", "確 定"));
+    SetCaption(engine.Find("Title"), Text(TextId::SetupTitle));
+    SetCaption(gSoundToggleLabel, Text(TextId::SoundLabel));
+    SetCaption(gBackgroundMusicTitle, Text(TextId::MusicLabel));
+    SetCaption(gBackgroundTitle, Text(TextId::Bkgd));
+    SetCaption(gInputButtonTitle, Text(TextId::Button));
+    SetCaption(gTopEffectTitle, Text(TextId::ScoreEffect));
+    SetCaption(gLanguageTitle, Text(TextId::LanguageLabel));
+    SetCaption(engine.Find("SymbolToggleLabel"), Text(TextId::Symbols));
+    SetCaption(engine.Find("SymbolToggleNote"), Text(TextId::ShapeEachColour));
+    if (SceneObject* ok = engine.Find("OkButton/Text")) SetCaption(ok, Text(TextId::Ok));
 
-    if (platform::Toggle* sound = FindToggle(engine, "SoundToggle"))
+    if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
         sound->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
     // Like the sound, the faces' shapes take effect when the scene is left.
     FacePreferences::LoadOnce();
-    if (platform::Toggle* symbols = FindToggle(engine, "SymbolToggle"))
+    if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
         symbols->SetIsOnWithoutNotify(FacePreferences::gSymbolFacesFlag);
 
     auto fill = [](platform::Dropdown* pDropdown, std::vector<platform::DropdownOption> pOptions,
@@ -127,7 +105,9 @@ void SetupSceneProgram::InitialView() {
     // The language list names each language in its own script and is not rebuilt.
     if (gLanguageDropdown) {
         if (gLanguageDropdown->options.empty())
-            gLanguageDropdown->AddOptions(Options({"English", "简体中文", "繁體中文"}));
+            gLanguageDropdown->AddOptions(
+                Options({Text(TextId::LanguageEnglish), Text(TextId::LanguageSimplified),
+                         Text(TextId::LanguageTraditional)}));
         gLanguageDropdown->SetValueWithoutNotify(CommonLib::gIsChineseLanguage);
     }
     CommonLib::ChangeBackground(engine.MainCamera());
@@ -190,7 +170,8 @@ void SetupSceneProgram::LanguageDropdownValueChanged() {
     // The toggles count only when leaving: a language switch must not undo them.
     std::vector<std::pair<platform::Toggle*, bool>> toggles;
     for (const char* name : {"SoundToggle", "SymbolToggle"})
-        if (platform::Toggle* t = FindToggle(GetEngine(), name)) toggles.emplace_back(t, t->IsOn());
+        if (platform::Toggle* t = FindComponent<platform::Toggle>(GetEngine(), name))
+            toggles.emplace_back(t, t->IsOn());
     InitialData();
     InitialView();
     for (const auto& [toggle, on] : toggles) toggle->SetIsOnWithoutNotify(on);
@@ -200,10 +181,10 @@ void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
     if (leaving_) return; // one store and one scene change, however often OK is pressed
     leaving_ = true;
     platform::Engine& engine = GetEngine();
-    if (platform::Toggle* sound = FindToggle(engine, "SoundToggle"))
+    if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
         CommonLib::gSoundEnableFlag = sound->IsOn();
     SavePlayerChosenPreferences();
-    if (platform::Toggle* symbols = FindToggle(engine, "SymbolToggle"))
+    if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
         FacePreferences::Store(symbols->IsOn());
     if (pPlaySoundType <= 0) {
         engine.LoadScene("HomeScene");

@@ -2,6 +2,7 @@
 
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 
 namespace game {
 
@@ -13,32 +14,21 @@ std::string Red(const std::string& pText) {
 
 // The two score lines and the "and so on" that follow a heading of score-based stars.
 std::string ScoreLines(int pScore) {
-    const std::string a = std::to_string(pScore), twoA = std::to_string(2 * pScore);
-    if (CommonLib::gIsChineseLanguage == 0)
-        return "\nScore " + a + ": get 1 star.\nScore " + twoA + ": get 2 stars.\n...\n\n";
-    if (CommonLib::gIsChineseLanguage == 1)
-        return "\n分数 " + a + " 分，得 1 颗星。\n分数 " + twoA + " 分，得 2 颗星。\n依此类推 ...\n\n";
-    return "\n分數 " + a + " 分，得 1 顆星。\n分數 " + twoA + " 分，得 2 顆星。\n依此类推 ...\n\n";
+    return TextFormat(TextId::StarHelpScoreLines, {std::to_string(pScore), std::to_string(2 * pScore)});
 }
 
 std::string FirstPassesHeading(int pPasses) {
-    const std::string m = std::to_string(pPasses);
-    const char* which = pPasses == 1 ? "第 " : "前 ";
-    if (CommonLib::gIsChineseLanguage == 0) return Red("The first " + m + " pass of each level");
-    if (CommonLib::gIsChineseLanguage == 1) return Red(std::string("每关的") + which + m + " 次过关");
-    return Red(std::string("每關的") + which + m + " 次過關");
+    return Red(TextFormat(pPasses == 1 ? TextId::StarHelpFirstPass : TextId::StarHelpFirstPasses,
+                          {std::to_string(pPasses)}));
 }
 
 std::string OneStarPasses(int pFrom, int pTo) {
-    const std::string range = std::to_string(pFrom) + " ~ " + std::to_string(pTo);
-    if (CommonLib::gIsChineseLanguage == 0)
-        return Red("In " + range + " pass of each level: ") + "get 1 star.";
-    if (CommonLib::gIsChineseLanguage == 1) return Red("每关的第 " + range + " 次过关") + "\n得 1 颗星。";
-    return Red("每關的第 " + range + " 次過關") + "\n得 1 顆星。";
+    return Red(TextFormat(TextId::StarHelpPassesInRange, {std::to_string(pFrom), std::to_string(pTo)})) +
+           Text(TextId::StarHelpOneStar);
 }
 
 std::string EachPassHeading() {
-    return Red(Lang("Each pass of each level", "每关的每次过关", "每關的每次過關"));
+    return Red(Text(TextId::EachPassEachLevel));
 }
 
 } // namespace
@@ -52,8 +42,7 @@ std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, 
     if (m >= 1 && n == 0) return FirstPassesHeading(m) + ScoreLines(pAddOneStarScore);
     if (m == -1) return EachPassHeading() + ScoreLines(pAddOneStarScore);
     if (!onlyOneStarPasses && n == -1) {
-        if (CommonLib::gIsChineseLanguage == 0) return Red("Each pass of each level: ") + "get 1 star.";
-        return EachPassHeading() + Lang("", "\n得 1 颗星。", "\n得 1 顆星。");
+        return Red(Text(TextId::StarHelpEachPassHeading)) + Text(TextId::StarHelpOneStar);
     }
     if (onlyOneStarPasses) return OneStarPasses(m + 1, n);
     return std::nullopt;
@@ -67,7 +56,7 @@ void ScoreboardSceneLib::StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool
                                               ScoreboardSceneLib::gSuccessCntForGetOneStar,
                                               ScoreboardSceneLib::gAddOneStarScore);
     if (!message || !pDialogProgram) return;
-    pDialogProgram->Show(Lang("info", "说 明", "說 明"), *message, 1, true, "", false);
+    pDialogProgram->Show(DialogDescription::Info(Text(TextId::HelpTitle), *message));
 }
 
 } // namespace game

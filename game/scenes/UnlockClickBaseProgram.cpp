@@ -2,6 +2,7 @@
 
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/device/Log.h"
 
 #include <charconv>
@@ -13,7 +14,7 @@ void PlayIfSoundOn(platform::AudioSource* pAudio) {
     if (CommonLib::gSoundEnableFlag && pAudio) pAudio->Play();
 }
 const char* InfoTitle() {
-    return Lang("info", "讯 息", "訊 息");
+    return Text(TextId::InfoSpacedTitle);
 }
 } // namespace
 
@@ -67,8 +68,7 @@ void UnlockClickBaseProgram::ChooseSomeThing() {
             ShowAdmobRewardAds();
         } else {
             const std::string max = std::to_string(ScoreboardSceneLib::gRewardMaxTimesForUnlock);
-            ShowOkDialog(Lang("Unlock up to ", "每次游戏结束，最多解锁 ", "每次遊戲結束，最多解鎖 ") + max +
-                         Lang(" at the end of each game.", " 个 !!", " 個 !!"));
+            ShowOkDialog(TextFormat(TextId::UnlockUpToEachGame, {max}));
         }
         return;
     }
@@ -77,23 +77,16 @@ void UnlockClickBaseProgram::ChooseSomeThing() {
     if (CommonLib::gStarNum >= gUnlockStarNum) {
         CommonLib::gWillUnlockIndex = index;
         if (gDialogProgram)
-            gDialogProgram->Show(
-                InfoTitle(),
-                Lang("You have ", "目前您有 ", "目前您有 ") + stars +
-                    Lang(" stars,\n\ndo you reduce ", " 颗星星，\n\n是否扣除 ", " 顆星星，\n\n是否扣除 ") +
-                    price + Lang(" stars to unlock ?", " 颗星星来解锁？", " 顆星星來解鎖？"),
-                2, true, "star_unlock_thing", false);
+            gDialogProgram->Show(DialogDescription::Question(
+                InfoTitle(), TextFormat(TextId::UnlockItemForStars, {stars, price}),
+                [this] { UnlockWithStars(); }));
         return;
     }
-    ShowOkDialog(Lang("You only have ", "目前您只有 ", "目前您只有 ") + stars +
-                 Lang(" stars,\n\nbut you need ", " 颗星星，\n\n但解锁需要 ", " 顆星星，\n\n但解鎖需要 ") +
-                 price +
-                 Lang(" stars to unlock,\n\nso you can't unlock it.", " 颗星星，\n\n所以，无法进行解锁 !!",
-                      " 顆星星，\n\n所以，無法進行解鎖 !!"));
+    ShowOkDialog(TextFormat(TextId::UnlockItemTooFewStars, {stars, price}));
 }
 
 void UnlockClickBaseProgram::ShowOkDialog(const std::string& pMessage) {
-    if (gDialogProgram) gDialogProgram->Show(InfoTitle(), pMessage, 1, true, "", false);
+    if (gDialogProgram) gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
 }
 
 } // namespace game

@@ -34,6 +34,8 @@ public:
     // The action of a touch on the item.
     virtual void ChooseSomeThing();
     virtual void ShowAdmobRewardAds() {}
+    // Yes on the question whether to pay the item's stars (gWillUnlockIndex names the item).
+    virtual void UnlockWithStars() {}
 
     // The item's index, from the digits its name ends in ("Item12" gives 12); -1 without digits.
     int GetChooseThingIndex() const;

@@ -117,11 +117,4 @@ public:
 // chosen for a dark or light theme stay right.
 void ChooseThemeBeforeLayout(platform::Camera& pMainCamera);
 
-// Chooses one of three literals by the language code: 0 English, 1 Simplified, anything else Traditional.
-inline const char* Lang(const char* pEnglish, const char* pSimplified, const char* pTraditional) {
-    if (CommonLib::gIsChineseLanguage == 0) return pEnglish;
-    if (CommonLib::gIsChineseLanguage == 1) return pSimplified;
-    return pTraditional;
-}
-
 } // namespace game

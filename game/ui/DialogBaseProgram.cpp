@@ -30,37 +30,61 @@ void DialogBaseProgram::InitialView() {
     Hide();
 }
 
-void DialogBaseProgram::Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-                             bool pShowPanelBackground, const std::string& pDialogWhich,
-                             bool pShowLoadingImage) {
-    gDialogWhich = pDialogWhich;
-    if (pShowPanelBackground && gPanelImageComp) gPanelImageComp->enabled = true;
+DialogDescription DialogDescription::Info(std::string pTitle, std::string pMessage, Reaction pOnOk,
+                                          Reaction pOnBack) {
+    return {std::move(pTitle), std::move(pMessage), Buttons::Ok, false, std::move(pOnOk), {},
+            std::move(pOnBack)};
+}
+
+DialogDescription DialogDescription::Question(std::string pTitle, std::string pMessage, Reaction pOnYes,
+                                              Reaction pOnNo) {
+    return {std::move(pTitle), std::move(pMessage), Buttons::YesNo, false, {},
+            std::move(pOnYes), std::move(pOnNo)};
+}
+
+DialogDescription DialogDescription::Waiting(std::string pTitle, std::string pMessage) {
+    return {std::move(pTitle), std::move(pMessage), Buttons::None, true, {}, {}, {}};
+}
+
+void DialogBaseProgram::Show(DialogDescription pDialog) {
+    gShownDialog = std::move(pDialog);
+    if (gPanelImageComp) gPanelImageComp->enabled = true;
     gDialog->SetActive(true);
-    if (gLoadingImage) gLoadingImage->SetActive(pShowLoadingImage);
-    gDialogOkButton->SetActive(pButtonShowStatus == 1);
-    gDialogYesButton->SetActive(pButtonShowStatus >= 2);
-    gDialogNoButton->SetActive(pButtonShowStatus >= 2);
+    if (gLoadingImage) gLoadingImage->SetActive(gShownDialog.loading);
+    using Buttons = DialogDescription::Buttons;
+    gDialogOkButton->SetActive(gShownDialog.buttons == Buttons::Ok);
+    gDialogYesButton->SetActive(gShownDialog.buttons == Buttons::YesNo);
+    gDialogNoButton->SetActive(gShownDialog.buttons == Buttons::YesNo);
     platform::SceneObject& ribbon = gDialog->RequireChild("Ribbon");
-    if (pTitle.empty()) {
+    if (gShownDialog.title.empty()) {
         ribbon.SetActive(false);
     } else {
         ribbon.SetActive(true);
-        ribbon.RequireChild<platform::Text>("Text").text = pTitle;
+        ribbon.RequireChild<platform::Text>("Text").text = gShownDialog.title;
     }
-    gDialog->RequireChild<platform::Text>("Text").text = pMessage;
+    gDialog->RequireChild<platform::Text>("Text").text = gShownDialog.message;
+}
+
+const std::string& DialogBaseProgram::ShownTitle() const {
+    return gDialog->RequireChild("Ribbon").RequireChild<platform::Text>("Text").text;
+}
+
+const std::string& DialogBaseProgram::ShownMessage() const {
+    return gDialog->RequireChild<platform::Text>("Text").text;
 }
 
 void DialogBaseProgram::Hide() {
+    gShownDialog = {};
     if (gPanelImageComp) gPanelImageComp->enabled = false;
     if (gDialog) gDialog->SetActive(false);
 }
 
 void DialogBaseProgram::ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
-                                  const std::string& pGuiDialogButtonStrings, const std::string& pDialogWhich,
+                                  const std::string& pGuiDialogButtonStrings, GuiDialogLayout pLayout,
                                   float pDialogWidthScale, float pDialogContentHeight) {
     const float w = static_cast<float>(GetEngine().ScreenWidth());
     const float h = static_cast<float>(GetEngine().ScreenHeight());
-    gDialogWhich = pDialogWhich;
+    gGuiDialogLayout = pLayout;
     gGuiDialogTitle = pTitle;
     gGuiDialogMessage = pMessage;
     gGuiDialogWidth = w * pDialogWidthScale;
@@ -93,19 +117,25 @@ void DialogBaseProgram::PlayClick(platform::AudioSource* pButtonClickAudio) {
     if (CommonLib::gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
 }
 
-void DialogBaseProgram::OkButtonProcess(platform::AudioSource* pButtonClickAudio) {
+void DialogBaseProgram::Answer(platform::AudioSource* pButtonClickAudio,
+                               DialogDescription::Reaction DialogDescription::*pWhich) {
     PlayClick(pButtonClickAudio);
+    // Taken before hiding: the reaction may show the next dialog, which replaces this description.
+    DialogDescription::Reaction reaction = std::move(gShownDialog.*pWhich);
     Hide();
+    if (reaction) reaction();
+}
+
+void DialogBaseProgram::OkButtonProcess(platform::AudioSource* pButtonClickAudio) {
+    Answer(pButtonClickAudio, &DialogDescription::onOk);
 }
 
 void DialogBaseProgram::YesButtonProcess(platform::AudioSource* pButtonClickAudio) {
-    PlayClick(pButtonClickAudio);
-    Hide();
+    Answer(pButtonClickAudio, &DialogDescription::onYes);
 }
 
 void DialogBaseProgram::NoButtonProcess(platform::AudioSource* pButtonClickAudio) {
-    PlayClick(pButtonClickAudio);
-    Hide();
+    Answer(pButtonClickAudio, &DialogDescription::onNo);
 }
 
 void DialogBaseProgram::DrawOnGUI() {

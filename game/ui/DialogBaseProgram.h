@@ -1,15 +1,43 @@
 #pragma once
 // The modal dialog every scene uses: a scene dialog made of prepared objects, and an immediate-mode
-// dialog drawn on every GUI pass. Subclasses act on the answer by `gDialogWhich`.
+// dialog drawn on every GUI pass. A scene dialog is shown from a description whose buttons carry
+// their own reactions, so there is no answer to route afterwards.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
+
+// What a scene dialog shows and what each of its buttons does once the dialog has hidden itself.
+struct DialogDescription {
+    using Reaction = std::function<void()>;
+    enum class Buttons { None, Ok, YesNo };
+
+    std::string title; // empty: no title ribbon
+    std::string message;
+    Buttons buttons = Buttons::Ok;
+    bool loading = false; // the loading image (while an advertisement loads)
+    Reaction onOk;
+    Reaction onYes;
+    Reaction onNo; // the No button, and the back key whichever buttons show
+
+    // One OK button; the back key does `pOnBack`.
+    static DialogDescription Info(std::string pTitle, std::string pMessage, Reaction pOnOk = {},
+                                  Reaction pOnBack = {});
+    // Yes and No; the back key answers No.
+    static DialogDescription Question(std::string pTitle, std::string pMessage, Reaction pOnYes,
+                                      Reaction pOnNo = {});
+    // No button and the loading image: the caller closes it.
+    static DialogDescription Waiting(std::string pTitle, std::string pMessage);
+};
+
+// How the immediate-mode dialog lays out its buttons.
+enum class GuiDialogLayout { Info, YesNo, AppOption };
 
 class DialogBaseProgram : public platform::Behaviour {
 public:
@@ -19,7 +47,7 @@ public:
     platform::SceneObject* gDialogYesButton = nullptr;
     platform::SceneObject* gDialogNoButton = nullptr;
     platform::SceneObject* gLoadingImage = nullptr;
-    std::string gDialogWhich;
+    GuiDialogLayout gGuiDialogLayout = GuiDialogLayout::Info;
     bool gGuiDialogIsShow = false;
     std::string gGuiDialogTitle;
     std::string gGuiDialogMessage;
@@ -42,12 +70,11 @@ public:
     virtual void FindObjectsAndComponents();
     virtual void InitialData();
     virtual void InitialView();
-    virtual void Show(const std::string& pTitle, const std::string& pMessage, int pButtonShowStatus,
-                      bool pShowPanelBackground, const std::string& pDialogWhich = "",
-                      bool pShowLoadingImage = false);
+    // Shows the scene dialog with the panel behind it; a dialog shown while one is open replaces it.
+    virtual void Show(DialogDescription pDialog);
     virtual void ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
                            const std::string& pGuiDialogButtonStrings,
-                           const std::string& pDialogWhich = "Info", float pDialogWidthScale = 0.8f,
+                           GuiDialogLayout pLayout = GuiDialogLayout::Info, float pDialogWidthScale = 0.8f,
                            float pDialogContentHeight = 0.2f);
     virtual void Hide();
     virtual void HideOnGUI();
@@ -59,9 +86,19 @@ public:
 
     // Whether the scene dialog's body is shown (how callers tell that a dialog is open).
     bool IsShown() const { return gDialog && gDialog->ActiveSelf(); }
+    // The title and message the scene dialog shows.
+    const std::string& ShownTitle() const;
+    const std::string& ShownMessage() const;
 
 protected:
     void PlayClick(platform::AudioSource* pButtonClickAudio);
+
+private:
+    // Plays the click, hides the dialog and then runs the reaction of the pressed button.
+    void Answer(platform::AudioSource* pButtonClickAudio,
+                DialogDescription::Reaction DialogDescription::*pWhich);
+
+    DialogDescription gShownDialog;
 };
 
 } // namespace game

@@ -30,7 +30,7 @@ bool ShowPendingDatabaseNotice(platform::Engine& engine) {
     std::optional<DatabaseNotice> notice =
         DatabaseNoticeLib::TakePendingNotice(CommonLib::gIsChineseLanguage);
     if (!notice) return false;
-    dialog->Show(notice->title, notice->message, 1, true, "");
+    dialog->Show(DialogDescription::Info(notice->title, notice->message));
     return true;
 }
 

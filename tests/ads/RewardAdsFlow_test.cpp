@@ -27,7 +27,8 @@ protected:
         testing_support::StoreStars(9);
         game::MainSceneProgram& board = LoadLevel(3, pLanguage);
         Click("Canvas/PromptButton");
-        EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_reward");
+        EXPECT_NE(board.gDialogProgram->ShownMessage().find("Do you watch ads to get swap"),
+                  std::string::npos);
         Click("Canvas/AlertDialog/Button_Yes");
         return board;
     }
@@ -59,10 +60,10 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_EQ(board.gPuzzleCurrentValues, before) << "the video covers the board";
 
     WatchToTheEnd();
-    EXPECT_EQ(board.gAdMobRewardNum, 5) << "the reported amount is kept";
+    EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardNum, 5) << "the reported amount is kept";
     EXPECT_EQ(board.gTransformStatus, 0) << "nothing is granted before the video closes";
     Tap(Engine(), "AdOverlay/CloseButton");
-    EXPECT_EQ(board.gAdMobRewardedTimes, 1);
+    EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 1);
     Wait(0.15);
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
     EXPECT_TRUE(board.gTimeRunFlag);
@@ -77,7 +78,8 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
     Wait(1); // the exchange animates, then the hint button returns
     Click("Canvas/PromptButton");
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_max") << "one video, one swap";
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("Max times of swap position"), std::string::npos)
+        << "one video, one swap";
 }
 
 TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
@@ -100,10 +102,9 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
         EXPECT_FALSE(IsActive("AdOverlay"));
         EXPECT_EQ(Message(), "Ads does not watch finish, so no reward.");
         EXPECT_TRUE(OnlyOk());
-        EXPECT_EQ(board.gDialogProgram->gDialogWhich, "");
         Click("Canvas/AlertDialog/Button_OK");
         Wait(1);
-        EXPECT_EQ(board.gAdMobRewardedTimes, 0);
+        EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 0);
         EXPECT_EQ(board.gPromptTimes, 0);
         EXPECT_EQ(board.gTransformStatus, 0);
         EXPECT_TRUE(board.gTimeRunFlag);
@@ -132,7 +133,6 @@ TEST_F(RewardAdsTest, NoNetworkLeavesTheHintUnbought) {
     EXPECT_EQ(Message(), "No network to show Google Ads !!");
     EXPECT_TRUE(OnlyOk());
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/LoadImage"));
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "");
     EXPECT_FALSE(RewardedVideo::Instance().IsLoading()) << "nothing is requested";
     Click("Canvas/AlertDialog/Button_OK");
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
@@ -140,7 +140,8 @@ TEST_F(RewardAdsTest, NoNetworkLeavesTheHintUnbought) {
     EXPECT_TRUE(board.gTimeRunFlag);
     EXPECT_EQ(board.gPromptTimes, 0);
     Click("Canvas/PromptButton");
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_reward") << "the offer stands";
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("Do you watch ads to get swap"), std::string::npos)
+        << "the offer stands";
 }
 
 TEST_F(RewardAdsTest, FailedLoadsSayWhyAndTheOfferCanBeAcceptedAgain) {
@@ -158,7 +159,6 @@ TEST_F(RewardAdsTest, FailedLoadsSayWhyAndTheOfferCanBeAcceptedAgain) {
         EXPECT_EQ(Message(), c.shown);
         EXPECT_TRUE(OnlyOk());
         EXPECT_FALSE(IsActive("Canvas/AlertDialog/LoadImage"));
-        EXPECT_EQ(board.gDialogProgram->gDialogWhich, "");
         Click("Canvas/AlertDialog/Button_OK");
         EXPECT_EQ(board.gPromptTimes, 0);
 
@@ -210,7 +210,7 @@ TEST_F(RewardAdsTest, BrokenServiceIsLoggedAndPlayGoesOn) {
     AdNetwork().bridgeFault = "bridge lost";
     game::MainSceneProgram& board = AcceptHintVideo();
     EXPECT_TRUE(log.Contains("platform::AdBridgeError: bridge lost"));
-    EXPECT_EQ(board.rewardBasedVideo, nullptr);
+    EXPECT_EQ(board.gRewardedVideoFlow.rewardBasedVideo, nullptr);
     EXPECT_EQ(Message(), "Open Google ads error, please try again.");
     Click("Canvas/AlertDialog/Button_OK");
     ClickCell(0, 0);

@@ -73,7 +73,6 @@ TEST_F(SlideMovesTest, RefusedClicksChangeNothingAndSayWhy) {
         EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Info");
         EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
         EXPECT_FALSE(IsActive("AlertDialog/Button_Yes"));
-        EXPECT_EQ(board.gDialogProgram->gDialogWhich, "");
         Click("AlertDialog/Button_OK");
         EXPECT_FALSE(IsActive("AlertDialog"));
     }

@@ -110,7 +110,8 @@ std::vector<std::string> StringLiterals(const std::string& code) {
 std::vector<std::string> GameChineseTexts() {
     std::vector<std::string> texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GRIDSLIDE_SOURCE_DIR "/game")) {
-        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue; // the text table is an .inc
         std::ifstream in(entry.path());
         std::stringstream source;
         source << in.rdbuf();

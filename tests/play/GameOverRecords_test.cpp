@@ -152,7 +152,7 @@ TEST_F(GameOverRecordsTest, RowsOfAGameLandInOneTransaction) {
         other.SelectData("rollback").Read();
     }
     EXPECT_TRUE(board.gIsGameOverDone);
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "game_over_not_saved");
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("could not be saved"), std::string::npos);
     EXPECT_FALSE(ReadLevelRow(0));
     EXPECT_EQ(CountRows("scoreRecord", ""), 0);
     EXPECT_EQ(CountRows("levelSuccessFlow", ""), 0);
@@ -171,9 +171,10 @@ TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     Click("Canvas/PromptButton");
     EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "no offer during the failure show";
     Wait(1.5);
-    ASSERT_EQ(lost.gDialogProgram->gDialogWhich, "walked_limit");
+    ASSERT_NE(lost.gDialogProgram->ShownMessage().find("Must be completed within"), std::string::npos);
     lost.PromptProcess();
-    EXPECT_EQ(lost.gDialogProgram->gDialogWhich, "walked_limit") << "no offer over the limit dialog";
+    EXPECT_NE(lost.gDialogProgram->ShownMessage().find("Must be completed within"), std::string::npos)
+        << "no offer over the limit dialog";
 
     game::MainSceneProgram& won = LoadLevel(0);
     ClickCell(0, 2);

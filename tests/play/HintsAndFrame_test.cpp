@@ -35,12 +35,13 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
     ASSERT_EQ(board.gTransformStatus, 0);
     Click("Canvas/PromptButton");
     EXPECT_EQ(Message(), "Max times of swap position: 1");
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_max");
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("Max times of swap position"), std::string::npos);
     Click("Canvas/AlertDialog/Button_OK");
 
     board.ButtonRefreshProcess();
     Click("Canvas/PromptButton");
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt") << "a restart gives the hint back";
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("do you reduce"), std::string::npos)
+        << "a restart gives the hint back";
 }
 
 TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
@@ -58,7 +59,7 @@ TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
     testing_support::StoreStars(9);
     game::MainSceneProgram& board = LoadLevel(3);
     Click("Canvas/PromptButton");
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "prompt_reward");
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("Do you watch ads to get swap"), std::string::npos);
     EXPECT_EQ(Message(), "You only have 9 stars,\n\nbut you need 10 stars to swap,\n\nDo you watch ads to "
                          "get swap button position ?");
     Click("Canvas/AlertDialog/Button_No");
@@ -131,7 +132,7 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
     ClickCell(0, 2);
     Wait(1.2);
     Click("Canvas/AlertDialog/Button_OK"); // the step limit's dialog
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "again");
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("to get one chance"), std::string::npos);
     EXPECT_EQ(Message(), "You have 30 stars,\n\ndo you reduce 10 stars to get one chance ?");
     Click("Canvas/AlertDialog/Button_Yes");
     EXPECT_EQ(CommonLib::gStarNum, 20);

@@ -81,7 +81,7 @@ TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
     EXPECT_EQ(Engine().MainCamera()->position.y, cameraAt.y);
     ASSERT_TRUE(IsActive("Canvas/AlertDialog"));
     EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), "Must be completed within 1 steps !!");
-    EXPECT_EQ(board.gDialogProgram->gDialogWhich, "walked_limit");
+    EXPECT_NE(board.gDialogProgram->ShownMessage().find("Must be completed within"), std::string::npos);
     EXPECT_FALSE(ReadLevelRow(1)) << "nothing is written before the answer";
 
     Click("Canvas/AlertDialog/Button_OK");

@@ -195,7 +195,7 @@ TEST_F(SolutionReplayTest, UnplayableTextsEndTheReplay) {
 TEST_F(SolutionReplayTest, ReplayLostAtTheLimitWritesNoRecords) {
     game::MainSceneProgram& board = LoadReplay(1, "0,2;"); // level 2 allows one step; column 2 loses
     Wait(3.0);
-    ASSERT_EQ(board.gDialogProgram->gDialogWhich, "walked_limit");
+    ASSERT_NE(board.gDialogProgram->ShownMessage().find("Must be completed within"), std::string::npos);
     EXPECT_EQ(Title(), "Level 2\n(End)");
     Click("Canvas/AlertDialog/Button_OK");
     Frames(3);

@@ -431,7 +431,7 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
     Tap("AppOptionImage");
     game::HomeAlertDialogProgram& d = Dialog();
     ASSERT_TRUE(d.gGuiDialogIsShow);
-    EXPECT_EQ(d.gDialogWhich, "AppOption");
+    EXPECT_EQ(d.gGuiDialogLayout, game::GuiDialogLayout::AppOption);
     EXPECT_EQ(d.gGuiDialogTitle, "App Option");
     EXPECT_FLOAT_EQ(d.gGuiDialogWidth, 864);
     EXPECT_FLOAT_EQ(d.gGuiDialogStartX, 108);

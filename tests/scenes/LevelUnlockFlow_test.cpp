@@ -40,10 +40,10 @@ TEST_F(LevelUnlockFlowTest, PriceGrowsWithTheLevelAndEqualStarsBuyIt) {
     const auto ask = game::UnlockLevelWithStarDialog(CommonLib::gStarNum, 11, true);
     EXPECT_EQ(ask.title, "Unlock Level");
     EXPECT_EQ(ask.message, "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
-    EXPECT_EQ(ask.dialogWhich, "unlock");
+    EXPECT_EQ(ask.offer, game::UnlockOffer::PayStars);
     EXPECT_EQ(CommonLib::gStarNum, 11) << "asking costs nothing";
 
-    ASSERT_TRUE(game::CarryOutLevelUnlock("star", 4, 0));
+    ASSERT_TRUE(game::CarryOutLevelUnlock(game::UnlockOffer::PayStars, 4, 0));
     EXPECT_EQ(CommonLib::gStarNum, 0);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
     auto row = ReadLevelRow(4);
@@ -59,10 +59,10 @@ TEST_F(LevelUnlockFlowTest, TooFewStarsOfferAVideoAndNeverGoNegative) {
     const auto offer = game::UnlockLevelWithStarDialog(10, 11, true);
     EXPECT_EQ(offer.title, "解锁关卡");
     EXPECT_EQ(offer.message, "目前您有 10 颗星星，\n\n但解锁需要 11 颗星星，\n\n是否「看广告」来解锁关卡？");
-    EXPECT_EQ(offer.dialogWhich, "unlock_reward");
+    EXPECT_EQ(offer.offer, game::UnlockOffer::WatchVideo);
 
     testing_support::StoreStars(10);
-    EXPECT_FALSE(game::CarryOutLevelUnlock("star", 4, 0));
+    EXPECT_FALSE(game::CarryOutLevelUnlock(game::UnlockOffer::PayStars, 4, 0));
     EXPECT_EQ(CommonLib::gStarNum, 10);
     EXPECT_FALSE(ReadLevelRow(4));
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "10");
@@ -79,9 +79,9 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     const auto offer = game::LockedAgainVideoDialog(CommonLib::gAgainLockOnFailureCnt);
     EXPECT_EQ(offer.title, "解鎖關卡");
     EXPECT_EQ(offer.message, "因闖關失敗 3 次,\n所以關卡已被鎖住,\n\n是否「看廣告」來解鎖關卡？");
-    EXPECT_EQ(offer.dialogWhich, "unlock_reward");
+    EXPECT_EQ(offer.offer, game::UnlockOffer::WatchVideo);
 
-    ASSERT_TRUE(game::CarryOutLevelUnlock("reward", 25, 1));
+    ASSERT_TRUE(game::CarryOutLevelUnlock(game::UnlockOffer::WatchVideo, 25, 1));
     EXPECT_EQ(CommonLib::gStarNum, 30) << "a video costs no stars";
     auto row = ReadLevelRow(25);
     ASSERT_TRUE(row);
@@ -93,8 +93,8 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     CommonLib::gIsChineseLanguage = 0;
     CommonLib::gAgainUnlockLevelStarNum = 8;
     const auto again = game::UnlockLevelWithStarDialog(30, 8, false);
-    EXPECT_EQ(again.dialogWhich, "unlock_again");
-    ASSERT_TRUE(game::CarryOutLevelUnlock("star_again", 26, 1));
+    EXPECT_EQ(again.offer, game::UnlockOffer::PayStarsAgain);
+    ASSERT_TRUE(game::CarryOutLevelUnlock(game::UnlockOffer::PayStarsAgain, 26, 1));
     EXPECT_EQ(CommonLib::gStarNum, 22);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "22");
 }

@@ -37,8 +37,10 @@ protected:
     }
     void TouchTile(int pLevelId) { Click(Tile(pLevelId)); }
     std::string Message() { return TextOf("AlertDialog/Text"); }
-    std::string Which() {
-        return Engine().Require<game::LevelAlertDialogProgram>("DialogProgramObj").gDialogWhich;
+    // Whether the dialog asks a question (Yes and No, no OK).
+    bool Asks() {
+        return IsActive("AlertDialog/Button_Yes") && IsActive("AlertDialog/Button_No") &&
+               !IsActive("AlertDialog/Button_OK");
     }
     void Yes() { Click("AlertDialog/Button_Yes"); }
     void WatchVideo(bool pToTheEnd) {
@@ -58,7 +60,7 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
     TouchTile(4);
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Unlock Level");
     EXPECT_EQ(Message(), "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
-    EXPECT_EQ(Which(), "unlock");
+    EXPECT_TRUE(Asks());
     EXPECT_EQ(CommonLib::gWillUnlockIndex, 4);
     Yes();
     EXPECT_FALSE(IsActive("AlertDialog"));
@@ -82,7 +84,7 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
     TouchTile(4);
     EXPECT_EQ(Message(),
               "You have 10 stars,\n\nbut you need 11 stars to unlock level,\n\nDo you watch ads to unlock ?");
-    EXPECT_EQ(Which(), "unlock_reward");
+    EXPECT_TRUE(Asks());
     Yes();
     EXPECT_EQ(Message(), "Opening Google Ads ...");
     EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), "rewarded-level-unlock");
@@ -108,7 +110,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     TouchTile(21);
     EXPECT_EQ(Message(),
               "The level has been locked because it failed 3 times,\n\nDo you watch ads to unlock level ?");
-    EXPECT_EQ(Which(), "unlock_reward");
+    EXPECT_TRUE(Asks());
     Yes();
     EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), "test-unlock-unit");
     WatchVideo(false);
@@ -141,7 +143,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
     OpenLevelList(1);
     TouchTile(21);
     EXPECT_EQ(Message(), "You have 9 stars,\n\ndo you reduce 8 stars to unlock level ?");
-    EXPECT_EQ(Which(), "unlock_again");
+    EXPECT_TRUE(Asks());
     Yes();
     EXPECT_EQ(CommonLib::gStarNum, 1);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "1");

@@ -280,6 +280,19 @@ TEST_F(ScoreboardTest, NoNetworkOrAFailedLoadSaysSoAndGrantsNothing) {
     EXPECT_TRUE(IsActive("RewardImage")) << "the offer can be accepted again";
 }
 
+// A video of a kind the scene has no ad unit for cannot come: the offer says the load failed rather
+// than wait behind a dialog that nothing would close.
+TEST_F(ScoreboardTest, AnOfferWithoutAnAdUnitReportsAFailedLoad) {
+    EndGame(1, 3, 3, 6);
+    OpenScene("ScoreboardScene");
+    Board().ShowAdmobRewardAds(1);
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "Open Google ads error, please try again.");
+    EXPECT_FALSE(IsActive("AlertDialog/LoadImage"));
+    EXPECT_FALSE(platform::RewardedVideo::Instance().IsLoading()) << "nothing is requested";
+    Click("AlertDialog/Button_OK");
+    EXPECT_FALSE(IsActive("AlertDialog"));
+}
+
 TEST_F(ScoreboardTest, BackKeyLeavesForTheLevelListOrHome) {
     EndGame(2, 4, 4, 1);
     OpenScene("ScoreboardScene");

@@ -103,14 +103,13 @@ TEST_F(StarRulesHelpDialogTest, BuildSettingsShowTheOneStarPassesWithTheHeadingI
               "<color='#FF0000'>In 1 ~ 5 pass of each level: </color>get 1 star.");
     EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
     EXPECT_FALSE(IsActive("AlertDialog/Button_Yes"));
-    EXPECT_EQ(Dialog().gDialogWhich, "");
     EXPECT_EQ(ClickSound()->PlayCount(), 1);
     EXPECT_GT(RedPixels(), 100) << "the heading is drawn red";
 
     Help(); // a second touch while the help shows
     EXPECT_EQ(ClickSound()->PlayCount(), 1);
 
-    Dialog().Show("info", "In 1 ~ 5 pass of each level: get 1 star.", 1, true);
+    Dialog().Show(game::DialogDescription::Info("info", "In 1 ~ 5 pass of each level: get 1 star."));
     EXPECT_EQ(RedPixels(), 0) << "without the markup nothing is red";
 }
 

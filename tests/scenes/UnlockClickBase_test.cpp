@@ -94,7 +94,7 @@ TEST_F(UnlockClickBaseTest, ListedItemsAndThoseFromTheLastEntryOnGoByVideo) {
         Touch(index);
         EXPECT_EQ(Item(index).videos, 0);
         EXPECT_TRUE(Dialog().IsShown()) << "a star item asks to pay";
-        EXPECT_EQ(Dialog().gDialogWhich, "star_unlock_thing");
+        EXPECT_TRUE(IsActive("AlertDialog/Button_Yes"));
         Dialog().Hide();
     }
     EXPECT_EQ(CommonLib::gStarNum, 100) << "asking costs nothing";
@@ -129,7 +129,6 @@ TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
     EXPECT_EQ(Item(3).videos, 0);
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Unlock up to 2 at the end of each game.");
     EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
-    EXPECT_EQ(Dialog().gDialogWhich, "");
     Dialog().Hide();
 
     testing_support::StoreStars(9);

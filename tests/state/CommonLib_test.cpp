@@ -40,13 +40,4 @@ TEST_F(CommonLibTest, DefaultsOfTheRun) {
     EXPECT_EQ(CommonLib::GetLevelTotalNum(), 80);
 }
 
-TEST_F(CommonLibTest, LanguageCodesOtherThanZeroAndOneAreTraditional) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "en"}, {1, "zh-Hans"}, {2, "zh-Hant"}, {3, "zh-Hant"}, {-1, "zh-Hant"}};
-    for (const auto& [code, expected] : cases) {
-        CommonLib::gIsChineseLanguage = code;
-        EXPECT_STREQ(game::Lang("en", "zh-Hans", "zh-Hant"), expected) << code;
-    }
-}
-
 } // namespace

@@ -18,7 +18,7 @@ TEST_F(DatabaseNoticeTest, ANoticeRaisedDuringPlayWaitsForAFreeDialog) {
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
 
     // A message of the game is up when the disk fills.
-    Board().gDialogProgram->Show("Info", "a message of the game", 1, true, "info");
+    Board().gDialogProgram->Show(game::DialogDescription::Info("Info", "a message of the game"));
     game::UnsavedSession::Begin(game::UnsavedReason::DiskFull, DatabasePath());
     Frames(3);
     EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), "a message of the game") << "the message stays";

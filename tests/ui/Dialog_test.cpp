@@ -17,23 +17,27 @@ protected:
     }
 };
 
-TEST_F(DialogTest, ButtonStatusChoosesTheButtons) {
+TEST_F(DialogTest, TheDescriptionChoosesTheButtons) {
     LoadLevel(0);
+    using game::DialogDescription;
     struct Case {
-        int status;
+        const char* name;
+        DialogDescription dialog;
         bool ok, yesNo;
     };
-    for (const Case c :
-         {Case{1, true, false}, Case{2, false, true}, Case{3, false, true}, Case{0, false, false}}) {
-        Dialog().Show("Title", "Message", c.status, true, "which");
-        EXPECT_EQ(IsActive("AlertDialog/Button_OK"), c.ok) << c.status;
-        EXPECT_EQ(IsActive("AlertDialog/Button_Yes"), c.yesNo) << c.status;
-        EXPECT_EQ(IsActive("AlertDialog/Button_No"), c.yesNo) << c.status;
+    const Case cases[] = {{"info", DialogDescription::Info("Title", "Message"), true, false},
+                          {"question", DialogDescription::Question("Title", "Message", [] {}), false, true},
+                          {"waiting", DialogDescription::Waiting("Title", "Message"), false, false}};
+    for (const Case& c : cases) {
+        Dialog().Show(c.dialog);
+        EXPECT_EQ(IsActive("AlertDialog/Button_OK"), c.ok) << c.name;
+        EXPECT_EQ(IsActive("AlertDialog/Button_Yes"), c.yesNo) << c.name;
+        EXPECT_EQ(IsActive("AlertDialog/Button_No"), c.yesNo) << c.name;
+        EXPECT_EQ(IsActive("AlertDialog/LoadImage"), !c.ok && !c.yesNo) << c.name;
+        EXPECT_EQ(Dialog().ShownTitle(), "Title");
     }
-    EXPECT_EQ(Dialog().gDialogWhich, "which");
     EXPECT_TRUE(Engine().Require<platform::Image>("Panel").enabled);
-    EXPECT_FALSE(IsActive("AlertDialog/LoadImage"));
-    Dialog().Show("", "Loading", 0, true, "", true);
+    Dialog().Show(DialogDescription::Waiting("", "Loading"));
     EXPECT_FALSE(IsActive("AlertDialog/Ribbon"));
     EXPECT_TRUE(IsActive("AlertDialog/LoadImage"));
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Loading");
@@ -42,9 +46,41 @@ TEST_F(DialogTest, ButtonStatusChoosesTheButtons) {
     EXPECT_FALSE(Engine().Require<platform::Image>("Panel").enabled);
 }
 
+// Each button runs the reaction it was shown with, once, after the dialog hid; a reaction may show the
+// next dialog, and the back key answers No.
+TEST_F(DialogTest, ButtonsCarryTheirOwnReactions) {
+    LoadLevel(0);
+    using game::DialogDescription;
+    std::vector<std::string> ran;
+    Dialog().Show(DialogDescription::Question(
+        "T", "first",
+        [&] {
+            ran.push_back(IsActive("AlertDialog") ? "yes while shown" : "yes");
+            Dialog().Show(DialogDescription::Info(
+                "T", "second", [&] { ran.push_back("ok"); }, [&] { ran.push_back("back"); }));
+        },
+        [&] { ran.push_back("no"); }));
+    Click("AlertDialog/Button_Yes");
+    EXPECT_EQ(TextOf("AlertDialog/Text"), "second") << "the reaction's dialog stays";
+    Click("AlertDialog/Button_OK");
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    EXPECT_EQ(ran, (std::vector<std::string>{"yes", "ok"}));
+
+    Dialog().Show(DialogDescription::Info(
+        "T", "third", [&] { ran.push_back("ok"); }, [&] { ran.push_back("back"); }));
+    PressBack();
+    EXPECT_FALSE(IsActive("AlertDialog"));
+    Dialog().Show(DialogDescription::Question(
+        "T", "fourth", [&] { ran.push_back("yes"); }, [&] { ran.push_back("no"); }));
+    Click("AlertDialog/Button_No");
+    Dialog().Show(DialogDescription::Info("T", "fifth", [&] { ran.push_back("stale"); }));
+    Dialog().Hide(); // hidden by its caller: its reaction is dropped
+    EXPECT_EQ(ran, (std::vector<std::string>{"yes", "ok", "back", "no"}));
+}
+
 TEST_F(DialogTest, OpenDialogStopsTheFrameClockUntilItCloses) {
     auto& board = LoadLevel(0);
-    Dialog().Show("T", "M", 1, true);
+    Dialog().Show(game::DialogDescription::Info("T", "M"));
     EXPECT_FALSE(board.gTimeRunFlag);
     Click("AlertDialog/Button_OK");
     EXPECT_TRUE(board.gTimeRunFlag);
@@ -63,14 +99,14 @@ TEST_F(DialogTest, ImmediateModeGeometry) {
     EXPECT_NEAR(d.gGuiDialogButtonHeight, 144, 1e-3);
     EXPECT_NEAR(d.gGuiDialogStartX, 108, 1e-3);
     EXPECT_NEAR(d.gGuiDialogStartY, 619.2, 1e-3);
-    EXPECT_EQ(d.gDialogWhich, "Info");
+    EXPECT_EQ(d.gGuiDialogLayout, game::GuiDialogLayout::Info);
     ASSERT_TRUE(d.gGuiDialogButtonStringArr);
     EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Close"}));
     EXPECT_TRUE(d.gGuiDialogIsShow);
     EXPECT_TRUE(Engine().Require<platform::Image>("Panel").enabled);
 
     // Half the width and no message box: width 540, x = 270, y = (1920 - 153.6 - 144) / 2 = 811.2.
-    d.ShowOnGUI("Title", "Message", "Yes, No", "YesNo", 0.5f, 0);
+    d.ShowOnGUI("Title", "Message", "Yes, No", game::GuiDialogLayout::YesNo, 0.5f, 0);
     EXPECT_EQ(*d.gGuiDialogButtonStringArr, (std::vector<std::string>{"Yes", " No"})); // no trimming
     EXPECT_NEAR(d.gGuiDialogWidth, 540, 1e-3);
     EXPECT_NEAR(d.gGuiDialogStartX, 270, 1e-3);
