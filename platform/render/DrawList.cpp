@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool DrawList::GradientCall::operator==(const GradientCall& o) const {
@@ -20,36 +22,159 @@ bool DrawList::TextCall::operator==(const TextCall& o) const {
            static_cast<bool>(modifyMesh) == static_cast<bool>(o.modifyMesh) && meshKey == o.meshKey;
 }
 
+namespace {
+
+// Boxes beyond this many are drawn as the one box around them all.
+constexpr size_t kMaxBoxes = 32;
+// Two boxes are drawn as one when that adds at most this many pixels drawn twice or needlessly: fewer,
+// larger boxes walk the list fewer times.
+constexpr long long kMergeSlack = 4096;
+
+bool CoversScreen(const Rect& r, int w, int h) {
+    return r.x <= 0 && r.y <= 0 && static_cast<int>(r.x) + static_cast<int>(r.w) >= w &&
+           static_cast<int>(r.y) + static_cast<int>(r.h) >= h;
+}
+
+// Adds `box` to `boxes`, joined with those it overlaps or lies close to.
+void AddBox(std::vector<PixelBox>& boxes, PixelBox box) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const PixelBox both = boxes[i].Union(box);
+            if (both.Area() <= boxes[i].Area() + box.Area() + kMergeSlack) {
+                box = both;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+                joined = true;
+                break;
+            }
+        }
+    }
+    boxes.push_back(box);
+}
+
+} // namespace
+
+void DrawList::Record(Call call, PixelBox bounds) {
+    bounds = bounds.Intersect({0, 0, Width(), Height()});
+    if (clip_) bounds = bounds.Intersect(*clip_);
+    calls_.push_back(Entry{std::move(call), clip_, bounds});
+}
+
 bool DrawList::DrawSprite(const Sprite& sprite, const Rect& px, Color tint) {
     if (!target_.CanDrawSprite(sprite)) return false;
-    calls_.push_back(SpriteCall{sprite.key, sprite.pixels, px, tint});
+    Record(SpriteCall{sprite.key, sprite.pixels, px, tint}, CoveredPixels(px));
     return true;
 }
 
-void DrawList::Replay() {
-    for (const Call& call : calls_) {
-        if (const auto* c = std::get_if<ClearCall>(&call)) {
+void DrawList::DrawText(const TextDraw& text) {
+    const Rect bounds = target_.TextBounds(text);
+    Record(TextCall{text}, CoveredPixels(bounds));
+}
+
+void DrawList::Draw(const Call& call, const std::optional<PixelBox>& box) {
+    if (const auto* c = std::get_if<ClearCall>(&call)) {
+        // A clear ignores the clip: inside a box it is an opaque fill of the box.
+        if (box)
+            target_.FillRect(box->ToRect(), {c->color.r, c->color.g, c->color.b, 1});
+        else
             target_.Clear(c->color);
-        } else if (const auto* f = std::get_if<FillCall>(&call)) {
-            target_.FillRect(f->px, f->color);
-        } else if (const auto* g = std::get_if<GradientCall>(&call)) {
-            target_.FillGradient(g->px, g->keys);
-        } else if (const auto* s = std::get_if<SpriteCall>(&call)) {
-            std::shared_ptr<const PixelImage> pixels = s->pixels.lock();
-            if (s->key.empty() && !pixels) continue; // its picture went within the frame
-            target_.DrawSprite(Sprite{s->key, std::move(pixels)}, s->px, s->tint);
-        } else if (const auto* t = std::get_if<TextCall>(&call)) {
-            target_.DrawText(*t);
-        } else if (const auto* clip = std::get_if<ClipCall>(&call)) {
-            target_.SetClip(clip->px ? &*clip->px : nullptr);
+    } else if (const auto* f = std::get_if<FillCall>(&call)) {
+        target_.FillRect(f->px, f->color);
+    } else if (const auto* g = std::get_if<GradientCall>(&call)) {
+        target_.FillGradient(g->px, g->keys);
+    } else if (const auto* s = std::get_if<SpriteCall>(&call)) {
+        std::shared_ptr<const PixelImage> pixels = s->pixels.lock();
+        if (s->key.empty() && !pixels) return; // its picture went within the frame
+        target_.DrawSprite(Sprite{s->key, std::move(pixels)}, s->px, s->tint);
+    } else if (const auto* t = std::get_if<TextCall>(&call)) {
+        target_.DrawText(*t);
+    }
+}
+
+// The first call paints every pixel of the screen opaquely, so that drawing a box again starts from
+// nothing of the last frame.
+bool DrawList::BeginsWithCover() const {
+    if (calls_.empty() || calls_.front().clip) return false;
+    const Call& first = calls_.front().call;
+    if (std::holds_alternative<ClearCall>(first)) return true;
+    if (const auto* f = std::get_if<FillCall>(&first))
+        return f->color.a >= 1 && CoversScreen(f->px, Width(), Height());
+    if (const auto* g = std::get_if<GradientCall>(&first))
+        return !g->keys.empty() && CoversScreen(g->px, Width(), Height()) &&
+               std::all_of(g->keys.begin(), g->keys.end(),
+                           [](const GradientKey& k) { return k.color.a >= 1; });
+    return false;
+}
+
+std::vector<PixelBox> DrawList::Damage() const {
+    // What both frames draw first and last, in the same order, they draw alike; the calls between are
+    // the change, in the old frame's places and the new one's.
+    size_t prefix = 0;
+    while (prefix < calls_.size() && prefix < last_.size() && calls_[prefix] == last_[prefix]) ++prefix;
+    size_t suffix = 0;
+    while (suffix < calls_.size() - prefix && suffix < last_.size() - prefix &&
+           calls_[calls_.size() - 1 - suffix] == last_[last_.size() - 1 - suffix])
+        ++suffix;
+    std::vector<PixelBox> boxes;
+    for (const auto* list : {&last_, &calls_})
+        for (size_t i = prefix; i + suffix < list->size(); ++i)
+            if (!(*list)[i].bounds.Empty()) AddBox(boxes, (*list)[i].bounds);
+    if (boxes.size() > kMaxBoxes) {
+        PixelBox all;
+        for (const PixelBox& b : boxes) all = all.Union(b);
+        boxes = {all};
+    }
+    return boxes;
+}
+
+std::vector<PixelBox> DrawList::Replay(bool whole) {
+    const std::pair size{Width(), Height()};
+    const bool partial = !whole && target_.KeepsFrame() && size == lastSize_ && BeginsWithCover();
+    lastSize_ = size;
+    std::optional<PixelBox> clip;
+    bool clipSet = false;
+    const auto useClip = [&](const std::optional<PixelBox>& wanted) {
+        if (clipSet && wanted == clip) return;
+        clip = wanted;
+        clipSet = true;
+        if (clip) {
+            const Rect r = clip->ToRect();
+            target_.SetClip(&r);
+        } else {
+            target_.SetClip(nullptr);
         }
+    };
+    std::vector<PixelBox> drawn;
+    if (!partial) {
+        for (const Entry& entry : calls_) {
+            useClip(entry.clip);
+            Draw(entry.call, std::nullopt);
+        }
+        drawn.push_back({0, 0, size.first, size.second});
+    } else {
+        drawn = Damage();
+        for (const PixelBox& box : drawn)
+            for (const Entry& entry : calls_) {
+                const PixelBox inside = entry.clip ? entry.clip->Intersect(box) : box;
+                if (inside.Empty() || entry.bounds.Intersect(box).Empty()) continue;
+                useClip(inside);
+                Draw(entry.call, inside);
+            }
     }
     target_.SetClip(nullptr);
+    return drawn;
+}
+
+void DrawList::ReplayLastWhole() {
+    calls_.swap(last_);
+    Replay(true);
+    calls_.swap(last_);
 }
 
 void DrawList::EndFrame() {
     last_.swap(calls_);
     calls_.clear();
+    clip_.reset();
 }
 
 } // namespace platform

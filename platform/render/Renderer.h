@@ -57,6 +57,14 @@ public:
     // Pixels of the frame drawn so far; nullopt when this renderer keeps none.
     virtual std::optional<PixelImage> ReadPixels(const Rect& px) = 0;
     virtual void Present() = 0;
+    // Shows only the given boxes of the frame, the rest staying as last shown (a target that keeps its
+    // pixels); by default the whole frame.
+    virtual void PresentBoxes(const std::vector<PixelBox>& /*boxes*/) { Present(); }
+    // Whether the pixels drawn stay as they are until drawn over, across presenting: a frame may then be
+    // drawn again only where it changed.
+    virtual bool KeepsFrame() const { return false; }
+    // The pixels DrawText would cover.
+    virtual Rect TextBounds(const TextDraw& text) { return text.box; }
     // Later draws stay inside `px`; null draws everywhere again.
     virtual void SetClip(const Rect* /*px*/) {}
     virtual void Resize(int /*width*/, int /*height*/) {}

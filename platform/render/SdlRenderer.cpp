@@ -64,7 +64,7 @@ class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
                 const std::string& fontPath)
-        : assets_(assets), fontPath_(fontPath), width_(width), height_(height) {
+        : assets_(assets), fontPath_(fontPath), width_(width), height_(height), window_(window) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0)
             throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
         ttfInit_ = true;
@@ -253,28 +253,16 @@ public:
     }
 
     void DrawText(const TextDraw& t) override {
-        if (t.text.empty() || t.pixelSize <= 0) return;
-        TTF_Font* font = Font(t.pixelSize);
-        if (!font) return;
-        std::string key = t.text + '\x1f' + std::to_string(t.pixelSize) + '\x1f' +
-                          std::to_string(static_cast<int>(t.box.w)) + '\x1f' +
-                          std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
-                          std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
-                          std::to_string(ToSdl(t.color).b) + '\x1f' + t.meshKey;
-        SDL_Texture* tex = CachedText(key, font, t);
-        if (!tex) return;
-        int w = 0, h = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const std::optional<PlacedText> placed = PlaceText(t);
+        if (!placed) return;
         // An effect's mesh carries its own alpha.
-        SDL_SetTextureAlphaMod(tex, t.modifyMesh ? 255 : ToSdl(t.color).a);
-        float x = t.box.x, y = t.box.y;
-        int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
-        if (col == 1) x += (t.box.w - static_cast<float>(w)) / 2;
-        if (col == 2) x += t.box.w - static_cast<float>(w);
-        if (row == 1) y += (t.box.h - static_cast<float>(h)) / 2;
-        if (row == 2) y += t.box.h - static_cast<float>(h);
-        SDL_FRect r{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyF(renderer_.get(), tex, nullptr, &r);
+        SDL_SetTextureAlphaMod(placed->texture, t.modifyMesh ? 255 : ToSdl(t.color).a);
+        SDL_RenderCopyF(renderer_.get(), placed->texture, nullptr, &placed->at);
+    }
+
+    Rect TextBounds(const TextDraw& t) override {
+        const std::optional<PlacedText> placed = PlaceText(t);
+        return placed ? Rect{placed->at.x, placed->at.y, placed->at.w, placed->at.h} : Rect{};
     }
 
     std::optional<PixelImage> ReadPixels(const Rect& px) override {
@@ -298,8 +286,8 @@ public:
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
             return;
         }
-        SDL_Rect r{static_cast<int>(std::floor(px->x)), static_cast<int>(std::floor(px->y)),
-                   static_cast<int>(std::ceil(px->w)), static_cast<int>(std::ceil(px->h))};
+        const PixelBox box = ClipPixels(*px);
+        SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         SDL_RenderSetClipRect(renderer_.get(), &r);
     }
 
@@ -310,6 +298,25 @@ public:
         else
             SDL_RenderFlush(renderer_.get());
     }
+
+    // In software the frame is the window's own surface: only the boxes drawn again go to the screen.
+    void PresentBoxes(const std::vector<PixelBox>& boxes) override {
+        if (!software_ || surface_ || !window_) {
+            Present();
+            return;
+        }
+        presentedSincePurge_ = true;
+        SDL_RenderFlush(renderer_.get());
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& b : boxes) {
+            const PixelBox on = b.Intersect({0, 0, width_, height_});
+            if (!on.Empty()) rects.push_back({on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0});
+        }
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
+
+    bool KeepsFrame() const override { return software_; }
 
 private:
     // Whether the machine has a graphics device at all; only desktop Linux can tell without asking a
@@ -344,6 +351,33 @@ private:
         for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
             if (driver.find(cpu) != std::string_view::npos) return true;
         return false;
+    }
+
+    struct PlacedText {
+        SDL_Texture* texture;
+        SDL_FRect at;
+    };
+    // The text's rendered texture and where it goes in its box.
+    std::optional<PlacedText> PlaceText(const TextDraw& t) {
+        if (t.text.empty() || t.pixelSize <= 0) return std::nullopt;
+        TTF_Font* font = Font(t.pixelSize);
+        if (!font) return std::nullopt;
+        std::string key = t.text + '\x1f' + std::to_string(t.pixelSize) + '\x1f' +
+                          std::to_string(static_cast<int>(t.box.w)) + '\x1f' +
+                          std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
+                          std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
+                          std::to_string(ToSdl(t.color).b) + '\x1f' + t.meshKey;
+        SDL_Texture* tex = CachedText(key, font, t);
+        if (!tex) return std::nullopt;
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        float x = t.box.x, y = t.box.y;
+        int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
+        if (col == 1) x += (t.box.w - static_cast<float>(w)) / 2;
+        if (col == 2) x += t.box.w - static_cast<float>(w);
+        if (row == 1) y += (t.box.h - static_cast<float>(h)) / 2;
+        if (row == 2) y += t.box.h - static_cast<float>(h);
+        return PlacedText{tex, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}};
     }
 
     static Color Sample(const std::vector<GradientKey>& keys, float t) {
@@ -617,6 +651,7 @@ private:
     AssetStore assets_; // its own copy: the renderer may outlive the caller's store
     std::string fontPath_;
     int width_, height_;
+    SDL_Window* window_; // none: offscreen
     bool ttfInit_ = false;
     bool software_ = false; // no GPU: pictures are scaled once per size instead of in every frame
     Uint32 pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;
