@@ -24,32 +24,52 @@ bool DrawList::TextCall::operator==(const TextCall& o) const {
 
 namespace {
 
-// Boxes beyond this many are drawn as the one box around them all.
-constexpr size_t kMaxBoxes = 32;
-// Two boxes are drawn as one when that adds at most this many pixels drawn twice or needlessly: fewer,
-// larger boxes walk the list fewer times.
-constexpr long long kMergeSlack = 4096;
-
 bool CoversScreen(const Rect& r, int w, int h) {
     return r.x <= 0 && r.y <= 0 && static_cast<int>(r.x) + static_cast<int>(r.w) >= w &&
            static_cast<int>(r.y) + static_cast<int>(r.h) >= h;
 }
 
-// Adds `box` to `boxes`, joined with those it overlaps or lies close to.
-void AddBox(std::vector<PixelBox>& boxes, PixelBox box) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const PixelBox both = boxes[i].Union(box);
-            if (both.Area() <= boxes[i].Area() + box.Area() + kMergeSlack) {
-                box = both;
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
-                joined = true;
-                break;
+// The changed areas as boxes of whole grid cells (about a thirty-second of the screen's width): cells
+// touched by a change, row by row in runs, a run that continues the one above it joined to its box. Many
+// small changes far apart (sparks) stay many small boxes; changes close together become one.
+std::vector<PixelBox> CellBoxes(const std::vector<PixelBox>& changed, int width, int height) {
+    const int cell = std::max(16, width / 32);
+    const int cols = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    std::vector<unsigned char> dirty(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    for (const PixelBox& b : changed)
+        for (int y = b.y0 / cell; y <= (b.y1 - 1) / cell; ++y)
+            for (int x = b.x0 / cell; x <= (b.x1 - 1) / cell; ++x)
+                dirty[static_cast<size_t>(y) * static_cast<size_t>(cols) + static_cast<size_t>(x)] = 1;
+    std::vector<PixelBox> boxes;
+    std::vector<size_t> open, nextOpen; // boxes whose last row is the row above, by index
+    for (int y = 0; y < rows; ++y) {
+        nextOpen.clear();
+        for (int x = 0; x < cols;) {
+            if (!dirty[static_cast<size_t>(y) * static_cast<size_t>(cols) + static_cast<size_t>(x)]) {
+                ++x;
+                continue;
             }
+            int end = x;
+            while (end < cols &&
+                   dirty[static_cast<size_t>(y) * static_cast<size_t>(cols) + static_cast<size_t>(end)])
+                ++end;
+            const PixelBox run{x * cell, y * cell, std::min(width, end * cell),
+                               std::min(height, (y + 1) * cell)};
+            auto above = std::find_if(open.begin(), open.end(), [&](size_t i) {
+                return boxes[i].x0 == run.x0 && boxes[i].x1 == run.x1;
+            });
+            if (above != open.end()) {
+                boxes[*above].y1 = run.y1;
+                nextOpen.push_back(*above);
+            } else {
+                boxes.push_back(run);
+                nextOpen.push_back(boxes.size() - 1);
+            }
+            x = end;
         }
+        open.swap(nextOpen);
     }
-    boxes.push_back(box);
+    return boxes;
 }
 
 } // namespace
@@ -115,16 +135,11 @@ std::vector<PixelBox> DrawList::Damage() const {
     while (suffix < calls_.size() - prefix && suffix < last_.size() - prefix &&
            calls_[calls_.size() - 1 - suffix] == last_[last_.size() - 1 - suffix])
         ++suffix;
-    std::vector<PixelBox> boxes;
+    std::vector<PixelBox> changed;
     for (const auto* list : {&last_, &calls_})
         for (size_t i = prefix; i + suffix < list->size(); ++i)
-            if (!(*list)[i].bounds.Empty()) AddBox(boxes, (*list)[i].bounds);
-    if (boxes.size() > kMaxBoxes) {
-        PixelBox all;
-        for (const PixelBox& b : boxes) all = all.Union(b);
-        boxes = {all};
-    }
-    return boxes;
+            if (!(*list)[i].bounds.Empty()) changed.push_back((*list)[i].bounds);
+    return CellBoxes(changed, Width(), Height());
 }
 
 std::vector<PixelBox> DrawList::Replay(bool whole) {

@@ -49,7 +49,7 @@ public:
     void ReplayLastWhole();
     // This frame's calls become the last drawn frame's; the next frame starts empty.
     void EndFrame();
-    // The boxes where this frame differs from the last drawn one, a few at most (for tests).
+    // The boxes where this frame differs from the last drawn one.
     std::vector<PixelBox> Damage() const;
 
 private:

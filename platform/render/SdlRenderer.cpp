@@ -215,8 +215,13 @@ public:
                     ++last.rows;
             }
         }
+        // Only the bands inside the clip: a frame drawn again in many small boxes fills a few each.
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_.get(), &clip);
+        const bool clipped = !SDL_RectEmpty(&clip);
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         for (const Band& band : gradientBands_) {
+            if (clipped && (r.y + band.y >= clip.y + clip.h || r.y + band.y + band.rows <= clip.y)) continue;
             SDL_SetRenderDrawColor(renderer_.get(), band.color.r, band.color.g, band.color.b, band.color.a);
             const SDL_Rect rows{r.x, r.y + band.y, r.w, band.rows};
             SDL_RenderFillRect(renderer_.get(), &rows);
