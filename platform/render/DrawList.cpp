@@ -159,6 +159,11 @@ std::vector<PixelBox> DrawList::Replay(bool whole) {
             target_.SetClip(nullptr);
         }
     };
+    std::vector<SpriteDraw> sprites;
+    for (const Entry& entry : calls_)
+        if (const auto* sprite = std::get_if<SpriteCall>(&entry.call); sprite && !sprite->key.empty())
+            sprites.push_back({sprite->key, sprite->px, sprite->tint});
+    target_.PrepareSprites(sprites);
     std::vector<PixelBox> drawn;
     if (!partial) {
         for (const Entry& entry : calls_) {

@@ -27,6 +27,7 @@ public:
     void ReleaseUnused() override { target_.ReleaseUnused(); }
     RendererCacheSizes CacheSizes() const override { return target_.CacheSizes(); }
     bool CanDrawSprite(const Sprite& sprite) override { return target_.CanDrawSprite(sprite); }
+    void PrepareSprites(const std::vector<SpriteDraw>& draws) override { target_.PrepareSprites(draws); }
 
     // Recorded for the frame being built.
     void Clear(Color c) override { Record(ClearCall{c}, {0, 0, Width(), Height()}); }
