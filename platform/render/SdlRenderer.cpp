@@ -239,6 +239,7 @@ public:
         }
         if (jobs.empty()) return;
         IMG_Init(IMG_INIT_PNG); // the loader initialises itself on first use: here, not in a race
+        decodedOnWorkers_ = true;
         const Uint32 format = pictureFormat_;
         RunInParallel(jobs.size(), [&jobs, format](size_t i) {
             Job& job = jobs[i];
@@ -656,6 +657,12 @@ private:
         for (auto& [key, picture] : sprites_)
             if (picture) DropSourceIfLarge(*picture);
         std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
+#ifdef __GLIBC__
+        // Worker threads decode into heaps of their own, which keep the pages freed in them (the
+        // decoded files, once sized) until asked to give them back: after the frame, not before it.
+        if (decodedOnWorkers_ && presentedSincePurge_ && !sweepPending_) malloc_trim(0);
+#endif
+        if (presentedSincePurge_) decodedOnWorkers_ = false;
         if (sweepPending_ && presentedSincePurge_) {
             std::erase_if(sprites_,
                           [](const auto& entry) { return entry.second && !entry.second->usedSincePurge; });
@@ -776,6 +783,7 @@ private:
     bool software_ = false; // no GPU: pictures are scaled once per size instead of in every frame
     Uint32 pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;
     unsigned long long frame_ = 0;     // frames ended so far
+    bool decodedOnWorkers_ = false;    // pictures were decoded on worker threads since the last frame
     bool sweepPending_ = false;        // a scene was loaded: drop the asset pictures it does not draw
     bool presentedSincePurge_ = false; // ... once its first frame was drawn
     SurfacePtr surface_;
