@@ -50,8 +50,6 @@ public:
     void ReplayLastWhole();
     // This frame's calls become the last drawn frame's; the next frame starts empty.
     void EndFrame();
-    // The boxes where this frame differs from the last drawn one.
-    std::vector<PixelBox> Damage() const;
 
 private:
     struct ClearCall {
@@ -94,6 +92,8 @@ private:
     // Draws one call; `box` set: only there, on a target that keeps what lies outside it.
     void Draw(const Call& call, const std::optional<PixelBox>& box);
     bool BeginsWithCover() const;
+    // The boxes where this frame differs from the last drawn one.
+    std::vector<PixelBox> Damage() const;
 
     Renderer& target_;
     std::optional<PixelBox> clip_;
