@@ -39,6 +39,13 @@ std::string FindDefaultFont() {
 
 namespace {
 
+#ifdef __GLIBC__
+// Threads share the main thread's heap: glibc would give each thread that decodes pictures (or mixes
+// sound) a heap of its own, whose pages stay with it after the thread ends. Set before main, so that
+// it holds for every thread.
+[[maybe_unused]] const bool oneHeap = (mallopt(M_ARENA_MAX, 1), true);
+#endif
+
 struct TextureFree {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
@@ -658,8 +665,8 @@ private:
             if (picture) DropSourceIfLarge(*picture);
         std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
 #ifdef __GLIBC__
-        // Worker threads decode into heaps of their own, which keep the pages freed in them (the
-        // decoded files, once sized) until asked to give them back: after the frame, not before it.
+        // The decoded files, freed once sized, leave free pages inside the heap until it is asked to
+        // give them back: after the frame, not before it.
         if (decodedOnWorkers_ && presentedSincePurge_ && !sweepPending_) malloc_trim(0);
 #endif
         if (presentedSincePurge_) decodedOnWorkers_ = false;
