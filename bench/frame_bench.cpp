@@ -1,7 +1,7 @@
 // Frames of every scene on the offscreen software renderer, at the default window size and at the
 // reference canvas size, still and while something moves, next to the floor any full frame pays: one
-// alpha blend of the whole canvas, measured in the same run. Each row's x_blend is its frame time over
-// that floor. The scene loads (the scene built and its first frame drawn) follow.
+// alpha blend of the whole canvas, measured once in the run. Each row's x_blend is its frame time over
+// that one floor. The scene loads (the scene built and its first frame drawn) follow.
 
 #include "bench/BenchSupport.h"
 #include "game/board/MainSceneLib.h"
@@ -23,14 +23,19 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Seconds of one unscaled alpha blend of a w x h picture over a w x h canvas (median of 15).
-double FullCanvasBlendSeconds(int w, int h) {
+// Seconds of one unscaled alpha blend of a w x h picture over a w x h canvas: the median of 41 blends
+// after a few to warm the caches, taken once per size and run, so every row of the run is divided by
+// the same figure (one taken again per row would grow with the load the row runs under).
+double BlendFloorSeconds(int w, int h) {
+    static std::map<std::pair<int, int>, double> measured;
+    if (auto it = measured.find({w, h}); it != measured.end()) return it->second;
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -38,27 +43,30 @@ double FullCanvasBlendSeconds(int w, int h) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     std::vector<double> times;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 46; ++i) {
         const auto start = Clock::now();
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderFlush(renderer);
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        if (i >= 5) times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(picture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(canvas);
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return measured[{w, h}] = times[times.size() / 2];
 }
 
+// The floor itself, as the run divides by it.
 void BM_FullCanvasBlend(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    for (auto _ : state) state.SetIterationTime(FullCanvasBlendSeconds(w, h));
+    const double floor = BlendFloorSeconds(w, h);
+    for (auto _ : state) state.SetIterationTime(floor);
 }
 BENCHMARK(BM_FullCanvasBlend)
     ->Args({540, 960})
     ->Args({1080, 1920})
+    ->Args({2160, 3840})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -195,12 +203,13 @@ double MovingSeconds(const std::string& name) {
 
 void BM_Frame(benchmark::State& state, const Scenario* scenario) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const double blend = FullCanvasBlendSeconds(w, h);
+    const double blend = BlendFloorSeconds(w, h);
     Rig rig(w, h);
     const double moving = MovingSeconds(scenario->name);
     bool ready = false;
     double startedAt = 0, spent = 0, spentDrawing = 0;
     long long drawn = 0;
+    std::vector<double> drawnTimes;
     for (auto _ : state) {
         if (!ready) {
             state.PauseTiming();
@@ -221,14 +230,21 @@ void BM_Frame(benchmark::State& state, const Scenario* scenario) {
         if (rig.Engine().LastFrameDrawn()) {
             ++drawn;
             spentDrawing += seconds;
+            drawnTimes.push_back(seconds);
         }
     }
+    std::sort(drawnTimes.begin(), drawnTimes.end());
     state.counters["x_blend"] = spent / static_cast<double>(state.iterations()) / blend;
     state.counters["blend_ms"] = blend * 1000;
     // Frames that showed nothing new are not drawn: the share of measured frames that were.
     state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
     // ... and a drawn frame's time over the floor.
     state.counters["x_blend_drawn"] = drawn > 0 ? spentDrawing / static_cast<double>(drawn) / blend : 0;
+    // The slow end of the drawn frames (a twentieth of them are slower), and the slowest one.
+    state.counters["x_blend_p95"] = drawnTimes.empty() ? 0 : drawnTimes[drawnTimes.size() * 95 / 100] / blend;
+    state.counters["x_blend_max"] = drawnTimes.empty() ? 0 : drawnTimes.back() / blend;
+    // The main thread's share of one core at 60 frames a second (each frame steps the clock a 60th).
+    state.counters["core_share"] = spent / static_cast<double>(state.iterations()) * 60;
 }
 
 // The scene built and its first frame drawn, coming from the scene the player comes from (untimed):
@@ -249,11 +265,14 @@ void BM_SceneLoad(benchmark::State& state, const char* scene) {
 }
 
 const bool registered = [] {
-    for (const Scenario& s : Scenarios())
-        benchmark::RegisterBenchmark((std::string("BM_Frame/") + s.name).c_str(), BM_Frame, &s)
-            ->Args({540, 960})
-            ->Args({1080, 1920})
-            ->Unit(benchmark::kMillisecond);
+    for (const Scenario& s : Scenarios()) {
+        auto* bench = benchmark::RegisterBenchmark((std::string("BM_Frame/") + s.name).c_str(), BM_Frame, &s)
+                          ->Args({540, 960})
+                          ->Args({1080, 1920})
+                          ->Unit(benchmark::kMillisecond);
+        // The list dragged on a 4K portrait screen: whether it holds 60 frames a second.
+        if (std::string(s.name) == "LevelScene/moving") bench->Args({2160, 3840});
+    }
     for (const char* scene : {"HomeScene", "SetupScene", "LevelTypeScene", "LevelScene", "MainScene"})
         benchmark::RegisterBenchmark((std::string("BM_SceneLoad/") + scene).c_str(), BM_SceneLoad, scene)
             ->Args({540, 960})

@@ -1,6 +1,7 @@
-// Opening the level chooser with 20 stored pictures: the scene built and its first frame run, as the
-// window runs it (a real clock). Decoding the pictures while the list is built is the naive way; the
-// game hands them to worker threads and puts each on its tile when it is ready.
+// Opening the level chooser with 20 stored pictures on the software renderer at the reference size,
+// drawing included: the scene built and its first frame run, as the window runs it (a real clock). Decoding
+// the pictures while the list is built is the naive way; the game hands them to worker threads and puts each
+// on its tile when it is ready.
 
 #include "bench/BenchSupport.h"
 #include "game/layouts/Layouts.h"
@@ -26,9 +27,10 @@ void StorePassedLevels() {
 std::unique_ptr<platform::Engine> MakeEngine(bool pDecodeInBackground) {
     platform::EngineConfig config;
     config.steppedClock = false;
-    auto engine = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
-                                                     std::make_unique<platform::SilentAudio>(),
-                                                     platform::AssetStore(GRIDSLIDE_ASSETS_DIR), config);
+    const platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
+    auto engine = std::make_unique<platform::Engine>(
+        platform::MakeSdlRenderer(nullptr, 1080, 1920, assets, platform::FindDefaultFont()),
+        std::make_unique<platform::SilentAudio>(), assets, config);
     game::RegisterSceneLayouts(*engine);
     engine->RegisterScene(
         "LevelList", [pDecodeInBackground](platform::Engine& e, platform::SceneObject& root) {
@@ -60,7 +62,7 @@ void BM_OpenLevelListFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLevelListFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Wall time and the CPU of every thread until the last picture is on its tile.
+// Wall time and the CPU of every thread until the last picture is on its tile and drawn.
 void BM_OpenLevelListAllPicturesShown(benchmark::State& state) {
     const bool background = state.range(0) != 0;
     bench_support::BenchDataDir dir;
@@ -70,6 +72,7 @@ void BM_OpenLevelListAllPicturesShown(benchmark::State& state) {
         engine->LoadSceneNow("LevelList");
         engine->RunFrame();
         while (LevelList(*engine).PicturesPending() > 0) engine->RunFrame();
+        engine->RunFrame(); // the frame that shows the last picture
     }
     state.SetLabel(background ? "pictures decoded on worker threads" : "pictures decoded while building");
 }

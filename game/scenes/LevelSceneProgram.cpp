@@ -148,7 +148,10 @@ void LevelSceneProgram::InitialView() {
         if (screenShots) {
             if (gPictureDecoder) {
                 if (auto png = ReadLevelScreenShot(*screenShots, L)) {
-                    gPictureDecoder->Submit(L, std::move(*png));
+                    // Decoded at the pixels the tile shows it at, not the stored size.
+                    const platform::Rect shown = GetEngine().CanvasToScreen(picture->Owner()->CanvasRect());
+                    gPictureDecoder->Submit(L, std::move(*png), static_cast<int>(shown.w),
+                                            static_cast<int>(shown.h));
                     gPictureTargets[L] = picture;
                     pictureSet = true;
                 }

@@ -43,7 +43,8 @@ private:
     int nextChannel_ = 0;
 };
 
-// SDL2_mixer; falls back to silence (with one log line) when no audio device opens.
+// SDL2_mixer, its device opened on a thread of its own; silent (with one log line) when no audio
+// device opens.
 std::unique_ptr<AudioBackend> MakeMixerAudio(const AssetStore& assets);
 
 } // namespace platform

@@ -97,6 +97,8 @@ public:
     void RequestRedraw() { redraw_ = true; }
     // Whether the last frame drew (a frame that shows what the one before showed is not drawn).
     bool LastFrameDrawn() const { return drewThisFrame_; }
+    // Where the last drawn frame was drawn (a changed frame is drawn again only where it changed).
+    const std::vector<PixelBox>& LastDrawnBoxes() const { return drawnBoxes_; }
     // Inside RunFrame (handlers, updates, sequences and draws run there).
     bool InFrame() const { return inFrame_; }
     void Quit() { quitRequested_ = true; }
@@ -135,6 +137,9 @@ public:
 
     // Pixels of the frame rendered last (valid in end-of-frame waits).
     std::optional<PixelImage> ReadScreen(const Rect& px);
+    // Between frames: the last drawn frame drawn again over the whole screen, as a frame drawn from
+    // nothing shows it (a changed frame is otherwise drawn again only where it changed).
+    void RedrawWholeFrame();
 
     Scheduler& Sched() { return scheduler_; }
     Gui& GetGui() { return gui_; }
@@ -172,9 +177,11 @@ private:
     void DrawBehindCanvas();
     void DrawClippedChildren(SceneObject& scrollView);
     void DrawFocus();
+    void DrawBackground(bool gradient, Color color);
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<DrawList> drawList_; // what the scene and the GUI pass draw into, then compared
+    std::vector<PixelBox> drawnBoxes_;   // where this frame was drawn again
     std::unique_ptr<AudioBackend> audio_;
     AssetStore assets_;
     EngineConfig config_;

@@ -74,12 +74,13 @@ void Engine::RunFrame() {
         // Drawn only when it shows something the last drawn frame did not (or a redraw was asked for).
         pictureChanged_ = redraw_ || !drawList_->SameAsLast();
         drewThisFrame_ = pictureChanged_;
+        drawnBoxes_.clear();
+        if (drewThisFrame_) drawnBoxes_ = drawList_->Replay(redraw_);
         redraw_ = false;
-        if (drewThisFrame_) drawList_->Replay();
         // A screenshot of a frame that was not drawn draws it (ReadScreen); what a sequence changes
         // after the picture is seen in the next frame.
         if (scheduler_.RunEndOfFrame()) settle_ = true;
-        if (drewThisFrame_) renderer_->Present();
+        if (drewThisFrame_) renderer_->PresentBoxes(drawnBoxes_);
         drawList_->EndFrame();
     }
 
@@ -111,10 +112,15 @@ double Engine::SecondsUntilWork() const {
 std::optional<PixelImage> Engine::ReadScreen(const Rect& px) {
     // A frame that showed what the last one showed was not drawn; a window's buffer may hold anything.
     if (inFrame_ && !drewThisFrame_) {
-        drawList_->Replay();
+        drawnBoxes_ = drawList_->Replay(false);
         drewThisFrame_ = true;
     }
     return renderer_->ReadPixels(px);
+}
+
+void Engine::RedrawWholeFrame() {
+    drawList_->ReplayLastWhole();
+    renderer_->Present();
 }
 
 } // namespace platform

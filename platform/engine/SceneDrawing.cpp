@@ -54,16 +54,29 @@ void Engine::Render() {
     Camera* cam = MainCamera();
     Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     animating_ = false;
-    drawList_->Clear({0, 0, 0, 1});
-    Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
-    if (cam && cam->gradientEnabled && !cam->gradientKeys.empty())
-        drawList_->FillGradient(full, cam->gradientKeys);
-    else
-        drawList_->FillRect(full, clear);
+    DrawBackground(cam ? cam->gradientEnabled && !cam->gradientKeys.empty() : false, clear);
     DrawBehindCanvas();
     DrawObject(*sceneRoot_);
     DrawObject(*persistentRoot_); // the banner and the ad overlay sit on top of every scene
     DrawFocus();
+}
+
+// The camera's background over the canvas; the screen is cleared first only where that leaves
+// something showing through (bands beside the canvas, a see-through background).
+void Engine::DrawBackground(bool gradient, Color color) {
+    const Camera* cam = MainCamera();
+    const Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
+    const bool opaque = gradient ? std::all_of(cam->gradientKeys.begin(), cam->gradientKeys.end(),
+                                               [](const GradientKey& k) { return k.color.a >= 1; })
+                                 : color.a >= 1;
+    const bool covers = full.x <= 0 && full.y <= 0 &&
+                        static_cast<int>(full.x) + static_cast<int>(full.w) >= ScreenWidth() &&
+                        static_cast<int>(full.y) + static_cast<int>(full.h) >= ScreenHeight();
+    if (!opaque || !covers) drawList_->Clear({0, 0, 0, 1});
+    if (gradient)
+        drawList_->FillGradient(full, cam->gradientKeys);
+    else
+        drawList_->FillRect(full, color);
 }
 
 void Engine::DrawFocus() {

@@ -37,4 +37,27 @@ void MakeOpaque(PixelImage& image) {
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
 }
 
+PixelImage ResizeByArea(const PixelImage& image, int w, int h) {
+    PixelImage out{w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * static_cast<size_t>(h) * 4)};
+    const auto offset = [](const PixelImage& img, int x, int y) {
+        return (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+    };
+    for (int y = 0; y < h; ++y) {
+        const int y0 = y * image.height / h, y1 = std::max(y0 + 1, (y + 1) * image.height / h);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * image.width / w, x1 = std::max(x0 + 1, (x + 1) * image.width / w);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += image.rgba[offset(image, sx, sy) + static_cast<size_t>(c)];
+            const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            for (int c = 0; c < 4; ++c)
+                out.rgba[offset(out, x, y) + static_cast<size_t>(c)] =
+                    static_cast<std::uint8_t>((sum[c] + n / 2) / n);
+        }
+    }
+    return out;
+}
+
 } // namespace platform

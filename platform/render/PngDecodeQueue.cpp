@@ -1,5 +1,6 @@
 #include "platform/render/PngDecodeQueue.h"
 
+#include "platform/render/ImageSampling.h"
 #include "platform/render/PngCodec.h"
 
 #include <SDL_image.h>
@@ -31,10 +32,10 @@ PngDecodeQueue::~PngDecodeQueue() {
     workers_.clear(); // joins
 }
 
-void PngDecodeQueue::Submit(int pTag, std::vector<std::uint8_t> pBytes) {
+void PngDecodeQueue::Submit(int pTag, std::vector<std::uint8_t> pBytes, int pWidth, int pHeight) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({pTag, std::move(pBytes)});
+        jobs_.push_back({pTag, std::move(pBytes), pWidth, pHeight});
         ++outstanding_;
     }
     jobReady_.notify_one();
@@ -69,6 +70,9 @@ void PngDecodeQueue::Work(std::stop_token pStop) {
             ++busy_;
         }
         Result result{job.tag, DecodePng(job.bytes)};
+        if (result.picture && job.width > 0 && job.height > 0 &&
+            (job.width != result.picture->width || job.height != result.picture->height))
+            result.picture = ResizeByArea(*result.picture, job.width, job.height);
         {
             std::lock_guard lock(mutex_);
             finished_.push_back(std::move(result));

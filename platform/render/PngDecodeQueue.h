@@ -28,8 +28,10 @@ public:
     PngDecodeQueue(const PngDecodeQueue&) = delete;
     PngDecodeQueue& operator=(const PngDecodeQueue&) = delete;
 
-    // Queues a picture; `pTag` comes back with its result. Pictures are decoded in the order given.
-    void Submit(int pTag, std::vector<std::uint8_t> pBytes);
+    // Queues a picture; `pTag` comes back with its result. Pictures are decoded in the order given. With
+    // a size (pixels, both above 0) the picture comes back at that size, averaged down: a picture shown
+    // small is held small.
+    void Submit(int pTag, std::vector<std::uint8_t> pBytes, int pWidth = 0, int pHeight = 0);
     // The results finished since the last call, in no particular order.
     std::vector<Result> TakeFinished();
     // Blocks until everything submitted so far has been decoded.
@@ -41,6 +43,7 @@ private:
     struct Job {
         int tag;
         std::vector<std::uint8_t> bytes;
+        int width = 0, height = 0;
     };
     void Work(std::stop_token pStop);
 

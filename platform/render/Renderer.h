@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Window;
@@ -52,12 +53,28 @@ public:
     virtual void FillGradient(const Rect& px, const std::vector<GradientKey>& keys) = 0;
     // Returns false when the sprite cannot be drawn (missing asset): the caller keeps its look.
     virtual bool DrawSprite(const Sprite& sprite, const Rect& px, Color tint) = 0;
-    // Whether DrawSprite would draw it (without drawing).
+    // Whether DrawSprite would draw it (without drawing, and without decoding a picture not decoded yet).
     virtual bool CanDrawSprite(const Sprite& /*sprite*/) { return true; }
+    // The asset pictures a frame is about to draw, in drawing order, at the pixels and tints drawn: those
+    // not decoded yet may be decoded and sized together (in software, on several threads).
+    struct SpriteDraw {
+        std::string_view key;
+        Rect px;
+        Color tint;
+    };
+    virtual void PrepareSprites(const std::vector<SpriteDraw>& /*draws*/) {}
     virtual void DrawText(const TextDraw& text) = 0;
     // Pixels of the frame drawn so far; nullopt when this renderer keeps none.
     virtual std::optional<PixelImage> ReadPixels(const Rect& px) = 0;
     virtual void Present() = 0;
+    // Shows only the given boxes of the frame, the rest staying as last shown (a target that keeps its
+    // pixels); by default the whole frame.
+    virtual void PresentBoxes(const std::vector<PixelBox>& /*boxes*/) { Present(); }
+    // Whether the pixels drawn stay as they are until drawn over, across presenting: a frame may then be
+    // drawn again only where it changed.
+    virtual bool KeepsFrame() const { return false; }
+    // The pixels DrawText would cover.
+    virtual Rect TextBounds(const TextDraw& text) { return text.box; }
     // Later draws stay inside `px`; null draws everywhere again.
     virtual void SetClip(const Rect* /*px*/) {}
     virtual void Resize(int /*width*/, int /*height*/) {}

@@ -1,5 +1,6 @@
 #include "platform/assets/Assets.h"
 #include "platform/device/Log.h"
+#include "platform/render/ParallelWork.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextMesh.h"
@@ -9,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #ifdef __GLIBC__
@@ -25,6 +27,13 @@
 namespace platform {
 
 namespace {
+
+#ifdef __GLIBC__
+// Threads share the main thread's heap: glibc would give each thread that decodes pictures (or mixes
+// sound) a heap of its own, whose pages stay with it after the thread ends. Set before main, so that
+// it holds for every thread.
+[[maybe_unused]] const bool oneHeap = (mallopt(M_ARENA_MAX, 1), true);
+#endif
 
 struct TextureFree {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -53,7 +62,8 @@ class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Window* window, int width, int height, const AssetStore& assets,
                 const std::string& fontPath, int fontIndex)
-        : assets_(assets), fontPath_(fontPath), fontIndex_(fontIndex), width_(width), height_(height) {
+        : assets_(assets), fontPath_(fontPath), fontIndex_(fontIndex), width_(width), height_(height),
+          window_(window) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0)
             throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
         ttfInit_ = true;
@@ -183,7 +193,76 @@ public:
         if (gradientSized_) SDL_RenderCopy(renderer_.get(), gradientSized_.get(), nullptr, &r);
     }
 
-    bool CanDrawSprite(const Sprite& sprite) override { return FindPicture(sprite) != nullptr; }
+    bool CanDrawSprite(const Sprite& sprite) override {
+        if (sprite.pixels || !software_) return FindPicture(sprite) != nullptr;
+        if (auto it = sprites_.find(sprite.key); it != sprites_.end()) {
+            if (it->second) it->second->usedSincePurge = true;
+            return it->second.has_value();
+        }
+        // A file that is there is decoded when the frame is drawn (PrepareSprites); one that is not is
+        // reported now.
+        if (!sprite.key.empty() && !assets_.PathFor(sprite.key, ".png").empty()) return true;
+        return Asset(sprite.key) != nullptr;
+    }
+
+    // The frame's pictures not decoded yet: decoded and scaled to the sizes drawn on several threads,
+    // the textures made here; a large one's decoded pixels go once it is sized.
+    void PrepareSprites(const std::vector<SpriteDraw>& draws) override {
+        if (!software_) return;
+        struct Job {
+            std::string key, path;
+            std::array<SizeKey, kSizesPerPicture> sizes{};
+            size_t sizeCount = 0;
+            SurfacePtr source;
+            std::vector<SurfacePtr> scaled;
+        };
+        std::vector<Job> jobs;
+        std::map<std::string_view, size_t> index;
+        for (const SpriteDraw& draw : draws) {
+            if (sprites_.count(std::string(draw.key)) != 0) continue;
+            auto [it, added] = index.emplace(draw.key, jobs.size());
+            if (added) {
+                Job& job = jobs.emplace_back();
+                job.key = draw.key;
+                job.path = assets_.PathFor(job.key, ".png");
+            }
+            const SDL_Rect r = PixelRect(draw.px);
+            if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h > 2.0 * width_ * height_) continue;
+            const SDL_Color t = ToSdl(draw.tint);
+            const SizeKey size{r.w, r.h, t.r, t.g, t.b, t.a};
+            Job& job = jobs[it->second];
+            const auto end = job.sizes.begin() + static_cast<std::ptrdiff_t>(job.sizeCount);
+            if (std::find(job.sizes.begin(), end, size) == end && job.sizeCount < kSizesPerPicture)
+                job.sizes[job.sizeCount++] = size;
+        }
+        if (jobs.empty()) return;
+        IMG_Init(IMG_INIT_PNG); // the loader initialises itself on first use: here, not in a race
+        decodedOnWorkers_ = true;
+        const Uint32 format = pictureFormat_;
+        RunInParallel(jobs.size(), [&jobs, format](size_t i) {
+            Job& job = jobs[i];
+            if (job.path.empty()) return;
+            job.source = LoadSource(job.path, format);
+            for (size_t k = 0; k < job.sizeCount; ++k) {
+                const SizeKey& s = job.sizes[k];
+                job.scaled.push_back(ScaledSurface(job.source.get(), s.w, s.h, {s.r, s.g, s.b, s.a}, format));
+            }
+        });
+        for (Job& job : jobs) {
+            if (!job.source) {
+                assets_.ReportMissing(job.key);
+                sprites_.emplace(job.key, std::nullopt);
+                continue;
+            }
+            Picture& picture = sprites_.emplace(job.key, Picture{}).first->second.value();
+            picture.path = job.path;
+            picture.source = std::move(job.source);
+            for (size_t k = 0; k < job.scaled.size(); ++k)
+                if (TexturePtr tex = BlendingTexture(job.scaled[k].get()))
+                    picture.sizes.emplace_back(job.sizes[k], std::move(tex));
+            if (!picture.sizes.empty()) DropSourceIfLarge(picture);
+        }
+    }
 
     // The strip stretched to the height drawn, as runs of rows of one colour, filled without blending.
     void FillGradientBands(const SDL_Rect& r) {
@@ -205,8 +284,13 @@ public:
                     ++last.rows;
             }
         }
+        // Only the bands inside the clip: a frame drawn again in many small boxes fills a few each.
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_.get(), &clip);
+        const bool clipped = !SDL_RectEmpty(&clip);
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         for (const Band& band : gradientBands_) {
+            if (clipped && (r.y + band.y >= clip.y + clip.h || r.y + band.y + band.rows <= clip.y)) continue;
             SDL_SetRenderDrawColor(renderer_.get(), band.color.r, band.color.g, band.color.b, band.color.a);
             const SDL_Rect rows{r.x, r.y + band.y, r.w, band.rows};
             SDL_RenderFillRect(renderer_.get(), &rows);
@@ -243,28 +327,16 @@ public:
     }
 
     void DrawText(const TextDraw& t) override {
-        if (t.text.empty() || t.pixelSize <= 0) return;
-        TTF_Font* font = Font(t.pixelSize);
-        if (!font) return;
-        std::string key = t.text + '\x1f' + std::to_string(t.pixelSize) + '\x1f' +
-                          std::to_string(static_cast<int>(t.box.w)) + '\x1f' +
-                          std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
-                          std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
-                          std::to_string(ToSdl(t.color).b) + '\x1f' + t.meshKey;
-        SDL_Texture* tex = CachedText(key, font, t);
-        if (!tex) return;
-        int w = 0, h = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const std::optional<PlacedText> placed = PlaceText(t);
+        if (!placed) return;
         // An effect's mesh carries its own alpha.
-        SDL_SetTextureAlphaMod(tex, t.modifyMesh ? 255 : ToSdl(t.color).a);
-        float x = t.box.x, y = t.box.y;
-        int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
-        if (col == 1) x += (t.box.w - static_cast<float>(w)) / 2;
-        if (col == 2) x += t.box.w - static_cast<float>(w);
-        if (row == 1) y += (t.box.h - static_cast<float>(h)) / 2;
-        if (row == 2) y += t.box.h - static_cast<float>(h);
-        SDL_FRect r{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyF(renderer_.get(), tex, nullptr, &r);
+        SDL_SetTextureAlphaMod(placed->texture, t.modifyMesh ? 255 : ToSdl(t.color).a);
+        SDL_RenderCopyF(renderer_.get(), placed->texture, nullptr, &placed->at);
+    }
+
+    Rect TextBounds(const TextDraw& t) override {
+        const std::optional<PlacedText> placed = PlaceText(t);
+        return placed ? Rect{placed->at.x, placed->at.y, placed->at.w, placed->at.h} : Rect{};
     }
 
     std::optional<PixelImage> ReadPixels(const Rect& px) override {
@@ -288,8 +360,8 @@ public:
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
             return;
         }
-        SDL_Rect r{static_cast<int>(std::floor(px->x)), static_cast<int>(std::floor(px->y)),
-                   static_cast<int>(std::ceil(px->w)), static_cast<int>(std::ceil(px->h))};
+        const PixelBox box = ClipPixels(*px);
+        SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         SDL_RenderSetClipRect(renderer_.get(), &r);
     }
 
@@ -300,6 +372,25 @@ public:
         else
             SDL_RenderFlush(renderer_.get());
     }
+
+    // In software the frame is the window's own surface: only the boxes drawn again go to the screen.
+    void PresentBoxes(const std::vector<PixelBox>& boxes) override {
+        if (!software_ || surface_ || !window_) {
+            Present();
+            return;
+        }
+        presentedSincePurge_ = true;
+        SDL_RenderFlush(renderer_.get());
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& b : boxes) {
+            const PixelBox on = b.Intersect({0, 0, width_, height_});
+            if (!on.Empty()) rects.push_back({on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0});
+        }
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
+
+    bool KeepsFrame() const override { return software_; }
 
 private:
     // Whether the machine has a graphics device at all; only desktop Linux can tell without asking a
@@ -334,6 +425,33 @@ private:
         for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
             if (driver.find(cpu) != std::string_view::npos) return true;
         return false;
+    }
+
+    struct PlacedText {
+        SDL_Texture* texture;
+        SDL_FRect at;
+    };
+    // The text's rendered texture and where it goes in its box.
+    std::optional<PlacedText> PlaceText(const TextDraw& t) {
+        if (t.text.empty() || t.pixelSize <= 0) return std::nullopt;
+        TTF_Font* font = Font(t.pixelSize);
+        if (!font) return std::nullopt;
+        std::string key = t.text + '\x1f' + std::to_string(t.pixelSize) + '\x1f' +
+                          std::to_string(static_cast<int>(t.box.w)) + '\x1f' +
+                          std::to_string(static_cast<int>(t.alignment)) + '\x1f' + (t.richText ? "r" : "p") +
+                          std::to_string(ToSdl(t.color).r) + "," + std::to_string(ToSdl(t.color).g) + "," +
+                          std::to_string(ToSdl(t.color).b) + '\x1f' + t.meshKey;
+        SDL_Texture* tex = CachedText(key, font, t);
+        if (!tex) return std::nullopt;
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        float x = t.box.x, y = t.box.y;
+        int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
+        if (col == 1) x += (t.box.w - static_cast<float>(w)) / 2;
+        if (col == 2) x += t.box.w - static_cast<float>(w);
+        if (row == 1) y += (t.box.h - static_cast<float>(h)) / 2;
+        if (row == 2) y += t.box.h - static_cast<float>(h);
+        return PlacedText{tex, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}};
     }
 
     static Color Sample(const std::vector<GradientKey>& keys, float t) {
@@ -374,6 +492,8 @@ private:
     struct Picture {
         TexturePtr texture;
         SurfacePtr source;
+        std::string path;                       // software, an asset: its file, to decode it again
+        unsigned long long keepSourceUntil = 0; // ... its decoded pixels kept until this frame
         std::list<std::pair<SizeKey, TexturePtr>> sizes;
         bool usedSincePurge = true;
     };
@@ -390,10 +510,11 @@ private:
     }
 
     // A copy of `source` scaled to w x h the way the software renderer scales (nearest pixel) and
-    // tinted, as a texture in the frame's channel order that blends as the source does.
-    TexturePtr ScaledTexture(SDL_Surface* source, int w, int h, SDL_Color tint = {255, 255, 255, 255}) {
+    // tinted, in `format`, blending as the source does. Touches no state but the source's: pictures of
+    // their own may be scaled on several threads at once.
+    static SurfacePtr ScaledSurface(SDL_Surface* source, int w, int h, SDL_Color tint, Uint32 format) {
         if (!source) return nullptr;
-        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pictureFormat_));
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
         if (!scaled) return nullptr;
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetSurfaceBlendMode(source, &mode);
@@ -407,15 +528,48 @@ private:
         SDL_SetSurfaceAlphaMod(source, 255);
         SDL_SetSurfaceBlendMode(source, mode);
         if (failed) return nullptr;
-        TexturePtr tex(SDL_CreateTextureFromSurface(renderer_.get(), scaled.get()));
+        return scaled;
+    }
+
+    // A picture file decoded, in `format`.
+    static SurfacePtr LoadSource(const std::string& path, Uint32 format) {
+        SurfacePtr loaded(IMG_Load(path.c_str()));
+        return SurfacePtr(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), format, 0) : nullptr);
+    }
+
+    TexturePtr BlendingTexture(SDL_Surface* surface) {
+        TexturePtr tex(surface ? SDL_CreateTextureFromSurface(renderer_.get(), surface) : nullptr);
         if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
         return tex;
     }
 
+    TexturePtr ScaledTexture(SDL_Surface* source, int w, int h, SDL_Color tint = {255, 255, 255, 255}) {
+        SurfacePtr scaled = ScaledSurface(source, w, h, tint, pictureFormat_);
+        return BlendingTexture(scaled.get());
+    }
+
+    // An asset picture's decoded pixels, decoded again from its file if they were let go; a picture
+    // decoded again is drawn at changing sizes (an animation), so it keeps them for a while.
+    SDL_Surface* Source(Picture& picture) {
+        if (!picture.source && !picture.path.empty()) {
+            picture.source = LoadSource(picture.path, pictureFormat_);
+            picture.keepSourceUntil = frame_ + kKeepSourceFrames;
+        }
+        return picture.source.get();
+    }
+
+    // A picture keeps only the copies it is drawn at: a large asset's decoded pixels go once sized.
+    void DropSourceIfLarge(Picture& picture) const {
+        if (picture.path.empty() || !picture.source || frame_ < picture.keepSourceUntil) return;
+        if (static_cast<long long>(picture.source->w) * picture.source->h > kSmallPicturePixels)
+            picture.source.reset();
+    }
+
     // Software: the picture at its own size, for the rare draw far larger than the frame.
     SDL_Texture* NaturalTexture(Picture& picture, const Sprite& sprite) {
-        if (picture.source) {
-            picture.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), picture.source.get()));
+        if (SDL_Surface* source = Source(picture)) {
+            picture.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), source));
+            DropSourceIfLarge(picture);
         } else if (sprite.pixels) {
             const PixelImage& img = *sprite.pixels;
             picture.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
@@ -435,8 +589,9 @@ private:
                 return it->second.get();
             }
         TexturePtr tex;
-        if (picture.source) {
-            tex = ScaledTexture(picture.source.get(), w, h, tint);
+        if (SDL_Surface* source = Source(picture)) {
+            tex = ScaledTexture(source, w, h, tint);
+            DropSourceIfLarge(picture);
         } else if (sprite.pixels) {
             const PixelImage& img = *sprite.pixels;
             SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()),
@@ -468,10 +623,10 @@ private:
         std::optional<Picture> picture;
         if (!path.empty()) {
             if (software_) {
-                SurfacePtr loaded(IMG_Load(path.c_str()));
-                SurfacePtr converted(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), pictureFormat_, 0)
-                                            : nullptr);
-                if (converted) picture.emplace().source = std::move(converted);
+                if (SurfacePtr source = LoadSource(path, pictureFormat_)) {
+                    picture.emplace().source = std::move(source);
+                    picture->path = path;
+                }
             } else if (SDL_Texture* tex = IMG_LoadTexture(renderer_.get(), path.c_str())) {
                 SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                 picture.emplace().texture.reset(tex);
@@ -496,7 +651,16 @@ private:
     }
 
     void ReleaseUnused() override {
+        ++frame_;
+        for (auto& [key, picture] : sprites_)
+            if (picture) DropSourceIfLarge(*picture);
         std::erase_if(runtime_, [](const auto& entry) { return entry.first.expired(); });
+#ifdef __GLIBC__
+        // The decoded files, freed once sized, leave free pages inside the heap until it is asked to
+        // give them back: after the frame, not before it.
+        if (decodedOnWorkers_ && presentedSincePurge_ && !sweepPending_) malloc_trim(0);
+#endif
+        if (presentedSincePurge_) decodedOnWorkers_ = false;
         if (sweepPending_ && presentedSincePurge_) {
             std::erase_if(sprites_,
                           [](const auto& entry) { return entry.second && !entry.second->usedSincePurge; });
@@ -603,14 +767,22 @@ private:
 
     static constexpr size_t kTextCacheLimit = 256;
     static constexpr size_t kSizesPerPicture = 16;
+    // Pictures up to this many pixels (sparks, small icons) keep their decoded pixels: they are drawn
+    // at changing sizes and tints, and cost little.
+    static constexpr long long kSmallPicturePixels = 64 * 64;
+    // Frames a picture decoded again keeps its decoded pixels (about a second).
+    static constexpr unsigned long long kKeepSourceFrames = 60;
 
     AssetStore assets_; // its own copy: the renderer may outlive the caller's store
     std::string fontPath_;
     long fontIndex_ = 0; // the face of a collection
     int width_, height_;
+    SDL_Window* window_; // none: offscreen
     bool ttfInit_ = false;
     bool software_ = false; // no GPU: pictures are scaled once per size instead of in every frame
     Uint32 pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    unsigned long long frame_ = 0;     // frames ended so far
+    bool decodedOnWorkers_ = false;    // pictures were decoded on worker threads since the last frame
     bool sweepPending_ = false;        // a scene was loaded: drop the asset pictures it does not draw
     bool presentedSincePurge_ = false; // ... once its first frame was drawn
     SurfacePtr surface_;

@@ -266,8 +266,13 @@ TEST_F(ChooserTest, StoredPicturesAppearOnTheirTilesAndABrokenOneIsLeftOut) {
         OpenScene("LevelSceneVariant");
         const platform::Sprite& shown = Engine().Require<platform::Image>(Tile(0) + "/Image").sprite;
         ASSERT_TRUE(shown.pixels) << background;
-        EXPECT_EQ(shown.pixels->width, 4);
+        // Decoded on a worker, a picture is held at the pixels its tile shows it at.
+        const platform::Rect tile =
+            Engine().CanvasToScreen(Engine().Require(Tile(0) + "/Image").CanvasRect());
+        EXPECT_EQ(shown.pixels->width, background ? static_cast<int>(tile.w) : 4);
+        EXPECT_EQ(shown.pixels->height, background ? static_cast<int>(tile.h) : 4);
         EXPECT_EQ(shown.pixels->rgba[0], 255);
+        EXPECT_EQ(shown.pixels->rgba[1], 0);
         EXPECT_EQ(Engine().Require<platform::Image>(Tile(1) + "/Image").sprite.key, "LevelScene/level_tile");
         EXPECT_EQ(LevelList().PicturesPending(), 0);
         Wait(0.5); // the bars fill
