@@ -161,7 +161,9 @@ TEST(GameKill, SigtermAfterTheWinningMoveKeepsTheWin) {
                 .count());
     }
     std::mt19937 random(4242);
-    std::uniform_int_distribution<int> delay(gameMicros / 4, gameMicros);
+    // The first game only guesses how long one takes (a loaded machine makes it slower or faster than
+    // the next): a stop that comes too late or too early moves the window of delays.
+    double lower = gameMicros / 4.0, upper = gameMicros;
     int afterWin = 0, beforeWin = 0, finished = 0, rounds = 0;
     while (afterWin < wanted && rounds < wanted * 8) {
         ++rounds;
@@ -169,13 +171,16 @@ TEST(GameKill, SigtermAfterTheWinningMoveKeepsTheWin) {
         const std::string errors = (dir.Root() / "errors.txt").string();
         const pid_t child = StartGame(dir.Data(), true, errors);
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::uniform_real_distribution<double> delay(lower, upper);
+        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(delay(random))));
         ::kill(child, SIGTERM);
         const int status = RunToEnd(child);
         const std::string said = dbtest::ReadBytes(errors);
         const std::size_t at = said.find(": the script was stopped by a signal");
         if (at == std::string::npos) {
             ++finished; // the game was over before the signal
+            lower *= 0.75;
+            upper *= 0.75;
             continue;
         }
         EXPECT_EQ(status, 0) << said;
@@ -183,6 +188,8 @@ TEST(GameKill, SigtermAfterTheWinningMoveKeepsTheWin) {
         const int line = std::stoi(said.substr(lineStart + 5));
         if (line <= kWinningLine) {
             ++beforeWin;
+            lower *= 1.25;
+            upper *= 1.25;
             continue;
         }
         ++afterWin;
