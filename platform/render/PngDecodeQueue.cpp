@@ -1,5 +1,7 @@
 #include "platform/render/PngDecodeQueue.h"
 
+#if !GRIDSLIDE_NO_THREADS
+
 #include "platform/render/PngCodec.h"
 
 #include <SDL_image.h>
@@ -79,3 +81,5 @@ void PngDecodeQueue::Work(std::stop_token pStop) {
 }
 
 } // namespace platform
+
+#endif
