@@ -15,8 +15,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Monkey.h"
 #include "platform/engine/ScriptRunner.h"
-#if GRIDSLIDE_BROWSER
+#ifdef __EMSCRIPTEN__
 #include "app/BrowserLoop.h"
+#include "app/BrowserProbe.h"
 #include "platform/device/BrowserActions.h"
 #endif
 
@@ -387,12 +388,14 @@ bool TakeEvent(SDL_Window* window, platform::Engine& engine, const SDL_Event& e)
     return true;
 }
 
-// The game of one window: its engine, set up at the first scene.
+// The game of one window: its engine, set up at the first scene. It keeps its own asset store: in a
+// browser it outlives main().
 struct WindowGame {
-    WindowGame(SDL_Window* pWindow, const Options& o, const platform::AssetStore& assets,
+    WindowGame(SDL_Window* pWindow, const Options& o, const platform::AssetStore& pAssets,
                const std::string& font)
-        : window(pWindow), engine(platform::MakeSdlRenderer(pWindow, o.width, o.height, assets, font),
-                                  platform::MakeMixerAudio(assets), assets, RealTime()) {
+        : window(pWindow), assets(pAssets),
+          engine(platform::MakeSdlRenderer(pWindow, o.width, o.height, assets, font),
+                 platform::MakeMixerAudio(assets), assets, RealTime()) {
         game::RegisterSceneLayouts(engine);
         engine.LoadSceneNow(PrepareStart(o, engine));
         game::ShowPendingDatabaseNotice(engine);
@@ -405,6 +408,7 @@ struct WindowGame {
     }
 
     SDL_Window* window;
+    const platform::AssetStore assets;
     platform::Engine engine;
     const BannerEndsWithTheEngine bannerEnd;
 };
@@ -427,6 +431,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets, const std::s
         platform::Engine& engine = windowGame->engine;
 #if GRIDSLIDE_BROWSER
         // The page calls the game once per frame it wants; main returns now and the game lives on.
+        ExposeToPage(window, engine);
         RunInBrowser([game = windowGame.release()]() -> std::optional<double> {
             SDL_Event e;
             bool running = true;
@@ -547,7 +552,7 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::s
 }
 
 int main(int argc, char** argv) {
-#if GRIDSLIDE_BROWSER
+#ifdef __EMSCRIPTEN__
     platform::Actions() = platform::BrowserActions();
 #endif
     Options options;

@@ -31,16 +31,17 @@ endif()
 set(web_lib ${GRIDSLIDE_WEB_PREFIX}/lib)
 set(web_include ${GRIDSLIDE_WEB_PREFIX}/include)
 set(redirects ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR})
+# Every redirected package defines all the libraries (they link to each other), once.
+file(WRITE ${redirects}/web-libraries.cmake "include_guard(GLOBAL)\n")
 # package name, target, archive, version, [dependencies]
 function(gridslide_web_package package target archive version)
+  file(APPEND ${redirects}/web-libraries.cmake
+       "add_library(${target} STATIC IMPORTED GLOBAL)\n"
+       "set_target_properties(${target} PROPERTIES IMPORTED_LOCATION ${web_lib}/${archive}\n"
+       "  INTERFACE_INCLUDE_DIRECTORIES \"${web_include};${web_include}/SDL2\"\n"
+       "  INTERFACE_LINK_LIBRARIES \"${ARGN}\")\n")
   file(WRITE ${redirects}/${package}-config.cmake
-       "if(NOT TARGET ${target})\n"
-       "  add_library(${target} STATIC IMPORTED)\n"
-       "  set_target_properties(${target} PROPERTIES IMPORTED_LOCATION ${web_lib}/${archive}\n"
-       "    INTERFACE_INCLUDE_DIRECTORIES \"${web_include};${web_include}/SDL2\"\n"
-       "    INTERFACE_LINK_LIBRARIES \"${ARGN}\")\n"
-       "endif()\n"
-       "set(${package}_FOUND TRUE)\n")
+       "include(\${CMAKE_CURRENT_LIST_DIR}/web-libraries.cmake)\nset(${package}_FOUND TRUE)\n")
   file(WRITE ${redirects}/${package}-config-version.cmake
        "set(PACKAGE_VERSION ${version})\n"
        "if(PACKAGE_FIND_VERSION VERSION_GREATER PACKAGE_VERSION)\n"
@@ -59,18 +60,20 @@ gridslide_web_package(sqlite3 SQLite::SQLite3 libsqlite3.a 3.40.1)
 file(APPEND ${redirects}/sqlite3-config.cmake "set(SQLite3_VERSION 3.40.1)\n")
 
 # Link options of the game itself (applied in gridslide_web_executable below).
+# SDL 2.26's audio and timers call these, and this emscripten does not include them by itself. The
+# list goes through a file: the build tool would double the "$" of the names on the command line.
+file(WRITE ${CMAKE_BINARY_DIR}/web-library-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(GRIDSLIDE_WEB_LINK_OPTIONS
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    # SDL 2.26's audio and timers call these, and this emscripten does not include them by itself.
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json)
 if(GRIDSLIDE_WEB_TARGET STREQUAL "node")
   list(APPEND GRIDSLIDE_WEB_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 else()
   list(APPEND GRIDSLIDE_WEB_LINK_OPTIONS -sENVIRONMENT=web -lidbfs.js -sMINIFY_HTML=0
        "--shell-file=${CMAKE_SOURCE_DIR}/scripts/web/shell.html"
        "--pre-js=${CMAKE_SOURCE_DIR}/scripts/web/pre.js"
-       "-sEXPORTED_RUNTIME_METHODS=[\"FS\"]")
+       "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]")
   if(GRIDSLIDE_WEB_DATA)
     list(APPEND GRIDSLIDE_WEB_LINK_OPTIONS "--preload-file=${GRIDSLIDE_WEB_DATA}@/game")
   endif()

@@ -1,6 +1,6 @@
 #include "platform/device/BrowserActions.h"
 
-#if GRIDSLIDE_BROWSER
+#ifdef __EMSCRIPTEN__
 
 #include "platform/device/Log.h"
 
@@ -11,6 +11,7 @@
 // which browsers count as the click's user activation.
 // clang-format off
 EM_JS(int, PageOpenInNewTab, (const char* url), {
+    if (typeof window === "undefined") return 0; // the Node build
     var tab = window.open(UTF8ToString(url), "_blank");
     if (!tab) return 0; // a blocked pop-up
     tab.opener = null;
@@ -19,6 +20,7 @@ EM_JS(int, PageOpenInNewTab, (const char* url), {
 EM_JS(int, PageShareText, (const char* subject, const char* text), {
     var title = UTF8ToString(subject), body = UTF8ToString(text);
     var report = function(error) { console.warn("gridslide: sharing failed: " + error); };
+    if (typeof navigator === "undefined") return 0; // the Node build
     if (navigator.clipboard && navigator.clipboard.writeText) {
         navigator.clipboard.writeText(body).catch(report);
         return 1;

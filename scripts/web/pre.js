@@ -2,8 +2,9 @@
 // The save folder /save lives in memory and is mirrored to IndexedDB: read back before the game
 // starts, written after every change the game makes (the game waits for it between frames), and
 // again when the page is hidden or closed.
+// Options of the game may follow in the page's address: ?arg=--lang&arg=1 (developers, tests).
 Module.arguments = ["--data-dir", "/save", "--assets", "/game/assets", "--font", "/game/font.ttf"].concat(
-  Module.arguments || []);
+  Module.arguments || [], new URLSearchParams(location.search).getAll("arg"));
 
 Module.gridslideSave = {
   refused: false,

@@ -1,0 +1,186 @@
+// The browser build in Debian's Chromium, driven over the DevTools protocol: level 1 played with the
+// mouse and level 2 with touches on the canvas, then the page reloaded and a new tab opened, each
+// finding the stored best scores and the unlocked levels. A screenshot of each scene goes to
+// OUT (default build-web/screenshots); the page's figures (first frame, idle frames) are printed.
+//   node tests/web/browser_test.mjs [--page build-web] [--out DIR] [--chromium PATH]
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const option = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+};
+const pageDir = path.resolve(option("--page", path.join(root, "build-web")));
+const outDir = path.resolve(option("--out", path.join(pageDir, "screenshots")));
+const chromium = option("--chromium", "/usr/bin/chromium");
+fs.mkdirSync(outDir, { recursive: true });
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+let failures = 0;
+const check = (ok, what) => {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures++;
+};
+
+// The page's server, on a free port.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("/usr/bin/python3", [path.join(root, "scripts/web/serve.py"), pageDir, "--port", "0"],
+      { stdio: ["ignore", "pipe", "inherit"] });
+    server.stdout.on("data", (chunk) => {
+      const match = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
+      if (match) resolve({ server, url: match[0] });
+    });
+    server.on("exit", (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+}
+
+const { server, url } = await serve();
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "gridslide-chromium-"));
+const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // Chromium's sandbox refuses root
+const browser = await puppeteer.launch({ executablePath: chromium, userDataDir: profile, args, headless: true });
+
+// The page's own view of the game (app/BrowserProbe.cpp).
+const scene = (page) => page.evaluate(() => Module.ccall("gridslide_scene", "string", [], []));
+const text = (page, p) => page.evaluate((p) => Module.ccall("gridslide_text", "string", ["string"], [p]), p);
+const point = async (page, p) => {
+  const at = await page.evaluate((p) => Module.ccall("gridslide_locate", "string", ["string"], [p]), p);
+  if (!at) throw new Error(`${p} is not on the page`);
+  const [x, y] = at.split(",").map(Number);
+  return { x, y };
+};
+const cell = async (page, row, col) => {
+  const at = await page.evaluate((r, c) => Module.ccall("gridslide_locate_cell", "string", ["number", "number"],
+    [r, c]), row, col);
+  if (!at) throw new Error(`no button at cell ${row},${col}`);
+  const [x, y] = at.split(",").map(Number);
+  return { x, y };
+};
+const waitForScene = async (page, name, what) => {
+  for (let t = 0; t < 100 && (await scene(page)) !== name; t++) await sleep(100);
+  const now = await scene(page);
+  check(now === name, `${what}: ${name}${now === name ? "" : ` (the page shows ${now})`}`);
+};
+let shots = 0;
+const shoot = async (page, name) => {
+  await sleep(400); // let the scene's opening movement settle
+  const file = path.join(outDir, `${String(++shots).padStart(2, "0")}-${name}.png`);
+  await page.screenshot({ path: file });
+};
+// A real press and release of the mouse's left button on the canvas, or a tap of one finger.
+const clickAt = async (page, at) => {
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await sleep(30);
+  await page.mouse.up();
+};
+const tapAt = async (page, at) => {
+  await page.touchscreen.touchStart(at.x, at.y);
+  await sleep(30);
+  await page.touchscreen.touchEnd();
+};
+
+async function openPage(page) {
+  await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, hasTouch: true });
+  page.on("pageerror", (error) => check(false, `no error in the page (${error.stack || error.message})`));
+  // A day without a seasonal theme: the scenes stand still when nothing happens.
+  await page.goto(`${url}?arg=--clock&arg=${encodeURIComponent("2026-06-01 10:00:00")}`, { waitUntil: "load" });
+  await page.waitForFunction(() => window.Module && Module.firstFrameAt, { timeout: 30000 });
+  const timing = await page.evaluate(() => ({
+    firstFrame: Module.firstFrameAt,
+    load: performance.getEntriesByType("navigation")[0].loadEventEnd,
+    canvas: [Module.canvas.width, Module.canvas.height],
+  }));
+  console.log(`first frame ${timing.firstFrame.toFixed(0)} ms after navigation start (load event ${timing.load.toFixed(0)} ms)`);
+  // Sharp on a high-density screen: the canvas has a pixel for every device pixel.
+  check(timing.canvas[0] === 1080 && timing.canvas[1] === 1920, `canvas at device pixels (${timing.canvas})`);
+  return timing;
+}
+
+try {
+  const page = await browser.newPage();
+  await openPage(page);
+  await waitForScene(page, "HomeScene", "the page opens at");
+  await shoot(page, "home");
+
+  await clickAt(page, await point(page, "StartButton"));
+  await waitForScene(page, "LevelTypeScene", "Start leads to");
+  await shoot(page, "level-types");
+  await clickAt(page, await point(page, "LevelTypeGroup00"));
+  await waitForScene(page, "LevelScene", "a type leads to");
+  await shoot(page, "levels");
+  // An idle scene draws nothing: no frame runs while nothing moves.
+  await sleep(1500);
+  const before = await page.evaluate(() => Module.gridslideFrames);
+  await sleep(2000);
+  const idleFrames = (await page.evaluate(() => Module.gridslideFrames)) - before;
+  check(idleFrames <= 2, `the idle level list runs no frames (${idleFrames} in 2 s)`);
+
+  // Level 1 by mouse: one slide solves it.
+  await clickAt(page, await point(page, "LevelGroup000"));
+  await waitForScene(page, "MainScene", "level 1 opens in");
+  await shoot(page, "level1");
+  await clickAt(page, await cell(page, 0, 2));
+  await waitForScene(page, "ScoreboardScene", "level 1 solved by mouse leads to");
+  check((await text(page, "CurrentScore")) === "1", "the scoreboard shows 1 step");
+  await shoot(page, "scoreboard-level1");
+
+  // Level 2 by touch: its finger's panel put away, then the button it points at.
+  await tapAt(page, await point(page, "NextImage"));
+  await waitForScene(page, "MainScene", "Next, tapped, leads to");
+  await sleep(600);
+  await shoot(page, "level2");
+  await tapAt(page, await point(page, "LimitDescButton/FingerImage"));
+  await sleep(1000);
+  await tapAt(page, await point(page, "FingerGroup/FingerImage"));
+  await waitForScene(page, "ScoreboardScene", "level 2 solved by touch leads to");
+  await shoot(page, "scoreboard-level2");
+  await tapAt(page, await point(page, "BackImage"));
+  await waitForScene(page, "LevelScene", "Back, tapped, leads to");
+
+  // A touch drag scrolls the list.
+  const top = await point(page, "LevelGroup000");
+  await page.touchscreen.touchStart(270, 700);
+  for (let y = 690; y >= 400; y -= 30) await page.touchscreen.touchMove(270, y);
+  await page.touchscreen.touchEnd();
+  await sleep(800);
+  const moved = await point(page, "LevelGroup000");
+  check(moved.y < top.y - 100, `a touch drag scrolls the level list (${top.y.toFixed(0)} -> ${moved.y.toFixed(0)})`);
+
+  // The save outlives the page: a reload, and a new tab after the first is closed.
+  const expectSaved = async (p, how) => {
+    await waitForScene(p, "HomeScene", `${how}: the page opens at`);
+    await clickAt(p, await point(p, "StartButton"));
+    await waitForScene(p, "LevelTypeScene", `${how}: Start leads to`);
+    await clickAt(p, await point(p, "LevelTypeGroup00"));
+    await waitForScene(p, "LevelScene", `${how}: a type leads to`);
+    check((await text(p, "LevelGroup000/Score")) === "Best: 1", `${how}: level 1's best score is stored`);
+    check((await text(p, "LevelGroup001/Score")) === "Best: 1", `${how}: level 2's best score is stored`);
+    const locked = await p.evaluate(() => Module.ccall("gridslide_locate", "string", ["string"], ["LevelGroup001/Lock"]));
+    check(locked === "", `${how}: level 2 is unlocked`);
+  };
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => Module.firstFrameAt, { timeout: 30000 });
+  await expectSaved(page, "after a reload");
+  await shoot(page, "levels-after-reload");
+  await page.close();
+  const tab = await browser.newPage();
+  await openPage(tab);
+  await expectSaved(tab, "in a new tab");
+  await tab.close();
+} catch (error) {
+  check(false, `the test ran to its end (${error.stack || error})`);
+} finally {
+  await browser.close();
+  server.kill();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+console.log(`${shots} screenshots in ${outDir}`);
+process.exit(failures ? 1 : 0);
