@@ -101,9 +101,26 @@ EM_BOOL OnAnimationFrame(double, void*) {
     return EM_FALSE; // a new frame is requested only when one is due
 }
 
-// Input wakes a sleeping game; hovering without a button held changes nothing.
+// Input wakes a sleeping game. Hovering without a button held changes nothing, and SDL's own
+// bookkeeping events (the marker each poll leaves in its queue) must not wake it either.
 int WakeOnInput(void*, SDL_Event* pEvent) {
-    if (pEvent->type == SDL_MOUSEMOTION && !(pEvent->motion.state & SDL_BUTTON_LMASK)) return 0;
+    switch (pEvent->type) {
+    case SDL_MOUSEMOTION:
+        if (!(pEvent->motion.state & SDL_BUTTON_LMASK)) return 0;
+        break;
+    case SDL_QUIT:
+    case SDL_WINDOWEVENT:
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        break;
+    default:
+        return 0;
+    }
     if (!TheLoop().flushing) RequestFrame();
     return 0;
 }
