@@ -3,8 +3,8 @@
 # SQLite) with emscripten, from Debian's own source packages, as static libraries into
 #   $CACHE/prefix   (CACHE: first argument)
 # Sources come from `apt-get source` (a deb-src entry for the system's archive is added when missing)
-# and are kept in $CACHE/src, so a rebuild downloads nothing. Each library is built once; delete
-# $CACHE/prefix/stamp-NAME to build it again.
+# and are kept in $CACHE/src, so a rebuild downloads nothing. Each library is built once, and again
+# when its options here change (the stamp $CACHE/prefix/stamp-NAME holds them).
 set -euo pipefail
 
 cache="$1"
@@ -50,7 +50,8 @@ flags="-O2"
 cmake_lib() { # name source-dir cmake-options...
   local name="$1" dir="$2"
   shift 2
-  [[ -f "$prefix/stamp-$name" ]] && return
+  local options="$flags $*"
+  [[ -f "$prefix/stamp-$name" && "$(cat "$prefix/stamp-$name")" == "$options" ]] && return
   echo "Building $name for the browser (once; kept in $prefix)"
   rm -rf "$work/$name"
   emcmake cmake -S "$dir" -B "$work/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -59,7 +60,7 @@ cmake_lib() { # name source-dir cmake-options...
     { tail -30 "$work/$name.log"; exit 1; }
   cmake --build "$work/$name" -j"$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
   cmake --install "$work/$name" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
-  touch "$prefix/stamp-$name"
+  echo "$options" >"$prefix/stamp-$name"
 }
 
 # No threads in the browser build: SDL's own generic fallbacks, audio from the browser's callback.
@@ -75,10 +76,10 @@ cmake_lib SDL2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSD
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_GIF=OFF \
   -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-# Every sound of the game is a WAV file.
+# The page's sounds are Ogg Vorbis (decoded by the bundled stb_vorbis); WAV stays readable.
 cmake_lib SDL2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 
 # SQLite: the amalgamation from Debian's source tree (its configure needs tclsh on the host),
 # single-threaded, compiled to one object archive.

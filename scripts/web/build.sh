@@ -20,7 +20,17 @@ cmake --build "$host" --target assets -j"$jobs"
 # The page's data: the assets and the font reduced to the characters of the game's texts.
 data="$root/build-web-host/web-data"
 mkdir -p "$data"
-rm -rf "$data/assets" && cp -r "$host/assets" "$data/assets" && rm -f "$data/assets/.generated"
+# Sounds as Ogg Vorbis and pictures reduced to a palette where that keeps them looking the same:
+# about a quarter of the generated files' size. Redone only when the assets were generated anew.
+if [[ ! -f "$data/assets/.generated" || "$host/assets/.generated" -nt "$data/assets/.generated" ]]; then
+  rm -rf "$data/assets" && cp -r "$host/assets" "$data/assets" && rm -f "$data/assets/.generated"
+  find "$data/assets" -name '*.wav' -print0 | xargs -0 -P"$jobs" -I{} sh -c \
+    'oggenc -Q -q 3 -o "${1%.wav}.ogg" "$1" && rm "$1"' sh {}
+  # pngquant leaves a picture it cannot reduce at this quality as it is (status 98 or 99).
+  find "$data/assets" -name '*.png' -print0 | xargs -0 -P"$jobs" -I{} sh -c \
+    'pngquant --quality=80-100 --speed 1 --strip --skip-if-larger --force --output "$1" "$1" || [ $? -ge 98 ]' sh {}
+  touch "$data/assets/.generated"
+fi
 scripts/web/text-chars.py game platform app >"$host/text-chars.txt"
 font="${GRIDSLIDE_WEB_FONT:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}"
 if [[ ! -f "$data/font.ttf" || "$host/text-chars.txt" -nt "$data/font.ttf" || "$font" -nt "$data/font.ttf" ]]; then
