@@ -7,6 +7,7 @@
 #include "platform/device/DataDirectory.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -19,7 +20,15 @@
 EM_JS(int, PageStorageRefused, (), { return Module.gridslideSave.refused ? 1 : 0; });
 EM_JS(int, PageSaveChanged, (), { return Module.gridslideSave.dirty ? 1 : 0; });
 EM_JS(void, PageFlushSave, (), { Module.gridslideSave.flush(function(status) { _gridslide_save_flushed(status); }); });
-EM_JS(void, PageFrameDrawn, (), { Module.gridslideFrameDrawn(); });
+EM_JS(void, PageFrameDrawn, (double milliseconds), { Module.gridslideFrameDrawn(milliseconds); });
+// The page's audio runs its mixing callback on the main thread even in silence: it is suspended while
+// no sound plays and resumed as one starts.
+EM_JS(void, PageAudioNeeded, (int needed), {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (needed && context.state === "suspended") context.resume();
+    else if (!needed && context.state === "running") context.suspend();
+});
 EM_JS(void, PageGameEnded, (const char* message), { Module.gridslideEnded(UTF8ToString(message)); });
 // clang-format on
 
@@ -76,6 +85,7 @@ EM_BOOL OnAnimationFrame(double, void*) {
     loop.framePending = false;
     if (loop.ended || loop.flushing) return EM_FALSE;
     std::optional<double> wait;
+    const double start = emscripten_get_now();
     try {
         wait = loop.step();
     } catch (const std::exception& ex) {
@@ -83,7 +93,7 @@ EM_BOOL OnAnimationFrame(double, void*) {
         End(ex.what());
         return EM_FALSE;
     }
-    PageFrameDrawn();
+    PageFrameDrawn(emscripten_get_now() - start);
     if (!wait) {
         End("");
         return EM_FALSE;
@@ -94,10 +104,15 @@ EM_BOOL OnAnimationFrame(double, void*) {
         PageFlushSave();
         return EM_FALSE;
     }
-    if (*wait == 0)
+    // While a sound plays, a frame every so often notices its end and lets the audio sleep.
+    const bool sounding = Mix_Playing(-1) > 0;
+    PageAudioNeeded(sounding);
+    constexpr double kSoundCheck = 0.25;
+    const double next = sounding && (*wait < 0 || *wait > kSoundCheck) ? kSoundCheck : *wait;
+    if (next == 0)
         RequestFrame();
-    else if (*wait > 0)
-        RequestFrameIn(*wait);
+    else if (next > 0)
+        RequestFrameIn(next);
     return EM_FALSE; // a new frame is requested only when one is due
 }
 

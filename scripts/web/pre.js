@@ -66,8 +66,12 @@ document.addEventListener("visibilitychange", function() {
 });
 window.addEventListener("pagehide", gridslideStoreNow);
 
+// Frames run, and the time the game took for each of the last thousand (for the figures).
 Module.gridslideFrames = 0;
-Module.gridslideFrameDrawn = function() {
+Module.gridslideFrameTimes = [];
+Module.gridslideFrameDrawn = function(milliseconds) {
+  Module.gridslideFrameTimes.push(milliseconds);
+  if (Module.gridslideFrameTimes.length > 1000) Module.gridslideFrameTimes.shift();
   if (Module.gridslideFrames++ === 0) {
     Module.firstFrameAt = performance.now();
     if (Module.onFirstFrame) Module.onFirstFrame();

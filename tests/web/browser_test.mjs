@@ -87,6 +87,18 @@ const tapAt = async (page, at) => {
   await page.touchscreen.touchEnd();
 };
 
+// The renderer's main-thread busy time over five seconds, in per cent (a figure, never a check).
+async function idleCpu(page) {
+  const cdp = await page.target().createCDPSession();
+  await cdp.send("Performance.enable");
+  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const busyBefore = await busy(), wallBefore = Date.now();
+  await sleep(5000);
+  const percent = (100 * (await busy() - busyBefore)) / ((Date.now() - wallBefore) / 1000);
+  await cdp.detach();
+  return percent;
+}
+
 async function openPage(page) {
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, hasTouch: true });
   page.on("pageerror", (error) => check(false, `no error in the page (${error.stack || error.message})`));
@@ -98,7 +110,7 @@ async function openPage(page) {
     load: performance.getEntriesByType("navigation")[0].loadEventEnd,
     canvas: [Module.canvas.width, Module.canvas.height],
   }));
-  console.log(`first frame ${timing.firstFrame.toFixed(0)} ms after navigation start (load event ${timing.load.toFixed(0)} ms)`);
+  console.log(`figure: first frame ${timing.firstFrame.toFixed(0)} ms after navigation start (load event ${timing.load.toFixed(0)} ms)`);
   // Sharp on a high-density screen: the canvas has a pixel for every device pixel.
   check(timing.canvas[0] === 1080 && timing.canvas[1] === 1920, `canvas at device pixels (${timing.canvas})`);
   return timing;
@@ -116,19 +128,21 @@ try {
   await clickAt(page, await point(page, "LevelTypeGroup00"));
   await waitForScene(page, "LevelScene", "a type leads to");
   await shoot(page, "levels");
-  // An idle scene draws nothing: no frame runs while nothing moves.
   await sleep(1500);
-  const before = await page.evaluate(() => Module.gridslideFrames);
-  await sleep(2000);
-  const idleFrames = (await page.evaluate(() => Module.gridslideFrames)) - before;
-  check(idleFrames <= 2, `the idle level list runs no frames (${idleFrames} in 2 s)`);
+  console.log(`figure: idle main-thread CPU on the level list, music playing: ${(await idleCpu(page)).toFixed(2)} %`);
 
   // Level 1 by mouse: one slide solves it.
   await clickAt(page, await point(page, "LevelGroup000"));
   await waitForScene(page, "MainScene", "level 1 opens in");
   await shoot(page, "level1");
+  await page.evaluate(() => { Module.gridslideFrameTimes.length = 0; });
   await clickAt(page, await cell(page, 0, 2));
   await waitForScene(page, "ScoreboardScene", "level 1 solved by mouse leads to");
+  // Figure: the game's time per frame through the slide, the success show and the scene change.
+  const times = (await page.evaluate(() => Module.gridslideFrameTimes.slice())).sort((a, b) => a - b);
+  const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+  console.log(`figure: frame time through level 1's success show at 1080 x 1920: median ${at(0.5).toFixed(2)} ms, ` +
+    `95th percentile ${at(0.95).toFixed(2)} ms, slowest ${times[times.length - 1].toFixed(1)} ms (${times.length} frames)`);
   check((await text(page, "CurrentScore")) === "1", "the scoreboard shows 1 step");
   await shoot(page, "scoreboard-level1");
 
@@ -174,6 +188,19 @@ try {
   const tab = await browser.newPage();
   await openPage(tab);
   await expectSaved(tab, "in a new tab");
+  // With the music switched off nothing moves or sounds at home.
+  await clickAt(tab, await point(tab, "BackButton"));
+  await waitForScene(tab, "LevelTypeScene", "back from the list leads to");
+  await clickAt(tab, await point(tab, "BackButton"));
+  await waitForScene(tab, "HomeScene", "back from the types leads to");
+  await clickAt(tab, await point(tab, "MusicImage"));
+  await sleep(1500);
+  // A scene where nothing moves or sounds runs no frames at all.
+  const before = await tab.evaluate(() => Module.gridslideFrames);
+  await sleep(2000);
+  const idleFrames = (await tab.evaluate(() => Module.gridslideFrames)) - before;
+  check(idleFrames === 0, `the idle home scene, music off, runs no frames (${idleFrames} in 2 s)`);
+  console.log(`figure: idle main-thread CPU at home, music off: ${(await idleCpu(tab)).toFixed(2)} %`);
   await tab.close();
 } catch (error) {
   check(false, `the test ran to its end (${error.stack || error})`);
