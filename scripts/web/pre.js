@@ -40,6 +40,12 @@ function gridslideWatchSaveFolder() {
 
 Module.preRun = (Module.preRun || []).concat([function() {
   FS.mkdir("/save");
+  // Without IndexedDB at all this emscripten's IDBFS aborts the program instead of reporting it.
+  if (typeof indexedDB === "undefined" || !indexedDB) {
+    console.warn("gridslide: this browser has no IndexedDB; the game is not saved");
+    Module.gridslideSave.refused = true;
+    return;
+  }
   try {
     FS.mount(IDBFS, {}, "/save");
   } catch (error) {

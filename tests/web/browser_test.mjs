@@ -1,6 +1,7 @@
 // The browser build in Debian's Chromium, driven over the DevTools protocol: level 1 played with the
 // mouse and level 2 with touches on the canvas, then the page reloaded and a new tab opened, each
-// finding the stored best scores and the unlocked levels. A screenshot of each scene goes to
+// finding the stored best scores and the unlocked levels; a browser without storage gets the game's
+// notice that it plays without saving. A screenshot of each scene goes to
 // OUT (default build-web/screenshots); the page's figures (first frame, idle frames) are printed.
 //   node tests/web/browser_test.mjs [--page build-web] [--out DIR] [--chromium PATH]
 import { spawn } from "node:child_process";
@@ -202,6 +203,20 @@ try {
   check(idleFrames === 0, `the idle home scene, music off, runs no frames (${idleFrames} in 2 s)`);
   console.log(`figure: idle main-thread CPU at home, music off: ${(await idleCpu(tab)).toFixed(2)} %`);
   await tab.close();
+
+  // A browser that refuses storage: the game says it plays without saving, and plays.
+  const refusing = await browser.createBrowserContext();
+  const unsaved = await refusing.newPage();
+  await unsaved.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, "indexedDB", { get: () => undefined });
+  });
+  await openPage(unsaved);
+  await waitForScene(unsaved, "HomeScene", "without storage: the page opens at");
+  await sleep(500);
+  const notice = await text(unsaved, "AlertDialog/Text");
+  check(/cannot be saved/.test(notice), `without storage: the game says it plays without saving ("${notice.split("\n")[0]}")`);
+  await shoot(unsaved, "home-without-storage");
+  await refusing.close();
 } catch (error) {
   check(false, `the test ran to its end (${error.stack || error})`);
 } finally {
