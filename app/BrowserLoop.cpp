@@ -22,10 +22,18 @@ EM_JS(int, PageSaveChanged, (), { return Module.gridslideSave.dirty ? 1 : 0; });
 EM_JS(void, PageFlushSave, (), { Module.gridslideSave.flush(function(status) { _gridslide_save_flushed(status); }); });
 EM_JS(void, PageFrameDrawn, (double milliseconds), { Module.gridslideFrameDrawn(milliseconds); });
 // The page's audio runs its mixing callback on the main thread even in silence: it is suspended while
-// no sound plays and resumed as one starts.
+// no sound plays and resumed as one starts. SDL resumes it on every click and key press; a resume
+// the game does not want is undone when it lands.
 EM_JS(void, PageAudioNeeded, (int needed), {
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (!context) return;
+    if (!context.gridslideWatched) {
+        context.gridslideWatched = true;
+        context.addEventListener("statechange", function() {
+            if (!context.gridslideWanted && context.state === "running") context.suspend();
+        });
+    }
+    context.gridslideWanted = !!needed;
     if (needed && context.state === "suspended") context.resume();
     else if (!needed && context.state === "running") context.suspend();
 });

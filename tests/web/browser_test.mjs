@@ -44,7 +44,9 @@ function serve() {
 const { server, url } = await serve();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "gridslide-chromium-"));
 const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+  "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  // Links the game opens go nowhere: no host but the page's own is looked up.
+  "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // Chromium's sandbox refuses root
 const browser = await puppeteer.launch({ executablePath: chromium, userDataDir: profile, args, headless: true });
 
@@ -54,6 +56,12 @@ const text = (page, p) => page.evaluate((p) => Module.ccall("gridslide_text", "s
 const point = async (page, p) => {
   const at = await page.evaluate((p) => Module.ccall("gridslide_locate", "string", ["string"], [p]), p);
   if (!at) throw new Error(`${p} is not on the page`);
+  const [x, y] = at.split(",").map(Number);
+  return { x, y };
+};
+const guiButton = async (page, caption) => {
+  const at = await page.evaluate((c) => Module.ccall("gridslide_locate_gui", "string", ["string"], [c]), caption);
+  if (!at) throw new Error(`no GUI button "${caption}" on the page`);
   const [x, y] = at.split(",").map(Number);
   return { x, y };
 };
@@ -68,10 +76,10 @@ const waitForScene = async (page, name, what) => {
   for (let t = 0; t < 100 && (await scene(page)) !== name; t++) await sleep(100);
   const now = await scene(page);
   check(now === name, `${what}: ${name}${now === name ? "" : ` (the page shows ${now})`}`);
+  await sleep(400); // a scene takes input once its opening movement is over
 };
 let shots = 0;
 const shoot = async (page, name) => {
-  await sleep(400); // let the scene's opening movement settle
   const file = path.join(outDir, `${String(++shots).padStart(2, "0")}-${name}.png`);
   await page.screenshot({ path: file });
 };
@@ -202,6 +210,31 @@ try {
   const idleFrames = (await tab.evaluate(() => Module.gridslideFrames)) - before;
   check(idleFrames === 0, `the idle home scene, music off, runs no frames (${idleFrames} in 2 s)`);
   console.log(`figure: idle main-thread CPU at home, music off: ${(await idleCpu(tab)).toFixed(2)} %`);
+  // App Option: "Share app" puts the text on the clipboard and says so; "Rank app" opens a new tab.
+  await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
+    ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await tab.bringToFront();
+  await clickAt(tab, await point(tab, "AppOptionImage"));
+  await sleep(500);
+  await shoot(tab, "app-option");
+  await clickAt(tab, await guiButton(tab, "Share app"));
+  await sleep(500);
+  const shared = await text(tab, "AlertDialog/Text");
+  check(shared.startsWith("Copied to the clipboard"), `Share app says it copied ("${shared.split("\n")[0]}")`);
+  const clipboard = await tab.evaluate(() => navigator.clipboard.readText());
+  check(clipboard.length > 0 && shared.endsWith(clipboard), "the clipboard holds the text the dialog shows");
+  await tab.keyboard.press("Escape");
+  await sleep(300);
+  await clickAt(tab, await point(tab, "AppOptionImage"));
+  await sleep(500);
+  const opened = browser.waitForTarget((t) => t.type() === "page" && /^https?:/.test(t.url()) && !t.url().startsWith(url),
+    { timeout: 5000 }).then(async (t) => { const u = t.url(); const p = await t.page(); if (p) await p.close(); return u; }, () => "");
+  await clickAt(tab, await guiButton(tab, "Rank app"));
+  const link = await opened;
+  check(link !== "", `Rank app opens its link in a new tab (${link})`);
+  await tab.bringToFront();
+  await tab.keyboard.press("Escape");
+  await sleep(300);
   await tab.close();
 
   // A browser that refuses storage: the game says it plays without saving, and plays.
