@@ -16,6 +16,8 @@
 #include "platform/engine/Monkey.h"
 #include "platform/engine/ScriptRunner.h"
 #ifdef __EMSCRIPTEN__
+#include <sqlite3.h>
+
 #include "app/BrowserLoop.h"
 #include "app/BrowserProbe.h"
 #include "platform/device/BrowserActions.h"
@@ -554,6 +556,10 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets, const std::s
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     platform::Actions() = platform::BrowserActions();
+#if !GRIDSLIDE_BROWSER
+    // Node's file system here takes no POSIX locks; two games on one save lock it with a lock file.
+    if (sqlite3_vfs* dotfile = sqlite3_vfs_find("unix-dotfile")) sqlite3_vfs_register(dotfile, 1);
+#endif
 #endif
     Options options;
     std::string error = Parse(argc, argv, options);
