@@ -20,6 +20,13 @@
 #include "platform/engine/Monkey.h"
 #include "platform/engine/ScriptRunner.h"
 #include "platform/render/FontDiscovery.h"
+#ifdef __EMSCRIPTEN__
+#include <sqlite3.h>
+
+#include "app/BrowserLoop.h"
+#include "app/BrowserProbe.h"
+#include "platform/device/BrowserActions.h"
+#endif
 
 #include <SDL.h>
 
@@ -33,6 +40,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -372,6 +380,71 @@ platform::Vec2 ToRendererPixels(SDL_Window* window, const platform::Engine& engi
             static_cast<float>(y) * static_cast<float>(engine.ScreenHeight()) / static_cast<float>(wh)};
 }
 
+// Hands one window event to the engine. Returns false when it asks to quit.
+bool TakeEvent(SDL_Window* window, platform::Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_KEYDOWN:
+        QueueKey(engine.GetInput(), e.key.keysym);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+            engine.GetInput().QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
+                                                                         : platform::PointerKind::Up,
+                                           ToRendererPixels(window, engine, e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        // Only while the button is held: hovering changes nothing and must not wake an idle game.
+        if (e.motion.state & SDL_BUTTON_LMASK)
+            engine.GetInput().QueuePointer(platform::PointerKind::Move,
+                                           ToRendererPixels(window, engine, e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        engine.GetInput().QueueWheel(
+            ToRendererPixels(window, engine, mx, my),
+            {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.ScreenResized();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine.RequestRedraw();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// The game of one window: its engine, set up at the first scene. It keeps its own asset store: in a
+// browser it outlives main().
+struct WindowGame {
+    WindowGame(SDL_Window* pWindow, const Options& o, const platform::AssetStore& pAssets,
+               const platform::FontFace& font)
+        : window(pWindow), assets(pAssets),
+          engine(platform::MakeSdlRenderer(pWindow, o.width, o.height, assets, font.path, font.index),
+                 platform::MakeMixerAudio(assets), assets, RealTime()) {
+        game::RegisterSceneLayouts(engine);
+        engine.LoadSceneNow(PrepareStart(o, engine));
+        game::ShowPendingDatabaseNotice(engine);
+        game::WatchDatabaseNotices(engine);
+    }
+    static platform::EngineConfig RealTime() {
+        platform::EngineConfig config;
+        config.steppedClock = false;
+        return config;
+    }
+
+    SDL_Window* window;
+    const platform::AssetStore assets;
+    platform::Engine engine;
+    const BannerEndsWithTheEngine bannerEnd;
+};
+
 int RunWindow(const Options& o, const platform::AssetStore& assets) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "gridslide: cannot open a window: %s\n", SDL_GetError());
@@ -385,20 +458,28 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
         SDL_Quit();
         return 1;
     }
+#ifndef __EMSCRIPTEN__
     platform::SetWindowIcon(window, assets.Root(), GRIDSLIDE_APP_ID);
     platform::Actions() = platform::DesktopActions(); // only a window run reaches the desktop
+#endif
     int status = 0;
     try {
-        const platform::FontFace font = ChooseFont(o);
-        auto renderer = platform::MakeSdlRenderer(window, o.width, o.height, assets, font.path, font.index);
-        platform::EngineConfig config;
-        config.steppedClock = false;
-        platform::Engine engine(std::move(renderer), platform::MakeMixerAudio(assets), assets, config);
-        const BannerEndsWithTheEngine bannerEnd;
-        game::RegisterSceneLayouts(engine);
-        engine.LoadSceneNow(PrepareStart(o, engine));
-        game::ShowPendingDatabaseNotice(engine);
-        game::WatchDatabaseNotices(engine);
+        auto windowGame = std::make_unique<WindowGame>(window, o, assets, ChooseFont(o));
+        platform::Engine& engine = windowGame->engine;
+#if GRIDSLIDE_BROWSER
+        // The page calls the game once per frame it wants; main returns now and the game lives on.
+        ExposeToPage(window, engine);
+        RunInBrowser([game = windowGame.release()]() -> std::optional<double> {
+            SDL_Event e;
+            bool running = true;
+            while (SDL_PollEvent(&e)) running = TakeEvent(game->window, game->engine, e) && running;
+            if (running && !game->engine.QuitRequested()) game->engine.RunFrame();
+            if (running && !game->engine.QuitRequested()) return game->engine.SecondsUntilWork();
+            game::WriteDecidedGameBeforeQuit(game->engine);
+            return std::nullopt;
+        });
+        return 0;
+#endif
         bool running = true;
         while (running && !engine.QuitRequested()) {
             const Uint64 frameStart = SDL_GetTicks64();
@@ -413,46 +494,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
             else
                 have = SDL_WaitEventTimeout(
                            &e, static_cast<int>(std::min(std::ceil(wait * 1000), 3600000.0))) != 0;
-            for (; have; have = SDL_PollEvent(&e) != 0) {
-                switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_KEYDOWN:
-                    QueueKey(engine.GetInput(), e.key.keysym);
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        engine.GetInput().QueuePointer(
-                            e.type == SDL_MOUSEBUTTONDOWN ? platform::PointerKind::Down
-                                                          : platform::PointerKind::Up,
-                            ToRendererPixels(window, engine, e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    // Only while the button is held: hovering changes nothing and must not wake an idle game.
-                    if (e.motion.state & SDL_BUTTON_LMASK)
-                        engine.GetInput().QueuePointer(
-                            platform::PointerKind::Move,
-                            ToRendererPixels(window, engine, e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEWHEEL: {
-                    int mx = 0, my = 0;
-                    SDL_GetMouseState(&mx, &my);
-                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                    engine.GetInput().QueueWheel(
-                        ToRendererPixels(window, engine, mx, my),
-                        {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
-                    break;
-                }
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.ScreenResized();
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine.RequestRedraw();
-                    break;
-                default:
-                    break;
-                }
-            }
+            for (; have; have = SDL_PollEvent(&e) != 0) running = TakeEvent(window, engine, e) && running;
             engine.RunFrame();
             if (engine.SecondsUntilWork() != 0) continue; // the next frame waits anyway
             // A frame cap on top of vsync while things move.
@@ -571,6 +613,13 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
 }
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    platform::Actions() = platform::BrowserActions();
+#if !GRIDSLIDE_BROWSER
+    // Node's file system here takes no POSIX locks; two games on one save lock it with a lock file.
+    if (sqlite3_vfs* dotfile = sqlite3_vfs_find("unix-dotfile")) sqlite3_vfs_register(dotfile, 1);
+#endif
+#endif
     Options options;
     std::string error = platform::ShortenQuotes(Parse(argc, argv, options));
     if (!error.empty()) {
@@ -597,19 +646,26 @@ int main(int argc, char** argv) {
         monkeyDir = pattern;
         options.dataDir = pattern;
     }
-    // A window run needs a display before anything else, the save included.
+#ifndef __EMSCRIPTEN__
+    // A window run needs a display before anything else, the save included (a page always has one).
     if (!options.headless) {
         if (const std::string why = platform::OpenDisplay(GRIDSLIDE_APP_ID); !why.empty()) {
             std::fprintf(stderr, "gridslide: %s\n", why.c_str());
             return 1;
         }
     }
+#endif
     platform::AssetStore assets(options.assets ? std::filesystem::path(*options.assets)
                                                : platform::AssetStore::DefaultRoot(argv[0]));
     try {
         const std::filesystem::path folder = options.dataDir ? std::filesystem::path(*options.dataDir)
                                                              : platform::DataDirectory::DefaultPath();
         try {
+#if GRIDSLIDE_BROWSER
+            // Private browsing, a storage quota of nothing: played as a folder that refuses writes.
+            if (BrowserStorageRefused())
+                throw platform::DataDirectoryError("the browser does not let the game store its save");
+#endif
             platform::DataDirectory::Use(folder, assets.Root() / "database.sqlite");
         } catch (const platform::DataDirectoryError& ex) {
             // A folder that exists but refuses writes: play on a copy of what it holds, unsaved.

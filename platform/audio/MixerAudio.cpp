@@ -128,7 +128,9 @@ private:
     Mix_Chunk* Load(const std::string& key) {
         auto it = chunks_.find(key);
         if (it != chunks_.end()) return it->second.get();
-        std::string path = assets_.PathFor(key, ".wav");
+        // A compressed clip (the browser build's) is taken before the generated WAV.
+        std::string path = assets_.PathFor(key, ".ogg");
+        if (path.empty()) path = assets_.PathFor(key, ".wav");
         Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
         if (!chunk) assets_.ReportMissing(key);
         return chunks_.emplace(key, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)).first->second.get();

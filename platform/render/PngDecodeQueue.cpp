@@ -1,5 +1,7 @@
 #include "platform/render/PngDecodeQueue.h"
 
+#if !GRIDSLIDE_NO_THREADS
+
 #include "platform/render/ImageSampling.h"
 #include "platform/render/PngCodec.h"
 
@@ -83,3 +85,5 @@ void PngDecodeQueue::Work(std::stop_token pStop) {
 }
 
 } // namespace platform
+
+#endif

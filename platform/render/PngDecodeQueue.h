@@ -1,16 +1,20 @@
 #pragma once
 // Decodes PNG byte blocks on worker threads, so that a screen full of stored pictures opens without
 // the main thread waiting for them. Results are collected on the main thread between frames.
+// Built with GRIDSLIDE_NO_THREADS (the browser), it decodes on the main thread instead, one picture
+// per collection, so a screen full of pictures still opens at once and fills in frame by frame.
 
 #include "platform/render/PixelImage.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
+#if !GRIDSLIDE_NO_THREADS
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
 
 namespace platform {
 
@@ -45,16 +49,18 @@ private:
         std::vector<std::uint8_t> bytes;
         int width = 0, height = 0;
     };
+    std::deque<Job> jobs_;
+    std::vector<Result> finished_;
+    int outstanding_ = 0;
+#if !GRIDSLIDE_NO_THREADS
     void Work(std::stop_token pStop);
 
     mutable std::mutex mutex_;
     std::condition_variable_any jobReady_;
     std::condition_variable allDone_;
-    std::deque<Job> jobs_;
-    std::vector<Result> finished_;
     int busy_ = 0;
-    int outstanding_ = 0;
     std::vector<std::jthread> workers_;
+#endif
 };
 
 } // namespace platform

@@ -2,7 +2,7 @@
 // Frame-stepped sequences as C++20 coroutines. A sequence runs its first step when it is started and
 // then suspends on one of the waits below; the scheduler resumes it once its wait is over.
 
-#include <coroutine>
+#include "platform/sched/Coroutine.h"
 #include <exception>
 #include <utility>
 

@@ -4,7 +4,7 @@ if(TARGET gridslide)
   set(CLI_DIR ${CMAKE_CURRENT_LIST_DIR})
   function(gridslide_cli name status pattern)
     add_test(NAME cli.${name}
-             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSTATUS=${status} "-DPATTERN=${pattern}"
+             COMMAND ${CMAKE_COMMAND} -DGAME=${GRIDSLIDE_GAME} -DSTATUS=${status} "-DPATTERN=${pattern}"
                      -DDATA_DIR=${CMAKE_BINARY_DIR}/cli-data/${name} "-DARGS=${ARGN}" -P ${CLI_DIR}/run_cli.cmake)
   endfunction()
   gridslide_cli(help 0 "--level N +open level N.*--lang L.*--keep-going.*--version.*--help" --help)

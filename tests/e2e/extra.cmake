@@ -10,7 +10,7 @@ if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
       set(replay -DREPLAY_SCRIPT=${E2E_DIR}/${name}_replay.gs)
     endif()
     add_test(NAME e2e.${name}
-             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSCRIPT=${E2E_DIR}/${name}.gs
+             COMMAND ${CMAKE_COMMAND} -DGAME=${GRIDSLIDE_GAME} -DSCRIPT=${E2E_DIR}/${name}.gs
                      -DLEVEL=${level} -DDATA_DIR=${CMAKE_BINARY_DIR}/e2e-data/${name} ${replay}
                      -DSQLITE3=${GRIDSLIDE_SQLITE3} "-DCHECKS=${checks}" -P ${E2E_DIR}/run_script.cmake)
   endfunction()
@@ -29,7 +29,7 @@ if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
     "select ${counts} from levelRecord where game_level_id = 0=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 1=>1,1,1,0@@select ${counts} from levelRecord where game_level_id = 2=>1,0,0,0@@select asset_num from assetRecord where asset_type = 0=>12@@select count(*) from levelScreenShotRecord=>2")
   # A few pairs in the suite; run with -DTRIES=40 by hand for the full figure.
   add_test(NAME e2e.two_games_on_one_save
-           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSCRIPT=${E2E_DIR}/level0_solved.gs
+           COMMAND ${CMAKE_COMMAND} -DGAME=${GRIDSLIDE_GAME} -DSCRIPT=${E2E_DIR}/level0_solved.gs
                    -DDATA_DIR=${CMAKE_BINARY_DIR}/e2e-data/two_games -DSQLITE3=${GRIDSLIDE_SQLITE3} -DTRIES=4
                    -P ${E2E_DIR}/two_games.cmake)
   add_test(NAME e2e.strange_saves

@@ -9,13 +9,13 @@ foreach(script ${GRIDSLIDE_SCRIPTS})
   set(data_dir ${CMAKE_BINARY_DIR}/script-data/${name})
   add_test(NAME script.${name}
            COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME
-                   $<TARGET_FILE:gridslide> --headless --script ${script} --data-dir ${data_dir} ${args})
+                   ${GRIDSLIDE_GAME} --headless --script ${script} --data-dir ${data_dir} ${args})
   set_tests_properties(script.${name} PROPERTIES FIXTURES_REQUIRED script-data TIMEOUT 120)
 endforeach()
 add_test(NAME script.clean-data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/script-data)
 set_tests_properties(script.clean-data PROPERTIES FIXTURES_SETUP script-data)
 
 add_test(NAME script.broken_save
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/setup/broken_save.gs
+         COMMAND ${CMAKE_COMMAND} -DGAME=${GRIDSLIDE_GAME} -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/setup/broken_save.gs
                  -DDATA_DIR=${CMAKE_BINARY_DIR}/script-data/broken_save -P ${CMAKE_CURRENT_LIST_DIR}/broken_save.cmake)
 set_tests_properties(script.broken_save PROPERTIES FIXTURES_REQUIRED script-data TIMEOUT 120)

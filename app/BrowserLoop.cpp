@@ -1,0 +1,176 @@
+// The browser's side of the frame loop and of the save (see scripts/web/pre.js for the page's).
+#include "app/BrowserLoop.h"
+
+#if GRIDSLIDE_BROWSER
+
+#include "game/db/UnsavedSession.h"
+#include "platform/device/DataDirectory.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+// clang-format off
+EM_JS(int, PageStorageRefused, (), { return Module.gridslideSave.refused ? 1 : 0; });
+EM_JS(int, PageSaveChanged, (), { return Module.gridslideSave.dirty ? 1 : 0; });
+EM_JS(void, PageFlushSave, (), { Module.gridslideSave.flush(function(status) { _gridslide_save_flushed(status); }); });
+EM_JS(void, PageFrameDrawn, (double milliseconds), { Module.gridslideFrameDrawn(milliseconds); });
+// The page's audio runs its mixing callback on the main thread even in silence: it is suspended while
+// no sound plays and resumed as one starts. SDL resumes it on every click and key press; a resume
+// the game does not want is undone when it lands.
+EM_JS(void, PageAudioNeeded, (int needed), {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (!context.gridslideWatched) {
+        context.gridslideWatched = true;
+        context.addEventListener("statechange", function() {
+            if (!context.gridslideWanted && context.state === "running") context.suspend();
+        });
+    }
+    context.gridslideWanted = !!needed;
+    if (needed && context.state === "suspended") context.resume();
+    else if (!needed && context.state === "running") context.suspend();
+});
+EM_JS(void, PageGameEnded, (const char* message), { Module.gridslideEnded(UTF8ToString(message)); });
+// clang-format on
+
+namespace {
+
+enum FlushStatus { kFlushed = 0, kFailed = 1, kQuotaExceeded = 2 };
+
+struct Loop {
+    std::function<std::optional<double>()> step;
+    bool framePending = false; // an animation frame is requested
+    int timeout = 0;           // a timer that requests one, 0 when none
+    bool flushing = false;     // frames wait until the save is in the browser's storage
+    bool ended = false;
+};
+
+Loop& TheLoop() {
+    static Loop loop;
+    return loop;
+}
+
+EM_BOOL OnAnimationFrame(double, void*);
+
+void RequestFrame() {
+    Loop& loop = TheLoop();
+    if (loop.timeout) {
+        emscripten_clear_timeout(loop.timeout);
+        loop.timeout = 0;
+    }
+    if (loop.framePending || loop.ended) return;
+    loop.framePending = true;
+    emscripten_request_animation_frame(OnAnimationFrame, nullptr);
+}
+
+void RequestFrameIn(double pSeconds) {
+    Loop& loop = TheLoop();
+    if (loop.timeout) emscripten_clear_timeout(loop.timeout);
+    loop.timeout = emscripten_set_timeout(
+        [](void*) {
+            TheLoop().timeout = 0;
+            RequestFrame();
+        },
+        pSeconds * 1000.0, nullptr);
+}
+
+void End(const std::string& pMessage) {
+    Loop& loop = TheLoop();
+    loop.ended = true;
+    if (loop.timeout) emscripten_clear_timeout(loop.timeout);
+    PageGameEnded(pMessage.c_str());
+}
+
+EM_BOOL OnAnimationFrame(double, void*) {
+    Loop& loop = TheLoop();
+    loop.framePending = false;
+    if (loop.ended || loop.flushing) return EM_FALSE;
+    std::optional<double> wait;
+    const double start = emscripten_get_now();
+    try {
+        wait = loop.step();
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "gridslide: %s\n", ex.what());
+        End(ex.what());
+        return EM_FALSE;
+    }
+    PageFrameDrawn(emscripten_get_now() - start);
+    if (!wait) {
+        End("");
+        return EM_FALSE;
+    }
+    if (PageSaveChanged()) {
+        // A committed change reaches the browser's storage before the game goes on.
+        loop.flushing = true;
+        PageFlushSave();
+        return EM_FALSE;
+    }
+    // While a sound plays, a frame every so often notices its end and lets the audio sleep.
+    const bool sounding = Mix_Playing(-1) > 0;
+    PageAudioNeeded(sounding);
+    constexpr double kSoundCheck = 0.25;
+    const double next = sounding && (*wait < 0 || *wait > kSoundCheck) ? kSoundCheck : *wait;
+    if (next == 0)
+        RequestFrame();
+    else if (next > 0)
+        RequestFrameIn(next);
+    return EM_FALSE; // a new frame is requested only when one is due
+}
+
+// Input wakes a sleeping game. Hovering without a button held changes nothing, and SDL's own
+// bookkeeping events (the marker each poll leaves in its queue) must not wake it either.
+int WakeOnInput(void*, SDL_Event* pEvent) {
+    switch (pEvent->type) {
+    case SDL_MOUSEMOTION:
+        if (!(pEvent->motion.state & SDL_BUTTON_LMASK)) return 0;
+        break;
+    case SDL_QUIT:
+    case SDL_WINDOWEVENT:
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        break;
+    default:
+        return 0;
+    }
+    if (!TheLoop().flushing) RequestFrame();
+    return 0;
+}
+
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void gridslide_save_flushed(int pStatus) {
+    Loop& loop = TheLoop();
+    loop.flushing = false;
+    if (pStatus != kFlushed) {
+        // The browser stopped taking the save: the game says so and plays on unsaved.
+        std::fprintf(stderr, "gridslide: the browser refused to store the save\n");
+        game::UnsavedSession::Begin(pStatus == kQuotaExceeded ? game::UnsavedReason::DiskFull
+                                                              : game::UnsavedReason::WriteFailed,
+                                    platform::DataDirectory::Path() / "database.sqlite");
+    }
+    RequestFrame(); // input that came meanwhile, and whatever was due
+}
+
+void RunInBrowser(std::function<std::optional<double>()> pStep) {
+    TheLoop().step = std::move(pStep);
+    SDL_AddEventWatch(WakeOnInput, nullptr);
+    RequestFrame();
+}
+
+bool BrowserStorageRefused() {
+    return PageStorageRefused() != 0;
+}
+
+#endif
