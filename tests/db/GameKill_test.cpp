@@ -177,10 +177,16 @@ TEST(GameKill, SigtermAfterTheWinningMoveKeepsTheWin) {
         const int status = RunToEnd(child);
         const std::string said = dbtest::ReadBytes(errors);
         const std::size_t at = said.find(": the script was stopped by a signal");
-        if (at == std::string::npos) {
+        if (at == std::string::npos && status == 0) {
             ++finished; // the game was over before the signal
             lower *= 0.75;
             upper *= 0.75;
+            continue;
+        }
+        if (at == std::string::npos) {
+            ++beforeWin; // the signal came before the game had started its script
+            lower *= 1.25;
+            upper *= 1.25;
             continue;
         }
         EXPECT_EQ(status, 0) << said;
