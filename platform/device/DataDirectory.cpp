@@ -108,6 +108,9 @@ void DataDirectory::Use(const std::filesystem::path& pDirectory,
     std::filesystem::path made;
     for (const std::filesystem::path& part : std::filesystem::absolute(pDirectory, error)) {
         made /= part;
+        // Only missing folders are made (some file systems, Node's among them, refuse mkdir on "/").
+        std::error_code missing; // a folder not made yet is no error here
+        if (std::filesystem::is_directory(made, missing)) continue;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) Fail(pDirectory, Reason(errno));
     }
     if (error) Fail(pDirectory, error.message());

@@ -1,9 +1,21 @@
 #include "platform/render/PngDecodeQueue.h"
 
-#if !GRIDSLIDE_NO_THREADS
-
 #include "platform/render/ImageSampling.h"
 #include "platform/render/PngCodec.h"
+
+namespace platform {
+
+PngDecodeQueue::Result PngDecodeQueue::Decode(const Job& pJob) {
+    Result result{pJob.tag, DecodePng(pJob.bytes)};
+    if (result.picture && pJob.width > 0 && pJob.height > 0 &&
+        (pJob.width != result.picture->width || pJob.height != result.picture->height))
+        result.picture = ResizeByArea(*result.picture, pJob.width, pJob.height);
+    return result;
+}
+
+} // namespace platform
+
+#if !GRIDSLIDE_NO_THREADS
 
 #include <SDL_image.h>
 #include <SDL_thread.h>
@@ -71,10 +83,7 @@ void PngDecodeQueue::Work(std::stop_token pStop) {
             jobs_.pop_front();
             ++busy_;
         }
-        Result result{job.tag, DecodePng(job.bytes)};
-        if (result.picture && job.width > 0 && job.height > 0 &&
-            (job.width != result.picture->width || job.height != result.picture->height))
-            result.picture = ResizeByArea(*result.picture, job.width, job.height);
+        Result result = Decode(job);
         {
             std::lock_guard lock(mutex_);
             finished_.push_back(std::move(result));

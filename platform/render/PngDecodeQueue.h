@@ -49,6 +49,9 @@ private:
         std::vector<std::uint8_t> bytes;
         int width = 0, height = 0;
     };
+    // Decodes one job's picture, at its size when it names one (both forms share it).
+    static Result Decode(const Job& pJob);
+
     std::deque<Job> jobs_;
     std::vector<Result> finished_;
     int outstanding_ = 0;

@@ -3,8 +3,6 @@
 
 #if GRIDSLIDE_NO_THREADS
 
-#include "platform/render/PngCodec.h"
-
 #include <SDL_image.h>
 
 namespace platform {
@@ -15,15 +13,15 @@ PngDecodeQueue::PngDecodeQueue(int) {
 
 PngDecodeQueue::~PngDecodeQueue() = default;
 
-void PngDecodeQueue::Submit(int pTag, std::vector<std::uint8_t> pBytes) {
-    jobs_.push_back({pTag, std::move(pBytes)});
+void PngDecodeQueue::Submit(int pTag, std::vector<std::uint8_t> pBytes, int pWidth, int pHeight) {
+    jobs_.push_back({pTag, std::move(pBytes), pWidth, pHeight});
     ++outstanding_;
 }
 
 std::vector<PngDecodeQueue::Result> PngDecodeQueue::TakeFinished() {
     // One picture per call: the frame that collects it stays short.
     if (finished_.empty() && !jobs_.empty()) {
-        finished_.push_back({jobs_.front().tag, DecodePng(jobs_.front().bytes)});
+        finished_.push_back(Decode(jobs_.front()));
         jobs_.pop_front();
     }
     std::vector<Result> taken;
@@ -33,8 +31,7 @@ std::vector<PngDecodeQueue::Result> PngDecodeQueue::TakeFinished() {
 }
 
 void PngDecodeQueue::WaitAll() {
-    for (; !jobs_.empty(); jobs_.pop_front())
-        finished_.push_back({jobs_.front().tag, DecodePng(jobs_.front().bytes)});
+    for (; !jobs_.empty(); jobs_.pop_front()) finished_.push_back(Decode(jobs_.front()));
 }
 
 int PngDecodeQueue::Outstanding() const {
