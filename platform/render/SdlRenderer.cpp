@@ -137,6 +137,7 @@ public:
         // In software an opaque fill gives what a blended one gives, without reading what lies below (a
         // GPU blends for nothing, and one state fewer is one pipeline fewer to build).
         const bool copy = software_ && s.a == 255;
+        if (software_ && !copy && BlendFillOnFrame(r, s)) return;
         if (copy) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_.get(), &r);
         if (copy) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -358,11 +359,13 @@ public:
     void SetClip(const Rect* px) override {
         if (!px) {
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            clip_.reset();
             return;
         }
         const PixelBox box = ClipPixels(*px);
         SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         SDL_RenderSetClipRect(renderer_.get(), &r);
+        clip_ = r;
     }
 
     void Present() override {
@@ -393,6 +396,42 @@ public:
     bool KeepsFrame() const override { return software_; }
 
 private:
+    // SDL blends a fill one pixel at a time through its format macros; the same sums over whole rows of
+    // the frame cost a fraction of that (what the settings scene's panels are mostly made of).
+    bool BlendFillOnFrame(const SDL_FRect& r, SDL_Color c) {
+        SDL_Surface* frame = surface_ ? surface_.get() : SDL_GetWindowSurface(window_);
+        if (!frame || frame->format->BytesPerPixel != 4 || SDL_MUSTLOCK(frame)) return false;
+        // Placed as SDL places a fill: the rectangle's corner and size cut to whole pixels.
+        SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                     std::max(static_cast<int>(r.h), 1)};
+        const SDL_Rect frameBox{0, 0, frame->w, frame->h};
+        if (!SDL_IntersectRect(&box, &frameBox, &box)) return true;
+        if (clip_ && !SDL_IntersectRect(&box, &*clip_, &box)) return true;
+        SDL_RenderFlush(renderer_.get());
+        const SDL_PixelFormat& f = *frame->format;
+        // Each channel becomes channel * (255 - a) / 255 + source * a / 255, alpha itself with source
+        // 255; a format without alpha gets 0 in its unused byte, as SDL writes it.
+        const unsigned a = c.a, keep = 255 - a;
+        const std::array<Uint32, 3> shifts{f.Rshift, f.Gshift, f.Bshift};
+        const std::array<unsigned, 3> adds{c.r * a / 255, c.g * a / 255, c.b * a / 255};
+        const bool alpha = f.Amask != 0;
+        const Uint32 ashift = f.Ashift;
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) +
+                                                  static_cast<ptrdiff_t>(y) * frame->pitch) +
+                        box.x;
+            for (int x = 0; x < box.w; ++x) {
+                const Uint32 p = row[x];
+                Uint32 out = 0;
+                for (size_t i = 0; i < 3; ++i)
+                    out |= (((p >> shifts[i]) & 255u) * keep / 255 + adds[i]) << shifts[i];
+                if (alpha) out |= (((p >> ashift) & 255u) * keep / 255 + a) << ashift;
+                row[x] = out;
+            }
+        }
+        return true;
+    }
+
     // Whether the machine has a graphics device at all; only desktop Linux can tell without asking a
     // GL driver (which, without one, loads a whole CPU rasteriser to say so).
     static bool HasGpuDevice() {
@@ -786,6 +825,7 @@ private:
     bool sweepPending_ = false;        // a scene was loaded: drop the asset pictures it does not draw
     bool presentedSincePurge_ = false; // ... once its first frame was drawn
     SurfacePtr surface_;
+    std::optional<SDL_Rect> clip_; // the clip set on the renderer
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
     std::map<std::string, std::optional<Picture>> sprites_; // none: the asset has no file
     std::map<std::weak_ptr<const PixelImage>, Picture, std::owner_less<std::weak_ptr<const PixelImage>>>
