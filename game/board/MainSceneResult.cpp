@@ -160,7 +160,7 @@ void MainSceneProgram::ShowGetOneChanceDialog() {
     MainSceneBaseProgram::ShowGetOneChanceDialog();
 }
 
-void MainSceneProgram::GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom) {
+void MainSceneProgram::GetOneChance(bool pGetOneMoreTime, PaidWith pGetOneMoreTimeFrom) {
     MainSceneBaseProgram::GetOneChance(pGetOneMoreTime, pGetOneMoreTimeFrom);
 }
 
@@ -229,7 +229,7 @@ void MainSceneProgram::PromptProcess() {
     if (MainSceneLib::gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
 }
 
-void MainSceneProgram::PromptConfirmOk(const std::string& pPromptFrom) {
+void MainSceneProgram::PromptConfirmOk(PaidWith pPromptFrom) {
     // The offer may have been open when the game was decided (a switch's result check runs later).
     if (IsGameDecided()) return;
     MainSceneBaseProgram::PromptConfirmOk(pPromptFrom);
