@@ -8,6 +8,7 @@
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "game/state/StoredPreferences.h"
 #include "game/ui/StartupNotice.h"
@@ -51,6 +52,7 @@ namespace {
 constexpr int kMinWidth = 90, kMinHeight = 160, kMaxSide = 8192;
 
 struct Options {
+    game::UnlockFlowSettings unlockFlow; // what --buy-levels, --relock and --unlock-ad-unit set
     std::optional<int> level;
     std::optional<int> language;
     std::optional<std::string> dataDir;
@@ -133,12 +135,12 @@ const std::vector<OptionRow>& OptionTable() {
          }},
         {"--buy-levels", "PRICE[,STEP]",
          "sell locked levels in the level list for PRICE + STEP x (level id - 1) stars",
-         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyBuyLevels(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyBuyLevels(v); }},
         {"--relock", "FAILURES[,PRICE]",
          "unpassed levels lock after FAILURES losses; reopen for PRICE stars or a video",
-         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyRelock(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyRelock(v); }},
         {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
-         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyAdUnit(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyAdUnit(v); }},
         {"--symbols", "", "give every colour face a shape of its own, for play without colour vision",
          [](const std::string&, Options&) {
              game::FacePreferences::UseForThisRun(true);
@@ -292,9 +294,12 @@ struct BannerEndsWithTheEngine {
 
 // Every way in reads the stored preferences and progress once, before the first scene: a developer
 // start at a level sees the player's stars, language and unlocks, and never writes defaults over them.
-// Returns the first scene.
+// Every start gets a fresh session with the command line's settings. Returns the first scene.
 std::string PrepareStart(const Options& o, platform::Engine& engine) {
     using game::CommonLib;
+    auto session = std::make_unique<game::GameSession>();
+    session->unlockFlow = o.unlockFlow;
+    engine.SetSceneContext(std::move(session));
     platform::SetAdNetworkMode(o.ads);
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);

@@ -8,6 +8,7 @@
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -73,6 +74,7 @@ public:
             std::make_unique<platform::SilentAudio>(), assets_);
         engine_->LocalClock().StartAt(*platform::ParseLocalDateTime("2025-06-01 10:00:00"));
         game::RegisterSceneLayouts(*engine_);
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
         runner_ = std::make_unique<platform::ScriptRunner>(*engine_);
         game::RegisterGameScriptCommands(*runner_, *engine_);
     }

@@ -6,6 +6,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 
@@ -33,6 +34,7 @@ public:
         engine_ = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
                                                      std::make_unique<platform::SilentAudio>(), assets_);
         game::RegisterSceneLayouts(*engine_);
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
     }
     ~GameOverScene() {
         engine_.reset();

@@ -5,6 +5,7 @@
 #include "bench/BenchSupport.h"
 #include "game/layouts/Layouts.h"
 #include "game/scenes/LevelSceneProgram.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<platform::Engine> MakeEngine(bool pDecodeInBackground) {
                                                      std::make_unique<platform::SilentAudio>(),
                                                      platform::AssetStore(GRIDSLIDE_ASSETS_DIR), config);
     game::RegisterSceneLayouts(*engine);
+    engine->SetSceneContext(std::make_unique<game::GameSession>());
     engine->RegisterScene(
         "LevelList", [pDecodeInBackground](platform::Engine& e, platform::SceneObject& root) {
             game::BuildLevelScene(e, root);

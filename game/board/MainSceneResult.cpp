@@ -5,6 +5,7 @@
 #include "game/db/StoredValueRules.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -193,8 +194,8 @@ void MainSceneProgram::SetGameOverScore() {
 }
 
 void MainSceneProgram::SetGameOverAddCustomStars() {
-    if (ScoreboardSceneLib::gAddOneStarScore == -1)
-        ScoreboardSceneLib::gAddCustomStars = IsGameOverPass() ? 1 : 0;
+    if (Session(GetEngine()).scoreboard.gAddOneStarScore == -1)
+        Session(GetEngine()).scoreboard.gAddCustomStars = IsGameOverPass() ? 1 : 0;
 }
 
 void MainSceneProgram::ReadRecord() {

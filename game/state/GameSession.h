@@ -1,0 +1,20 @@
+#pragma once
+// The game's state for one run, owned by the engine as its scene context: made fresh at every start and
+// in every test, reached by scenes and behaviours through their engine.
+
+#include "game/scenes/UnlockFlowSettings.h"
+#include "game/state/ScoreboardSceneLib.h"
+#include "platform/engine/Engine.h"
+
+namespace game {
+
+class GameSession final : public platform::SceneContext {
+public:
+    ScoreboardSceneLib scoreboard;
+    UnlockFlowSettings unlockFlow;
+};
+
+// The session the engine runs; throws std::logic_error when it has none (a start that forgot it).
+GameSession& Session(platform::Engine& pEngine);
+
+} // namespace game
