@@ -300,6 +300,7 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     auto session = std::make_unique<game::GameSession>();
     session->unlockFlow = o.unlockFlow;
     engine.SetSceneContext(std::move(session));
+    game::GameSession& started = game::Session(engine);
     platform::SetAdNetworkMode(o.ads);
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
@@ -309,7 +310,7 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     if (!o.level) return "HomeScene";
     CommonLib::gLevelId = *o.level;
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
-    game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
+    started.mainScene.gPlayStatus = o.replay ? 2 : 1;
     return CommonLib::GetMainSceneName(*o.level);
 }
 

@@ -95,7 +95,7 @@ public:
     void Open(const std::string& scene, int level = 10) {
         game::CommonLib::gLevelId = level;
         game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(level);
-        game::MainSceneLib::gPlayStatus = 1;
+        game::Session(*engine_).mainScene.gPlayStatus = 1;
         if (!engine_->LoadSceneNow(scene)) std::abort();
         engine_->RunFrame();
     }

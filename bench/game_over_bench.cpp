@@ -25,7 +25,6 @@ public:
         root_ = pattern;
         std::ofstream(root_ / "packaged.sqlite").flush();
         game::CommonLib::ResetToDefaults();
-        game::MainSceneLib::ResetToDefaults();
         platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
         {
             game::SQLiteHelper first; // the home scene's opening creates the tables

@@ -2,6 +2,7 @@
 // The game's state for one run, owned by the engine as its scene context: made fresh at every start and
 // in every test, reached by scenes and behaviours through their engine.
 
+#include "game/board/MainSceneLib.h"
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/engine/Engine.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class GameSession final : public platform::SceneContext {
 public:
+    MainSceneLib mainScene;
     ScoreboardSceneLib scoreboard;
     UnlockFlowSettings unlockFlow;
 };

@@ -1,6 +1,5 @@
 #include "game/state/SharedState.h"
 
-#include "game/board/MainSceneLib.h"
 #include "game/db/DatabaseFile.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
@@ -9,7 +8,6 @@ namespace game {
 
 void ResetSharedState() {
     CommonLib::ResetToDefaults();
-    MainSceneLib::ResetToDefaults();
     FacePreferences::ResetToDefaults();
     ForgetTablesCreated();
 }
