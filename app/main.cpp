@@ -53,6 +53,7 @@ constexpr int kMinWidth = 90, kMinHeight = 160, kMaxSide = 8192;
 
 struct Options {
     game::UnlockFlowSettings unlockFlow; // what --buy-levels, --relock and --unlock-ad-unit set
+    game::FacePreferences faces;         // --symbols
     std::optional<int> level;
     std::optional<int> language;
     std::optional<std::string> dataDir;
@@ -142,8 +143,8 @@ const std::vector<OptionRow>& OptionTable() {
         {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
          [](const std::string& v, Options& o) { return o.unlockFlow.ApplyAdUnit(v); }},
         {"--symbols", "", "give every colour face a shape of its own, for play without colour vision",
-         [](const std::string&, Options&) {
-             game::FacePreferences::UseForThisRun(true);
+         [](const std::string&, Options& o) {
+             o.faces.UseForThisRun(true);
              return std::string();
          }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
@@ -299,6 +300,7 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     using game::CommonLib;
     auto session = std::make_unique<game::GameSession>();
     session->unlockFlow = o.unlockFlow;
+    session->faces = o.faces;
     engine.SetSceneContext(std::move(session));
     game::GameSession& started = game::Session(engine);
     platform::SetAdNetworkMode(o.ads);

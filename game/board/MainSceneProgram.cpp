@@ -89,7 +89,7 @@ void MainSceneProgram::InitialData() {
         SelectLevelDefinition(0, level);
     }
     MainSceneBaseProgram::InitialData();
-    FacePreferences::LoadOnce();
+    Session(GetEngine()).faces.LoadOnce();
     InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;

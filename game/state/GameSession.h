@@ -4,6 +4,7 @@
 
 #include "game/board/MainSceneLib.h"
 #include "game/scenes/UnlockFlowSettings.h"
+#include "game/state/FacePreferences.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/engine/Engine.h"
 
@@ -14,6 +15,7 @@ public:
     MainSceneLib mainScene;
     ScoreboardSceneLib scoreboard;
     UnlockFlowSettings unlockFlow;
+    FacePreferences faces;
 };
 
 // The session the engine runs; throws std::logic_error when it has none (a start that forgot it).

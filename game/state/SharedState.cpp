@@ -2,13 +2,11 @@
 
 #include "game/db/DatabaseFile.h"
 #include "game/state/CommonLib.h"
-#include "game/state/FacePreferences.h"
 
 namespace game {
 
 void ResetSharedState() {
     CommonLib::ResetToDefaults();
-    FacePreferences::ResetToDefaults();
     ForgetTablesCreated();
 }
 
