@@ -10,12 +10,21 @@
 
 namespace game {
 
+// The random background drawn for the scene being built, kept for its own ChangeBackground in the
+// same frame.
+struct LayoutThemeDraw {
+    platform::ObjectHandle camera;
+    long long frame = -1;
+    int type = 0;
+};
+
 class GameSession final : public platform::SceneContext {
 public:
     MainSceneLib mainScene;
     ScoreboardSceneLib scoreboard;
     UnlockFlowSettings unlockFlow;
     FacePreferences faces;
+    LayoutThemeDraw layoutThemeDraw;
 };
 
 // The session the engine runs; throws std::logic_error when it has none (a start that forgot it).
