@@ -8,6 +8,7 @@
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "game/state/StoredPreferences.h"
 #include "game/ui/StartupNotice.h"
@@ -59,6 +60,8 @@ namespace {
 constexpr int kMinWidth = 90, kMinHeight = 160, kMaxSide = 8192;
 
 struct Options {
+    game::UnlockFlowSettings unlockFlow; // what --buy-levels, --relock and --unlock-ad-unit set
+    game::FacePreferences faces;         // --symbols
     std::optional<int> level;
     std::optional<int> language;
     std::optional<std::string> dataDir;
@@ -141,15 +144,15 @@ const std::vector<OptionRow>& OptionTable() {
          }},
         {"--buy-levels", "PRICE[,STEP]",
          "sell locked levels in the level list for PRICE + STEP x (level id - 1) stars",
-         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyBuyLevels(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyBuyLevels(v); }},
         {"--relock", "FAILURES[,PRICE]",
          "unpassed levels lock after FAILURES losses; reopen for PRICE stars or a video",
-         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyRelock(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyRelock(v); }},
         {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
-         [](const std::string& v, Options&) { return game::UnlockFlowSettings::ApplyAdUnit(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyAdUnit(v); }},
         {"--symbols", "", "give every colour face a shape of its own, for play without colour vision",
-         [](const std::string&, Options&) {
-             game::FacePreferences::UseForThisRun(true);
+         [](const std::string&, Options& o) {
+             o.faces.UseForThisRun(true);
              return std::string();
          }},
         {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data folder",
@@ -300,9 +303,14 @@ struct BannerEndsWithTheEngine {
 
 // Every way in reads the stored preferences and progress once, before the first scene: a developer
 // start at a level sees the player's stars, language and unlocks, and never writes defaults over them.
-// Returns the first scene.
+// Every start gets a fresh session with the command line's settings. Returns the first scene.
 std::string PrepareStart(const Options& o, platform::Engine& engine) {
     using game::CommonLib;
+    auto session = std::make_unique<game::GameSession>();
+    session->unlockFlow = o.unlockFlow;
+    session->faces = o.faces;
+    engine.SetSceneContext(std::move(session));
+    game::GameSession& started = game::Session(engine);
     platform::SetAdNetworkMode(o.ads);
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
@@ -312,7 +320,7 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     if (!o.level) return "HomeScene";
     CommonLib::gLevelId = *o.level;
     CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
-    game::MainSceneLib::gPlayStatus = o.replay ? 2 : 1;
+    started.mainScene.gPlayStatus = o.replay ? 2 : 1;
     return CommonLib::GetMainSceneName(*o.level);
 }
 

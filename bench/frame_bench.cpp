@@ -8,6 +8,7 @@
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -81,6 +82,7 @@ public:
             std::make_unique<platform::SilentAudio>(), assets_);
         engine_->LocalClock().StartAt(*platform::ParseLocalDateTime("2025-06-01 10:00:00"));
         game::RegisterSceneLayouts(*engine_);
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
         runner_ = std::make_unique<platform::ScriptRunner>(*engine_);
         game::RegisterGameScriptCommands(*runner_, *engine_);
     }
@@ -101,7 +103,7 @@ public:
     void Open(const std::string& scene, int level = 10) {
         game::CommonLib::gLevelId = level;
         game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(level);
-        game::MainSceneLib::gPlayStatus = 1;
+        game::Session(*engine_).mainScene.gPlayStatus = 1;
         if (!engine_->LoadSceneNow(scene)) std::abort();
         engine_->RunFrame();
     }

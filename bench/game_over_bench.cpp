@@ -6,6 +6,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 
@@ -24,7 +25,6 @@ public:
         root_ = pattern;
         std::ofstream(root_ / "packaged.sqlite").flush();
         game::CommonLib::ResetToDefaults();
-        game::MainSceneLib::ResetToDefaults();
         platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
         {
             game::SQLiteHelper first; // the home scene's opening creates the tables
@@ -33,6 +33,7 @@ public:
         engine_ = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
                                                      std::make_unique<platform::SilentAudio>(), assets_);
         game::RegisterSceneLayouts(*engine_);
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
     }
     ~GameOverScene() {
         engine_.reset();

@@ -6,6 +6,7 @@
 #include "bench/BenchSupport.h"
 #include "game/layouts/Layouts.h"
 #include "game/scenes/LevelSceneProgram.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"
 
@@ -32,6 +33,7 @@ std::unique_ptr<platform::Engine> MakeEngine(bool pDecodeInBackground) {
         platform::MakeSdlRenderer(nullptr, 1080, 1920, assets, platform::FindDefaultFont()),
         std::make_unique<platform::SilentAudio>(), assets, config);
     game::RegisterSceneLayouts(*engine);
+    engine->SetSceneContext(std::make_unique<game::GameSession>());
     engine->RegisterScene(
         "LevelList", [pDecodeInBackground](platform::Engine& e, platform::SceneObject& root) {
             game::BuildLevelScene(e, root);

@@ -1,4 +1,5 @@
 #include "game/board/FingerImageClickProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
@@ -10,7 +11,7 @@ void FingerImageClickProgram::ClickProcess(const std::string& pFingerType) {
     if (CommonLib::gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
     if (!gMainProgram) return;
     if (pFingerType == "move")
-        gMainProgram->ButtonClickProcess(MainSceneLib::GetFingerImageClickIndex());
+        gMainProgram->ButtonClickProcess(Session(GetEngine()).mainScene.GetFingerImageClickIndex());
     else
         gMainProgram->ProcessAfterLimitDesc();
 }

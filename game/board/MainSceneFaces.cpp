@@ -1,6 +1,7 @@
 // How a cell value becomes the face of a button or of a prompt image.
 #include "game/board/MainSceneProgram.h"
 #include "game/state/FacePreferences.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 
 #include <cstdio>
@@ -92,10 +93,10 @@ bool ApplyPictureFace(platform::Image& face, int value, platform::Color blueMask
 }
 
 // A colour face carries its value's shape while symbol faces are on; every other face hides it.
-void ShowSymbol(platform::SceneObject& faceObj, int value) {
+void ShowSymbol(platform::SceneObject& faceObj, int value, bool symbolFaces) {
     platform::SceneObject* symbol = faceObj.FindChild("Symbol");
     if (!symbol) return;
-    const bool shown = FacePreferences::gSymbolFacesFlag && TableColour(value).has_value();
+    const bool shown = symbolFaces && TableColour(value).has_value();
     symbol->SetActive(shown);
     if (!shown) return;
     symbol->Require<platform::Image>().SetSprite("MainScene/symbol_" + std::to_string(value));
@@ -117,7 +118,7 @@ void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pVal
                        (pValue < 0 ? gNonactiveInsidetSizeScaleToOutside : gPuzzleInsidetSizeScaleToOutside);
     faceObj->SetSize({side, side});
     platform::Image* face = &faceObj->Require<platform::Image>();
-    ShowSymbol(*faceObj, pValue);
+    ShowSymbol(*faceObj, pValue, Session(GetEngine()).faces.gSymbolFacesFlag);
     if (ApplyPictureFace(*face, pValue, gColorBlueMask, gColorRedMask)) return;
     if (const char* icon = FunctionFace(pValue)) {
         face->SetSprite(icon);
@@ -130,7 +131,7 @@ void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pVal
 void MainSceneProgram::SetupPromptImage(int pIndex, int pValue) {
     platform::SceneObject* prompt = gPromptImageObjs[pIndex];
     platform::Image* face = &prompt->RequireChild<platform::Image>("Image");
-    ShowSymbol(prompt->RequireChild("Image"), pValue);
+    ShowSymbol(prompt->RequireChild("Image"), pValue, Session(GetEngine()).faces.gSymbolFacesFlag);
     if (ApplyPictureFace(*face, pValue, gColorDeepBlueMask, gColorRedMask)) return;
     if (pValue == kObstacleCell || FunctionFace(pValue)) prompt->SetActive(false);
 }

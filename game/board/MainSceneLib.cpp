@@ -4,16 +4,6 @@
 
 namespace game {
 
-#define GRIDSLIDE_MAINSCENELIB_FIELD_DEF(Type, Name, Default) Type MainSceneLib::Name = Default;
-GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_DEF)
-#undef GRIDSLIDE_MAINSCENELIB_FIELD_DEF
-
-void MainSceneLib::ResetToDefaults() {
-#define GRIDSLIDE_MAINSCENELIB_FIELD_RESET(Type, Name, Default) Name = Default;
-    GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_RESET)
-#undef GRIDSLIDE_MAINSCENELIB_FIELD_RESET
-}
-
 void MainSceneLib::GetTopicDatas() {
     if (CommonLib::gIsChineseLanguage != gOldLanguage || CommonLib::gLevelType != gOldLevelType) {
         gOldLanguage = CommonLib::gIsChineseLanguage;
@@ -21,7 +11,7 @@ void MainSceneLib::GetTopicDatas() {
     }
 }
 
-int MainSceneLib::GetFingerImageClickIndex() {
+int MainSceneLib::GetFingerImageClickIndex() const {
     const int type = CommonLib::gLevelType;
     const int level = CommonLib::gLevelId - CommonLib::GetLevelTypePreviousTotalNum(type);
     switch (type) {

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Process-wide statics of the game scene; they survive scene loads.
+// What the game scene keeps across its loads in one session.
 class MainSceneLib {
 public:
 // gPlayStatus: 1 play, 2 replay of the stored solution.
@@ -11,15 +11,14 @@ public:
     X(int, gOldLanguage, -99)                                                                                \
     X(int, gOldLevelType, -99)                                                                               \
     X(int, gPlayStatus, 1)
-#define GRIDSLIDE_MAINSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
+#define GRIDSLIDE_MAINSCENELIB_FIELD_DECL(Type, Name, Default) Type Name = Default;
     GRIDSLIDE_MAINSCENELIB_FIELDS(GRIDSLIDE_MAINSCENELIB_FIELD_DECL)
 #undef GRIDSLIDE_MAINSCENELIB_FIELD_DECL
 
-    static void ResetToDefaults();
     // Prepares the tutorial texts of the current language and level type.
-    static void GetTopicDatas();
+    void GetTopicDatas();
     // The button index the tutorial finger points at; -1 when no finger is shown.
-    static int GetFingerImageClickIndex();
+    int GetFingerImageClickIndex() const;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
@@ -35,7 +36,8 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
     if (!gGameRunFlag || gLimitDescObj->ActiveSelf() || pIndex == -1 || gIsSwitchAnimRunFlag) return;
     const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
-    if (pIndex == MainSceneLib::GetFingerImageClickIndex()) gFingerGroupObj->SetActive(false);
+    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
+        gFingerGroupObj->SetActive(false);
     PlayState state = CurrentPlayState();
     const ClickOutcome outcome = Click(state, clicked);
     MirrorPlayState(state);
@@ -221,9 +223,9 @@ void MainSceneProgram::ButtonTransformAfterEnd() {
     ShowParticle(gPromptParticleObj);
     if (!solved) {
         gPromptButtonObj->SetActive(true);
-        if (MainSceneLib::gPlayStatus == 1) gRefreshButtonObj->SetActive(true);
+        if (Session(GetEngine()).mainScene.gPlayStatus == 1) gRefreshButtonObj->SetActive(true);
     }
-    MainSceneLib::gFingerShowIndex = -1;
+    Session(GetEngine()).mainScene.gFingerShowIndex = -1;
     if (gFingerGroupObj->ActiveSelf()) gFingerGroupObj->SetActive(false);
 }
 

@@ -1,4 +1,5 @@
 #include "game/board/MainSceneProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/board/MainSceneLib.h"
 #include "game/levels/LevelCatalogue.h"
@@ -88,7 +89,7 @@ void MainSceneProgram::InitialData() {
         SelectLevelDefinition(0, level);
     }
     MainSceneBaseProgram::InitialData();
-    FacePreferences::LoadOnce();
+    Session(GetEngine()).faces.LoadOnce();
     InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;
@@ -115,7 +116,7 @@ void MainSceneProgram::InitialData() {
     gColorBlueMask = {0, 0.47058824f, 1, 1};
     gColorDeepBlueMask = {0, 0, 1, 1};
     gColorRedMask = {1, 0, 0.47058824f, 1};
-    MainSceneLib::gFingerShowIndex = 1;
+    Session(GetEngine()).mainScene.gFingerShowIndex = 1;
     gStartLevelIdForLevelType1 = CommonLib::GetLevelTypePreviousTotalNum(1);
     gStartLevelIdForLevelType2 = CommonLib::GetLevelTypePreviousTotalNum(2);
     gStartLevelIdForLevelType3 = CommonLib::GetLevelTypePreviousTotalNum(3);
@@ -198,13 +199,13 @@ void MainSceneProgram::InitialView() {
         static_cast<float>(-(gPuzzleYNum * pitch / 2)) - gPromptButtonObj->LayoutSize().y / 1.5f;
     gPromptButtonObj->SetAnchoredPosition({promptPos.x, promptY});
     gRefreshButtonObj->SetAnchoredPosition({gRefreshButtonObj->AnchoredPosition().x, promptY - 15});
-    if (MainSceneLib::gPlayStatus == 2) {
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
         gReplayOnButtonObj->SetAnchoredPosition({gReplayOnButtonObj->AnchoredPosition().x, promptY - 80});
         gReplayPauseButtonObj->SetAnchoredPosition(
             {gReplayPauseButtonObj->AnchoredPosition().x, promptY - 80});
         gReplayPauseButtonObj->SetActive(true);
     }
-    if (MainSceneLib::gPlayStatus == 1) {
+    if (Session(GetEngine()).mainScene.gPlayStatus == 1) {
         ShowGameRuleDesc();
     } else {
         gFingerGroupObj->SetActive(false);
@@ -223,10 +224,10 @@ void MainSceneProgram::Restart() {
     ShowParticle(gStartParticleObj);
     gAlreadyWalkedSteps = 0;
     ShowAlreadyWalkedSteps();
-    if (MainSceneLib::gPlayStatus == 1) gAlreadyWalkedXY.clear();
+    if (Session(GetEngine()).mainScene.gPlayStatus == 1) gAlreadyWalkedXY.clear();
     gIsSwitchAnimRunFlag = false;
     MainSceneBaseProgram::Restart();
-    if (MainSceneLib::gPlayStatus == 2 && !gIsReplayStarted) {
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2 && !gIsReplayStarted) {
         gIsReplayStarted = true;
         StartCoroutine(ReplayRunProess());
     }
@@ -234,7 +235,7 @@ void MainSceneProgram::Restart() {
 
 void MainSceneProgram::ShowTitle() {
     std::string title = TextFormat(TextId::LevelTitle, {std::to_string(CommonLib::gLevelId + 1)});
-    if (MainSceneLib::gPlayStatus == 2) {
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
         if (gReplayStatus == 1)
             title += Text(TextId::ReplaySuffix);
         else if (gReplayStatus == 0)
@@ -254,7 +255,7 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         gDialogProgram->NoButtonProcess(nullptr);
         return;
     }
-    const bool playing = MainSceneLib::gPlayStatus == 1;
+    const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing && gTransformStatus != 0) {
         ButtonTransformAfterEnd();
         return;
@@ -273,7 +274,7 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         StartCoroutine(GameOverViewProcessAnimation(true));
         return;
     }
-    if (MainSceneLib::gPlayStatus == 2) gReplayStatus = -1;
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) gReplayStatus = -1;
     ReturnToPreviousScene(pAudio);
 }
 

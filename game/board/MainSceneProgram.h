@@ -97,13 +97,13 @@ public:
     void TimeOutProcess() override;
     void GamePauseProcess() override;
     void PromptProcess() override;
-    void PromptConfirmOk(const std::string& pPromptFrom) override;
+    void PromptConfirmOk(PaidWith pPromptFrom) override;
     void PromptCancel() override {}
     void CheckGameResult() override;
     platform::Sequence GameSuccessProcess() override;
     platform::Sequence GameErrorProcess() override;
     void ShowGetOneChanceDialog() override;
-    void GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom) override;
+    void GetOneChance(bool pGetOneMoreTime, PaidWith pGetOneMoreTimeFrom) override;
     platform::Sequence GameOverViewProcessAnimation(bool pGameOverTrueFlag) override;
     using MainSceneBaseProgram::GameOver; // the delayed form
     void GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag) override;

@@ -5,6 +5,7 @@
 #include "game/db/StoredValueRules.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -38,7 +39,8 @@ platform::Sequence MainSceneProgram::CaptureLevelPicture() {
 }
 
 bool MainSceneProgram::HasDecidedGameToWrite() const {
-    if (gIsGameOverDone || MainSceneLib::gPlayStatus != 1 || gPuzzleCurrentValues.empty()) return false;
+    if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 || gPuzzleCurrentValues.empty())
+        return false;
     if (IsBoardSolved()) return true;
     const bool lost = gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps;
     // A lost game that may still buy a chance is not decided yet.
@@ -106,7 +108,7 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
         if (pValue >= 0) Hide(gPromptImageObjs[k]);
     });
     Play(GetEngine().Find("GameSuccessSound")); // a finished level is always heard
-    const bool playing = MainSceneLib::gPlayStatus == 1;
+    const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing) {
         co_await platform::WaitForSeconds(0.1);
         if (gIsSaveScreenShotOnGameSuccess) {
@@ -160,7 +162,7 @@ void MainSceneProgram::ShowGetOneChanceDialog() {
     MainSceneBaseProgram::ShowGetOneChanceDialog();
 }
 
-void MainSceneProgram::GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom) {
+void MainSceneProgram::GetOneChance(bool pGetOneMoreTime, PaidWith pGetOneMoreTimeFrom) {
     MainSceneBaseProgram::GetOneChance(pGetOneMoreTime, pGetOneMoreTimeFrom);
 }
 
@@ -174,7 +176,7 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
     // Counted once: a second call (the back key after a win) finds the game over done.
     if (gIsGameOverDone) return;
     gGameRunFlag = false;
-    if (MainSceneLib::gPlayStatus == 2) {
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
         gIsGameOverDone = true; // a replay writes no records and stays on the board
         return;
     }
@@ -193,13 +195,13 @@ void MainSceneProgram::SetGameOverScore() {
 }
 
 void MainSceneProgram::SetGameOverAddCustomStars() {
-    if (ScoreboardSceneLib::gAddOneStarScore == -1)
-        ScoreboardSceneLib::gAddCustomStars = IsGameOverPass() ? 1 : 0;
+    if (Session(GetEngine()).scoreboard.gAddOneStarScore == -1)
+        Session(GetEngine()).scoreboard.gAddCustomStars = IsGameOverPass() ? 1 : 0;
 }
 
 void MainSceneProgram::ReadRecord() {
     MainSceneBaseProgram::ReadRecord();
-    if (MainSceneLib::gPlayStatus == 2) {
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
         Cursor flow =
             db->SelectFullData("levelSuccessFlow", "game_level_id = " + std::to_string(CommonLib::gLevelId));
         while (flow.Read()) gAlreadyWalkedXY = flow.GetText("flow_steps");
@@ -226,10 +228,10 @@ void MainSceneProgram::PromptProcess() {
     // A decided game takes no more purchases: no star is spent on a game that is over.
     if (IsGameDecided()) return;
     if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
-    if (MainSceneLib::gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
+    if (Session(GetEngine()).mainScene.gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
 }
 
-void MainSceneProgram::PromptConfirmOk(const std::string& pPromptFrom) {
+void MainSceneProgram::PromptConfirmOk(PaidWith pPromptFrom) {
     // The offer may have been open when the game was decided (a switch's result check runs later).
     if (IsGameDecided()) return;
     MainSceneBaseProgram::PromptConfirmOk(pPromptFrom);

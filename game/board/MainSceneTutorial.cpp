@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
@@ -75,7 +76,7 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
 
     const int id = CommonLib::gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
-    const int showIndex = MainSceneLib::gFingerShowIndex;
+    const int showIndex = Session(GetEngine()).mainScene.gFingerShowIndex;
     static const FingerStop kLevel0{{0, 2}, TextId::FingerMoveOneButton, 240, 160};
     static const FingerStop kLevel1{{0, 3}, TextId::FingerMoveManyButtons, 240, 160};
     static const FingerStop kFirstObstacle{{0, 1}, TextId::FingerObstacle, 240, 160};
@@ -134,7 +135,7 @@ Vec2 MainSceneProgram::FingerPosition(Cell pCell) const {
 SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
     SceneObject* button = gPuzzleButtonObjs.at(pIndex);
     if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
-        pIndex == MainSceneLib::GetFingerImageClickIndex())
+        pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
         if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
             if (const platform::Rect r = button->CanvasRect();
                 finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))
@@ -188,10 +189,11 @@ void MainSceneProgram::ProcessAfterLimitDesc() {
 }
 
 void MainSceneProgram::TransformTutorialStep() {
-    if (MainSceneLib::gPlayStatus != 1 || CommonLib::gLevelId != gStartLevelIdForLevelType3 ||
-        MainSceneLib::gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
+    if (Session(GetEngine()).mainScene.gPlayStatus != 1 ||
+        CommonLib::gLevelId != gStartLevelIdForLevelType3 ||
+        Session(GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
         return;
-    MainSceneLib::gFingerShowIndex += 1;
+    Session(GetEngine()).mainScene.gFingerShowIndex += 1;
     ShowFingerDesc(false, true);
 }
 

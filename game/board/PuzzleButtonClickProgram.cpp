@@ -1,4 +1,5 @@
 #include "game/board/PuzzleButtonClickProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
@@ -13,7 +14,7 @@ void PuzzleButtonClickProgram::Start() {
 }
 
 void PuzzleButtonClickProgram::ClickProcess() {
-    if (MainSceneLib::gPlayStatus == 2 || !gMainProgram) return;
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2 || !gMainProgram) return;
     const std::string& name = Owner()->Name();
     if (name.size() <= 12) return;
     int index = -1;

@@ -3,6 +3,7 @@
 #include "game/layouts/MenuLayoutKit.h"
 #include "game/scenes/LevelSceneProgram.h"
 #include "game/scenes/UnlockFlowSettings.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 using namespace layout;
 using platform::SceneObject;
 
-void BuildLevelScene(platform::Engine& /*engine*/, SceneObject& root) {
+void BuildLevelScene(platform::Engine& engine, SceneObject& root) {
     MakeMainCamera(root);
     SceneObject& canvas = Fill(root, "Canvas");
     MakeTitle(canvas, "Title");
@@ -46,7 +47,7 @@ void BuildLevelScene(platform::Engine& /*engine*/, SceneObject& root) {
 
     auto& dialog = root.AddChild("DialogProgramObj").Add<LevelAlertDialogProgram>();
     auto& scene = root.AddChild("LevelSceneProgramObj").Add<LevelSceneProgram>();
-    scene.adsRewardUnitIdForAgainUnlock = UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock;
+    scene.adsRewardUnitIdForAgainUnlock = Session(engine).unlockFlow.gAdsRewardUnitIdForAgainUnlock;
     dialog.gMainProgram = &scene;
     auto& tileClick = tile.Add<LevelGroupClickProgram>();
     tileClick.gDialogProgram = &dialog;

@@ -1,4 +1,5 @@
 #include "game/play/MainSceneBaseProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/board/MainSceneLib.h"
 #include "game/play/MainAlertDialogProgram.h"
@@ -62,7 +63,7 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
 void MainSceneBaseProgram::InitialData() {
     ReadRecord();
     gScore = 0;
-    MainSceneLib::GetTopicDatas();
+    Session(GetEngine()).mainScene.GetTopicDatas();
     if (gTimerStartFlag) {
         gTimeRunFlag = false;
         gTimer = gTimerInitialValue;

@@ -17,6 +17,9 @@
 
 namespace game {
 
+// What a bought hint or second chance was paid with; Nothing when the chance was declined.
+enum class PaidWith { Nothing, Stars, RewardedVideo };
+
 class MainAlertDialogProgram;
 
 class MainSceneBaseProgram : public platform::Behaviour {
@@ -93,13 +96,13 @@ public:
     virtual void TimeOutProcess();
     virtual void GamePauseProcess();
     virtual void PromptProcess();
-    virtual void PromptConfirmOk(const std::string& pPromptFrom);
+    virtual void PromptConfirmOk(PaidWith pPromptFrom);
     virtual void PromptCancel() {}
     virtual void CheckGameResult();
     virtual platform::Sequence GameSuccessProcess();
     virtual platform::Sequence GameErrorProcess();
     virtual void ShowGetOneChanceDialog();
-    virtual void GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom);
+    virtual void GetOneChance(bool pGetOneMoreTime, PaidWith pGetOneMoreTimeFrom);
     virtual platform::Sequence GameOverViewProcessAnimation(bool pGameOverTrueFlag);
     virtual void GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFlag);
     virtual void SetGameOverScore();

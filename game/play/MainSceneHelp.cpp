@@ -38,9 +38,9 @@ void MainSceneBaseProgram::PromptProcess() {
     } else if (p >= 1) {
         ShowDialog(DialogDescription::Question(
             Text(TextId::SwapButtonsTitle), TextFormat(TextId::SwapForStars, {N(n), N(p)}),
-            [this] { PromptConfirmOk("star"); }, cancel));
+            [this] { PromptConfirmOk(PaidWith::Stars); }, cancel));
     } else if (p == 0) {
-        PromptConfirmOk("star");
+        PromptConfirmOk(PaidWith::Stars);
     } else if (!adsRewardUnitIdForPrompt) {
         ShowDialog(DialogDescription::Info(Text(TextId::NoHintVideoUnitTitle),
                                            Text(TextId::NoHintVideoUnitMessage)));
@@ -49,8 +49,8 @@ void MainSceneBaseProgram::PromptProcess() {
     }
 }
 
-void MainSceneBaseProgram::PromptConfirmOk(const std::string& pPromptFrom) {
-    if (pPromptFrom == "star" && gPromptStarNum > 0) {
+void MainSceneBaseProgram::PromptConfirmOk(PaidWith pPromptFrom) {
+    if (pPromptFrom == PaidWith::Stars && gPromptStarNum > 0) {
         SpendStars(gPromptStarNum);
     }
     gPromptTimes += 1;
@@ -62,9 +62,9 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
     const int m = gAgainMaxTimes;
     const std::string title = Text(TextId::OneMoreTime);
     // Declining the chance, and the back key on any of these dialogs, ends the lost game.
-    const auto lose = [this] { GetOneChance(false, ""); };
+    const auto lose = [this] { GetOneChance(false, PaidWith::Nothing); };
     const auto video = [this] { ShowAdmobRewardAds(0); };
-    const auto buy = [this] { GetOneChance(true, "star"); };
+    const auto buy = [this] { GetOneChance(true, PaidWith::Stars); };
     if (gAgainTimes >= m) {
         if (m == 0)
             StartCoroutine(GameOverViewProcessAnimation(true));
@@ -91,19 +91,19 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
     }
 }
 
-void MainSceneBaseProgram::GetOneChance(bool pGetOneMoreTime, const std::string& pGetOneMoreTimeFrom) {
+void MainSceneBaseProgram::GetOneChance(bool pGetOneMoreTime, PaidWith pGetOneMoreTimeFrom) {
     if (!pGetOneMoreTime) {
         StartCoroutine(GameOverViewProcessAnimation(true));
         return;
     }
-    if (pGetOneMoreTimeFrom == "star" && gAgainStarNum > 0) {
+    if (pGetOneMoreTimeFrom == PaidWith::Stars && gAgainStarNum > 0) {
         SpendStars(gAgainStarNum);
     }
     gAgainTimes += 1;
     // The lost game is forgiven: play goes on after the restart.
     gGameRunFlag = true;
     gIsGameOverSuccessFlag = false;
-    if (pGetOneMoreTimeFrom == "star")
+    if (pGetOneMoreTimeFrom == PaidWith::Stars)
         Restart();
     else
         Invoke("Restart", 0.5, [this] { Restart(); });

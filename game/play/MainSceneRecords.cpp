@@ -2,6 +2,7 @@
 #include "game/db/StoredValueRules.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/device/Log.h"
@@ -44,13 +45,13 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
         SQLiteBase::Transaction records(*db);
         SaveRecord(gScore);
         // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
-        const int stars = ScoreboardSceneLib::StarsForLastGame();
+        const int stars = Session(GetEngine()).scoreboard.StarsForLastGame();
         const int balance = stars > 0 ? db->AddStars(stars, CommonLib::gStarNum) : CommonLib::gStarNum;
         records.Commit();
         db.reset();
         if (stars > 0) {
             CommonLib::gStarNum = balance;
-            ScoreboardSceneLib::gGameOverAwardedStars = stars;
+            Session(GetEngine()).scoreboard.gGameOverAwardedStars = stars;
         }
         return true;
     } catch (const DatabaseError& error) {

@@ -16,16 +16,16 @@ void MainSceneBaseProgram::ShowAdmobRewardAds(int pAdMobRewardType) {
                                                                        : std::nullopt;
     // Without network a chance video's OK ends the lost game; a hint's only closes.
     DialogDescription::Reaction onNoNetwork;
-    if (pAdMobRewardType == 0) onNoNetwork = [this] { GetOneChance(false, ""); };
+    if (pAdMobRewardType == 0) onNoNetwork = [this] { GetOneChance(false, PaidWith::Nothing); };
     gRewardedVideoFlow.Offer(unitId, std::move(onNoNetwork));
 }
 
 void MainSceneBaseProgram::AfterRewardViewedProcess() {
     // One video buys one hint or one chance, whatever amount the service reported.
     if (gAdMobRewardType == 1)
-        PromptConfirmOk("reward");
+        PromptConfirmOk(PaidWith::RewardedVideo);
     else if (gAdMobRewardType == 0)
-        GetOneChance(true, "reward");
+        GetOneChance(true, PaidWith::RewardedVideo);
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "game/scenes/HomeSceneProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
@@ -432,7 +433,7 @@ void HomeSceneProgram::ObjectReleaseProcess(SceneObject& pTouchObj,
                                : 0;
         if (levels < 2) {
             CommonLib::gLevelId = CommonLib::GetLevelTypePreviousTotalNum(type);
-            MainSceneLib::gPlayStatus = 1;
+            Session(GetEngine()).mainScene.gPlayStatus = 1;
             next = CommonLib::GetMainSceneName(CommonLib::gLevelId);
         } else {
             next = "LevelScene";

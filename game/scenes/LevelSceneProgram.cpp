@@ -1,4 +1,5 @@
 #include "game/scenes/LevelSceneProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
@@ -330,7 +331,7 @@ void LevelGroupClickProgram::StoreScrollPositionAndOpen(int pPlayStatus) {
         if (auto* scroll = view->Get<platform::ScrollRect>())
             CommonLib::gLevelSceneScrollbarPosition = ScrollPositionOf(*scroll);
     CommonLib::gLevelId = LevelId();
-    MainSceneLib::gPlayStatus = pPlayStatus;
+    Session(GetEngine()).mainScene.gPlayStatus = pPlayStatus;
     StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
 }
 

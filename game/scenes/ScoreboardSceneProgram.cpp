@@ -1,4 +1,5 @@
 #include "game/scenes/ScoreboardSceneProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/db/SQLiteHelper.h"
 #include "game/play/MainSceneBaseProgram.h"
@@ -33,16 +34,16 @@ std::string N(int pValue) {
 }
 } // namespace
 
-bool ScoreboardSceneProgram::IsGamePassed() {
-    return ScoreboardSceneLib::IsLastGamePassed();
+bool ScoreboardSceneProgram::IsGamePassed() const {
+    return Session(GetEngine()).scoreboard.IsLastGamePassed();
 }
 
-ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() {
+ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() const {
     const int S = CommonLib::gLevelGameOverSuccessCnt;
-    const int M = ScoreboardSceneLib::gSuccessCntForGetMoreStars;
-    const int N = ScoreboardSceneLib::gSuccessCntForGetOneStar;
+    const int M = Session(GetEngine()).scoreboard.gSuccessCntForGetMoreStars;
+    const int N = Session(GetEngine()).scoreboard.gSuccessCntForGetOneStar;
     if (!IsGamePassed()) return {};
-    const int stars = ScoreboardSceneLib::StarsForLastGame();
+    const int stars = Session(GetEngine()).scoreboard.StarsForLastGame();
     if (M == -1 || (S > 0 && S <= M)) return {stars, ""};
     if (N == -1 || S <= N)
         return {stars, TextFormat(TextId::OneStarForPassesInRange, {game::N(M + 1), game::N(N)})};
@@ -54,7 +55,7 @@ std::string ScoreboardSceneProgram::BackSceneName() {
 }
 
 int ScoreboardSceneProgram::DrawnRewardStars() const {
-    const auto& amounts = ScoreboardSceneLib::gRewardAddStarNum;
+    const auto& amounts = Session(GetEngine()).scoreboard.gRewardAddStarNum;
     if (gRewardAddStarIndex < 0 || gRewardAddStarIndex >= static_cast<int>(amounts.size())) return 0;
     return amounts[gRewardAddStarIndex];
 }
@@ -90,15 +91,15 @@ void ScoreboardSceneProgram::FindObjectsAndComponents() {
 
 void ScoreboardSceneProgram::InitialData() {
     // The game over has stored this game's stars already; the count runs up from before them.
-    gStarOldNum = CommonLib::gStarNum - ScoreboardSceneLib::gGameOverAwardedStars;
-    ScoreboardSceneLib::gGameOverAwardedStars = 0;
+    gStarOldNum = CommonLib::gStarNum - Session(GetEngine()).scoreboard.gGameOverAwardedStars;
+    Session(GetEngine()).scoreboard.gGameOverAwardedStars = 0;
     const StarAward award = AwardStars();
     if (!award.line.empty()) {
         SetLabel(GetEngine().Find("NextLevelConditionText"), award.line);
         gIsShowConditionText = true;
     }
     gRewardCurrentTimes = 0;
-    ScoreboardSceneLib::gRewardCurrentTimesForUnlock = 0;
+    Session(GetEngine()).scoreboard.gRewardCurrentTimesForUnlock = 0;
 
     SQLiteHelper db;
     gIsThisLevelRetry = true;
@@ -191,7 +192,7 @@ void ScoreboardSceneProgram::InitialView() {
         top->SetActive(false);
     }
 
-    if (gRewardMaxTimes != 0 || ScoreboardSceneLib::gAddOneStarScore != 0) {
+    if (gRewardMaxTimes != 0 || Session(GetEngine()).scoreboard.gAddOneStarScore != 0) {
         if (gStarNumText) gStarNumText->text = N(gStarOldNum);
     } else {
         e.Require("star_info_bar").SetActive(false);
@@ -283,7 +284,7 @@ platform::Sequence ScoreboardSceneProgram::RepeatCelebration(SceneObject* pEffec
 }
 
 platform::Sequence ScoreboardSceneProgram::StarAddAnimation(std::string /*pProcessAfterAnimation*/) {
-    if (gRewardMaxTimes == 0 && ScoreboardSceneLib::gAddOneStarScore == 0) {
+    if (gRewardMaxTimes == 0 && Session(GetEngine()).scoreboard.gAddOneStarScore == 0) {
         co_await platform::NextFrame();
         co_return;
     }

@@ -79,13 +79,13 @@ public:
     void AfterRewardViewedProcess();
 
     // Whether the game just ended counts as passed (by score, or by its own condition).
-    static bool IsGamePassed();
+    bool IsGamePassed() const;
     // The stars the star rules give this game, and the line that explains them ("" for none).
     struct StarAward {
         int stars = 0;
         std::string line;
     };
-    static StarAward AwardStars();
+    StarAward AwardStars() const;
     // The scene the back button and the back key lead to.
     static std::string BackSceneName();
     int DrawnRewardStars() const;

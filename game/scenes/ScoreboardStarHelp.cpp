@@ -1,12 +1,14 @@
 // The star bar's help: how passes of a level earn stars, composed from the star rules in force.
 #include "game/scenes/ScoreboardSceneProgram.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 
 namespace game {
 
 void ScoreboardSceneProgram::StarInfoBarHelp() {
-    ScoreboardSceneLib::StarInfoBarHelp(gDialogProgram, gDialogProgram && gDialogProgram->IsShown(),
-                                        gButtonClickAudio);
+    Session(GetEngine())
+        .scoreboard.StarInfoBarHelp(gDialogProgram, gDialogProgram && gDialogProgram->IsShown(),
+                                    gButtonClickAudio);
 }
 
 } // namespace game

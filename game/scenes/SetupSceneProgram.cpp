@@ -1,4 +1,5 @@
 #include "game/scenes/SetupSceneProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
@@ -86,9 +87,9 @@ void SetupSceneProgram::InitialView() {
     if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
         sound->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
     // Like the sound, the faces' shapes take effect when the scene is left.
-    FacePreferences::LoadOnce();
+    Session(GetEngine()).faces.LoadOnce();
     if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
-        symbols->SetIsOnWithoutNotify(FacePreferences::gSymbolFacesFlag);
+        symbols->SetIsOnWithoutNotify(Session(GetEngine()).faces.gSymbolFacesFlag);
 
     auto fill = [](platform::Dropdown* pDropdown, std::vector<platform::DropdownOption> pOptions,
                    int pValue) {
@@ -185,7 +186,7 @@ void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
         CommonLib::gSoundEnableFlag = sound->IsOn();
     SavePlayerChosenPreferences();
     if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
-        FacePreferences::Store(symbols->IsOn());
+        Session(GetEngine()).faces.Store(symbols->IsOn());
     if (pPlaySoundType <= 0) {
         engine.LoadScene("HomeScene");
         return;

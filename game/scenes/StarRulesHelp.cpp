@@ -49,12 +49,11 @@ std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, 
 }
 
 void ScoreboardSceneLib::StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
-                                         platform::AudioSource* pButtonClickAudio) {
+                                         platform::AudioSource* pButtonClickAudio) const {
     if (pDialogIsShow) return;
     if (CommonLib::gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
-    const auto message = StarRulesHelpMessage(ScoreboardSceneLib::gSuccessCntForGetMoreStars,
-                                              ScoreboardSceneLib::gSuccessCntForGetOneStar,
-                                              ScoreboardSceneLib::gAddOneStarScore);
+    const auto message =
+        StarRulesHelpMessage(gSuccessCntForGetMoreStars, gSuccessCntForGetOneStar, gAddOneStarScore);
     if (!message || !pDialogProgram) return;
     pDialogProgram->Show(DialogDescription::Info(Text(TextId::HelpTitle), *message));
 }

@@ -1,4 +1,5 @@
 #include "game/scenes/UnlockClickBaseProgram.h"
+#include "game/state/GameSession.h"
 
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
@@ -63,11 +64,12 @@ void UnlockClickBaseProgram::ChooseSomeThing() {
     if (index < 0) return; // a name without its index: nothing to unlock
 
     if (IsWatchAdsItem(index)) {
-        if (ScoreboardSceneLib::gRewardCurrentTimesForUnlock < ScoreboardSceneLib::gRewardMaxTimesForUnlock) {
+        if (Session(GetEngine()).scoreboard.gRewardCurrentTimesForUnlock <
+            Session(GetEngine()).scoreboard.gRewardMaxTimesForUnlock) {
             CommonLib::gWillUnlockIndex = index;
             ShowAdmobRewardAds();
         } else {
-            const std::string max = std::to_string(ScoreboardSceneLib::gRewardMaxTimesForUnlock);
+            const std::string max = std::to_string(Session(GetEngine()).scoreboard.gRewardMaxTimesForUnlock);
             ShowOkDialog(TextFormat(TextId::UnlockUpToEachGame, {max}));
         }
         return;

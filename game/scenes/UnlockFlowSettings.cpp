@@ -7,8 +7,6 @@
 
 namespace game {
 
-std::optional<std::string> UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock;
-
 namespace {
 
 constexpr long kMaxStars = 1000000;
@@ -40,10 +38,8 @@ std::string ParsePair(const std::string& pOption, const std::string& pValue, lon
     return {};
 }
 
-void SupplyAdUnit() {
-    if (!UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock)
-        UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock =
-            UnlockFlowSettings::kDefaultAdsRewardUnitIdForAgainUnlock;
+void SupplyAdUnit(std::optional<std::string>& pUnit) {
+    if (!pUnit) pUnit = UnlockFlowSettings::kDefaultAdsRewardUnitIdForAgainUnlock;
 }
 
 } // namespace
@@ -57,7 +53,7 @@ std::string UnlockFlowSettings::ApplyBuyLevels(const std::string& pValue) {
     CommonLib::gLevelOneByOne = false;
     CommonLib::gUnlockLevelStarNum = price;
     CommonLib::gUnlockLevelStarAddNum = step.value_or(0);
-    SupplyAdUnit(); // not enough stars offers a video
+    SupplyAdUnit(gAdsRewardUnitIdForAgainUnlock); // not enough stars offers a video
     return {};
 }
 
@@ -69,7 +65,7 @@ std::string UnlockFlowSettings::ApplyRelock(const std::string& pValue) {
         return error;
     CommonLib::gAgainLockOnFailureCnt = failures;
     CommonLib::gAgainUnlockLevelStarNum = price.value_or(-1);
-    SupplyAdUnit();
+    SupplyAdUnit(gAdsRewardUnitIdForAgainUnlock);
     return {};
 }
 

@@ -11,20 +11,18 @@ namespace game {
 class UnlockFlowSettings {
 public:
     // The unit the level chooser requests unlock videos with; none in this game's own settings.
-    static std::optional<std::string> gAdsRewardUnitIdForAgainUnlock;
+    std::optional<std::string> gAdsRewardUnitIdForAgainUnlock;
     // What a switched-on flow requests when no unit is named.
     static constexpr const char* kDefaultAdsRewardUnitIdForAgainUnlock = "rewarded-level-unlock";
 
     // "PRICE[,STEP]": levels no longer open one by one; a locked level costs PRICE + STEP x (id - 1).
     // Returns an error message, empty when applied.
-    static std::string ApplyBuyLevels(const std::string& pValue);
+    std::string ApplyBuyLevels(const std::string& pValue);
     // "FAILURES[,PRICE]": a level not yet passed locks again after FAILURES lost games; opening it again
     // costs PRICE stars, or a rewarded video without one. Returns an error message, empty when applied.
-    static std::string ApplyRelock(const std::string& pValue);
+    std::string ApplyRelock(const std::string& pValue);
     // Names the rewarded ad unit of unlock videos. Returns an error message, empty when applied.
-    static std::string ApplyAdUnit(const std::string& pValue);
-
-    static void ResetToDefaults() { gAdsRewardUnitIdForAgainUnlock.reset(); }
+    std::string ApplyAdUnit(const std::string& pValue);
 };
 
 } // namespace game

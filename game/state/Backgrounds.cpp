@@ -1,6 +1,7 @@
 // Background themes: a picture behind the canvas, the camera's gradient, or a plain colour.
 
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
@@ -82,21 +83,14 @@ void ShowPicture(int pType) {
     sprite->sortingOrder = -1;
 }
 
-// The random draw of the scene being built, kept for its own ChangeBackground in the same frame.
-struct LayoutDraw {
-    platform::ObjectHandle camera;
-    long long frame = -1;
-    int type = 0;
-};
-LayoutDraw gLayoutDraw;
-
 int ThemeFor(platform::Camera* pMainCamera) {
     if (CommonLib::gBackgroundType != kRandomTheme) return CommonLib::gBackgroundType;
     platform::Engine* engine = platform::Engine::Current();
-    if (engine && pMainCamera && gLayoutDraw.camera.Get() == pMainCamera->Owner() &&
-        gLayoutDraw.frame == engine->FrameCount()) {
-        const int drawn = gLayoutDraw.type;
-        gLayoutDraw = {}; // once: a later change in the scene draws anew
+    if (!engine || !pMainCamera) return RandomTheme();
+    LayoutThemeDraw& layoutDraw = Session(*engine).layoutThemeDraw;
+    if (layoutDraw.camera.Get() == pMainCamera->Owner() && layoutDraw.frame == engine->FrameCount()) {
+        const int drawn = layoutDraw.type;
+        layoutDraw = {}; // once: a later change in the scene draws anew
         return drawn;
     }
     return RandomTheme();
@@ -116,7 +110,7 @@ void ChooseThemeBeforeLayout(platform::Camera& pMainCamera) {
     CommonLib::ChangeBackground(&pMainCamera, type);
     platform::Engine* engine = platform::Engine::Current();
     if (engine && pMainCamera.Owner())
-        gLayoutDraw = {pMainCamera.Owner()->Handle(), engine->FrameCount(), type};
+        Session(*engine).layoutThemeDraw = {pMainCamera.Owner()->Handle(), engine->FrameCount(), type};
 }
 
 void CommonLib::ChangeBackground(platform::Camera* pMainCamera) {

@@ -4,9 +4,6 @@
 
 namespace game {
 
-bool FacePreferences::gSymbolFacesFlag = false;
-bool FacePreferences::loaded_ = false;
-
 void FacePreferences::LoadOnce() {
     if (loaded_) return;
     FacePreferenceStore store;
@@ -25,11 +22,6 @@ void FacePreferences::Store(bool pSymbolFaces) {
     store.WriteSymbolFaces(pSymbolFaces);
     store.CloseDatabase();
     UseForThisRun(pSymbolFaces);
-}
-
-void FacePreferences::ResetToDefaults() {
-    gSymbolFacesFlag = false;
-    loaded_ = false;
 }
 
 } // namespace game

@@ -6,19 +6,18 @@ namespace game {
 
 class FacePreferences {
 public:
-    static bool gSymbolFacesFlag;
+    bool gSymbolFacesFlag = false;
 
     // Reads the stored choice the first time a run needs it; a choice made since (the settings, the
     // command line) stands.
-    static void LoadOnce();
+    void LoadOnce();
     // Sets the choice for this run without storing it (the command line's --symbols).
-    static void UseForThisRun(bool pSymbolFaces);
+    void UseForThisRun(bool pSymbolFaces);
     // Sets and stores the choice.
-    static void Store(bool pSymbolFaces);
-    static void ResetToDefaults();
+    void Store(bool pSymbolFaces);
 
 private:
-    static bool loaded_;
+    bool loaded_ = false;
 };
 
 } // namespace game

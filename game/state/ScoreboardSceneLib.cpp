@@ -4,23 +4,13 @@
 
 namespace game {
 
-#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF(Type, Name, Default) Type ScoreboardSceneLib::Name = Default;
-GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF)
-#undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DEF
-
-void ScoreboardSceneLib::ResetToDefaults() {
-#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET(Type, Name, Default) Name = Default;
-    GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET)
-#undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_RESET
-}
-
-bool ScoreboardSceneLib::IsLastGamePassed() {
+bool ScoreboardSceneLib::IsLastGamePassed() const {
     return CommonLib::gOpenNextLevelMiniScore >= 0
                ? CommonLib::gLevelCurrentScore >= CommonLib::gOpenNextLevelMiniScore
                : CommonLib::gCustomConditionPassFlag;
 }
 
-int ScoreboardSceneLib::StarsForLastGame() {
+int ScoreboardSceneLib::StarsForLastGame() const {
     const int S = CommonLib::gLevelGameOverSuccessCnt;
     const int M = gSuccessCntForGetMoreStars;
     const int N = gSuccessCntForGetOneStar;

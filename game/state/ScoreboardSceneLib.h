@@ -9,7 +9,7 @@ namespace game {
 
 class DialogBaseProgram;
 
-// The star rules the scoreboard awards by, and the rewarded-video allowances; process-wide.
+// The star rules the scoreboard awards by, and the rewarded-video allowances of one session.
 class ScoreboardSceneLib {
 public:
 // gAddOneStarScore > 0: score / value stars; 0: one star; -1: gAddCustomStars.
@@ -27,20 +27,19 @@ public:
     X(int, gRewardCurrentTimesForUnlock, 0)                                                                  \
     /* stars the last game over added to the balance, for the scoreboard's count animation */                \
     X(int, gGameOverAwardedStars, 0)
-#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) static Type Name;
+#define GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL(Type, Name, Default) Type Name = Default;
     GRIDSLIDE_SCOREBOARDSCENELIB_FIELDS(GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL)
 #undef GRIDSLIDE_SCOREBOARDSCENELIB_FIELD_DECL
 
-    static void ResetToDefaults();
     // Whether the game just over counts as passed for the star rules (gLevelCurrentScore against
     // gOpenNextLevelMiniScore, or gCustomConditionPassFlag), and the stars the rules give it from its
     // pass count gLevelGameOverSuccessCnt.
-    static bool IsLastGamePassed();
-    static int StarsForLastGame();
+    bool IsLastGamePassed() const;
+    int StarsForLastGame() const;
     // Shows how passes earn stars under the rules in force, in any scene's dialog; nothing while a
     // dialog is showing (StarRulesHelp.cpp).
-    static void StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
-                                platform::AudioSource* pButtonClickAudio);
+    void StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
+                         platform::AudioSource* pButtonClickAudio) const;
 };
 
 } // namespace game

@@ -29,6 +29,13 @@ struct EngineConfig {
     float dragThreshold = 10; // canvas units a press may move before it becomes a scroll view's drag
 };
 
+// What the program on the engine keeps for its scenes and behaviours (its session); the engine owns it
+// and outlives nothing of it: it goes after the scenes.
+class SceneContext {
+public:
+    virtual ~SceneContext() = default;
+};
+
 // One per process: scenes, the frame loop order, time, input, audio, assets, the renderer.
 // Frame order (EngineFrame.cpp): input (the GUI pass takes its share first, PointerDispatch.cpp) ->
 // Update -> sequences and delayed calls -> draw the scene, then the objects kept across loads
@@ -149,6 +156,10 @@ public:
     Clock& LocalClock() { return clock_; }
     RandomSource& Random() { return random_; }
 
+    // The program's context for its scenes; set before the first scene loads, null until then.
+    void SetSceneContext(std::unique_ptr<SceneContext> context) { context_ = std::move(context); }
+    SceneContext* Context() const { return context_.get(); }
+
     // Called by behaviours when attached to and destroyed with their objects.
     void Register(Behaviour& b);
     void Forget(Behaviour& b);
@@ -179,6 +190,7 @@ private:
     void DrawFocus();
     void DrawBackground(bool gradient, Color color);
 
+    std::unique_ptr<SceneContext> context_; // first: destroyed after everything that may use it
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<DrawList> drawList_; // what the scene and the GUI pass draw into, then compared
     std::vector<PixelBox> drawnBoxes_;   // where this frame was drawn again

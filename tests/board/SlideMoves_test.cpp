@@ -86,7 +86,7 @@ TEST_F(SlideMovesTest, RefusalsInSimplifiedChinese) {
 }
 
 TEST_F(SlideMovesTest, ReplayModeIgnoresTouchesOnButtons) {
-    game::MainSceneLib::gPlayStatus = 2;
+    Session().mainScene.gPlayStatus = 2;
     auto& board = LoadLevel(0);
     ClickCell(0, 2);
     EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, -1, 100}}));

@@ -28,13 +28,13 @@ TEST_F(SymbolFacesTest, TheChoiceIsStoredApartAndReadBackOncePerRun) {
         game::FacePreferenceStore store;
         EXPECT_FALSE(store.ReadSymbolFaces()) << "nothing stored yet";
     }
-    FacePreferences::Store(true);
-    FacePreferences::ResetToDefaults(); // a new run
-    EXPECT_FALSE(FacePreferences::gSymbolFacesFlag);
-    FacePreferences::LoadOnce();
-    EXPECT_TRUE(FacePreferences::gSymbolFacesFlag);
+    Session().faces.Store(true);
+    Session().faces = game::FacePreferences{}; // a new run
+    EXPECT_FALSE(Session().faces.gSymbolFacesFlag);
+    Session().faces.LoadOnce();
+    EXPECT_TRUE(Session().faces.gSymbolFacesFlag);
     EXPECT_EQ(testing_support::CountRows("facePreference", ""), 1);
-    FacePreferences::Store(false);
+    Session().faces.Store(false);
     EXPECT_EQ(testing_support::CountRows("facePreference", ""), 1) << "one row, rewritten";
     EXPECT_EQ(testing_support::ReadOne("facePreference", "symbol_faces", ""), "0");
     EXPECT_EQ(testing_support::CountRows("sqlite_master", "type = 'table' and name != 'facePreference'"), 8)
@@ -42,8 +42,8 @@ TEST_F(SymbolFacesTest, TheChoiceIsStoredApartAndReadBackOncePerRun) {
 }
 
 TEST_F(SymbolFacesTest, EveryColourValueOfALevelShowsItsOwnShapeOnButtonsAndMarkers) {
-    FacePreferences::Store(true);
-    FacePreferences::ResetToDefaults();
+    Session().faces.Store(true);
+    Session().faces = game::FacePreferences{};
     auto& board = LoadLevel(17); // twenty colour buttons of twelve values
     std::set<std::string> shapes;
     for (int r = 0; r < board.gPuzzleYNum; ++r)
@@ -71,8 +71,8 @@ TEST_F(SymbolFacesTest, OtherFacesAndTheDefaultCarryNoShape) {
     auto& plain = LoadLevel(17);
     EXPECT_EQ(SymbolOf(*plain.gPuzzleButtonObjs[0]), "") << "off by default";
 
-    FacePreferences::UseForThisRun(true); // as --symbols does
-    auto& obstacles = LoadLevel(20);      // [[100, -2, -1], [1, 10, 101]]
+    Session().faces.UseForThisRun(true); // as --symbols does
+    auto& obstacles = LoadLevel(20);     // [[100, -2, -1], [1, 10, 101]]
     EXPECT_EQ(SymbolOf(*obstacles.gPuzzleButtonObjs[1]), "") << "the obstacle keeps its sign";
     EXPECT_EQ(SymbolOf(*obstacles.gPuzzleButtonObjs[0]), "MainScene/symbol_100");
     EXPECT_EQ(testing_support::CountRows("sqlite_master", "name = 'facePreference'"), 0)

@@ -145,7 +145,8 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
         EXPECT_EQ(TextOf("FingerDescText"), c.text);
         EXPECT_EQ(TextBoxHeight(), c.height);
         // The index the finger stands for is the button under it.
-        EXPECT_EQ(MainSceneLib::GetFingerImageClickIndex(), board.gPuzzleCurrentButtonIndexs[c.row][c.col]);
+        EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(),
+                  board.gPuzzleCurrentButtonIndexs[c.row][c.col]);
     }
     for (int level : {3, 21, 43, 61, 79}) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -153,7 +154,7 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
         EXPECT_FALSE(IsActive("FingerGroup"));
         EXPECT_FALSE(IsActive("LimitDescButton"));
         EXPECT_TRUE(HintAndRestartShown());
-        EXPECT_EQ(MainSceneLib::GetFingerImageClickIndex(), -1);
+        EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(), -1);
     }
 }
 
@@ -162,21 +163,21 @@ TEST_F(TutorialTest, FirstTransformLevelWalksThroughTheWholeExchange) {
     EXPECT_EQ(FingerAt(), FingerPositionOf(0, 1));
     Tap("FingerGroup/FingerImage");
     EXPECT_NE(board.gTransformStatus, 0);
-    EXPECT_EQ(MainSceneLib::gFingerShowIndex, 2);
+    EXPECT_EQ(Session().mainScene.gFingerShowIndex, 2);
     ASSERT_TRUE(IsActive("FingerGroup"));
     EXPECT_EQ(FingerAt(), FingerPositionOf(0, 0));
     EXPECT_EQ(TextOf("FingerDescText"), "");
     EXPECT_EQ(TextBoxHeight(), 0);
     Tap("FingerGroup/FingerImage");
-    EXPECT_EQ(MainSceneLib::gFingerShowIndex, 3);
+    EXPECT_EQ(Session().mainScene.gFingerShowIndex, 3);
     EXPECT_EQ(FingerAt(), FingerPositionOf(0, 3));
     Tap("FingerGroup/FingerImage");
     Wait(0.45);
     EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{2000, -14, 2001, 2002}}));
     EXPECT_EQ(board.gAlreadyWalkedXY, "0,1;0,0;0,3;");
-    EXPECT_EQ(MainSceneLib::gFingerShowIndex, -1);
+    EXPECT_EQ(Session().mainScene.gFingerShowIndex, -1);
     EXPECT_FALSE(IsActive("FingerGroup"));
-    EXPECT_EQ(MainSceneLib::GetFingerImageClickIndex(), -1);
+    EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(), -1);
 }
 
 // The finger's second and third stops have no text: nothing of the text box is drawn.
@@ -202,7 +203,7 @@ TEST_F(TutorialTest, CancellingTheTransformEndsTheTutorialForThisPlay) {
     ASSERT_EQ(FingerAt(), FingerPositionOf(0, 0));
     PressBack();
     EXPECT_EQ(board.gTransformStatus, 0);
-    EXPECT_EQ(MainSceneLib::gFingerShowIndex, -1);
+    EXPECT_EQ(Session().mainScene.gFingerShowIndex, -1);
     EXPECT_FALSE(IsActive("FingerGroup"));
     EXPECT_TRUE(HintAndRestartShown()) << "a transform gives hint and restart back";
 

@@ -6,6 +6,7 @@
 #include "game/db/GameSchema.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
@@ -86,6 +87,7 @@ public:
                                                      std::make_unique<platform::SilentAudio>(),
                                                      platform::AssetStore(GRIDSLIDE_ASSETS_DIR), config);
         game::RegisterSceneLayouts(*engine_);
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
     }
     ~GameEngine() {
         game::CommonLib::bannerView.reset();

@@ -47,7 +47,7 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
 TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
     testing_support::StoreStars(10);
     game::MainSceneProgram& board = LoadLevel(3); // [[10, 1, -1], [100, 110, 101]]
-    board.PromptConfirmOk("star");
+    board.PromptConfirmOk(game::PaidWith::Stars);
     ClickCell(0, 0);
     ClickCell(1, 2);
     EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));

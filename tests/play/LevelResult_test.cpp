@@ -234,7 +234,7 @@ TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
         game::SQLiteHelper db;
         db.WriteLevelSuccessFlow(0, 1, "0,2;");
     }
-    game::MainSceneLib::gPlayStatus = 2;
+    Session().mainScene.gPlayStatus = 2;
     game::MainSceneProgram& board = LoadLevel(0);
     Wait(4.0); // the playback clicks the stored entry and the success show runs
     EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");

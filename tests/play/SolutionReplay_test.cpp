@@ -24,7 +24,7 @@ protected:
             game::SQLiteHelper db;
             db.WriteLevelSuccessFlow(pLevelId, 1, pSteps);
         }
-        game::MainSceneLib::gPlayStatus = 2;
+        Session().mainScene.gPlayStatus = 2;
         return LoadLevel(pLevelId, pLanguage);
     }
     std::string Title() { return TextOf("Canvas/TitleText"); }

@@ -45,21 +45,21 @@ TEST_F(SwapTransformTest, SwitchOutOfRangeIsRefusedWithoutAStep) {
 
 TEST_F(SwapTransformTest, TransformChoosesTwoButtonsOfItsRow) {
     game::MainSceneProgram& board = LoadLevel(60); // 2002 -14 2001 2000, the first transform level
-    ASSERT_EQ(game::MainSceneLib::gFingerShowIndex, 1);
+    ASSERT_EQ(Session().mainScene.gFingerShowIndex, 1);
     ClickCell(0, 1);
     EXPECT_EQ(board.gTransformStatus, -14);
     EXPECT_TRUE(IsActive("Canvas/DescTextAboveAreaBackground"));
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
               "Choose the first button\nin the same row\n(Press Return key to cancel)");
     EXPECT_FALSE(IsActive("Canvas/PromptButton"));
-    EXPECT_EQ(game::MainSceneLib::gFingerShowIndex, 2);
+    EXPECT_EQ(Session().mainScene.gFingerShowIndex, 2);
     EXPECT_TRUE(IsActive("Canvas/FingerGroup")) << "the tutorial finger leads the choice";
 
     ClickCell(0, 0);
     EXPECT_TRUE(IsActive("Canvas/MainObjects2D/CircleRotateGroup"));
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
               "Choose the second button\nin the same row\n(Press Return key to cancel)");
-    EXPECT_EQ(game::MainSceneLib::gFingerShowIndex, 3);
+    EXPECT_EQ(Session().mainScene.gFingerShowIndex, 3);
 
     ClickCell(0, 0);
     EXPECT_EQ(Message(), "[Select button] cannot be the same as [First button] !!");
@@ -72,7 +72,7 @@ TEST_F(SwapTransformTest, TransformChoosesTwoButtonsOfItsRow) {
     EXPECT_EQ(board.gAlreadyWalkedXY, "0,1;0,0;0,3;");
     Wait(0.3);
     EXPECT_EQ(board.gTransformStatus, 0);
-    EXPECT_EQ(game::MainSceneLib::gFingerShowIndex, -1);
+    EXPECT_EQ(Session().mainScene.gFingerShowIndex, -1);
     EXPECT_FALSE(IsActive("Canvas/FingerGroup"));
     EXPECT_FALSE(IsActive("Canvas/PromptButton")) << "a solved board brings no hint back";
     Wait(0.2);

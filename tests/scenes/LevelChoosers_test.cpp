@@ -190,7 +190,7 @@ TEST_F(ChooserTest, OpenTileStartsTheLevelAndItsReplayIconTheReplay) {
     View().SetNormalizedPosition({0, 0.6f});
     Click(Tile(1));
     EXPECT_EQ(CommonLib::gLevelId, 1);
-    EXPECT_EQ(game::MainSceneLib::gPlayStatus, 1);
+    EXPECT_EQ(Session().mainScene.gPlayStatus, 1);
     EXPECT_FLOAT_EQ(CommonLib::gLevelSceneScrollbarPosition, 0.6f);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene") << "the click sound plays first";
     Wait(0.25);
@@ -201,7 +201,7 @@ TEST_F(ChooserTest, OpenTileStartsTheLevelAndItsReplayIconTheReplay) {
     Click(Tile(0) + "/ReplayImage");
     Wait(0.25);
     EXPECT_EQ(CommonLib::gLevelId, 0);
-    EXPECT_EQ(game::MainSceneLib::gPlayStatus, 2);
+    EXPECT_EQ(Session().mainScene.gPlayStatus, 2);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
 }
 

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
-    ASSERT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
+    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels("5,2"), "");
     testing_support::StoreStars(11);
     OpenLevelList(0);
     ASSERT_TRUE(IsActive(Tile(4) + "/Lock"));
@@ -78,7 +78,7 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
 }
 
 TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
-    ASSERT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
+    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels("5,2"), "");
     testing_support::StoreStars(10);
     OpenLevelList(0);
     TouchTile(4);
@@ -97,8 +97,8 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
 }
 
 TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
-    ASSERT_EQ(UnlockFlowSettings::ApplyAdUnit("test-unlock-unit"), "");
-    ASSERT_EQ(UnlockFlowSettings::ApplyRelock("3"), "");
+    ASSERT_EQ(Session().unlockFlow.ApplyAdUnit("test-unlock-unit"), "");
+    ASSERT_EQ(Session().unlockFlow.ApplyRelock("3"), "");
     {
         game::SQLiteHelper db;
         db.WriteLevelRecord(20, 1, 1, 4, 1, 0, true);
@@ -134,7 +134,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
 }
 
 TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
-    ASSERT_EQ(UnlockFlowSettings::ApplyRelock("3,8"), "");
+    ASSERT_EQ(Session().unlockFlow.ApplyRelock("3,8"), "");
     testing_support::StoreStars(9);
     {
         game::SQLiteHelper db;

@@ -12,7 +12,7 @@ TEST_F(SceneLoadMemoryTest, AHundredSceneLoadsHoldNoMoreThanTheFirstRound) {
     UseSoftwareRenderer();
     game::CommonLib::gLevelId = 10;
     game::CommonLib::gLevelType = 0;
-    game::MainSceneLib::gPlayStatus = 1;
+    Session().mainScene.gPlayStatus = 1;
     const std::vector<std::string> scenes = {"HomeScene", "SetupScene", "LevelTypeScene", "LevelScene",
                                              "MainScene"};
     std::map<std::string, platform::RendererCacheSizes> first;

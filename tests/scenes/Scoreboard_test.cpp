@@ -40,9 +40,9 @@ protected:
         db.WriteLevelRecord(pLevelId, CommonLib::gLevelType, 1, pBest, pPasses, 0, true);
         // The game over stores the game's stars with its records (the balance before it is gStarNum).
         db.WriteAssetRecord(0, CommonLib::gStarNum);
-        const int stars = game::ScoreboardSceneLib::StarsForLastGame();
+        const int stars = Session().scoreboard.StarsForLastGame();
         if (stars > 0) CommonLib::gStarNum = db.AddStars(stars, CommonLib::gStarNum);
-        game::ScoreboardSceneLib::gGameOverAwardedStars = std::max(stars, 0);
+        Session().scoreboard.gGameOverAwardedStars = std::max(stars, 0);
         if (pScore > 0 && pLevelId + 1 < CommonLib::GetLevelTotalNum())
             db.WriteLevelRecord(pLevelId + 1, CommonLib::GetLevelTypeOfLevelId(pLevelId + 1), 1, 0, 0, 0,
                                 false);
@@ -113,8 +113,8 @@ TEST_F(ScoreboardTest, StarsStoredByTheGameOverAreCountedUpOnTheBar) {
 
 TEST_F(ScoreboardTest, ABigGainCountsUpInSteps) {
     CommonLib::gStarNum = 100;
-    game::ScoreboardSceneLib::gAddOneStarScore = 1;            // score / 1 stars
-    game::ScoreboardSceneLib::gSuccessCntForGetMoreStars = -1; // on every pass
+    Session().scoreboard.gAddOneStarScore = 1;            // score / 1 stars
+    Session().scoreboard.gSuccessCntForGetMoreStars = -1; // on every pass
     EndGame(0, 20, 20, 9);
     OpenScene("ScoreboardScene");
     EXPECT_EQ(CommonLib::gStarNum, 120);

@@ -191,26 +191,26 @@ TEST_F(SetupSceneTest, TheSymbolToggleIsStoredInItsOwnTableReadBackAndDrawn) {
     EXPECT_GT(ScreenCentre("SymbolToggle").y, ScreenCentre("LanguageDropdown").y)
         << "below the other choices";
     Tap("SymbolToggle");
-    EXPECT_FALSE(game::FacePreferences::gSymbolFacesFlag) << "the toggle counts only when leaving";
+    EXPECT_FALSE(Session().faces.gSymbolFacesFlag) << "the toggle counts only when leaving";
     Choose("LanguageDropdown", 2);
     EXPECT_TRUE(toggle.IsOn()) << "a language switch keeps it";
     EXPECT_EQ(TextOf("SymbolToggleLabel"), "符 號");
     EXPECT_EQ(TextOf("SymbolToggleNote"), "每種顏色加上圖形");
     PressBack();
     ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
-    EXPECT_TRUE(game::FacePreferences::gSymbolFacesFlag);
+    EXPECT_TRUE(Session().faces.gSymbolFacesFlag);
     EXPECT_EQ(Rows("select symbol_faces from facePreference"), "1");
     EXPECT_EQ(Rows("select count(*) from sqlite_master where type = 'table' and name != 'facePreference'"),
               "8");
     EXPECT_EQ(StoredRow(), "2|1|1|8|1|1|2012|2012");
 
     // A new run reads it back: the settings show it and a colour level draws the shapes.
-    game::FacePreferences::ResetToDefaults();
+    Session().faces = game::FacePreferences{};
     Tap("SetupImage");
     Wait(0.25);
     ASSERT_EQ(Engine().ActiveSceneName(), "SetupScene");
     EXPECT_TRUE(Engine().Require<platform::Toggle>("SymbolToggle").IsOn());
-    game::FacePreferences::ResetToDefaults();
+    Session().faces = game::FacePreferences{};
     auto& board = LoadLevel(17);
     platform::SceneObject* symbol = board.gPuzzleButtonObjs[0]->Find("Image/Symbol");
     ASSERT_NE(symbol, nullptr);
@@ -223,7 +223,7 @@ TEST_F(SetupSceneTest, TheSymbolToggleIsStoredInItsOwnTableReadBackAndDrawn) {
     Tap("OkButton");
     Wait(0.25);
     EXPECT_EQ(Rows("select symbol_faces from facePreference"), "0");
-    EXPECT_FALSE(game::FacePreferences::gSymbolFacesFlag);
+    EXPECT_FALSE(Session().faces.gSymbolFacesFlag);
 }
 
 } // namespace

@@ -67,19 +67,11 @@ TEST(StarRulesHelpTest, EachCaseOfTheRulesInEachLanguage) {
 
 class StarRulesHelpDialogTest : public testing_support::SceneTest {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        ScoreboardSceneLib::ResetToDefaults();
-    }
-    void TearDown() override {
-        ScoreboardSceneLib::ResetToDefaults();
-        SceneTest::TearDown();
-    }
     platform::AudioSource* ClickSound() {
         return Engine().Require("ButtonClickSound").Get<platform::AudioSource>();
     }
     game::MainAlertDialogProgram& Dialog() { return *Board().gDialogProgram; }
-    void Help() { ScoreboardSceneLib::StarInfoBarHelp(&Dialog(), Dialog().IsShown(), ClickSound()); }
+    void Help() { Session().scoreboard.StarInfoBarHelp(&Dialog(), Dialog().IsShown(), ClickSound()); }
     // Pixels of the dialog's message that are plainly red.
     int RedPixels() {
         Frames(1);
@@ -114,14 +106,14 @@ TEST_F(StarRulesHelpDialogTest, BuildSettingsShowTheOneStarPassesWithTheHeadingI
 }
 
 TEST_F(StarRulesHelpDialogTest, RulesWithoutACaseOnlyClick) {
-    ScoreboardSceneLib::gSuccessCntForGetMoreStars = 2;
-    ScoreboardSceneLib::gSuccessCntForGetOneStar = -2;
+    Session().scoreboard.gSuccessCntForGetMoreStars = 2;
+    Session().scoreboard.gSuccessCntForGetOneStar = -2;
     LoadLevel(3, 1);
     Help();
     EXPECT_EQ(ClickSound()->PlayCount(), 1);
     EXPECT_FALSE(Dialog().IsShown());
 
-    ScoreboardSceneLib::gSuccessCntForGetOneStar = 4;
+    Session().scoreboard.gSuccessCntForGetOneStar = 4;
     CommonLib::gSoundEnableFlag = false;
     Help();
     EXPECT_EQ(ClickSound()->PlayCount(), 1) << "sound off";

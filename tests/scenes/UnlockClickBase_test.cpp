@@ -26,7 +26,6 @@ class UnlockClickBaseTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ScoreboardSceneLib::ResetToDefaults();
         CommonLib::gIsChineseLanguage = 0;
     }
     // Items "Item<i>" in a row, each with a "Lock" child shown or not.
@@ -113,7 +112,7 @@ TEST_F(UnlockClickBaseTest, OneEntryIsOnlyTheThreshold) {
 
 TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
     testing_support::StoreStars(10);
-    ScoreboardSceneLib::gRewardCurrentTimesForUnlock = 2; // both videos of this game end are used
+    Session().scoreboard.gRewardCurrentTimesForUnlock = 2; // both videos of this game end are used
     BuildChooser({3, 8}, {1}, {3, 7, 20}, 10);
 
     Touch(8); // stars equal to the price

@@ -14,25 +14,26 @@ class UnlockFlowSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { game::ResetSharedState(); }
     void TearDown() override { game::ResetSharedState(); }
+    UnlockFlowSettings settings;
 };
 
 TEST_F(UnlockFlowSettingsTest, BuyingLevelsTurnsOffOneByOneAndSuppliesAVideoUnit) {
-    EXPECT_EQ(UnlockFlowSettings::ApplyBuyLevels("5,2"), "");
+    EXPECT_EQ(settings.ApplyBuyLevels("5,2"), "");
     EXPECT_FALSE(CommonLib::gLevelOneByOne);
     EXPECT_EQ(CommonLib::gUnlockLevelStarNum, 5);
     EXPECT_EQ(CommonLib::gUnlockLevelStarAddNum, 2);
-    EXPECT_EQ(UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock, "rewarded-level-unlock");
-    EXPECT_EQ(UnlockFlowSettings::ApplyBuyLevels("7"), "");
+    EXPECT_EQ(settings.gAdsRewardUnitIdForAgainUnlock, "rewarded-level-unlock");
+    EXPECT_EQ(settings.ApplyBuyLevels("7"), "");
     EXPECT_EQ(CommonLib::gUnlockLevelStarAddNum, 0);
 }
 
 TEST_F(UnlockFlowSettingsTest, RelockWithOrWithoutAPriceAndANamedUnit) {
-    EXPECT_EQ(UnlockFlowSettings::ApplyAdUnit("test-unlock-unit"), "");
-    EXPECT_EQ(UnlockFlowSettings::ApplyRelock("3"), "");
+    EXPECT_EQ(settings.ApplyAdUnit("test-unlock-unit"), "");
+    EXPECT_EQ(settings.ApplyRelock("3"), "");
     EXPECT_EQ(CommonLib::gAgainLockOnFailureCnt, 3);
     EXPECT_EQ(CommonLib::gAgainUnlockLevelStarNum, -1) << "no price: a video reopens it";
-    EXPECT_EQ(UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock, "test-unlock-unit") << "a named unit stays";
-    EXPECT_EQ(UnlockFlowSettings::ApplyRelock("2,8"), "");
+    EXPECT_EQ(settings.gAdsRewardUnitIdForAgainUnlock, "test-unlock-unit") << "a named unit stays";
+    EXPECT_EQ(settings.ApplyRelock("2,8"), "");
     EXPECT_EQ(CommonLib::gAgainUnlockLevelStarNum, 8);
 }
 
@@ -45,14 +46,14 @@ TEST_F(UnlockFlowSettingsTest, BadValuesSayWhatIsWrongAndChangeNothing) {
         {"0", "--buy-levels 0: 0 is out of range (1 to 1000000)"},
         {"5,99999999999", "--buy-levels 5,99999999999: 99999999999 is out of range (0 to 1000000)"},
     };
-    for (const auto& [value, message] : bad) EXPECT_EQ(UnlockFlowSettings::ApplyBuyLevels(value), message);
-    EXPECT_EQ(UnlockFlowSettings::ApplyRelock("0"), "--relock 0: 0 is out of range (1 to 1000)");
-    EXPECT_EQ(UnlockFlowSettings::ApplyAdUnit("a b"),
+    for (const auto& [value, message] : bad) EXPECT_EQ(settings.ApplyBuyLevels(value), message);
+    EXPECT_EQ(settings.ApplyRelock("0"), "--relock 0: 0 is out of range (1 to 1000)");
+    EXPECT_EQ(settings.ApplyAdUnit("a b"),
               "--unlock-ad-unit needs an ad unit id without spaces, not \"a b\"");
     EXPECT_TRUE(CommonLib::gLevelOneByOne);
     EXPECT_EQ(CommonLib::gUnlockLevelStarNum, 0);
     EXPECT_EQ(CommonLib::gAgainLockOnFailureCnt, 0);
-    EXPECT_FALSE(UnlockFlowSettings::gAdsRewardUnitIdForAgainUnlock);
+    EXPECT_FALSE(settings.gAdsRewardUnitIdForAgainUnlock);
 }
 
 } // namespace

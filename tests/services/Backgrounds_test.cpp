@@ -2,6 +2,7 @@
 
 #include "game/layouts/LayoutKit.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"
@@ -28,6 +29,7 @@ protected:
         engine_ = std::make_unique<platform::Engine>(
             platform::MakeSdlRenderer(nullptr, 108, 192, *store_, platform::FindDefaultFont()),
             std::make_unique<platform::SilentAudio>(), *store_);
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
         engine_->RegisterScene("Blank", [](platform::Engine&, platform::SceneObject& root) {
             game::layout::MakeMainCamera(root);
             game::layout::Fill(root, "Canvas");

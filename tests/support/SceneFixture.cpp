@@ -3,6 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
@@ -30,6 +31,7 @@ TempDir::~TempDir() {
 
 void SceneTest::SetUp() {
     game::ResetSharedState();
+    session_ = std::make_unique<game::GameSession>();
     platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
@@ -62,7 +64,12 @@ void SceneTest::MakeEngine() {
         renderer = std::make_unique<platform::NullRenderer>(width_, height_);
     engine_ = std::make_unique<platform::Engine>(std::move(renderer),
                                                  std::make_unique<platform::SilentAudio>(), assets);
+    engine_->SetSceneContext(std::move(session_));
     game::RegisterSceneLayouts(*engine_);
+}
+
+game::GameSession& SceneTest::Session() {
+    return engine_ ? game::Session(*engine_) : *session_;
 }
 
 platform::Engine& SceneTest::Engine() {

@@ -2,6 +2,7 @@
 // Builds real scenes in a headless engine with a fresh shared state and a data folder of its own.
 
 #include "game/board/MainSceneProgram.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ protected:
         height_ = height;
     }
     platform::Engine& Engine();
+    // The test's own session: settings changed here before the engine is made are the ones it starts
+    // with; the engine owns it from then on.
+    game::GameSession& Session();
     // Opens "MainScene" on a level in play mode and runs its first frame.
     game::MainSceneProgram& LoadLevel(int pLevelId, int pLanguage = 0);
     game::MainSceneProgram& Board();
@@ -64,6 +68,7 @@ private:
     void MakeEngine();
     std::unique_ptr<TempDir> dataDir_;
     std::unique_ptr<platform::AssetStore> rendererAssets_;
+    std::unique_ptr<game::GameSession> session_; // until the engine takes it
     std::unique_ptr<platform::Engine> engine_;
     bool software_ = false;
     int width_ = 1080, height_ = 1920;

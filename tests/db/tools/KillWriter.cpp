@@ -9,6 +9,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         platform::Engine engine(std::make_unique<platform::NullRenderer>(1080, 1920),
                                 std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(engine);
+        engine.SetSceneContext(std::make_unique<game::GameSession>());
         engine.RegisterScene("ScoreboardScene", [](platform::Engine&, platform::SceneObject&) {});
         // Tell the test that writing starts now.
         if (argc == 5 && ::write(std::atoi(argv[4]), "r", 1) != 1) return 3;

@@ -208,11 +208,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(levelId);
         Visit(*engine, "LevelTypeScene", 1);
         Visit(*engine, "LevelScene", 1.5);
-        game::MainSceneLib::gPlayStatus = 1;
+        game::Session(*engine).mainScene.gPlayStatus = 1;
         Visit(*engine, CommonLib::GetMainSceneName(levelId), 0.5);
         PlayAtRandom(*engine, in);
         game::WriteDecidedGameBeforeQuit(*engine);
-        game::MainSceneLib::gPlayStatus = 2;
+        game::Session(*engine).mainScene.gPlayStatus = 2;
         Visit(*engine, CommonLib::GetMainSceneName(levelId), 4);
         Visit(*engine, "ScoreboardScene", 2);
     }

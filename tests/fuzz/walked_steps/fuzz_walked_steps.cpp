@@ -78,9 +78,9 @@ void ReplayOnTheBoard(int pLevelId, const game::LevelDefinition& pLevel, std::st
     }
     game::CommonLib::gLevelId = pLevelId;
     game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(pLevelId);
-    game::MainSceneLib::gPlayStatus = 2;
     // A coarse frame (a slow device): the replay waits 1.5 s an entry.
     fuzz::GameEngine engine(0.1);
+    game::Session(*engine).mainScene.gPlayStatus = 2;
     Require(engine->LoadSceneNow(game::CommonLib::GetMainSceneName(pLevelId)), "the level opens");
     // A second after the start, then a finger and a click every 1.5 s; the result shows for 2.5 s.
     fuzz::RunFor(*engine, 1 + 1.5 * static_cast<double>(played.size()) + 4);

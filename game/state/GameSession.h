@@ -1,0 +1,33 @@
+#pragma once
+// The game's state for one run, owned by the engine as its scene context: made fresh at every start and
+// in every test, reached by scenes and behaviours through their engine.
+
+#include "game/board/MainSceneLib.h"
+#include "game/scenes/UnlockFlowSettings.h"
+#include "game/state/FacePreferences.h"
+#include "game/state/ScoreboardSceneLib.h"
+#include "platform/engine/Engine.h"
+
+namespace game {
+
+// The random background drawn for the scene being built, kept for its own ChangeBackground in the
+// same frame.
+struct LayoutThemeDraw {
+    platform::ObjectHandle camera;
+    long long frame = -1;
+    int type = 0;
+};
+
+class GameSession final : public platform::SceneContext {
+public:
+    MainSceneLib mainScene;
+    ScoreboardSceneLib scoreboard;
+    UnlockFlowSettings unlockFlow;
+    FacePreferences faces;
+    LayoutThemeDraw layoutThemeDraw;
+};
+
+// The session the engine runs; throws std::logic_error when it has none (a start that forgot it).
+GameSession& Session(platform::Engine& pEngine);
+
+} // namespace game
