@@ -33,7 +33,7 @@ if(GRIDSLIDE_SQLITE3 AND TARGET gridslide)
                    -DDATA_DIR=${CMAKE_BINARY_DIR}/e2e-data/two_games -DSQLITE3=${GRIDSLIDE_SQLITE3} -DTRIES=4
                    -P ${E2E_DIR}/two_games.cmake)
   add_test(NAME e2e.strange_saves
-           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:gridslide> -DSCRIPT=${E2E_DIR}/strange_save_play.gs
+           COMMAND ${CMAKE_COMMAND} -DGAME=${GRIDSLIDE_GAME} -DSCRIPT=${E2E_DIR}/strange_save_play.gs
                    -DDATA_DIR=${CMAKE_BINARY_DIR}/e2e-data/strange_saves -DSQLITE3=${GRIDSLIDE_SQLITE3}
                    -P ${E2E_DIR}/strange_saves.cmake)
 else()
