@@ -33,6 +33,11 @@ void MainSceneProgram::FindObjectsAndComponents() {
     MainSceneBaseProgram::FindObjectsAndComponents();
     platform::Engine& e = GetEngine();
     gMainObjects2D = &e.Require("MainObjects2D");
+    if (gShowPauseButtonFlag) {
+        // A shown pause keeps the corner; the way back moves beside it.
+        SceneObject& back = e.Require("BoardBackButton");
+        back.SetAnchoredPosition(back.AnchoredPosition() + Vec2{160, 0});
+    }
     gWalkedStepsTextComp = &e.Require<platform::Text>("WalkedStepsText");
     gFingerGroupObj = &e.Require("FingerGroup");
     gFingerArrowObj = &e.Require("FingerArrow");
@@ -269,8 +274,13 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         ProcessAfterLimitDesc();
         return;
     }
+    LeaveBoard(pAudio);
+}
+
+void MainSceneProgram::LeaveBoard(platform::AudioSource* pAudio) {
+    const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing && !gGameRunFlag && gIsGameOverSuccessFlag && !gIsGameOverDone) {
-        // A passed game is recorded before anything leaves the scene: the back key skips the show.
+        // A passed game is recorded before anything leaves the scene: leaving skips the show.
         StartCoroutine(GameOverViewProcessAnimation(true));
         return;
     }

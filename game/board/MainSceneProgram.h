@@ -126,7 +126,10 @@ public:
     // Keyboard play: the board's cells as the arrow keys' grid (the focus stays on a cell as buttons slide).
     void SetupKeyboardFocus();
     int GetPromptLocation(int pAxis, int pIndex) const;
+    // The back key: puts away what is on top of the board first, then leaves as LeaveBoard does.
     void ReturnProcess(platform::AudioSource* pAudio);
+    // The board's back button: straight to the previous scene (a passed game is recorded first).
+    void LeaveBoard(platform::AudioSource* pAudio);
 
     // Moves. Every click goes through the rules' click machine (Click, StartTransform, EndTransform in
     // game/board/rules/ClickMachine.h); the board keeps the play state in its named fields, and turns

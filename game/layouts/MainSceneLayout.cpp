@@ -99,7 +99,8 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& canvas = Fill(root, "Canvas");
     const Color textColor = CommonLib::gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 
-    SceneObject& title = Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {1000, 220}});
+    // Narrow enough to leave the top corners to their buttons.
+    SceneObject& title = Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {680, 220}});
     AddText(title, "", 84, textColor);
     auto& gradient = title.Add<GUITextGradient>();
     if (CommonLib::gIsBackgroundDeep) {
@@ -111,6 +112,9 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     }
     AddText(Node(canvas, "TimerText", {{1, 1}, {-120, -80}, {200, 100}}), "", 56, textColor);
     MakeButton(canvas, "GamePauseObj", {{0, 1}, {110, -110}, {140, 140}}, "MainScene/pause_button", "");
+    // The pause stays hidden, so its corner holds the way back to the level list for a mouse player.
+    MakeButton(canvas, "BoardBackButton", {{0, 1}, {110, -110}, {140, 140}}, "ScoreboardScene/level_button",
+               "");
     Node(canvas, "HeartGroup", {{0.5f, 1}, {0, -300}, {1080, 100}});
     AddText(Node(canvas, "WalkedStepsText", {{0.5f, 0.5f}, {0, 680}, {900, 90}}), "", 56, textColor);
 
@@ -161,6 +165,9 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     canvas.Require<platform::Button>("RefreshButton").AddClick([&board] { board.ButtonRefreshDialog(); });
     canvas.Require<platform::Button>("PromptButton").AddClick([&board] { board.PromptProcess(); });
     canvas.Require<platform::Button>("GamePauseObj").AddClick([&board] { board.GamePauseProcess(); });
+    canvas.Require<platform::Button>("BoardBackButton").AddClick([&board, click] {
+        board.LeaveBoard(click);
+    });
     canvas.Require<platform::Button>("ReplayPauseButton").AddClick([&board] {
         board.ReplayStatusProcess(0);
     });

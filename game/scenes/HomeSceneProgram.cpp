@@ -476,6 +476,13 @@ void HomeSceneProgram::Update() {
             gDialogProgram->NoButtonProcess(nullptr);
         } else if (gDialogProgram && gDialogProgram->gGuiDialogIsShow) {
             gDialogProgram->HideOnGUI();
+        } else if (gDialogProgram) {
+            // One press too many must not close the game: ask first (the back key answers No).
+            gDialogProgram->Show(
+                DialogDescription::Question(Text(TextId::QuitTitle), Text(TextId::QuitQuestion), [this] {
+                    gAppQuit = true;
+                    GetEngine().Quit();
+                }));
         } else {
             gAppQuit = true;
             engine.Quit();

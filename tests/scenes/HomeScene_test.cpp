@@ -524,7 +524,7 @@ TEST_F(HomeSceneTest, ALinkThatCannotOpenSaysSo) {
     EXPECT_EQ(TextOf("AlertDialog/Text"), "The link could not be opened:\n\nhttps://gridslide.org/apps");
 }
 
-TEST_F(HomeSceneTest, BackKeyClosesADialogFirstThenQuits) {
+TEST_F(HomeSceneTest, BackKeyClosesADialogFirstThenAsksBeforeQuitting) {
     AlreadyReadThisRun();
     CommonLib::gRemoveBannerAdsStarNum = 5;
     OpenHome();
@@ -537,6 +537,13 @@ TEST_F(HomeSceneTest, BackKeyClosesADialogFirstThenQuits) {
     EXPECT_FALSE(Dialog().gGuiDialogIsShow);
     EXPECT_FALSE(Engine().QuitRequested());
     PressBack();
+    ASSERT_TRUE(Dialog().IsShown()) << "the back key asks before quitting";
+    EXPECT_FALSE(Engine().QuitRequested());
+    PressBack(); // answers No
+    EXPECT_FALSE(Dialog().IsShown());
+    EXPECT_FALSE(Engine().QuitRequested());
+    PressBack();
+    Tap("AlertDialog/Button_Yes");
     EXPECT_TRUE(Engine().QuitRequested());
     EXPECT_TRUE(Home().gAppQuit);
 }
@@ -574,7 +581,8 @@ TEST_F(HomeSceneTest, BannerIsCreatedOnceHiddenHereAndEndsWithTheApplication) {
     PressBack();
     ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
     EXPECT_EQ(CommonLib::bannerView, banner) << "one banner for the run";
-    PressBack(); // quits
+    PressBack(); // asks
+    Tap("AlertDialog/Button_Yes");
     ASSERT_TRUE(Engine().QuitRequested());
     Engine().LoadSceneNow("SetupScene"); // the home scene ends
     EXPECT_TRUE(banner->IsDestroyed());
