@@ -4,6 +4,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/ScoreboardFewestSteps.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
@@ -191,6 +192,7 @@ void ScoreboardSceneProgram::InitialView() {
     } else {
         top->SetActive(false);
     }
+    ShowFewestSteps(e, CommonLib::gLevelId, CommonLib::gLevelCurrentScore, passed);
 
     if (gRewardMaxTimes != 0 || Session(GetEngine()).scoreboard.gAddOneStarScore != 0) {
         if (gStarNumText) gStarNumText->text = N(gStarOldNum);
