@@ -1,5 +1,7 @@
 // Keyboard play on the board: the arrow keys move over cells, not over the buttons that slide through them.
 #include "game/board/MainSceneProgram.h"
+#include "game/state/GameSession.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Focus.h"
 
 namespace game {
@@ -20,6 +22,8 @@ void MainSceneProgram::SetupKeyboardFocus() {
         r.y += (static_cast<float>(GetButtonLocation(1, pRow)) - at.y) * scale.y;
         return r;
     };
+    // A level played for the first time shows where the keyboard's focus stands, before any key.
+    if (gLevelPlayTimes == 1 && Session(GetEngine()).mainScene.gPlayStatus == 1) GetEngine().Focus().Show();
 }
 
 } // namespace game

@@ -80,6 +80,7 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         SceneObject* o = engine_.Find(path);
         if (!o) return "no object \"" + path + "\"";
         if (!o->ActiveInHierarchy()) return "object \"" + path + "\" is not active";
+        engine_.Focus().PointerUsed(); // as a mouse press hides the keyboard's focus ring
         if (!engine_.Click(*o)) return "object \"" + path + "\" cannot be clicked";
         Frames(1);
         return {};
@@ -211,6 +212,15 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
             return "object \"" + a.words[0] + "\" is " +
                    (o ? (active ? "active" : "not active") : "missing") + ", expected " +
                    (a.words[1] == "1" ? "active" : "not active");
+        return {};
+    });
+    Register("expect-focus-ring", [this](const Args& a) -> std::string {
+        if (a.words.size() != 1 || (a.words[0] != "0" && a.words[0] != "1"))
+            return "usage: expect-focus-ring 0|1";
+        const bool drawn = engine_.Focus().Shown() && engine_.Focus().FocusRect();
+        if (drawn != (a.words[0] == "1"))
+            return std::string("the focus ring is ") + (drawn ? "drawn" : "not drawn") + ", expected " +
+                   (drawn ? "not drawn" : "drawn");
         return {};
     });
     Register("screenshot", [this](const Args& a) -> std::string {
