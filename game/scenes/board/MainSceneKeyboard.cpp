@@ -1,0 +1,29 @@
+// Keyboard play on the board: the arrow keys move over cells, not over the buttons that slide through them.
+#include "game/scenes/board/MainSceneProgram.h"
+#include "game/state/GameSession.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Focus.h"
+
+namespace game {
+
+void MainSceneProgram::SetupKeyboardFocus() {
+    if (!gMainObjects2D || gPuzzleButtonObjs.empty()) return;
+    auto* grid = gMainObjects2D->Get<platform::FocusGrid>();
+    if (!grid) grid = &gMainObjects2D->Add<platform::FocusGrid>();
+    grid->rows = gPuzzleYNum;
+    grid->columns = gPuzzleXNum;
+    grid->cellRect = [this](int pRow, int pCol) {
+        // Where a button placed in that cell stands, measured from the first button.
+        const platform::SceneObject& reference = *gPuzzleButtonObjs[0];
+        const platform::Vec2 at = reference.AnchoredPosition();
+        const platform::Vec2 scale = gMainObjects2D->LossyScale();
+        platform::Rect r = reference.CanvasRect();
+        r.x += (static_cast<float>(GetButtonLocation(0, pCol)) - at.x) * scale.x;
+        r.y += (static_cast<float>(GetButtonLocation(1, pRow)) - at.y) * scale.y;
+        return r;
+    };
+    // A level played for the first time shows where the keyboard's focus stands, before any key.
+    if (gLevelPlayTimes == 1 && Session(GetEngine()).mainScene.gPlayStatus == 1) GetEngine().Focus().Show();
+}
+
+} // namespace game
