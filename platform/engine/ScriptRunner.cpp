@@ -147,10 +147,12 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         static const std::map<std::string, Key> keys = {
             {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},   {"down", Key::Down},
             {"enter", Key::Enter}, {"space", Key::Space}, {"tab", Key::Tab}, {"shift-tab", Key::BackTab}};
-        const char* usage = "usage: key left|right|up|down|enter|space|tab|shift-tab|back";
+        const char* usage = "usage: key left|right|up|down|enter|space|tab|shift-tab|back|help";
         if (a.words.size() != 1) return usage;
         if (a.words[0] == "back") {
             engine_.GetInput().QueueBack();
+        } else if (a.words[0] == "help") {
+            engine_.GetInput().QueueHelp();
         } else if (auto it = keys.find(a.words[0]); it != keys.end()) {
             engine_.GetInput().QueueKey(it->second);
         } else {

@@ -1,0 +1,118 @@
+#include "game/scenes/help/HelpPageProgram.h"
+
+#include "game/scenekit/SceneKit.h"
+#include "game/texts/Texts.h"
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+namespace {
+
+struct PageTexts {
+    TextId title;
+    TextId body;
+};
+
+constexpr PageTexts kPages[HelpPageProgram::kPageCount] = {
+    {TextId::HelpGoalTitle, TextId::HelpGoalText},         {TextId::HelpSlideTitle, TextId::HelpSlideText},
+    {TextId::HelpTypesTitle, TextId::HelpTypesText},       {TextId::HelpStepsTitle, TextId::HelpStepsText},
+    {TextId::HelpControlsTitle, TextId::HelpControlsText},
+};
+
+} // namespace
+
+void HelpPageProgram::Start() {
+    platform::Engine& e = GetEngine();
+    gHelpPage = &e.Require("HelpPage");
+    gPreviousButton = &e.Require("HelpPage/Card/PreviousButton");
+    gNextButton = &e.Require("HelpPage/Card/NextButton");
+    gCloseButton = &e.Require("HelpPage/Card/CloseButton");
+    gPictures.clear();
+    for (int i = 0; i < kPageCount; ++i)
+        gPictures.push_back(&e.Require("HelpPage/Card/Pictures/Picture" + std::to_string(i)));
+    e.Require<platform::Text>("HelpPage/Card/PreviousButton/Text").text = Text(TextId::HelpPrevious);
+    e.Require<platform::Text>("HelpPage/Card/NextButton/Text").text = Text(TextId::HelpNext);
+    gHelpPage->SetActive(false);
+    // The back key closes the page before the scene below sees it (it would leave the scene).
+    gBackKeyLayer = e.GetInput().AddBackKeyLayer([this] {
+        if (!IsOpen()) return false;
+        gCloseRequested = true;
+        return true;
+    });
+}
+
+void HelpPageProgram::OnDestroy() {
+    GetEngine().GetInput().RemoveBackKeyLayer(gBackKeyLayer);
+}
+
+void HelpPageProgram::Update() {
+    // The scene may raise its own objects (a tutorial's finger) to the top: the open page stays above.
+    if (IsOpen()) gHelpPage->SetAsLastSibling();
+    if (gCloseRequested) {
+        gCloseRequested = false;
+        Close();
+    } else if (GetEngine().GetInput().HelpKeyDown()) {
+        if (IsOpen())
+            Close();
+        else if (!SceneDialogShown())
+            Open();
+    }
+}
+
+bool HelpPageProgram::IsOpen() const {
+    return gHelpPage && gHelpPage->ActiveSelf();
+}
+
+bool HelpPageProgram::SceneDialogShown() const {
+    const platform::SceneObject* dialog = GetEngine().Find("AlertDialog");
+    return dialog && dialog->ActiveInHierarchy();
+}
+
+void HelpPageProgram::PlayClick() {
+    PlayIfSoundOn(gButtonClickAudio);
+}
+
+void HelpPageProgram::Open() {
+    if (IsOpen()) return;
+    PlayClick();
+    gHelpPage->SetActive(true);
+    gHelpPage->SetAsLastSibling();
+    ShowPage(0);
+    if (onOpen) onOpen();
+}
+
+void HelpPageProgram::Close() {
+    if (!IsOpen()) return;
+    PlayClick();
+    gHelpPage->SetActive(false);
+    if (onClose) onClose();
+}
+
+void HelpPageProgram::ShowPage(int pPage) {
+    gPage = std::clamp(pPage, 0, kPageCount - 1);
+    platform::Engine& e = GetEngine();
+    e.Require<platform::Text>("HelpPage/Card/Title").text = Text(kPages[gPage].title);
+    e.Require<platform::Text>("HelpPage/Card/Body").text = Text(kPages[gPage].body);
+    e.Require<platform::Text>("HelpPage/Card/PageNumber").text =
+        TextFormat(TextId::HelpPageNumber, {std::to_string(gPage + 1), std::to_string(kPageCount)});
+    for (int i = 0; i < kPageCount; ++i) gPictures[i]->SetActive(i == gPage);
+    gPreviousButton->SetActive(gPage > 0);
+    gNextButton->SetActive(gPage < kPageCount - 1);
+    // Enter turns the pages, and on the last one closes them.
+    gCloseButton->Require<platform::Button>().keyboardDefault = gPage == kPageCount - 1;
+}
+
+void HelpPageProgram::NextPage() {
+    PlayClick();
+    ShowPage(gPage + 1);
+}
+
+void HelpPageProgram::PreviousPage() {
+    PlayClick();
+    ShowPage(gPage - 1);
+}
+
+} // namespace game
