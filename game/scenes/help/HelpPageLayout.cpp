@@ -172,7 +172,8 @@ HelpPageProgram& BuildHelpPage(SceneObject& root, SceneObject& canvas,
     for (int i = 0; i < HelpPageProgram::kPageCount; ++i)
         builders[i](Node(pictures, "Picture" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {900, 360}}));
 
-    AddText(Node(card, "Body", {{0.5f, 0.5f}, {0, -170}, {860, 660}}), "", 42, kInk);
+    AddText(Node(card, "Body", {{0.5f, 0.5f}, {0, -200}, {860, 660}}), "", 42, kInk,
+            platform::TextAnchor::UpperCenter);
 
     SceneObject& previous = MakeButton(card, "PreviousButton", {{0.5f, 0}, {-270, 120}, {280, 120}},
                                        "Sprite/dialog_button_no", "");
