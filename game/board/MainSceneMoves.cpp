@@ -33,67 +33,38 @@ void SetInstruction(platform::SceneObject* desc, const char* text) {
 } // namespace
 
 void MainSceneProgram::ButtonClickProcess(int pIndex) {
-    if (!gGameRunFlag || gLimitDescObj->ActiveSelf() || pIndex == -1 || gIsSwitchAnimRunFlag) return;
+    if (!gGameRunFlag || gLimitDescObj->ActiveSelf() || pIndex == -1 || playState.gIsSwitchAnimRunFlag)
+        return;
     const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
     if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
         gFingerGroupObj->SetActive(false);
-    PlayState state = CurrentPlayState();
-    const ClickOutcome outcome = Click(state, clicked);
-    MirrorPlayState(state);
+    const ClickOutcome outcome = Click(playState, clicked);
     ShowClickOutcome(outcome);
 }
 
-PlayState MainSceneProgram::CurrentPlayState() const {
-    PlayState state;
-    state.values = gPuzzleCurrentValues;
-    state.transformStatus = gTransformStatus;
-    state.transformButton = {gTransformButtonY, gTransformButtonX};
-    state.firstChoice = {gTransformChooseButtonY1, gTransformChooseButtonX1};
-    state.secondChoice = {gTransformChooseButtonY2, gTransformChooseButtonX2};
-    state.clickLocked = gIsSwitchAnimRunFlag;
-    state.steps = gAlreadyWalkedSteps;
-    state.walkedSteps = gAlreadyWalkedXY;
-    return state;
-}
-
-void MainSceneProgram::MirrorPlayState(PlayState& pState) {
-    gPuzzleCurrentValues = std::move(pState.values);
-    gTransformStatus = pState.transformStatus;
-    gTransformButtonY = pState.transformButton.row;
-    gTransformButtonX = pState.transformButton.col;
-    gTransformChooseButtonY1 = pState.firstChoice.row;
-    gTransformChooseButtonX1 = pState.firstChoice.col;
-    gTransformChooseButtonY2 = pState.secondChoice.row;
-    gTransformChooseButtonX2 = pState.secondChoice.col;
-    gIsSwitchAnimRunFlag = pState.clickLocked;
-    gAlreadyWalkedSteps = pState.steps;
-    gAlreadyWalkedXY = std::move(pState.walkedSteps);
-}
-
 void MainSceneProgram::ShowAlreadyWalkedSteps() {
-    std::string text = "step: " + std::to_string(gAlreadyWalkedSteps);
+    std::string text = "step: " + std::to_string(playState.gAlreadyWalkedSteps);
     if (gFinishLimitSteps != 0) text += " / " + std::to_string(gFinishLimitSteps);
     if (gWalkedStepsTextComp) gWalkedStepsTextComp->text = text;
 }
 
 void MainSceneProgram::ButtonRefreshDialog() {
-    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
+    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || playState.gTransformStatus != 0)
+        return;
     gDialogProgram->Show(DialogDescription::Question(Text(TextId::Restart), Text(TextId::WantRestartLevel),
                                                      [this] { ButtonRefreshProcess(); }));
 }
 
 void MainSceneProgram::ButtonRefreshProcess() {
-    gPuzzleCurrentValues = gPuzzleCurrentValuesOriginal;
+    playState.gPuzzleCurrentValues = gPuzzleCurrentValuesOriginal;
     PlayEffect(gRefreshSound, "RefreshSound");
     Restart();
 }
 
 void MainSceneProgram::ButtonFunction(int /*pIndex*/, int pRow, int pColumn) {
-    if (!IsFunctionOrObstacle(gPuzzleCurrentValues.at(pRow).at(pColumn))) return;
-    PlayState state = CurrentPlayState();
-    const ClickOutcome outcome = Click(state, {pRow, pColumn});
-    MirrorPlayState(state);
+    if (!IsFunctionOrObstacle(playState.gPuzzleCurrentValues.at(pRow).at(pColumn))) return;
+    const ClickOutcome outcome = Click(playState, {pRow, pColumn});
     ShowClickOutcome(outcome);
 }
 
@@ -117,7 +88,7 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
     case ClickResult::TransformStarted:
         gPromptButtonObj->SetActive(false);
         gRefreshButtonObj->SetActive(false);
-        SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(gTransformStatus));
+        SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(playState.gTransformStatus));
         TransformTutorialStep();
         return;
     case ClickResult::FirstChosen:
@@ -191,9 +162,7 @@ platform::Sequence MainSceneProgram::ButtonSwitchAnimation(int /*pType*/, int pF
 }
 
 void MainSceneProgram::ButtonTransformProcess(int pRow, int pColumn) {
-    PlayState state = CurrentPlayState();
-    const ClickOutcome outcome = StartTransform(state, {pRow, pColumn});
-    MirrorPlayState(state);
+    const ClickOutcome outcome = StartTransform(playState, {pRow, pColumn});
     ShowClickOutcome(outcome);
 }
 
@@ -201,23 +170,21 @@ void MainSceneProgram::ShowFirstChoice() {
     gCircleRotateGroupObj->SetActive(true);
     gCircleRotateGroupObj->SetAsLastSibling();
     const int pitch = gButtonDist + gButtonSize;
-    const Vec2 at{static_cast<float>(gButtonDist + gButtonSize / 2 + gTransformChooseButtonX1 * pitch),
-                  static_cast<float>(gButtonDist + gOffsetY - gTransformChooseButtonY1 * pitch)};
+    const Vec2 at{static_cast<float>(gButtonDist + gButtonSize / 2 + playState.firstChoice.col * pitch),
+                  static_cast<float>(gButtonDist + gOffsetY - playState.firstChoice.row * pitch)};
     for (const char* ring : {"Circle_Outter", "Circle_Inner"}) {
         if (platform::SceneObject* o = gCircleRotateGroupObj->FindChild(ring)) {
             o->SetSize({static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
             o->SetAnchoredPosition(at);
         }
     }
-    SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(gTransformStatus));
+    SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(playState.gTransformStatus));
     TransformTutorialStep();
 }
 
 void MainSceneProgram::ButtonTransformAfterEnd() {
     const bool solved = IsBoardSolved();
-    PlayState state = CurrentPlayState();
-    EndTransform(state);
-    MirrorPlayState(state);
+    EndTransform(playState);
     gCircleRotateGroupObj->SetActive(false);
     gDescTextAboveAreaBackgroundObj->SetActive(false);
     ShowParticle(gPromptParticleObj);

@@ -100,13 +100,13 @@ void MainSceneProgram::InitialData() {
     gPuzzleXNum = level.gPuzzleXNum;
     gPuzzleYNum = level.gPuzzleYNum;
     gPuzzleInitValues = std::move(level.gPuzzleInitValues);
-    gPuzzleCurrentValues = std::move(level.gPuzzleCurrentValues);
+    playState.gPuzzleCurrentValues = std::move(level.gPuzzleCurrentValues);
 
     gPuzzleButtonsCount = 0;
     for (const auto& row : gPuzzleInitValues)
         for (int v : row)
             if (v != kBlankCell) ++gPuzzleButtonsCount;
-    gPuzzleCurrentValuesOriginal = gPuzzleCurrentValues;
+    gPuzzleCurrentValuesOriginal = playState.gPuzzleCurrentValues;
     gPuzzleCurrentButtonIndexs = Grid(gPuzzleYNum, std::vector<int>(gPuzzleXNum, -1));
 
     const int w = static_cast<int>(GetEngine().Require("Canvas").LayoutSize().x);
@@ -227,10 +227,10 @@ void MainSceneProgram::PlaceButton(int pIndex, Cell pCell) {
 void MainSceneProgram::Restart() {
     HandOutButtonIndexes([this](int pIndex, Cell pCell, int) { PlaceButton(pIndex, pCell); });
     ShowParticle(gStartParticleObj);
-    gAlreadyWalkedSteps = 0;
+    playState.gAlreadyWalkedSteps = 0;
     ShowAlreadyWalkedSteps();
-    if (Session(GetEngine()).mainScene.gPlayStatus == 1) gAlreadyWalkedXY.clear();
-    gIsSwitchAnimRunFlag = false;
+    if (Session(GetEngine()).mainScene.gPlayStatus == 1) playState.gAlreadyWalkedXY.clear();
+    playState.gIsSwitchAnimRunFlag = false;
     MainSceneBaseProgram::Restart();
     if (Session(GetEngine()).mainScene.gPlayStatus == 2 && !gIsReplayStarted) {
         gIsReplayStarted = true;
@@ -261,7 +261,7 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         return;
     }
     const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
-    if (playing && gTransformStatus != 0) {
+    if (playing && playState.gTransformStatus != 0) {
         ButtonTransformAfterEnd();
         return;
     }

@@ -24,7 +24,9 @@ public:
     platform::SceneObject* gMainObjects2D = nullptr;
     std::vector<platform::SceneObject*> gPuzzleButtonObjs;
     Grid gPuzzleInitValues;
-    Grid gPuzzleCurrentValues;
+    // The game in play: the current grid, the transform in progress, the steps; the click machine
+    // changes it in place.
+    PlayState playState;
     Grid gPuzzleCurrentValuesOriginal;
     Grid gPuzzleCurrentButtonIndexs;
     std::vector<platform::SceneObject*> gPromptImageObjs;
@@ -47,18 +49,8 @@ public:
     platform::AudioSource* gButtonMoveAudio = nullptr;
     platform::AudioSource* gButtonNonMoveAudio = nullptr;
     platform::AudioSource* gButtonSwitchLocAudio = nullptr;
-    bool gIsSwitchAnimRunFlag = false;
-    int gTransformStatus = 0;
-    int gTransformButtonX = 0;
-    int gTransformButtonY = 0;
-    int gTransformChooseButtonX1 = 0;
-    int gTransformChooseButtonY1 = 0;
-    int gTransformChooseButtonX2 = 0;
-    int gTransformChooseButtonY2 = 0;
     int gFinishLimitSteps = 0;
-    int gAlreadyWalkedSteps = 0;
     platform::Text* gWalkedStepsTextComp = nullptr;
-    std::string gAlreadyWalkedXY;
     platform::SceneObject* gReplayOnButtonObj = nullptr;
     platform::SceneObject* gReplayPauseButtonObj = nullptr;
     int gReplayStatus = 1;
@@ -132,8 +124,8 @@ public:
     void LeaveBoard(platform::AudioSource* pAudio);
 
     // Moves. Every click goes through the rules' click machine (Click, StartTransform, EndTransform in
-    // game/board/rules/ClickMachine.h); the board keeps the play state in its named fields, and turns
-    // each outcome into dialogs, sounds and animation.
+    // game/board/rules/ClickMachine.h) on the board's play state; the board turns each outcome into
+    // dialogs, sounds and animation.
     // A click on the button with index `pIndex` (a player's touch, the solution replay, the tutorial).
     void ButtonClickProcess(int pIndex);
     void ShowAlreadyWalkedSteps();
@@ -149,10 +141,7 @@ public:
     // Ends a transform: after its exchange, or at once when the player cancels.
     void ButtonTransformAfterEnd();
 
-    // The play state as the click machine takes it, read from the named fields, and written back.
-    PlayState CurrentPlayState() const;
-    void MirrorPlayState(PlayState& pState);
-    // Dialogs, sounds and animation for what a click did; the state is mirrored already.
+    // Dialogs, sounds and animation for what a click did to the play state.
     void ShowClickOutcome(const ClickOutcome& pOutcome);
     // On the first transform level the finger walks the player through the choice.
     void TransformTutorialStep();
@@ -192,7 +181,7 @@ public:
     platform::Sequence ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow);
 
     // True when the buttons stand where the target wants them.
-    bool IsBoardSolved() const { return IsSolved(gPuzzleCurrentValues, gPuzzleInitValues); }
+    bool IsBoardSolved() const { return IsSolved(playState.gPuzzleCurrentValues, gPuzzleInitValues); }
     // Solved, or lost at the step limit (also before the delayed result check has said so), or over.
     bool IsGameDecided() const;
     // The board area captured after a pass: the largest centred square of the screen.
@@ -226,7 +215,7 @@ protected:
     // Hands out button indexes over the current grid again; blanks take -1.
     template <class F> void HandOutButtonIndexes(F&& pOnButton) {
         for (auto& row : gPuzzleCurrentButtonIndexs) std::fill(row.begin(), row.end(), -1);
-        ForEachIndexedCell(gPuzzleCurrentValues, [&](int pIndex, Cell pCell, int pValue) {
+        ForEachIndexedCell(playState.gPuzzleCurrentValues, [&](int pIndex, Cell pCell, int pValue) {
             gPuzzleCurrentButtonIndexs[pCell.row][pCell.col] = pIndex;
             pOnButton(pIndex, pCell, pValue);
         });

@@ -42,8 +42,8 @@ std::optional<Cell> MainSceneProgram::ReplayEntryCell(const std::string& pEntry)
 }
 
 platform::Sequence MainSceneProgram::ReplayRunProess() {
-    const std::string stored = std::move(gAlreadyWalkedXY);
-    gAlreadyWalkedXY.clear(); // the replayed clicks write it again
+    const std::string stored = std::move(playState.gAlreadyWalkedXY);
+    playState.gAlreadyWalkedXY.clear(); // the replayed clicks write it again
     std::vector<std::string> entries;
     if (stored.size() <= kLongestReplayText) entries = ReplayEntries(stored);
     co_await platform::WaitForSeconds(1);

@@ -39,10 +39,11 @@ platform::Sequence MainSceneProgram::CaptureLevelPicture() {
 }
 
 bool MainSceneProgram::HasDecidedGameToWrite() const {
-    if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 || gPuzzleCurrentValues.empty())
+    if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 ||
+        playState.gPuzzleCurrentValues.empty())
         return false;
     if (IsBoardSolved()) return true;
-    const bool lost = gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps;
+    const bool lost = gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps;
     // A lost game that may still buy a chance is not decided yet.
     return lost && gAgainTimes >= gAgainMaxTimes;
 }
@@ -84,12 +85,12 @@ void MainSceneProgram::GamePauseProcess() {
 }
 
 void MainSceneProgram::CheckGameResult() {
-    gIsSwitchAnimRunFlag = false;
+    playState.gIsSwitchAnimRunFlag = false;
     if (IsBoardSolved()) {
         gIsGameOverSuccessFlag = true;
         gGameRunFlag = false;
         StartCoroutine(GameSuccessProcess());
-    } else if (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps) {
+    } else if (gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps) {
         gIsGameOverSuccessFlag = false;
         gGameRunFlag = false;
         StartCoroutine(GameErrorProcess());
@@ -190,7 +191,7 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
 }
 
 void MainSceneProgram::SetGameOverScore() {
-    gScore = IsGameOverPass() ? gAlreadyWalkedSteps : 0;
+    gScore = IsGameOverPass() ? playState.gAlreadyWalkedSteps : 0;
     MainSceneBaseProgram::SetGameOverScore();
 }
 
@@ -204,7 +205,7 @@ void MainSceneProgram::ReadRecord() {
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
         Cursor flow =
             db->SelectFullData("levelSuccessFlow", "game_level_id = " + std::to_string(CommonLib::gLevelId));
-        while (flow.Read()) gAlreadyWalkedXY = flow.GetText("flow_steps");
+        while (flow.Read()) playState.gAlreadyWalkedXY = flow.GetText("flow_steps");
         flow.Close();
     }
     db->CloseDatabase();
@@ -214,20 +215,21 @@ void MainSceneProgram::ReadRecord() {
 void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
     if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
-        db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, gAlreadyWalkedXY);
+        db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, playState.gAlreadyWalkedXY);
     if (gIsGameOverSuccessFlag && gLevelPicture)
         db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *gLevelPicture);
 }
 
 bool MainSceneProgram::IsGameDecided() const {
     return !gGameRunFlag || IsBoardSolved() ||
-           (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps);
+           (gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps);
 }
 
 void MainSceneProgram::PromptProcess() {
     // A decided game takes no more purchases: no star is spent on a game that is over.
     if (IsGameDecided()) return;
-    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
+    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || playState.gTransformStatus != 0)
+        return;
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
 }
 

@@ -55,27 +55,27 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
 
     WaitForLoad();
     ASSERT_TRUE(IsActive("AdOverlay"));
-    const game::Grid before = board.gPuzzleCurrentValues;
+    const game::Grid before = board.playState.gPuzzleCurrentValues;
     Tap(Engine(), "Canvas/MainObjects2D/PuzzleButton000");
-    EXPECT_EQ(board.gPuzzleCurrentValues, before) << "the video covers the board";
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, before) << "the video covers the board";
 
     WatchToTheEnd();
     EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardNum, 5) << "the reported amount is kept";
-    EXPECT_EQ(board.gTransformStatus, 0) << "nothing is granted before the video closes";
+    EXPECT_EQ(board.playState.gTransformStatus, 0) << "nothing is granted before the video closes";
     Tap(Engine(), "AdOverlay/CloseButton");
     EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 1);
     Wait(0.15);
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
     EXPECT_TRUE(board.gTimeRunFlag);
     EXPECT_EQ(board.gPromptTimes, 1);
-    EXPECT_EQ(board.gTransformStatus, -15) << "the free swap starts";
+    EXPECT_EQ(board.playState.gTransformStatus, -15) << "the free swap starts";
     EXPECT_EQ(CommonLib::gStarNum, 9);
     EXPECT_EQ(testing_support::ReadOne("assetRecord", "asset_num", "asset_type = 0"), "9")
         << "no star was spent";
 
     ClickCell(0, 0);
     ClickCell(1, 2);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
     Wait(1); // the exchange animates, then the hint button returns
     Click("Canvas/PromptButton");
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("Max times of swap position"), std::string::npos)
@@ -106,7 +106,7 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
         Wait(1);
         EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 0);
         EXPECT_EQ(board.gPromptTimes, 0);
-        EXPECT_EQ(board.gTransformStatus, 0);
+        EXPECT_EQ(board.playState.gTransformStatus, 0);
         EXPECT_TRUE(board.gTimeRunFlag);
         EXPECT_EQ(CommonLib::gStarNum, 9);
     }
@@ -124,7 +124,7 @@ TEST_F(RewardAdsTest, LoadedVideoIsShownAtOnceWithoutTheWaitingDialog) {
     WatchToTheEnd();
     Tap(Engine(), "AdOverlay/CloseButton");
     Wait(0.15);
-    EXPECT_EQ(board.gTransformStatus, -15);
+    EXPECT_EQ(board.playState.gTransformStatus, -15);
 }
 
 TEST_F(RewardAdsTest, NoNetworkLeavesTheHintUnbought) {
@@ -200,7 +200,7 @@ TEST_F(RewardAdsTest, VideoTheSceneNeverAskedForGrantsNothing) {
     WatchToTheEnd();
     Tap(Engine(), "AdOverlay/CloseButton");
     Wait(1);
-    EXPECT_EQ(board.gTransformStatus, 0);
+    EXPECT_EQ(board.playState.gTransformStatus, 0);
     EXPECT_EQ(board.gPromptTimes, 0);
     EXPECT_TRUE(board.gGameRunFlag);
 }
@@ -214,7 +214,7 @@ TEST_F(RewardAdsTest, BrokenServiceIsLoggedAndPlayGoesOn) {
     EXPECT_EQ(Message(), "Open Google ads error, please try again.");
     Click("Canvas/AlertDialog/Button_OK");
     ClickCell(0, 0);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{-1, 10, 1}, {100, 110, 101}}));
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{-1, 10, 1}, {100, 110, 101}}));
 }
 
 TEST_F(RewardAdsTest, BannerFollowsTheSceneRule) {

@@ -50,7 +50,7 @@ TEST_F(SymbolFacesTest, EveryColourValueOfALevelShowsItsOwnShapeOnButtonsAndMark
         for (int c = 0; c < board.gPuzzleXNum; ++c) {
             const int index = board.gPuzzleCurrentButtonIndexs[r][c];
             if (index < 0) continue;
-            const int value = board.gPuzzleCurrentValues[r][c];
+            const int value = board.playState.gPuzzleCurrentValues[r][c];
             EXPECT_EQ(SymbolOf(*board.gPuzzleButtonObjs[index]), "MainScene/symbol_" + std::to_string(value));
             shapes.insert(SymbolOf(*board.gPuzzleButtonObjs[index]));
         }
