@@ -50,9 +50,7 @@ void MainSceneProgram::FindObjectsAndComponents() {
     gSunLightImageObj = Hidden(&e.Require("SunLightImage"));
     gAllRightImageObj = Hidden(&e.Require("AllRightImage"));
     gGameErrorImage = Hidden(&e.Require("GameOver_Image"));
-    gReplayOnButtonObj = Hidden(&e.Require("ReplayOnButton"));
-    gReplayPauseButtonObj = Hidden(&e.Require("ReplayPauseButton"));
-    gReplayFingerImageObj = Hidden(&e.Require("ReplayFingerImage"));
+    replay.FindObjects(e);
     gButtonMoveAudio = &e.Require<platform::AudioSource>("ButtonMoveSound");
     gStartParticleObj = Hidden(&e.Require("BlueBall"));
     gPromptParticleObj = Hidden(&e.Require("Explode2"));
@@ -205,10 +203,7 @@ void MainSceneProgram::InitialView() {
     gPromptButtonObj->SetAnchoredPosition({promptPos.x, promptY});
     gRefreshButtonObj->SetAnchoredPosition({gRefreshButtonObj->AnchoredPosition().x, promptY - 15});
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        gReplayOnButtonObj->SetAnchoredPosition({gReplayOnButtonObj->AnchoredPosition().x, promptY - 80});
-        gReplayPauseButtonObj->SetAnchoredPosition(
-            {gReplayPauseButtonObj->AnchoredPosition().x, promptY - 80});
-        gReplayPauseButtonObj->SetActive(true);
+        replay.PlaceButtons(promptY - 80);
     }
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) {
         ShowGameRuleDesc();
@@ -232,22 +227,12 @@ void MainSceneProgram::Restart() {
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) playState.gAlreadyWalkedXY.clear();
     playState.gIsSwitchAnimRunFlag = false;
     MainSceneBaseProgram::Restart();
-    if (Session(GetEngine()).mainScene.gPlayStatus == 2 && !gIsReplayStarted) {
-        gIsReplayStarted = true;
-        StartCoroutine(ReplayRunProess());
-    }
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) replay.StartOnce();
 }
 
 void MainSceneProgram::ShowTitle() {
     std::string title = TextFormat(TextId::LevelTitle, {std::to_string(CommonLib::gLevelId + 1)});
-    if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        if (gReplayStatus == 1)
-            title += Text(TextId::ReplaySuffix);
-        else if (gReplayStatus == 0)
-            title += Text(TextId::ReplayPausedSuffix);
-        else
-            title += Text(TextId::ReplayEndSuffix);
-    }
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) title += replay.TitleSuffix();
     if (gTitleText) gTitleText->text = title;
 }
 
@@ -284,7 +269,7 @@ void MainSceneProgram::LeaveBoard(platform::AudioSource* pAudio) {
         StartCoroutine(GameOverViewProcessAnimation(true));
         return;
     }
-    if (Session(GetEngine()).mainScene.gPlayStatus == 2) gReplayStatus = -1;
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) replay.End();
     ReturnToPreviousScene(pAudio);
 }
 

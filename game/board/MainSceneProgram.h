@@ -2,6 +2,7 @@
 // The board controller of the game scene: the grids of one level, their buttons and target markers,
 // the click rule, and the faces. It plugs the puzzle into the level play frame.
 
+#include "game/board/BoardReplay.h"
 #include "game/board/rules/ClickMachine.h"
 #include "game/board/rules/GridRules.h"
 #include "game/play/MainSceneBaseProgram.h"
@@ -27,6 +28,7 @@ public:
     // The game in play: the current grid, the transform in progress, the steps; the click machine
     // changes it in place.
     PlayState playState;
+    BoardReplay replay{*this};
     Grid gPuzzleCurrentValuesOriginal;
     Grid gPuzzleCurrentButtonIndexs;
     std::vector<platform::SceneObject*> gPromptImageObjs;
@@ -51,10 +53,6 @@ public:
     platform::AudioSource* gButtonSwitchLocAudio = nullptr;
     int gFinishLimitSteps = 0;
     platform::Text* gWalkedStepsTextComp = nullptr;
-    platform::SceneObject* gReplayOnButtonObj = nullptr;
-    platform::SceneObject* gReplayPauseButtonObj = nullptr;
-    int gReplayStatus = 1;
-    platform::SceneObject* gReplayFingerImageObj = nullptr;
     bool gPromptSwitchStatus = true;
     platform::Color gColorBlueMask{};
     platform::Color gColorDeepBlueMask{};
@@ -77,7 +75,6 @@ public:
     int gStartLevelIdForLevelType1 = 0;
     int gStartLevelIdForLevelType2 = 0;
     int gStartLevelIdForLevelType3 = 0;
-    bool gIsReplayStarted = false; // the replay runs once per scene
 
     // Frame hooks.
     void GameSceneBasicSetup() override {}
@@ -168,11 +165,8 @@ public:
 
     // Solution replay: plays the stored walked-steps text back with the pointing finger; started by
     // Restart in replay mode. ReplayStatusProcess(0) pauses, (1) resumes.
-    platform::Sequence ReplayRunProess();
-    void ReplayStatusProcess(int pStatus);
-    // The cell of a stored entry, {-1, -1} for a free swap; none when the board cannot play it.
-    std::optional<Cell> ReplayEntryCell(const std::string& pEntry) const;
-    platform::Vec2 ReplayFingerPosition(Cell pEntry) const;
+    platform::Sequence ReplayRunProess() { return replay.Run(); }
+    void ReplayStatusProcess(int pStatus) { replay.SetStatus(pStatus); }
 
     // Result check and step limit.
     void AlreadyWalkedLimitStepsProcess();

@@ -91,7 +91,7 @@ TEST_F(SolutionReplayTest, PauseHoldsThePlaybackAndResumeGoesOn) {
     game::MainSceneProgram& board = LoadReplay(3, "0,0;1,0;1,2;");
     Wait(0.5);
     Click("Canvas/ReplayPauseButton");
-    EXPECT_EQ(board.gReplayStatus, 0);
+    EXPECT_EQ(board.replay.gReplayStatus, 0);
     EXPECT_TRUE(IsActive("Canvas/ReplayOnButton"));
     EXPECT_FALSE(IsActive("Canvas/ReplayPauseButton"));
     Wait(10.0);
@@ -99,7 +99,7 @@ TEST_F(SolutionReplayTest, PauseHoldsThePlaybackAndResumeGoesOn) {
     EXPECT_FALSE(IsActive("Canvas/ReplayFingerImage"));
 
     Click("Canvas/ReplayOnButton");
-    EXPECT_EQ(board.gReplayStatus, 1);
+    EXPECT_EQ(board.replay.gReplayStatus, 1);
     EXPECT_TRUE(IsActive("Canvas/ReplayPauseButton"));
     // Within a second of polling, then the finger's half second.
     EXPECT_TRUE(WaitUntil([&] { return board.playState.gAlreadyWalkedSteps == 1; }, 1.6));
@@ -113,7 +113,7 @@ TEST_F(SolutionReplayTest, PauseHoldsThePlaybackAndResumeGoesOn) {
     Click("Canvas/ReplayOnButton");
     EXPECT_TRUE(WaitUntil([&] { return board.playState.gAlreadyWalkedSteps == 3; }, 3.0));
     EXPECT_TRUE(board.IsBoardSolved());
-    EXPECT_EQ(board.gReplayStatus, -1);
+    EXPECT_EQ(board.replay.gReplayStatus, -1);
 }
 
 TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
@@ -179,7 +179,7 @@ TEST_F(SolutionReplayTest, UnplayableTextsEndTheReplay) {
         SetUp();
         game::MainSceneProgram& board = LoadReplay(2, c.text); // 1 -1 10 100
         Wait(4.0);
-        EXPECT_EQ(board.gReplayStatus, -1);
+        EXPECT_EQ(board.replay.gReplayStatus, -1);
         EXPECT_EQ(Title(), "Level 3\n(End)");
         EXPECT_FALSE(IsActive("Canvas/ReplayPauseButton"));
         EXPECT_FALSE(IsActive("Canvas/ReplayFingerImage"));
