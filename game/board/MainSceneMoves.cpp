@@ -33,12 +33,10 @@ void SetInstruction(platform::SceneObject* desc, const char* text) {
 } // namespace
 
 void MainSceneProgram::ButtonClickProcess(int pIndex) {
-    if (!gGameRunFlag || gLimitDescObj->ActiveSelf() || pIndex == -1 || playState.gIsSwitchAnimRunFlag)
-        return;
+    if (!gGameRunFlag || tutorial.LimitDescShown() || pIndex == -1 || playState.gIsSwitchAnimRunFlag) return;
     const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
-    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
-        gFingerGroupObj->SetActive(false);
+    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex()) tutorial.HideFinger();
     const ClickOutcome outcome = Click(playState, clicked);
     ShowClickOutcome(outcome);
 }
@@ -50,8 +48,7 @@ void MainSceneProgram::ShowAlreadyWalkedSteps() {
 }
 
 void MainSceneProgram::ButtonRefreshDialog() {
-    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || playState.gTransformStatus != 0)
-        return;
+    if (tutorial.FingerShown() || tutorial.LimitDescShown() || playState.gTransformStatus != 0) return;
     gDialogProgram->Show(DialogDescription::Question(Text(TextId::Restart), Text(TextId::WantRestartLevel),
                                                      [this] { ButtonRefreshProcess(); }));
 }
@@ -89,7 +86,7 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
         gPromptButtonObj->SetActive(false);
         gRefreshButtonObj->SetActive(false);
         SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(playState.gTransformStatus));
-        TransformTutorialStep();
+        tutorial.TransformStep();
         return;
     case ClickResult::FirstChosen:
         ShowFirstChoice();
@@ -179,7 +176,7 @@ void MainSceneProgram::ShowFirstChoice() {
         }
     }
     SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(playState.gTransformStatus));
-    TransformTutorialStep();
+    tutorial.TransformStep();
 }
 
 void MainSceneProgram::ButtonTransformAfterEnd() {
@@ -193,7 +190,7 @@ void MainSceneProgram::ButtonTransformAfterEnd() {
         if (Session(GetEngine()).mainScene.gPlayStatus == 1) gRefreshButtonObj->SetActive(true);
     }
     Session(GetEngine()).mainScene.gFingerShowIndex = -1;
-    if (gFingerGroupObj->ActiveSelf()) gFingerGroupObj->SetActive(false);
+    if (tutorial.FingerShown()) tutorial.HideFinger();
 }
 
 } // namespace game

@@ -39,10 +39,7 @@ void MainSceneProgram::FindObjectsAndComponents() {
         back.SetAnchoredPosition(back.AnchoredPosition() + Vec2{160, 0});
     }
     gWalkedStepsTextComp = &e.Require<platform::Text>("WalkedStepsText");
-    gFingerGroupObj = &e.Require("FingerGroup");
-    gFingerArrowObj = &e.Require("FingerArrow");
-    gFingerDescTextObj = &e.Require("FingerDescText");
-    gLimitDescObj = &e.Require("LimitDescButton");
+    tutorial.FindObjects(e);
     gCircleRotateGroupObj = Hidden(&e.Require("CircleRotateGroup"));
     gDescTextAboveAreaBackgroundObj = Hidden(&e.Require("DescTextAboveAreaBackground"));
     gPromptButtonObj = &e.Require("PromptButton");
@@ -120,9 +117,7 @@ void MainSceneProgram::InitialData() {
     gColorDeepBlueMask = {0, 0, 1, 1};
     gColorRedMask = {1, 0, 0.47058824f, 1};
     Session(GetEngine()).mainScene.gFingerShowIndex = 1;
-    gStartLevelIdForLevelType1 = CommonLib::GetLevelTypePreviousTotalNum(1);
-    gStartLevelIdForLevelType2 = CommonLib::GetLevelTypePreviousTotalNum(2);
-    gStartLevelIdForLevelType3 = CommonLib::GetLevelTypePreviousTotalNum(3);
+    tutorial.InitialData();
 }
 
 int MainSceneProgram::GetButtonLocation(int pAxis, int pIndex) const {
@@ -206,10 +201,9 @@ void MainSceneProgram::InitialView() {
         replay.PlaceButtons(promptY - 80);
     }
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) {
-        ShowGameRuleDesc();
+        tutorial.ShowGameRuleDesc();
     } else {
-        gFingerGroupObj->SetActive(false);
-        gLimitDescObj->SetActive(false);
+        tutorial.HideAll();
         gRefreshButtonObj->SetActive(false);
     }
 }
@@ -250,13 +244,13 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         ButtonTransformAfterEnd();
         return;
     }
-    if (playing && gFingerGroupObj->ActiveSelf()) {
-        gFingerGroupObj->SetActive(false);
+    if (playing && tutorial.FingerShown()) {
+        tutorial.HideFinger();
         return;
     }
     // A panel already shrinking away no longer holds the back key.
-    if (playing && gLimitDescObj->ActiveSelf() && !IsInvoking("HideLimitDesc")) {
-        ProcessAfterLimitDesc();
+    if (playing && tutorial.LimitDescShown() && !tutorial.LimitDescLeaving()) {
+        tutorial.ProcessAfterLimitDesc();
         return;
     }
     LeaveBoard(pAudio);

@@ -3,6 +3,7 @@
 // the click rule, and the faces. It plugs the puzzle into the level play frame.
 
 #include "game/board/BoardReplay.h"
+#include "game/board/BoardTutorial.h"
 #include "game/board/rules/ClickMachine.h"
 #include "game/board/rules/GridRules.h"
 #include "game/play/MainSceneBaseProgram.h"
@@ -21,7 +22,6 @@ namespace game {
 
 class MainSceneProgram : public MainSceneBaseProgram {
 public:
-    bool gIsAlwaysShowGameRuleFlag = true;
     platform::SceneObject* gMainObjects2D = nullptr;
     std::vector<platform::SceneObject*> gPuzzleButtonObjs;
     Grid gPuzzleInitValues;
@@ -29,6 +29,7 @@ public:
     // changes it in place.
     PlayState playState;
     BoardReplay replay{*this};
+    BoardTutorial tutorial{*this};
     Grid gPuzzleCurrentValuesOriginal;
     Grid gPuzzleCurrentButtonIndexs;
     std::vector<platform::SceneObject*> gPromptImageObjs;
@@ -57,10 +58,6 @@ public:
     platform::Color gColorBlueMask{};
     platform::Color gColorDeepBlueMask{};
     platform::Color gColorRedMask{};
-    platform::SceneObject* gFingerGroupObj = nullptr;
-    platform::SceneObject* gFingerArrowObj = nullptr;
-    platform::SceneObject* gFingerDescTextObj = nullptr;
-    platform::SceneObject* gLimitDescObj = nullptr;
     platform::SceneObject* gCircleRotateGroupObj = nullptr;
     platform::SceneObject* gDescTextAboveAreaBackgroundObj = nullptr;
     platform::SceneObject* gPromptButtonObj = nullptr;
@@ -72,9 +69,6 @@ public:
     platform::SceneObject* gStartParticleObj = nullptr;
     platform::SceneObject* gPromptParticleObj = nullptr;
     platform::SceneObject* gSuccessParticleObj = nullptr;
-    int gStartLevelIdForLevelType1 = 0;
-    int gStartLevelIdForLevelType2 = 0;
-    int gStartLevelIdForLevelType3 = 0;
 
     // Frame hooks.
     void GameSceneBasicSetup() override {}
@@ -140,23 +134,20 @@ public:
 
     // Dialogs, sounds and animation for what a click did to the play state.
     void ShowClickOutcome(const ClickOutcome& pOutcome);
-    // On the first transform level the finger walks the player through the choice.
-    void TransformTutorialStep();
 
     // Tutorial hints.
-    void ShowGameRuleDesc();
-    void ShowFingerDesc(bool pShowArrow, bool pShowTextBackground);
-    void ShowLimitDesc();
-    void ShowNonLimitDesc();
-    void HideLimitDesc();
-    void ProcessAfterLimitDesc();
-    // The tutorial shows on the first play of a level, or on every play while the rules are always shown.
-    bool IsFirstShowOfGameRule() const;
-    // Where the finger's tip stands for a cell, in board coordinates.
-    platform::Vec2 FingerPosition(Cell pCell) const;
-    // What a touch on button `pIndex` lands on: the tutorial finger while it stands on that button (and
-    // stands for it), otherwise the button itself.
-    platform::SceneObject* TouchTargetOfButton(int pIndex) const;
+    void ShowGameRuleDesc() { tutorial.ShowGameRuleDesc(); }
+    void ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
+        tutorial.ShowFingerDesc(pShowArrow, pShowTextBackground);
+    }
+    void ShowLimitDesc() { tutorial.ShowLimitDesc(); }
+    void ShowNonLimitDesc() { tutorial.ShowNonLimitDesc(); }
+    void HideLimitDesc() { tutorial.HideLimitDesc(); }
+    void ProcessAfterLimitDesc() { tutorial.ProcessAfterLimitDesc(); }
+    // What a touch on button `pIndex` lands on (the tutorial finger may stand for it).
+    platform::SceneObject* TouchTargetOfButton(int pIndex) const {
+        return tutorial.TouchTargetOfButton(pIndex);
+    }
 
     // Faces.
     void SetupDefaultOutterImage(int pLevelType);
@@ -194,8 +185,6 @@ protected:
     void PlayEffect(platform::AudioSource*& pCache, const char* pName);
     void PlaceButton(int pIndex, Cell pCell);
     static void ShowParticle(platform::SceneObject* pParticle);
-    void ShowLimitDescText(const std::string& pText);
-    void PlaceFingerTextBelowBoard(platform::SceneObject& pBackground) const;
 
     // Visits the non-blank cells of `pGrid` in reading order with the index each takes: button indexes
     // over the current grid, prompt indexes over the target grid.

@@ -100,7 +100,7 @@ void MainSceneProgram::CheckGameResult() {
 }
 
 platform::Sequence MainSceneProgram::GameSuccessProcess() {
-    Hide(gFingerGroupObj);
+    tutorial.HideFinger();
     Hide(gRefreshButtonObj);
     Hide(gPromptButtonObj);
     Hide(gStartParticleObj);
@@ -133,7 +133,7 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
 
 platform::Sequence MainSceneProgram::GameErrorProcess() {
     co_await platform::WaitForSeconds(0.25);
-    Hide(gFingerGroupObj);
+    tutorial.HideFinger();
     Play(GetEngine().Find("GameErrorSound"));
     gGameErrorImage->SetActive(true);
     for (float scale = 5; scale >= 1; scale -= 0.5f) {
@@ -228,8 +228,7 @@ bool MainSceneProgram::IsGameDecided() const {
 void MainSceneProgram::PromptProcess() {
     // A decided game takes no more purchases: no star is spent on a game that is over.
     if (IsGameDecided()) return;
-    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || playState.gTransformStatus != 0)
-        return;
+    if (tutorial.FingerShown() || tutorial.LimitDescShown() || playState.gTransformStatus != 0) return;
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
 }
 

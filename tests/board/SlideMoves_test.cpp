@@ -128,7 +128,7 @@ TEST_F(SlideMovesTest, RefreshAsksAndRestartsFromTheStartingGrid) {
 
 TEST_F(SlideMovesTest, RefreshDoesNothingWhileATutorialHintIsShown) {
     auto& board = LoadLevel(7);
-    board.gFingerGroupObj->SetActive(true);
+    board.tutorial.gFingerGroupObj->SetActive(true);
     Click("RefreshButton");
     EXPECT_FALSE(IsActive("AlertDialog"));
 }
