@@ -41,11 +41,12 @@ std::optional<Cell> BoardReplay::EntryCell(const std::string& pEntry) const {
     return cell;
 }
 
-void BoardReplay::FindObjects(platform::Engine& pEngine) {
+void BoardReplay::FindObjects() {
+    platform::Engine& engine = board.GetEngine();
     for (auto [object, name] : {std::pair{&gReplayOnButtonObj, "ReplayOnButton"},
                                 {&gReplayPauseButtonObj, "ReplayPauseButton"},
                                 {&gReplayFingerImageObj, "ReplayFingerImage"}}) {
-        *object = &pEngine.Require(name);
+        *object = &engine.Require(name);
         (*object)->SetActive(false);
     }
 }

@@ -5,15 +5,11 @@
 
 #include "game/rules/GridRules.h"
 #include "platform/engine/Components.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/sched/Sequence.h"
 
 #include <optional>
 #include <string>
-
-namespace platform {
-class Engine;
-class SceneObject;
-} // namespace platform
 
 namespace game {
 
@@ -28,7 +24,7 @@ public:
     int gReplayStatus = 1; // 1 running, 0 paused, -1 ended
     platform::SceneObject* gReplayFingerImageObj = nullptr;
 
-    void FindObjects(platform::Engine& pEngine);
+    void FindObjects();
     // The pause and resume buttons stand at `pY`, under the hint button; the pause button shows.
     void PlaceButtons(float pY);
     // The first restart in replay mode starts the replay; it runs once per scene.

@@ -35,11 +35,12 @@ void SetChildText(SceneObject* pObject, const char* pChild, const std::string& p
 
 } // namespace
 
-void BoardTutorial::FindObjects(platform::Engine& pEngine) {
-    gFingerGroupObj = &pEngine.Require("FingerGroup");
-    gFingerArrowObj = &pEngine.Require("FingerArrow");
-    gFingerDescTextObj = &pEngine.Require("FingerDescText");
-    gLimitDescObj = &pEngine.Require("LimitDescButton");
+void BoardTutorial::FindObjects() {
+    platform::Engine& engine = board.GetEngine();
+    gFingerGroupObj = &engine.Require("FingerGroup");
+    gFingerArrowObj = &engine.Require("FingerArrow");
+    gFingerDescTextObj = &engine.Require("FingerDescText");
+    gLimitDescObj = &engine.Require("LimitDescButton");
 }
 
 void BoardTutorial::InitialData() {

@@ -5,13 +5,9 @@
 
 #include "game/rules/GridRules.h"
 #include "platform/engine/Components.h"
+#include "platform/engine/SceneObject.h"
 
 #include <string>
-
-namespace platform {
-class Engine;
-class SceneObject;
-} // namespace platform
 
 namespace game {
 
@@ -32,7 +28,7 @@ public:
     int gStartLevelIdForLevelType2 = 0;
     int gStartLevelIdForLevelType3 = 0;
 
-    void FindObjects(platform::Engine& pEngine);
+    void FindObjects();
     void InitialData();
 
     // Chooses the tutorial of the level (play mode); a tutorial level hides the hint and restart.

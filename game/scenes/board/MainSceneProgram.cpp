@@ -39,7 +39,7 @@ void MainSceneProgram::FindObjectsAndComponents() {
         back.SetAnchoredPosition(back.AnchoredPosition() + Vec2{160, 0});
     }
     gWalkedStepsTextComp = &e.Require<platform::Text>("WalkedStepsText");
-    tutorial.FindObjects(e);
+    tutorial.FindObjects();
     gCircleRotateGroupObj = Hidden(&e.Require("CircleRotateGroup"));
     gDescTextAboveAreaBackgroundObj = Hidden(&e.Require("DescTextAboveAreaBackground"));
     gPromptButtonObj = &e.Require("PromptButton");
@@ -47,7 +47,7 @@ void MainSceneProgram::FindObjectsAndComponents() {
     gSunLightImageObj = Hidden(&e.Require("SunLightImage"));
     gAllRightImageObj = Hidden(&e.Require("AllRightImage"));
     gGameErrorImage = Hidden(&e.Require("GameOver_Image"));
-    replay.FindObjects(e);
+    replay.FindObjects();
     gButtonMoveAudio = &e.Require<platform::AudioSource>("ButtonMoveSound");
     gStartParticleObj = Hidden(&e.Require("BlueBall"));
     gPromptParticleObj = Hidden(&e.Require("Explode2"));
