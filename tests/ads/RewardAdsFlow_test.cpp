@@ -49,7 +49,7 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_TRUE(IsActive("Canvas/AlertDialog/LoadImage"));
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/Button_OK"));
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/Button_Yes"));
-    EXPECT_EQ(RewardedVideo::Instance().LastAdUnitId(), *board.adsRewardUnitIdForPrompt);
+    EXPECT_EQ(RewardedVideo::Instance().LastAdUnitId(), *board.ads.adsRewardUnitIdForPrompt);
     EXPECT_EQ(RewardedVideo::Instance().LastRequest().extras,
               (std::map<std::string, std::string>{{"max_ad_content_rating", "T"}}));
 
@@ -60,10 +60,10 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_EQ(board.playState.gPuzzleCurrentValues, before) << "the video covers the board";
 
     WatchToTheEnd();
-    EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardNum, 5) << "the reported amount is kept";
+    EXPECT_EQ(board.ads.gRewardedVideoFlow.gAdMobRewardNum, 5) << "the reported amount is kept";
     EXPECT_EQ(board.playState.gTransformStatus, 0) << "nothing is granted before the video closes";
     Tap(Engine(), "AdOverlay/CloseButton");
-    EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 1);
+    EXPECT_EQ(board.ads.gRewardedVideoFlow.gAdMobRewardedTimes, 1);
     Wait(0.15);
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
     EXPECT_TRUE(board.gTimeRunFlag);
@@ -104,7 +104,7 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
         EXPECT_TRUE(OnlyOk());
         Click("Canvas/AlertDialog/Button_OK");
         Wait(1);
-        EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 0);
+        EXPECT_EQ(board.ads.gRewardedVideoFlow.gAdMobRewardedTimes, 0);
         EXPECT_EQ(board.gPromptTimes, 0);
         EXPECT_EQ(board.playState.gTransformStatus, 0);
         EXPECT_TRUE(board.gTimeRunFlag);
@@ -210,7 +210,7 @@ TEST_F(RewardAdsTest, BrokenServiceIsLoggedAndPlayGoesOn) {
     AdNetwork().bridgeFault = "bridge lost";
     game::MainSceneProgram& board = AcceptHintVideo();
     EXPECT_TRUE(log.Contains("platform::AdBridgeError: bridge lost"));
-    EXPECT_EQ(board.gRewardedVideoFlow.rewardBasedVideo, nullptr);
+    EXPECT_EQ(board.ads.gRewardedVideoFlow.rewardBasedVideo, nullptr);
     EXPECT_EQ(Message(), "Open Google ads error, please try again.");
     Click("Canvas/AlertDialog/Button_OK");
     ClickCell(0, 0);

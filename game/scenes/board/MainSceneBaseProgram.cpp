@@ -23,24 +23,20 @@ void MainSceneBaseProgram::Start() {
     InitialData();
     InitialView();
     Restart();
-    ApplyBannerRule();
-    if (HasRewardUnitId()) InitAdmobRewardAds();
+    ads.ApplyBannerRule();
+    InitAdmobRewardAds();
 }
 
 void MainSceneBaseProgram::OnDestroy() {
     WriteDecidedGameBeforeQuit();
     if (CommonLib::bannerView) CommonLib::bannerView->Hide();
-    if (HasRewardUnitId()) gRewardedVideoFlow.Stop();
+    ads.Stop();
 }
 
 void MainSceneBaseProgram::WriteDecidedGameBeforeQuit() {
     if (!HasDecidedGameToWrite()) return;
     gIsQuitting = true;
     GameOver(true, IsGameOverPass());
-}
-
-void MainSceneBaseProgram::ApplyBannerRule() {
-    game::ApplyBannerRule(hasAdsBanner);
 }
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {

@@ -2,8 +2,8 @@
 // The frame around one level of the game scene: set-up order, timer, pause, return, game over and
 // records. It knows nothing of the board; the board controller derives from it.
 
-#include "game/ads/RewardedVideoFlow.h"
 #include "game/db/SQLiteHelper.h"
+#include "game/scenes/board/LevelRewardAds.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -25,9 +25,6 @@ class MainAlertDialogProgram;
 class MainSceneBaseProgram : public platform::Behaviour {
 public:
     // Settings, fixed at construction (the values the game scene runs with).
-    bool hasAdsBanner = true;
-    std::optional<std::string> adsRewardUnitId;
-    std::optional<std::string> adsRewardUnitIdForPrompt = std::string("rewarded-prompt");
     int gAgainMaxTimes = 0;
     int gAgainStarNum = 10;
     int gPromptMaxTimes = 1;
@@ -69,10 +66,8 @@ public:
     platform::Text* gTimerText = nullptr;
     platform::SceneObject* gPauseButton = nullptr;
     MainAlertDialogProgram* gDialogProgram = nullptr;
-    // Rewarded videos: the shared flow, and what the pending video buys (0 a chance, 1 a hint; -1
-    // until this scene asks for one, so a video it never asked for grants nothing).
-    RewardedVideoFlow gRewardedVideoFlow;
-    int gAdMobRewardType = -1;
+    // The banner and the rewarded videos of the level.
+    LevelRewardAds ads{*this};
     // Open only for one piece of work (reading or writing the records of a game).
     std::unique_ptr<SQLiteHelper> db;
 
@@ -121,8 +116,8 @@ public:
     bool IsGameOverPass();
     // Leaves a game that is over for the scoreboard.
     void ContinueAfterGameOver();
-    void InitAdmobRewardAds();
-    void ShowAdmobRewardAds(int pAdMobRewardType);
+    void InitAdmobRewardAds() { ads.Start(); }
+    void ShowAdmobRewardAds(int pAdMobRewardType) { ads.Offer(pAdMobRewardType); }
 
     // The scene a return leads to, from the level counts.
     static std::string PreviousSceneName();
@@ -138,9 +133,6 @@ protected:
     // Takes `pStars` off the stored balance on a connection of its own and reads the balance back.
     static void SpendStars(int pStars);
     void ShowDialog(DialogDescription pDialog);
-    bool HasRewardUnitId() const { return adsRewardUnitId || adsRewardUnitIdForPrompt; }
-    // Shows or hides the shared banner by this scene's settings (nothing when there is none).
-    void ApplyBannerRule();
 };
 
 } // namespace game
