@@ -19,7 +19,7 @@ TEST_F(SlideMovesTest, OneClickSolvesLevelZero) {
     EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{1, 100, -1}}));
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 1");
     EXPECT_EQ(board.playState.gAlreadyWalkedXY, "0,2;");
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->AnchoredPosition().x, board.GetButtonLocation(0, 1));
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[1]->AnchoredPosition().x, board.GetButtonLocation(0, 1));
     EXPECT_FALSE(board.gGameRunFlag);
     EXPECT_TRUE(board.gIsGameOverSuccessFlag);
 }
@@ -33,7 +33,7 @@ TEST_F(SlideMovesTest, OneClickMovesEveryButtonBetweenItAndTheBlank) {
     EXPECT_EQ(board.gPuzzleCurrentButtonIndexs, (Grid{{0, 1, 2, -1}}));
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 1 / 1");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(board.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, i));
+        EXPECT_EQ(board.view.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, i));
 }
 
 TEST_F(SlideMovesTest, VerticalSlidesAndTheWalkedStepsText) {
@@ -43,7 +43,7 @@ TEST_F(SlideMovesTest, VerticalSlidesAndTheWalkedStepsText) {
     EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{10, 1, 101}, {-1, 100, 110}}));
     EXPECT_EQ(board.playState.gAlreadyWalkedXY, "1,2;1,0;");
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 2");
-    EXPECT_EQ(board.gPuzzleButtonObjs[4]->AnchoredPosition().y, board.GetButtonLocation(1, 0));
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[4]->AnchoredPosition().y, board.GetButtonLocation(1, 0));
 }
 
 struct Refusal {
@@ -120,8 +120,8 @@ TEST_F(SlideMovesTest, RefreshAsksAndRestartsFromTheStartingGrid) {
         for (int c = 0; c < 3; ++c) {
             if (start[r][c] == -1) continue;
             EXPECT_EQ(board.gPuzzleCurrentButtonIndexs[r][c], i);
-            EXPECT_EQ(board.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, c));
-            EXPECT_EQ(board.gPuzzleButtonObjs[i]->AnchoredPosition().y, board.GetButtonLocation(1, r));
+            EXPECT_EQ(board.view.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, c));
+            EXPECT_EQ(board.view.gPuzzleButtonObjs[i]->AnchoredPosition().y, board.GetButtonLocation(1, r));
             ++i;
         }
 }
@@ -158,7 +158,7 @@ TEST_F(SlideMovesTest, BackKeyGoesHomeWhenTheOnlyTypeHasOneLevel) {
 TEST_F(SlideMovesTest, ClicksThroughTheOpenDialogPanelAreBlocked) {
     auto& board = LoadLevel(3);
     ClickCell(1, 0); // refused: the dialog opens
-    platform::SceneObject* button = board.gPuzzleButtonObjs[board.gPuzzleCurrentButtonIndexs[1][2]];
+    platform::SceneObject* button = board.view.gPuzzleButtonObjs[board.gPuzzleCurrentButtonIndexs[1][2]];
     const platform::Rect at = Engine().CanvasToScreen(button->CanvasRect());
     Engine().GetInput().QueuePointer({platform::PointerKind::Press, {at.x + at.w / 2, at.y + at.h / 2}});
     Engine().GetInput().QueuePointer({platform::PointerKind::Release, {at.x + at.w / 2, at.y + at.h / 2}});

@@ -32,7 +32,7 @@ protected:
     Vec2 FingerPositionOf(int row, int col) {
         const auto& board = Board();
         return {
-            static_cast<float>(board.GetButtonLocation(0, col) + static_cast<int>(board.gButtonSize / 2.25)),
+            static_cast<float>(board.GetButtonLocation(0, col) + static_cast<int>(board.view.gButtonSize / 2.25)),
             static_cast<float>(board.GetButtonLocation(1, row))};
     }
     float TextBoxHeight() { return Engine().Require("FingerGroup/FingerDescTextBg").Rect().sizeDelta.y; }

@@ -233,7 +233,7 @@ TEST_F(BoardKeyboardTest, EscapeAnswersNoTheFocusComesBackAndTheArrowsGoBackOnto
     Press(Key::Up);
     const std::optional<platform::Rect> cell = Engine().Focus().FocusRect();
     ASSERT_TRUE(cell.has_value());
-    auto* grid = board.gMainObjects2D->Get<platform::FocusGrid>();
+    auto* grid = board.view.gMainObjects2D->Get<platform::FocusGrid>();
     bool onBottomRow = false;
     for (int c = 0; c < grid->columns; ++c) {
         const platform::Rect r = grid->cellRect(grid->rows - 1, c);

@@ -28,7 +28,7 @@ TEST_F(SwapTransformTest, SwitchExchangesItsNeighboursAndLocksClicksUntilTheChec
     Wait(0.3);
     EXPECT_FALSE(board.playState.gIsSwitchAnimRunFlag);
     const int moved = board.gPuzzleCurrentButtonIndexs[0][0];
-    EXPECT_EQ(board.gPuzzleButtonObjs[moved]->AnchoredPosition().x,
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[moved]->AnchoredPosition().x,
               static_cast<float>(board.GetButtonLocation(0, 0)));
     ClickCell(0, 3);
     EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 2);

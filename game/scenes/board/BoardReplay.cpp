@@ -108,9 +108,9 @@ platform::Vec2 BoardReplay::FingerPosition(Cell pEntry) const {
         const platform::Vec2 hint = board.gPromptButtonObj->AnchoredPosition();
         return {std::trunc(canvasWidth / 2 + hint.x), std::trunc(hint.y)};
     }
-    return {static_cast<float>(board.GetButtonLocation(0, pEntry.col) +
-                               static_cast<int>(board.gButtonSize / 2.25)),
-            static_cast<float>(board.GetButtonLocation(1, pEntry.row))};
+    return {static_cast<float>(board.view.GetButtonLocation(0, pEntry.col) +
+                               static_cast<int>(board.view.gButtonSize / 2.25)),
+            static_cast<float>(board.view.GetButtonLocation(1, pEntry.row))};
 }
 
 void BoardReplay::SetStatus(int pStatus) {

@@ -163,13 +163,13 @@ void BoardTutorial::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
 }
 
 Vec2 BoardTutorial::FingerPosition(Cell pCell) const {
-    return {static_cast<float>(board.GetButtonLocation(0, pCell.col) +
-                               static_cast<int>(board.gButtonSize / 2.25)),
-            static_cast<float>(board.GetButtonLocation(1, pCell.row))};
+    return {static_cast<float>(board.view.GetButtonLocation(0, pCell.col) +
+                               static_cast<int>(board.view.gButtonSize / 2.25)),
+            static_cast<float>(board.view.GetButtonLocation(1, pCell.row))};
 }
 
 SceneObject* BoardTutorial::TouchTargetOfButton(int pIndex) const {
-    SceneObject* button = board.gPuzzleButtonObjs.at(pIndex);
+    SceneObject* button = board.view.gPuzzleButtonObjs.at(pIndex);
     if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
         pIndex == Session(board.GetEngine()).mainScene.GetFingerImageClickIndex())
         if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
@@ -184,7 +184,7 @@ SceneObject* BoardTutorial::TouchTargetOfButton(int pIndex) const {
 void BoardTutorial::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
     const Vec2 group = gFingerGroupObj->AnchoredPosition();
     const float canvasWidth = board.GetEngine().Require("Canvas").LayoutSize().x;
-    const int pitch = board.gButtonDist + board.gButtonSize;
+    const int pitch = board.view.gButtonDist + board.view.gButtonSize;
     const float boardBottom = static_cast<float>(-(board.gPuzzleYNum * pitch) / 2);
     float handBottom = group.y;
     if (SceneObject* hand = gFingerGroupObj->FindChild("FingerImage"))

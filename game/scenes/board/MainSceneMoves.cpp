@@ -72,7 +72,7 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
             const int moving = gPuzzleCurrentButtonIndexs[move.from.row][move.from.col];
             gPuzzleCurrentButtonIndexs[move.to.row][move.to.col] = moving;
             gPuzzleCurrentButtonIndexs[move.from.row][move.from.col] = -1;
-            if (moving >= 0) PlaceButton(moving, move.to);
+            if (moving >= 0) view.PlaceButton(moving, move.to);
         }
         PlayEffect(gButtonMoveAudio, "ButtonMoveSound");
         ShowAlreadyWalkedSteps();
@@ -148,9 +148,9 @@ platform::Sequence MainSceneProgram::ButtonSwitchAnimation(int /*pType*/, int pF
                                                            int pToRow, int pToColumn) {
     const int index = gPuzzleCurrentButtonIndexs[pFromRow][pFromColumn];
     if (index == -1) co_return;
-    platform::SceneObject* button = gPuzzleButtonObjs[index];
-    const Vec2 target{static_cast<float>(GetButtonLocation(0, pToColumn)),
-                      static_cast<float>(GetButtonLocation(1, pToRow))};
+    platform::SceneObject* button = view.gPuzzleButtonObjs[index];
+    const Vec2 target{static_cast<float>(view.GetButtonLocation(0, pToColumn)),
+                      static_cast<float>(view.GetButtonLocation(1, pToRow))};
     for (int i = 0; i < 5; ++i) {
         button->SetAnchoredPosition(platform::Lerp(button->AnchoredPosition(), target, 0.4f));
         co_await platform::WaitForSeconds(0.05);
@@ -166,12 +166,13 @@ void MainSceneProgram::ButtonTransformProcess(int pRow, int pColumn) {
 void MainSceneProgram::ShowFirstChoice() {
     gCircleRotateGroupObj->SetActive(true);
     gCircleRotateGroupObj->SetAsLastSibling();
-    const int pitch = gButtonDist + gButtonSize;
-    const Vec2 at{static_cast<float>(gButtonDist + gButtonSize / 2 + playState.firstChoice.col * pitch),
-                  static_cast<float>(gButtonDist + gOffsetY - playState.firstChoice.row * pitch)};
+    const int pitch = view.gButtonDist + view.gButtonSize;
+    const Vec2 at{
+        static_cast<float>(view.gButtonDist + view.gButtonSize / 2 + playState.firstChoice.col * pitch),
+        static_cast<float>(view.gButtonDist + view.gOffsetY - playState.firstChoice.row * pitch)};
     for (const char* ring : {"Circle_Outter", "Circle_Inner"}) {
         if (platform::SceneObject* o = gCircleRotateGroupObj->FindChild(ring)) {
-            o->SetSize({static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
+            o->SetSize({static_cast<float>(view.gButtonSize), static_cast<float>(view.gButtonSize)});
             o->SetAnchoredPosition(at);
         }
     }

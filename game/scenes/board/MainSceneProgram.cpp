@@ -18,11 +18,6 @@ using platform::SceneObject;
 using platform::Vec2;
 
 namespace {
-std::string ThreeDigits(const char* prefix, int i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%03d", prefix, i);
-    return buf;
-}
 SceneObject* Hidden(SceneObject* o) {
     if (o) o->SetActive(false);
     return o;
@@ -32,7 +27,7 @@ SceneObject* Hidden(SceneObject* o) {
 void MainSceneProgram::FindObjectsAndComponents() {
     MainSceneBaseProgram::FindObjectsAndComponents();
     platform::Engine& e = GetEngine();
-    gMainObjects2D = &e.Require("MainObjects2D");
+    view.FindObjects();
     if (gShowPauseButtonFlag) {
         // A shown pause keeps the corner; the way back moves beside it.
         SceneObject& back = e.Require("BoardBackButton");
@@ -54,29 +49,6 @@ void MainSceneProgram::FindObjectsAndComponents() {
     gSuccessParticleObj = Hidden(&e.Require("SummonMagicCircle3"));
 }
 
-void MainSceneProgram::InitialScaleData() {
-    switch (CommonLib::gLevelType) {
-    case 2:
-        gPuzzleInsidetSizeScaleToOutside = 0.75f;
-        gNonactiveInsidetSizeScaleToOutside = 0.75f;
-        gPromptSizeScaleToPuzzle = 0.32f;
-        gPromptInsidetSizeScaleToOutside = 0.7f;
-        break;
-    case 3:
-        gPuzzleInsidetSizeScaleToOutside = 0.8f;
-        gNonactiveInsidetSizeScaleToOutside = 0.75f;
-        gPromptSizeScaleToPuzzle = 0.38f;
-        gPromptInsidetSizeScaleToOutside = 0.8f;
-        break;
-    default:
-        gPuzzleInsidetSizeScaleToOutside = 0.95f;
-        gNonactiveInsidetSizeScaleToOutside = 0.8f;
-        gPromptSizeScaleToPuzzle = 0.275f;
-        gPromptInsidetSizeScaleToOutside = 0.9f;
-        break;
-    }
-}
-
 void MainSceneProgram::InitialData() {
     // A level id without a definition would leave the board empty; play the first level instead so the
     // records written stay consistent with what is on screen.
@@ -90,7 +62,7 @@ void MainSceneProgram::InitialData() {
     }
     MainSceneBaseProgram::InitialData();
     Session(GetEngine()).faces.LoadOnce();
-    InitialScaleData();
+    view.InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;
     gPuzzleYNum = level.gPuzzleYNum;
@@ -104,94 +76,16 @@ void MainSceneProgram::InitialData() {
     gPuzzleCurrentValuesOriginal = playState.gPuzzleCurrentValues;
     gPuzzleCurrentButtonIndexs = Grid(gPuzzleYNum, std::vector<int>(gPuzzleXNum, -1));
 
-    const int w = static_cast<int>(GetEngine().Require("Canvas").LayoutSize().x);
-    const int m = std::max(gPuzzleXNum, gPuzzleYNum);
-    const double d = gDistSizeScaleToPuzzle;
-    const double a = m + d * (m + 1);
-    gButtonDist = static_cast<int>(w * d / a);
-    gButtonSize = static_cast<int>(w / a);
-    gOffsetY = ((gButtonDist + gButtonSize) * ((gPuzzleButtonsCount - 1) / gPuzzleXNum)) / 2;
-    gPromptImageSize = static_cast<int>(gButtonSize * gPromptSizeScaleToPuzzle);
-
-    gColorBlueMask = {0, 0.47058824f, 1, 1};
-    gColorDeepBlueMask = {0, 0, 1, 1};
-    gColorRedMask = {1, 0, 0.47058824f, 1};
+    view.InitialLayout();
     Session(GetEngine()).mainScene.gFingerShowIndex = 1;
     tutorial.InitialData();
 }
 
-int MainSceneProgram::GetButtonLocation(int pAxis, int pIndex) const {
-    const int pitch = gButtonDist + gButtonSize;
-    if (pAxis == 0) return gButtonDist + pIndex * pitch;
-    return gButtonDist + gOffsetY - pIndex * pitch;
-}
-
-int MainSceneProgram::GetPromptLocation(int pAxis, int pIndex) const {
-    const int pitch = gButtonDist + gButtonSize;
-    if (pAxis == 0)
-        return static_cast<int>(gButtonDist + pIndex * pitch +
-                                gPromptLocationToPuzzle * (gButtonSize - gPromptImageSize));
-    return static_cast<int>(gButtonDist + gOffsetY + gButtonSize / 2 - pIndex * pitch -
-                            0.5 * gPromptImageSize + gButtonDist / 2);
-}
-
-void MainSceneProgram::CreateButtonAndPromptCell() {
-    platform::Engine& e = GetEngine();
-    gPuzzleButtonObjs.assign(gPuzzleButtonsCount, nullptr);
-    gPromptImageObjs.assign(gPuzzleButtonsCount, nullptr);
-    gPromptImageObjOriginalY.assign(gPuzzleButtonsCount, 0);
-    if (gPuzzleButtonsCount == 0) return;
-    gPuzzleButtonObjs[0] = &e.Require("PuzzleButton000");
-    gPromptImageObjs[0] = &e.Require("PromptImage000");
-
-    SetupDefaultOutterImage(CommonLib::gLevelType);
-    for (int i = 1; i < gPuzzleButtonsCount; ++i) {
-        SceneObject& clone = gPuzzleButtonObjs[0]->Clone(*gMainObjects2D);
-        clone.SetName(ThreeDigits("PuzzleButton", i));
-        gPuzzleButtonObjs[i] = &clone;
-    }
-    HandOutButtonIndexes([this](int pIndex, Cell, int pValue) {
-        gPuzzleButtonObjs[pIndex]->SetSize(
-            {static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
-        SetupButtonImage(0, pIndex, pValue);
-    });
-
-    gPromptImageObjs[0]->SetAsLastSibling();
-    for (int k = 1; k < gPuzzleButtonsCount; ++k) {
-        SceneObject& clone = gPromptImageObjs[0]->Clone(*gMainObjects2D);
-        clone.SetName(ThreeDigits("PromptImage", k));
-        gPromptImageObjs[k] = &clone;
-    }
-    ForEachIndexedCell(gPuzzleInitValues, [this](int k, Cell pCell, int pValue) {
-        SceneObject* prompt = gPromptImageObjs[k];
-        if (pValue >= 0) {
-            gPromptImageObjOriginalY[k] = GetPromptLocation(1, pCell.row);
-            const float size = static_cast<float>(gPromptImageSize);
-            prompt->SetSize({size, size});
-            prompt->SetAnchoredPosition({static_cast<float>(GetPromptLocation(0, pCell.col)),
-                                         static_cast<float>(gPromptImageObjOriginalY[k])});
-            const float inner = size * gPromptInsidetSizeScaleToOutside;
-            prompt->RequireChild("Image").SetSize({inner, inner});
-        }
-        SetupPromptImage(k, pValue);
-        prompt->SetActive(false);
-    });
-    ShowOrHidePromptObjects(true);
-
-    SceneObject* area = &e.Require("AreaBackground");
-    const int pitch = gButtonDist + gButtonSize;
-    area->SetSize({static_cast<float>(gPuzzleXNum * pitch),
-                   static_cast<float>(gPuzzleYNum * pitch + gPromptImageSize / 2)});
-    area->SetAnchoredPosition(
-        {static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
-    if (CommonLib::gIsBackgroundDeep) area->Require<platform::Image>().color = {1, 1, 1, 0.3f};
-}
-
 void MainSceneProgram::InitialView() {
     MainSceneBaseProgram::InitialView();
-    CreateButtonAndPromptCell();
-    SetupKeyboardFocus();
-    const int pitch = gButtonDist + gButtonSize;
+    view.CreateButtonAndPromptCell();
+    view.SetupKeyboardFocus();
+    const int pitch = view.gButtonDist + view.gButtonSize;
     const Vec2 promptPos = gPromptButtonObj->AnchoredPosition();
     const float promptY =
         static_cast<float>(-(gPuzzleYNum * pitch / 2)) - gPromptButtonObj->LayoutSize().y / 1.5f;
@@ -208,13 +102,8 @@ void MainSceneProgram::InitialView() {
     }
 }
 
-void MainSceneProgram::PlaceButton(int pIndex, Cell pCell) {
-    gPuzzleButtonObjs[pIndex]->SetAnchoredPosition({static_cast<float>(GetButtonLocation(0, pCell.col)),
-                                                    static_cast<float>(GetButtonLocation(1, pCell.row))});
-}
-
 void MainSceneProgram::Restart() {
-    HandOutButtonIndexes([this](int pIndex, Cell pCell, int) { PlaceButton(pIndex, pCell); });
+    HandOutButtonIndexes([this](int pIndex, Cell pCell, int) { view.PlaceButton(pIndex, pCell); });
     ShowParticle(gStartParticleObj);
     playState.gAlreadyWalkedSteps = 0;
     ShowAlreadyWalkedSteps();

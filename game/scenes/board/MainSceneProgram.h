@@ -6,6 +6,7 @@
 #include "game/rules/GridRules.h"
 #include "game/scenes/board/BoardReplay.h"
 #include "game/scenes/board/BoardTutorial.h"
+#include "game/scenes/board/BoardView.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
 #include "platform/engine/Components.h"
 
@@ -22,42 +23,24 @@ namespace game {
 
 class MainSceneProgram : public MainSceneBaseProgram {
 public:
-    platform::SceneObject* gMainObjects2D = nullptr;
-    std::vector<platform::SceneObject*> gPuzzleButtonObjs;
     Grid gPuzzleInitValues;
     // The game in play: the current grid, the transform in progress, the steps; the click machine
     // changes it in place.
     PlayState playState;
     BoardReplay replay{*this};
     BoardTutorial tutorial{*this};
+    BoardView view{*this};
     Grid gPuzzleCurrentValuesOriginal;
     Grid gPuzzleCurrentButtonIndexs;
-    std::vector<platform::SceneObject*> gPromptImageObjs;
-    std::vector<int> gPromptImageObjOriginalY;
     int gPuzzleXNum = 0;
     int gPuzzleYNum = 0;
     int gPuzzleButtonsCount = 0;
-    int gButtonDist = 0;
-    int gButtonSize = 0;
-    int gOffsetY = 0;
-    int gPromptImageSize = 0;
-    float gPuzzleInsidetSizeScaleToOutside = 0;
-    float gNonactiveInsidetSizeScaleToOutside = 0;
-    float gPromptSizeScaleToPuzzle = 0;
-    float gPromptLocationToPuzzle = 0.1f;
-    float gPromptInsidetSizeScaleToOutside = 0;
-    float gDistSizeScaleToPuzzle = 0.065f;
-    platform::AudioSource* gPromptImageOnSound = nullptr;
-    platform::AudioSource* gPromptImageOffSound = nullptr;
     platform::AudioSource* gButtonMoveAudio = nullptr;
     platform::AudioSource* gButtonNonMoveAudio = nullptr;
     platform::AudioSource* gButtonSwitchLocAudio = nullptr;
     int gFinishLimitSteps = 0;
     platform::Text* gWalkedStepsTextComp = nullptr;
     bool gPromptSwitchStatus = true;
-    platform::Color gColorBlueMask{};
-    platform::Color gColorDeepBlueMask{};
-    platform::Color gColorRedMask{};
     platform::SceneObject* gCircleRotateGroupObj = nullptr;
     platform::SceneObject* gDescTextAboveAreaBackgroundObj = nullptr;
     platform::SceneObject* gPromptButtonObj = nullptr;
@@ -103,12 +86,10 @@ public:
     void Update() override;
 
     // Board model and layout.
-    void InitialScaleData();
-    void CreateButtonAndPromptCell();
-    int GetButtonLocation(int pAxis, int pIndex) const;
-    // Keyboard play: the board's cells as the arrow keys' grid (the focus stays on a cell as buttons slide).
-    void SetupKeyboardFocus();
-    int GetPromptLocation(int pAxis, int pIndex) const;
+    void InitialScaleData() { view.InitialScaleData(); }
+    void CreateButtonAndPromptCell() { view.CreateButtonAndPromptCell(); }
+    int GetButtonLocation(int pAxis, int pIndex) const { return view.GetButtonLocation(pAxis, pIndex); }
+    int GetPromptLocation(int pAxis, int pIndex) const { return view.GetPromptLocation(pAxis, pIndex); }
     // The back key: puts away what is on top of the board first, then leaves as LeaveBoard does.
     void ReturnProcess(platform::AudioSource* pAudio);
     // The board's back button: straight to the previous scene (a passed game is recorded first).
@@ -150,9 +131,11 @@ public:
     }
 
     // Faces.
-    void SetupDefaultOutterImage(int pLevelType);
-    void SetupButtonImage(int pLevelType, int pIndex, int pValue);
-    void SetupPromptImage(int pIndex, int pValue);
+    void SetupDefaultOutterImage(int pLevelType) { view.SetupDefaultOutterImage(pLevelType); }
+    void SetupButtonImage(int pLevelType, int pIndex, int pValue) {
+        view.SetupButtonImage(pLevelType, pIndex, pValue);
+    }
+    void SetupPromptImage(int pIndex, int pValue) { view.SetupPromptImage(pIndex, pValue); }
 
     // Solution replay: plays the stored walked-steps text back with the pointing finger; started by
     // Restart in replay mode. ReplayStatusProcess(0) pauses, (1) resumes.
@@ -162,8 +145,10 @@ public:
     // Result check and step limit.
     void AlreadyWalkedLimitStepsProcess();
     // Prompt drop-in and lift-out.
-    void ShowOrHidePromptObjects(bool pShow);
-    platform::Sequence ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow);
+    void ShowOrHidePromptObjects(bool pShow) { view.ShowOrHidePromptObjects(pShow); }
+    platform::Sequence ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow) {
+        return view.ShowOrHidePromptObjectsAnim(pPromptIndex, pShow);
+    }
 
     // True when the buttons stand where the target wants them.
     bool IsBoardSolved() const { return IsSolved(playState.gPuzzleCurrentValues, gPuzzleInitValues); }
@@ -178,12 +163,16 @@ public:
     platform::Sequence CaptureLevelPicture();
 
 protected:
+    // The collaborators are the board's own parts.
+    friend class BoardReplay;
+    friend class BoardTutorial;
+    friend class BoardView;
+
     void ShowExchange(const ClickOutcome& pOutcome);
     void ShowFirstChoice();
     void ShowInfo(const std::string& pMessage);
     // Plays a sound effect, found by name on first use, when sound effects are on.
     void PlayEffect(platform::AudioSource*& pCache, const char* pName);
-    void PlaceButton(int pIndex, Cell pCell);
     static void ShowParticle(platform::SceneObject* pParticle);
 
     // Visits the non-blank cells of `pGrid` in reading order with the index each takes: button indexes

@@ -105,9 +105,7 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
     Hide(gPromptButtonObj);
     Hide(gStartParticleObj);
     Hide(gPromptParticleObj);
-    ForEachIndexedCell(gPuzzleInitValues, [this](int k, Cell, int pValue) {
-        if (pValue >= 0) Hide(gPromptImageObjs[k]);
-    });
+    view.HidePrompts();
     Play(GetEngine().Find("GameSuccessSound")); // a finished level is always heard
     const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing) {
@@ -239,32 +237,6 @@ void MainSceneProgram::PromptConfirmOk(PaidWith pPromptFrom) {
     gPromptButtonObj->SetActive(false);
     gRefreshButtonObj->SetActive(false);
     ButtonTransformProcess(-1, -1);
-}
-
-void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
-    ForEachIndexedCell(gPuzzleInitValues, [this, pShow](int k, Cell, int pValue) {
-        if (pValue >= 0) StartCoroutine(ShowOrHidePromptObjectsAnim(k, pShow));
-    });
-    if (pShow)
-        PlayEffect(gPromptImageOnSound, "PromptOnSound");
-    else
-        PlayEffect(gPromptImageOffSound, "PromptOffSound");
-}
-
-platform::Sequence MainSceneProgram::ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow) {
-    const int drop = pShow ? 20 : -20;
-    const int frames = 5;
-    co_await platform::WaitForSeconds(pPromptIndex * 0.07);
-    SceneObject* prompt = gPromptImageObjs[pPromptIndex];
-    const float x = prompt->AnchoredPosition().x;
-    const int base = gPromptImageObjOriginalY[pPromptIndex];
-    const int startY = pShow ? base + drop * (frames - 1) : base;
-    if (pShow) prompt->SetActive(true);
-    for (int i = 0; i < frames; ++i) {
-        prompt->SetAnchoredPosition({x, static_cast<float>(startY - drop * i)});
-        co_await platform::NextFrame();
-    }
-    if (!pShow) prompt->SetActive(false);
 }
 
 } // namespace game
