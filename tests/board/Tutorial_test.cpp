@@ -31,9 +31,9 @@ protected:
     Vec2 FingerAt() { return Engine().Require("FingerGroup").AnchoredPosition(); }
     Vec2 FingerPositionOf(int row, int col) {
         const auto& board = Board();
-        return {
-            static_cast<float>(board.GetButtonLocation(0, col) + static_cast<int>(board.view.gButtonSize / 2.25)),
-            static_cast<float>(board.GetButtonLocation(1, row))};
+        return {static_cast<float>(board.GetButtonLocation(0, col) +
+                                   static_cast<int>(board.view.gButtonSize / 2.25)),
+                static_cast<float>(board.GetButtonLocation(1, row))};
     }
     float TextBoxHeight() { return Engine().Require("FingerGroup/FingerDescTextBg").Rect().sizeDelta.y; }
     bool HintAndRestartShown() { return IsActive("PromptButton") && IsActive("RefreshButton"); }
@@ -135,7 +135,7 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
             db.WriteGamePlayTimesRecord(c.level, 9);
         }
         auto& board = LoadLevel(c.level, c.language);
-        EXPECT_EQ(board.gLevelPlayTimes, 10);
+        EXPECT_EQ(board.records.gLevelPlayTimes, 10);
         EXPECT_FALSE(HintAndRestartShown());
         EXPECT_EQ(IsActive("FingerGroup"), c.finger);
         EXPECT_EQ(IsActive("LimitDescButton"), !c.finger);

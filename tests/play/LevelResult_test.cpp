@@ -247,11 +247,11 @@ TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
 }
 
 TEST(CentredSquare, TakesTheLargestSquareInTheMiddle) {
-    auto tall = game::MainSceneProgram::CentredSquare(1080, 1920);
+    auto tall = game::LevelRecords::CentredSquare(1080, 1920);
     EXPECT_EQ(tall.x, 0);
     EXPECT_EQ(tall.y, 420);
     EXPECT_EQ(tall.side, 1080);
-    auto wide = game::MainSceneProgram::CentredSquare(1001, 600);
+    auto wide = game::LevelRecords::CentredSquare(1001, 600);
     EXPECT_EQ(wide.x, 200);
     EXPECT_EQ(wide.y, 0);
     EXPECT_EQ(wide.side, 600);

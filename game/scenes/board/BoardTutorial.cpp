@@ -71,7 +71,7 @@ bool BoardTutorial::LimitDescLeaving() const {
 }
 
 bool BoardTutorial::IsFirstShowOfGameRule() const {
-    return board.gLevelPlayTimes == 1 || gIsAlwaysShowGameRuleFlag;
+    return board.records.gLevelPlayTimes == 1 || gIsAlwaysShowGameRuleFlag;
 }
 
 void BoardTutorial::ShowGameRuleDesc() {

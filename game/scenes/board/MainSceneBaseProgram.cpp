@@ -160,7 +160,7 @@ void MainSceneBaseProgram::ShowChanceTimes() {
     if (CommonLib::gAgainLockOnFailureCnt <= 0 || CommonLib::gLevelGameOverSuccessCnt != 0) return;
     platform::SceneObject* group = GetEngine().Find("HeartGroup");
     if (!group) return;
-    int hearts = std::max(0, CommonLib::gAgainLockOnFailureCnt - gLevelGameOverFailureCnt);
+    int hearts = std::max(0, CommonLib::gAgainLockOnFailureCnt - records.gLevelGameOverFailureCnt);
     for (int i = 1; i <= hearts; ++i) {
         std::string name = "HeartObj" + std::to_string(i);
         platform::SceneObject* heart = group->FindChild(name);

@@ -3,6 +3,7 @@
 // records. It knows nothing of the board; the board controller derives from it.
 
 #include "game/db/SQLiteHelper.h"
+#include "game/scenes/board/LevelRecords.h"
 #include "game/scenes/board/LevelRewardAds.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
@@ -43,11 +44,6 @@ public:
     // Run state.
     bool gGameRunFlag = true;
     bool gTimeRunFlag = true;
-    int gLevelPlayTimes = 0;
-    int gLevelGameOverFailureCnt = 0;
-    // The counts as read when this game started, so that the game over adds only this game's part.
-    int gLevelSuccessCntAtStart = 0;
-    int gLevelFailureCntAtStart = 0;
     bool gIsGameOverSuccessFlag = false;
     int gAgainTimes = 0;
     int gPromptTimes = 0;
@@ -58,8 +54,6 @@ public:
     bool gIsGameOverDone = false;
     // The process is quitting: the game over writes the records and loads no scene.
     bool gIsQuitting = false;
-    // The level's picture taken after a pass, stored with the game's records (none until taken).
-    std::optional<std::vector<std::uint8_t>> gLevelPicture;
 
     // References.
     platform::Text* gTitleText = nullptr;
@@ -68,8 +62,8 @@ public:
     MainAlertDialogProgram* gDialogProgram = nullptr;
     // The banner and the rewarded videos of the level.
     LevelRewardAds ads{*this};
-    // Open only for one piece of work (reading or writing the records of a game).
-    std::unique_ptr<SQLiteHelper> db;
+    // The level's records around this game.
+    LevelRecords records{*this};
 
     void Start() override;
     // A decided game still being shown is written before the scene goes.
@@ -121,15 +115,10 @@ public:
 
     // The scene a return leads to, from the level counts.
     static std::string PreviousSceneName();
-    // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
-    static std::string FormatRecordTime(const std::tm& pTime);
-    // The level's best score and counts from the open database, each through its stored-value rule.
-    void ReadStoredLevelCounts();
 
 protected:
-    // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
-    // player is told in a dialog and false is returned.
-    bool SaveGameOverRecords();
+    friend class LevelRecords;
+
     // Takes `pStars` off the stored balance on a connection of its own and reads the balance back.
     static void SpendStars(int pStars);
     void ShowDialog(DialogDescription pDialog);

@@ -154,13 +154,6 @@ public:
     bool IsBoardSolved() const { return IsSolved(playState.gPuzzleCurrentValues, gPuzzleInitValues); }
     // Solved, or lost at the step limit (also before the delayed result check has said so), or over.
     bool IsGameDecided() const;
-    // The board area captured after a pass: the largest centred square of the screen.
-    struct ScreenSquare {
-        int x, y, side;
-    };
-    static ScreenSquare CentredSquare(int pWidth, int pHeight);
-    // Takes the level's picture at the end of this frame into gLevelPicture.
-    platform::Sequence CaptureLevelPicture();
 
 protected:
     // The collaborators are the board's own parts.

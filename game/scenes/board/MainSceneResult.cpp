@@ -24,20 +24,6 @@ void Play(SceneObject* holder) {
 }
 } // namespace
 
-MainSceneProgram::ScreenSquare MainSceneProgram::CentredSquare(int pWidth, int pHeight) {
-    if (pWidth < pHeight) return {0, (pHeight - pWidth) / 2, pWidth};
-    return {(pWidth - pHeight) / 2, 0, pHeight};
-}
-
-platform::Sequence MainSceneProgram::CaptureLevelPicture() {
-    co_await platform::EndOfFrame();
-    if (gLevelPicture) co_return;
-    const ScreenSquare square = CentredSquare(GetEngine().ScreenWidth(), GetEngine().ScreenHeight());
-    std::vector<std::uint8_t> png =
-        CommonLib::ScreenShotCapture(CommonLib::gLevelId, square.x, square.y, square.side, square.side, 256);
-    if (!png.empty()) gLevelPicture = std::move(png);
-}
-
 bool MainSceneProgram::HasDecidedGameToWrite() const {
     if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 ||
         playState.gPuzzleCurrentValues.empty())
@@ -49,7 +35,8 @@ bool MainSceneProgram::HasDecidedGameToWrite() const {
 }
 
 bool MainSceneProgram::WantsLevelPictureBeforeQuit() const {
-    return HasDecidedGameToWrite() && IsBoardSolved() && gIsSaveScreenShotOnGameSuccess && !gLevelPicture;
+    return HasDecidedGameToWrite() && IsBoardSolved() && gIsSaveScreenShotOnGameSuccess &&
+           !records.gLevelPicture;
 }
 
 void MainSceneProgram::WriteDecidedGameBeforeQuit() {
@@ -68,7 +55,7 @@ void WriteDecidedGameBeforeQuit(platform::Engine& pEngine) {
     if (!game) return;
     if (game->WantsLevelPictureBeforeQuit() && !pEngine.InFrame()) {
         // One more frame draws the solved board for its picture; it may end the scene, so look again.
-        game->StartCoroutine(game->CaptureLevelPicture());
+        game->StartCoroutine(game->records.CaptureLevelPicture());
         pEngine.RunFrame();
         if (!(game = board())) return;
     }
@@ -112,7 +99,7 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
         co_await platform::WaitForSeconds(0.1);
         if (gIsSaveScreenShotOnGameSuccess) {
             // Kept with the game's records, which are written at the game over (or at a quit).
-            StartCoroutine(CaptureLevelPicture());
+            StartCoroutine(records.CaptureLevelPicture());
             co_await platform::WaitForSeconds(0.25);
         }
     }
@@ -183,7 +170,7 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
         CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, 1);
         CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
     } else if (pGameOverTrueFlag) {
-        gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, 1);
+        records.gLevelGameOverFailureCnt = SaturatingAdd(records.gLevelGameOverFailureCnt, 1);
     }
     MainSceneBaseProgram::GameOver(false, false);
 }
@@ -201,21 +188,20 @@ void MainSceneProgram::SetGameOverAddCustomStars() {
 void MainSceneProgram::ReadRecord() {
     MainSceneBaseProgram::ReadRecord();
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        Cursor flow =
-            db->SelectFullData("levelSuccessFlow", "game_level_id = " + std::to_string(CommonLib::gLevelId));
+        Cursor flow = records.db->SelectFullData("levelSuccessFlow",
+                                                 "game_level_id = " + std::to_string(CommonLib::gLevelId));
         while (flow.Read()) playState.gAlreadyWalkedXY = flow.GetText("flow_steps");
         flow.Close();
     }
-    db->CloseDatabase();
-    db.reset();
+    records.Close();
 }
 
 void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
     if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
-        db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, playState.gAlreadyWalkedXY);
-    if (gIsGameOverSuccessFlag && gLevelPicture)
-        db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *gLevelPicture);
+        records.db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, playState.gAlreadyWalkedXY);
+    if (gIsGameOverSuccessFlag && records.gLevelPicture)
+        records.db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *records.gLevelPicture);
 }
 
 bool MainSceneProgram::IsGameDecided() const {
