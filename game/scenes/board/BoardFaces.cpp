@@ -115,8 +115,9 @@ void BoardView::SetupDefaultOutterImage(int pLevelType) {
 void BoardView::SetupButtonImage(int /*pLevelType*/, int pIndex, int pValue) {
     platform::SceneObject* button = gPuzzleButtonObjs[pIndex];
     platform::SceneObject* faceObj = &button->RequireChild("Image");
-    const float side = static_cast<float>(gButtonSize) *
-                       (pValue < 0 ? gNonactiveInsidetSizeScaleToOutside : gPuzzleInsidetSizeScaleToOutside);
+    const float side =
+        static_cast<float>(gButtonSize) *
+        (pValue < 0 ? scales.gNonactiveInsidetSizeScaleToOutside : scales.gPuzzleInsidetSizeScaleToOutside);
     faceObj->SetSize({side, side});
     platform::Image* face = &faceObj->Require<platform::Image>();
     ShowSymbol(*faceObj, pValue, Session(board.GetEngine()).faces.gSymbolFacesFlag);

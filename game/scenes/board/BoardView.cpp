@@ -25,27 +25,19 @@ void BoardView::FindObjects() {
     gMainObjects2D = &board.GetEngine().Require("MainObjects2D");
 }
 
-void BoardView::InitialScaleData() {
-    switch (CommonLib::gLevelType) {
-    case 2:
-        gPuzzleInsidetSizeScaleToOutside = 0.75f;
-        gNonactiveInsidetSizeScaleToOutside = 0.75f;
-        gPromptSizeScaleToPuzzle = 0.32f;
-        gPromptInsidetSizeScaleToOutside = 0.7f;
-        break;
+FaceScales FaceScalesOf(int pLevelType) {
+    switch (pLevelType) {
+    case 2: // swap levels: smaller faces leave room for the switch arrows
+        return {0.75f, 0.75f, 0.32f, 0.7f};
     case 3:
-        gPuzzleInsidetSizeScaleToOutside = 0.8f;
-        gNonactiveInsidetSizeScaleToOutside = 0.75f;
-        gPromptSizeScaleToPuzzle = 0.38f;
-        gPromptInsidetSizeScaleToOutside = 0.8f;
-        break;
+        return {0.8f, 0.75f, 0.38f, 0.8f};
     default:
-        gPuzzleInsidetSizeScaleToOutside = 0.95f;
-        gNonactiveInsidetSizeScaleToOutside = 0.8f;
-        gPromptSizeScaleToPuzzle = 0.275f;
-        gPromptInsidetSizeScaleToOutside = 0.9f;
-        break;
+        return {0.95f, 0.8f, 0.275f, 0.9f};
     }
+}
+
+void BoardView::InitialScaleData() {
+    scales = FaceScalesOf(CommonLib::gLevelType);
 }
 
 void BoardView::InitialLayout() {
@@ -56,7 +48,7 @@ void BoardView::InitialLayout() {
     gButtonDist = static_cast<int>(w * d / a);
     gButtonSize = static_cast<int>(w / a);
     gOffsetY = ((gButtonDist + gButtonSize) * ((board.gPuzzleButtonsCount - 1) / board.gPuzzleXNum)) / 2;
-    gPromptImageSize = static_cast<int>(gButtonSize * gPromptSizeScaleToPuzzle);
+    gPromptImageSize = static_cast<int>(gButtonSize * scales.gPromptSizeScaleToPuzzle);
 
     gColorBlueMask = {0, 0.47058824f, 1, 1};
     gColorDeepBlueMask = {0, 0, 1, 1};
@@ -113,7 +105,7 @@ void BoardView::CreateButtonAndPromptCell() {
             prompt->SetSize({size, size});
             prompt->SetAnchoredPosition({static_cast<float>(GetPromptLocation(0, pCell.col)),
                                          static_cast<float>(gPromptImageObjOriginalY[k])});
-            const float inner = size * gPromptInsidetSizeScaleToOutside;
+            const float inner = size * scales.gPromptInsidetSizeScaleToOutside;
             prompt->RequireChild("Image").SetSize({inner, inner});
         }
         SetupPromptImage(k, pValue);

@@ -14,6 +14,15 @@ namespace game {
 
 class MainSceneProgram;
 
+// The face and prompt proportions of one level type.
+struct FaceScales {
+    float gPuzzleInsidetSizeScaleToOutside = 0;    // face size / button size, values of 0 or more
+    float gNonactiveInsidetSizeScaleToOutside = 0; // face size / button size, values below 0
+    float gPromptSizeScaleToPuzzle = 0;            // prompt image size / button size
+    float gPromptInsidetSizeScaleToOutside = 0;    // prompt face size / prompt image size
+};
+FaceScales FaceScalesOf(int pLevelType);
+
 class BoardView {
 public:
     explicit BoardView(MainSceneProgram& pBoard) : board(pBoard) {}
@@ -26,11 +35,8 @@ public:
     int gButtonSize = 0;
     int gOffsetY = 0;
     int gPromptImageSize = 0;
-    float gPuzzleInsidetSizeScaleToOutside = 0;
-    float gNonactiveInsidetSizeScaleToOutside = 0;
-    float gPromptSizeScaleToPuzzle = 0;
+    FaceScales scales;
     float gPromptLocationToPuzzle = 0.1f;
-    float gPromptInsidetSizeScaleToOutside = 0;
     float gDistSizeScaleToPuzzle = 0.065f;
     platform::AudioSource* gPromptImageOnSound = nullptr;
     platform::AudioSource* gPromptImageOffSound = nullptr;
@@ -39,7 +45,7 @@ public:
     platform::Color gColorRedMask{};
 
     void FindObjects();
-    // The four face and prompt scales of the level type.
+    // The face and prompt scales of the level type.
     void InitialScaleData();
     // Button size, gap and offset for the board's grid on the canvas, and the letter mask colours.
     void InitialLayout();
