@@ -208,13 +208,31 @@ protected:
                  Click("RewardImage");
              },
              false},
+            {"ScoreboardScene with the star rules",
+             [&] {
+                 OpenScene("ScoreboardScene");
+                 Click("star_info_bar");
+             },
+             false},
         };
+    }
+
+    // The states above, and every other registered scene as it opens (a scene added later is measured
+    // without a line here).
+    std::vector<State> AllStates() {
+        std::vector<State> states = States();
+        for (const std::string& name : Engine().SceneNames()) {
+            const bool listed = std::any_of(states.begin(), states.end(),
+                                            [&](const State& s) { return s.name.rfind(name, 0) == 0; });
+            if (!listed) states.push_back({name, [this, name] { OpenScene(name); }, true});
+        }
+        return states;
     }
 };
 
 TEST_F(TextContrastTest, EveryTextStandsOutOnEveryBackgroundInEveryLanguage) {
     UseSoftwareRenderer(540, 960);
-    for (const State& state : States()) {
+    for (const State& state : AllStates()) {
         // The settings list's themes (0, random, draws one of them), the skins in turn.
         for (int background = 1; background <= 12; ++background) {
             for (int language = 0; language <= 2; ++language) {
