@@ -1,8 +1,10 @@
 // Every text a player sees stands out from what is drawn behind it, on every background, in every
 // language: measured on the rendered frame, not taken from the colours the layouts ask for, so tints,
 // gradients, see-through texts and whatever lies below (buttons, chips, plates, pictures) all count.
+#include "game/db/SQLiteHelper.h"
 #include "game/state/CommonLib.h"
 #include "platform/engine/Components.h"
+#include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,13 @@ protected:
         CommonLib::gTopScoreEffectType = 2; // fireworks
     }
 
+    void PassLevels(int pCount) {
+        game::SQLiteHelper db;
+        for (int id = 0; id <= pCount; ++id)
+            db.WriteLevelRecord(id, CommonLib::GetLevelTypeOfLevelId(id), 1, id < pCount ? 10 : 0,
+                                id < pCount ? 1 : 0, 0, true);
+    }
+
     std::vector<State> States() {
         return {
             {"HomeScene", [&] { OpenScene("HomeScene"); }, true},
@@ -212,6 +221,27 @@ protected:
              [&] {
                  OpenScene("ScoreboardScene");
                  Click("star_info_bar");
+             },
+             false},
+            // The board's own panels and prompts: the tutorial of level 1, the step counter of level 2, the
+            // prompt over the board while a paid swap waits for its first button.
+            {"MainScene on level 1 with the tutorial", [&] { LoadLevel(0, CommonLib::gIsChineseLanguage); },
+             false},
+            {"MainScene on level 2 with the step counter",
+             [&] { LoadLevel(1, CommonLib::gIsChineseLanguage); }, false},
+            {"MainScene choosing a swap",
+             [&] {
+                 testing_support::StoreStars(25);
+                 LoadLevel(3, CommonLib::gIsChineseLanguage);
+                 Click("Canvas/PromptButton");
+                 Click("Canvas/AlertDialog/Button_Yes");
+             },
+             false},
+            // Half the levels passed: the progress bars' counts lie half over their fill.
+            {"LevelScene with half the levels passed",
+             [&] {
+                 PassLevels(40);
+                 OpenScene("LevelScene");
              },
              false},
         };

@@ -92,7 +92,8 @@ Canvas Bar(Color light, Color dark, bool trough) {
         canvas.Fill(Subtract(bar, Translate(bar, {0, 3.0f / 512})), Hex(0x000000, 0.2f));
     } else {
         canvas.Fill(bar, LinearGradient({0.5f, 4.0f / 512}, light, {0.5f, 44.0f / 512}, dark));
-        canvas.Fill(RoundedBox({0.5f, 14.0f / 512}, {0.47f, 6.0f / 512}, 6.0f / 512), Hex(0xFFFFFF, 0.35f));
+        // A thin gloss along the top edge, clear of the white count drawn over the fill.
+        canvas.Fill(RoundedBox({0.5f, 8.0f / 512}, {0.47f, 2.5f / 512}, 2.5f / 512), Hex(0xFFFFFF, 0.3f));
     }
     return canvas;
 }
@@ -215,7 +216,7 @@ void GenerateMenuSprites(AssetSink& sink, const TextRenderer& text) {
     sink.Png("LevelScene/replay", [] { return ReplayIcon(); });
     sink.Png("LevelScene/level_tile", [] { return LevelTile(); });
     sink.Png("LevelScene/progress_back", [] { return Bar({}, {}, true); });
-    sink.Png("LevelScene/progress_fill", [] { return Bar(Hex(0x3A9A4A), Hex(0x1D6B2D), false); });
+    sink.Png("LevelScene/progress_fill", [] { return Bar(Hex(0x267A36), Hex(0x145524), false); });
     sink.Png("ScoreboardScene/star_info_bar", [] { return StarInfoBar(); });
     sink.Png("HomeScene/start_button", [] { return StartButton(false); });
     sink.Png("HomeScene/start_button_pressed", [] { return StartButton(true); });
