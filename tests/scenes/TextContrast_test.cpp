@@ -105,7 +105,7 @@ protected:
         const PixelImage behind = Draw();
         std::vector<Measurement> out;
         for (Text* t : texts) {
-            const Text original = *t;
+            const Text original = *t; // disabled, as every text is while the others are measured
             auto* effect = t->Owner()->Get<platform::BaseMeshEffect>();
             const bool effectOn = effect && effect->enabled;
             if (effect) effect->enabled = false;
