@@ -269,6 +269,7 @@ public:
     void FillGradientBands(const SDL_Rect& r) {
         if (gradientBandsHeight_ != r.h) {
             gradientBands_.clear();
+            gradientRows_.clear();
             gradientBandsHeight_ = r.h;
             SurfacePtr column(SDL_CreateRGBSurfaceWithFormat(0, 1, r.h, 32, SDL_PIXELFORMAT_RGBA32));
             if (!column || !gradientStrip_) return;
@@ -285,7 +286,33 @@ public:
                     ++last.rows;
             }
         }
-        // Only the bands inside the clip: a frame drawn again in many small boxes fills a few each.
+        // On the frame's own pixels, row by row: a frame drawn again in many small boxes pays for the
+        // pixels it fills, not for a fill call per band and box.
+        if (SDL_Surface* frame = WritableFrame()) {
+            SDL_Rect box = r;
+            const SDL_Rect frameBox{0, 0, frame->w, frame->h};
+            if (!SDL_IntersectRect(&box, &frameBox, &box)) return;
+            if (clip_ && !SDL_IntersectRect(&box, &*clip_, &box)) return;
+            SDL_RenderFlush(renderer_.get());
+            if (gradientRowsFormat_ != frame->format->format ||
+                gradientRows_.size() != static_cast<size_t>(r.h)) {
+                gradientRows_.clear();
+                for (const Band& band : gradientBands_)
+                    gradientRows_.insert(
+                        gradientRows_.end(), static_cast<size_t>(band.rows),
+                        SDL_MapRGBA(frame->format, band.color.r, band.color.g, band.color.b, band.color.a));
+                gradientRowsFormat_ = frame->format->format;
+            }
+            if (gradientRows_.size() != static_cast<size_t>(r.h)) return;
+            for (int y = box.y; y < box.y + box.h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * frame->pitch) +
+                            box.x;
+                std::fill_n(row, box.w, gradientRows_[static_cast<size_t>(y - r.y)]);
+            }
+            return;
+        }
+        // Otherwise only the bands inside the clip.
         SDL_Rect clip{};
         SDL_RenderGetClipRect(renderer_.get(), &clip);
         const bool clipped = !SDL_RectEmpty(&clip);
@@ -396,11 +423,20 @@ public:
     bool KeepsFrame() const override { return software_; }
 
 private:
+    // The frame's pixels when the software renderer draws on a 32-bit surface that can be written
+    // directly; null otherwise.
+    SDL_Surface* WritableFrame() const {
+        if (!software_) return nullptr;
+        SDL_Surface* frame = surface_ ? surface_.get() : SDL_GetWindowSurface(window_);
+        if (!frame || frame->format->BytesPerPixel != 4 || SDL_MUSTLOCK(frame)) return nullptr;
+        return frame;
+    }
+
     // SDL blends a fill one pixel at a time through its format macros; the same sums over whole rows of
     // the frame cost a fraction of that (what the settings scene's panels are mostly made of).
     bool BlendFillOnFrame(const SDL_FRect& r, SDL_Color c) {
-        SDL_Surface* frame = surface_ ? surface_.get() : SDL_GetWindowSurface(window_);
-        if (!frame || frame->format->BytesPerPixel != 4 || SDL_MUSTLOCK(frame)) return false;
+        SDL_Surface* frame = WritableFrame();
+        if (!frame) return false;
         // Placed as SDL places a fill: the rectangle's corner and size cut to whole pixels.
         SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
                      std::max(static_cast<int>(r.h), 1)};
@@ -846,6 +882,8 @@ private:
     };
     std::vector<Band> gradientBands_; // software, opaque: the strip's rows at the height drawn
     int gradientBandsHeight_ = -1;
+    std::vector<Uint32> gradientRows_; // ... each row's colour in the frame's format
+    Uint32 gradientRowsFormat_ = 0;
 };
 
 } // namespace
