@@ -70,11 +70,18 @@ std::optional<Mixer> LoadMixer() {
 class MixerAudio : public AudioBackend {
 public:
     explicit MixerAudio(const AssetStore& assets) : assets_(assets) {
-        // Opening a device takes tens of milliseconds, even the dummy one: it opens beside the first
-        // frames. What is asked before it is ready: music starts once it is, a single shot is not heard.
 #ifdef __EMSCRIPTEN__
         Opened(Open());
-#else
+#endif
+    }
+    // Opening a device takes tens of milliseconds, even the dummy one, and loading the mixer maps a
+    // chain of libraries: both happen on a thread of their own once the first frame is shown, so that
+    // they take nothing from it (the loader and the address space are shared). What is asked before
+    // the device is ready: music starts once it is, a single shot is not heard.
+    void FirstFrameShown() override {
+#ifndef __EMSCRIPTEN__
+        if (openerStarted_) return;
+        openerStarted_ = true;
         opener_ = std::thread([this] {
             Opened(Open());
             SDL_TLSCleanup(); // SDL keeps an error message per thread; a thread it did not start must free it
@@ -199,6 +206,7 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
 #ifndef __EMSCRIPTEN__
     std::thread opener_;
+    bool openerStarted_ = false;
 #endif
 };
 
