@@ -238,11 +238,22 @@ public:
                 job.sizes[job.sizeCount++] = size;
         }
         if (jobs.empty()) return;
+        // The largest files first: the threads finish together rather than one starting the biggest
+        // picture last.
+        const auto fileSize = [](const Job& job) {
+            std::error_code error;
+            const auto size = job.path.empty() ? 0 : std::filesystem::file_size(job.path, error);
+            return error ? 0 : size;
+        };
+        std::vector<std::pair<std::uintmax_t, size_t>> order;
+        for (size_t i = 0; i < jobs.size(); ++i) order.emplace_back(fileSize(jobs[i]), i);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
         IMG_Init(IMG_INIT_PNG); // the loader initialises itself on first use: here, not in a race
         decodedOnWorkers_ = true;
         const Uint32 format = pictureFormat_;
-        RunInParallel(jobs.size(), [&jobs, format](size_t i) {
-            Job& job = jobs[i];
+        RunInParallel(jobs.size(), [&jobs, &order, format](size_t i) {
+            Job& job = jobs[order[i].second];
             if (job.path.empty()) return;
             job.source = LoadSource(job.path, format);
             for (size_t k = 0; k < job.sizeCount; ++k) {
