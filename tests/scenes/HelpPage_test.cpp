@@ -15,7 +15,7 @@ TEST_F(HelpPageTest, TheLevelWaitsUnderTheOpenPage) {
     auto& board = LoadLevel(3); // three steps: 0,0 then 1,0 then 1,2
     if (IsActive("LimitDescButton")) DismissStepCounterPanel();
     ClickCell(0, 0);
-    ASSERT_EQ(board.gAlreadyWalkedSteps, 1);
+    ASSERT_EQ(board.playState.gAlreadyWalkedSteps, 1);
 
     Click("HelpButton");
     ASSERT_TRUE(IsActive("HelpPage"));
@@ -27,10 +27,10 @@ TEST_F(HelpPageTest, TheLevelWaitsUnderTheOpenPage) {
     Wait(0.5);
     EXPECT_FALSE(IsActive("HelpPage"));
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 1);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 1);
     ClickCell(1, 0);
     ClickCell(1, 2);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 3);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 3);
     EXPECT_TRUE(board.IsBoardSolved());
 }
 

@@ -24,7 +24,7 @@ void BuildBoardHelpPage(platform::Engine& pEngine, platform::SceneObject& pRoot,
     auto held = std::make_shared<Held>();
     platform::Engine* engine = &pEngine;
     help.onOpen = [&pBoard, held, engine] {
-        held->replayRunning = Session(*engine).mainScene.gPlayStatus == 2 && pBoard.gReplayStatus == 1;
+        held->replayRunning = Session(*engine).mainScene.gPlayStatus == 2 && pBoard.replay.gReplayStatus == 1;
         if (held->replayRunning) pBoard.ReplayStatusProcess(0);
         held->timeRunning = pBoard.gTimeRunFlag;
         pBoard.gTimeRunFlag = false;
