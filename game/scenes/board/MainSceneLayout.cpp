@@ -159,9 +159,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     dialog.gMainProgram = &board;
 
     platform::AudioSource* click = &root.Require<platform::AudioSource>("ButtonClickSound");
-    auto& relay = canvas.Require<PuzzleButtonClickProgram>("PuzzleButton000");
-    relay.gMainProgram = &board;
-    relay.gButtonClickAudio = click;
+    canvas.Require<PuzzleButtonClickProgram>("PuzzleButton000").Bind(board, click);
     canvas.Require<platform::Button>("RefreshButton").AddClick([&board] { board.ButtonRefreshDialog(); });
     canvas.Require<platform::Button>("PromptButton").AddClick([&board] { board.PromptProcess(); });
     canvas.Require<platform::Button>("GamePauseObj").AddClick([&board] { board.GamePauseProcess(); });
@@ -174,8 +172,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     canvas.Require<platform::Button>("ReplayOnButton").AddClick([&board] { board.ReplayStatusProcess(1); });
     for (const char* path : {"FingerGroup/FingerImage", "LimitDescButton/FingerImage"}) {
         auto& finger = canvas.Require<FingerImageClickProgram>(path);
-        finger.gMainProgram = &board;
-        finger.gButtonClickAudio = click;
+        finger.Bind(board, click);
         const std::string type = std::string(path) == "FingerGroup/FingerImage" ? "move" : "limit_desc";
         canvas.Require<platform::Button>(path).AddClick([&finger, type] { finger.ClickProcess(type); });
     }
