@@ -205,6 +205,12 @@ protected:
                  Click("Canvas/PromptButton");
              },
              false},
+            {"HomeScene with the quit question",
+             [&] {
+                 OpenScene("HomeScene");
+                 PressBack();
+             },
+             false},
             {"LevelTypeScene with a locked type",
              [&] {
                  OpenScene("LevelTypeScene");
