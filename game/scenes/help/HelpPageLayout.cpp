@@ -51,8 +51,14 @@ void Image(SceneObject& parent, const std::string& name, const std::string& spri
     AddImage(Node(parent, name, {{0.5f, 0.5f}, at, size}), sprite).raycastTarget = false;
 }
 
+void Label(SceneObject& o, TextId text) {
+    o.Add<HelpPageLabel>().id = text;
+}
+
 void Caption(SceneObject& parent, const std::string& name, TextId text, Vec2 at) {
-    AddText(Node(parent, name, {{0.5f, 0.5f}, at, {220, 60}}), Text(text), 32, kInk);
+    SceneObject& caption = Node(parent, name, {{0.5f, 0.5f}, at, {220, 60}});
+    AddText(caption, "", 32, kInk);
+    Label(caption, text);
 }
 
 // The pale strip the board's cells stand on.
@@ -161,7 +167,9 @@ HelpPageProgram& BuildHelpPage(SceneObject& root, SceneObject& canvas,
     AddImage(page, "", {0, 0, 0, 0.55f});
     SceneObject& card = Node(page, "Card", {{0.5f, 0.5f}, {0, 40}, {980, 1480}});
     AddImage(card, "Sprite/dialog_panel");
-    AddText(Node(card, "Heading", {{0.5f, 1}, {0, -95}, {700, 70}}), Text(TextId::HowToPlayTitle), 40, kInk);
+    SceneObject& heading = Node(card, "Heading", {{0.5f, 1}, {0, -95}, {700, 70}});
+    AddText(heading, "", 40, kInk);
+    Label(heading, TextId::HowToPlayTitle);
     AddText(Node(card, "Title", {{0.5f, 1}, {0, -185}, {760, 90}}), "", 62, {0.12f, 0.28f, 0.7f, 1});
     SceneObject& close =
         MakeButton(card, "CloseButton", {{1, 1}, {-95, -95}, {120, 120}}, "HomeScene/help_close", "");
@@ -180,6 +188,8 @@ HelpPageProgram& BuildHelpPage(SceneObject& root, SceneObject& canvas,
     SceneObject& next =
         MakeButton(card, "NextButton", {{0.5f, 0}, {270, 120}, {280, 120}}, "Sprite/dialog_button_yes", "");
     next.Require<platform::Button>().keyboardDefault = true;
+    Label(previous.RequireChild("Text"), TextId::HelpPrevious);
+    Label(next.RequireChild("Text"), TextId::HelpNext);
     AddText(Node(card, "PageNumber", {{0.5f, 0}, {0, 120}, {200, 80}}), "", 44, kInk);
 
     auto& help = root.AddChild("HelpPageProgramObj").Add<HelpPageProgram>();

@@ -27,14 +27,13 @@ constexpr PageTexts kPages[HelpPageProgram::kPageCount] = {
 void HelpPageProgram::Start() {
     platform::Engine& e = GetEngine();
     gHelpPage = &e.Require("HelpPage");
+    gCard = &e.Require("HelpPage/Card");
     gPreviousButton = &e.Require("HelpPage/Card/PreviousButton");
     gNextButton = &e.Require("HelpPage/Card/NextButton");
     gCloseButton = &e.Require("HelpPage/Card/CloseButton");
     gPictures.clear();
     for (int i = 0; i < kPageCount; ++i)
         gPictures.push_back(&e.Require("HelpPage/Card/Pictures/Picture" + std::to_string(i)));
-    e.Require<platform::Text>("HelpPage/Card/PreviousButton/Text").text = Text(TextId::HelpPrevious);
-    e.Require<platform::Text>("HelpPage/Card/NextButton/Text").text = Text(TextId::HelpNext);
     gHelpPage->SetActive(false);
     // The back key closes the page before the scene below sees it (it would leave the scene).
     gBackKeyLayer = e.GetInput().AddBackKeyLayer([this] {
@@ -49,8 +48,11 @@ void HelpPageProgram::OnDestroy() {
 }
 
 void HelpPageProgram::Update() {
-    // The scene may raise its own objects (a tutorial's finger) to the top: the open page stays above.
-    if (IsOpen()) gHelpPage->SetAsLastSibling();
+    if (IsOpen()) {
+        // The scene may raise its own objects (a tutorial's finger) to the top: the open page stays above.
+        gHelpPage->SetAsLastSibling();
+        FitCard();
+    }
     if (gCloseRequested) {
         gCloseRequested = false;
         Close();
@@ -80,6 +82,7 @@ void HelpPageProgram::Open() {
     PlayClick();
     gHelpPage->SetActive(true);
     gHelpPage->SetAsLastSibling();
+    FitCard();
     ShowPage(0);
     if (onOpen) onOpen();
 }
@@ -91,9 +94,26 @@ void HelpPageProgram::Close() {
     if (onClose) onClose();
 }
 
+void HelpPageProgram::FitCard() {
+    // A canvas shorter or narrower than the card (a wide window) shows the whole card, smaller.
+    const platform::Vec2 canvas = gHelpPage->LayoutSize();
+    const platform::Vec2 card = gCard->Rect().sizeDelta;
+    if (canvas.x <= 0 || canvas.y <= 0) return;
+    const float fit =
+        std::min({1.0f, (canvas.y - 2 * kCardMargin) / card.y, (canvas.x - 2 * kCardMargin) / card.x});
+    gCard->Rect().localScale = {fit, fit};
+}
+
 void HelpPageProgram::ShowPage(int pPage) {
     gPage = std::clamp(pPage, 0, kPageCount - 1);
     platform::Engine& e = GetEngine();
+    // Every text is written as the page shows: the language may have been settled after the scene was
+    // built (a first start follows the system's language).
+    gCard->ForEach([](platform::SceneObject& o) {
+        const HelpPageLabel* label = o.Get<HelpPageLabel>();
+        platform::Text* text = o.Get<platform::Text>();
+        if (label && text) text->text = Text(label->id);
+    });
     e.Require<platform::Text>("HelpPage/Card/Title").text = Text(kPages[gPage].title);
     e.Require<platform::Text>("HelpPage/Card/Body").text = Text(kPages[gPage].body);
     e.Require<platform::Text>("HelpPage/Card/PageNumber").text =

@@ -3,6 +3,7 @@
 // "?" button or F1 and left by the close button, the back key or F1 again. The scene below stays as it
 // was; a scene that runs a game pauses it through onOpen and onClose.
 
+#include "game/texts/Texts.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 
@@ -10,6 +11,12 @@
 #include <vector>
 
 namespace game {
+
+// A fixed text of the page, written in the current language each time the page shows.
+class HelpPageLabel : public platform::ComponentBase<HelpPageLabel> {
+public:
+    TextId id{};
+};
 
 class HelpPageProgram : public platform::Behaviour {
 public:
@@ -34,10 +41,13 @@ public:
 
 private:
     void PlayClick();
+    void FitCard();
     // The scene's own dialog is showing: it answers first.
     bool SceneDialogShown() const;
 
+    static constexpr float kCardMargin = 40; // canvas units kept clear around the card
     platform::SceneObject* gHelpPage = nullptr;
+    platform::SceneObject* gCard = nullptr;
     platform::SceneObject* gPreviousButton = nullptr;
     platform::SceneObject* gNextButton = nullptr;
     platform::SceneObject* gCloseButton = nullptr;
