@@ -1,6 +1,7 @@
-// The help page over the board: the level under it takes no click, and it goes on where it was once
-// the page is closed by the back key (which leaves neither the page's scene nor the level).
+// The help page: over the board the level under it takes no click and goes on where it was once the
+// page is closed by the back key; on any canvas the whole card shows, in the current language.
 #include "game/scenes/board/MainSceneProgram.h"
+#include "game/state/CommonLib.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,24 @@ TEST_F(HelpPageTest, TheLevelWaitsUnderTheOpenPage) {
     ClickCell(1, 2);
     EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 3);
     EXPECT_TRUE(board.IsBoardSolved());
+}
+
+TEST_F(HelpPageTest, AWholePageShowsOnAWideCanvasInTheLanguageOfTheMoment) {
+    UseSoftwareRenderer(1280, 720);
+    Engine().SetCanvasSize({1920, 1080});
+    game::CommonLib::gIsChineseLanguage = 0;
+    OpenScene("HomeScene");
+    Wait(0.5);
+    game::CommonLib::gIsChineseLanguage = 1; // settled after the scene was built, as on a first start
+    Click("HelpButton");
+    const platform::Rect card = Engine().Require("HelpPage/Card").CanvasRect();
+    EXPECT_GE(card.y, 0);
+    EXPECT_LE(card.y + card.h, 1080);
+    EXPECT_GE(card.x, 0);
+    EXPECT_LE(card.x + card.w, 1920);
+    EXPECT_EQ(TextOf("HelpPage/Card/Heading"), "玩法说明");
+    EXPECT_EQ(TextOf("HelpPage/Card/NextButton/Text"), "下一页");
+    EXPECT_EQ(TextOf("HelpPage/Card/Title"), "目标");
 }
 
 } // namespace
