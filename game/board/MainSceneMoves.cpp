@@ -13,12 +13,12 @@ using platform::Vec2;
 
 namespace {
 const char* FirstChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseFirstButtonPressReturn);
+    if (status == kFreeSwap) return Text(TextId::ChooseFirstButtonPressEsc);
     if (status == kTransformLeftRight) return Text(TextId::ChooseFirstButtonSameRow);
     return Text(TextId::ChooseFirstButtonSameColumn);
 }
 const char* SecondChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseSecondButtonPressReturn);
+    if (status == kFreeSwap) return Text(TextId::ChooseSecondButtonPressEsc);
     if (status == kTransformLeftRight) return Text(TextId::ChooseSecondButtonSameRow);
     return Text(TextId::ChooseSecondButtonSameColumn);
 }

@@ -262,7 +262,7 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
     }
     const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing && gTransformStatus != 0) {
-        ButtonTransformAfterEnd();
+        CancelTransform();
         return;
     }
     if (playing && gFingerGroupObj->ActiveSelf()) {

@@ -148,6 +148,12 @@ public:
     void ButtonTransformProcess(int pRow, int pColumn);
     // Ends a transform: after its exchange, or at once when the player cancels.
     void ButtonTransformAfterEnd();
+    // The back key while choosing. A free swap paid for and not yet begun is kept for the next hint
+    // press (MainSceneKeptSwap.cpp).
+    void CancelTransform();
+    // A kept free swap starts choosing again at once, without a second payment.
+    bool StartKeptFreeSwap();
+    bool gKeptFreeSwap = false;
 
     // The play state as the click machine takes it, read from the named fields, and written back.
     PlayState CurrentPlayState() const;
