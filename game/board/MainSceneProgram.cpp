@@ -289,7 +289,7 @@ void MainSceneProgram::LeaveBoard(platform::AudioSource* pAudio) {
 }
 
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle), pMessage));
+    gDialogProgram->Show(DialogDescription::Notice(Text(TextId::InfoTitle), pMessage));
 }
 
 void MainSceneProgram::PlayEffect(platform::AudioSource*& pCache, const char* pName) {

@@ -142,7 +142,7 @@ void LevelTypeGroupClickProgram::OpenLevelType() {
     if (lock && lock->ActiveSelf()) {
         PlayIfSoundOn(gLockClickAudio);
         gDialogProgram->Show(
-            DialogDescription::Info(Text(TextId::InfoSpacedTitle), Text(TextId::LevelTypeNotUnlockedYet)));
+            DialogDescription::Notice(Text(TextId::InfoSpacedTitle), Text(TextId::LevelTypeNotUnlockedYet)));
         return;
     }
     PlayIfSoundOn(gButtonClickAudio);

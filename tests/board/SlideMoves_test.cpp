@@ -164,7 +164,7 @@ TEST_F(SlideMovesTest, ClicksThroughTheOpenDialogPanelAreBlocked) {
     Engine().GetInput().QueuePointer({platform::PointerKind::Release, {at.x + at.w / 2, at.y + at.h / 2}});
     Frames(1);
     EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
-    Click("AlertDialog/Button_OK");
+    EXPECT_FALSE(IsActive("AlertDialog")) << "the blocked click puts the notice away";
     Engine().GetInput().QueuePointer({platform::PointerKind::Press, {at.x + at.w / 2, at.y + at.h / 2}});
     Engine().GetInput().QueuePointer({platform::PointerKind::Release, {at.x + at.w / 2, at.y + at.h / 2}});
     Frames(1);
