@@ -1,5 +1,5 @@
 // A refused move is told in a notice that any click or key puts away; that click reaches nothing else.
-#include "game/board/MainSceneProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {

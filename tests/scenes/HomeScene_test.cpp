@@ -4,8 +4,8 @@
 #include "tests/support/MenuSceneTest.h"
 
 #include "game/db/SQLiteHelper.h"
-#include "game/scenes/HomeAlertDialogProgram.h"
-#include "game/scenes/HomeSceneProgram.h"
+#include "game/scenes/home/HomeAlertDialogProgram.h"
+#include "game/scenes/home/HomeSceneProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/SharedState.h"
 #include "game/state/StoredPreferences.h"

@@ -1,0 +1,39 @@
+// Stars for a rewarded video on the scoreboard: the grant of the amount drawn for this visit.
+#include "game/db/SQLiteHelper.h"
+#include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
+#include "game/state/CommonLib.h"
+
+#include <algorithm>
+
+namespace game {
+
+void ScoreboardSceneProgram::InitAdmobRewardAds() {
+    gRewardedVideoFlow.Start({this, gDialogProgram, [this] { AfterRewardViewedProcess(); }, 0});
+}
+
+void ScoreboardSceneProgram::ShowAdmobRewardAds(int pAdMobRewardType) {
+    gAdMobRewardType = pAdMobRewardType;
+    // Only star videos are asked for here.
+    gRewardedVideoFlow.Offer(pAdMobRewardType == 0 ? adRewardUnitId : std::nullopt);
+}
+
+void ScoreboardSceneProgram::AfterRewardViewedProcess() {
+    if (gAdMobRewardType != 0) return; // no other reward has a meaning here
+    gStarOldNum = CommonLib::gStarNum;
+    // The amount drawn for this visit is granted, whatever the service reported.
+    {
+        SQLiteHelper db;
+        const int balance = db.AddStars(DrawnRewardStars(), CommonLib::gStarNum);
+        db.CloseDatabase();
+        gStarOldNum = std::min(gStarOldNum, balance);
+        CommonLib::gStarNum = balance;
+    }
+    gRewardCurrentTimes += 1;
+    if (gRewardCurrentTimes >= gRewardMaxTimes) {
+        gRewardImage->SetActive(false);
+        gRewardSunLightImage->SetActive(false);
+    }
+    if (gStarOldNum < CommonLib::gStarNum) StartCoroutine(StarAddAnimation("showRewardDialog"));
+}
+
+} // namespace game
