@@ -72,9 +72,12 @@ void MainSceneProgram::MirrorPlayState(PlayState& pState) {
 }
 
 void MainSceneProgram::ShowAlreadyWalkedSteps() {
-    std::string text = "step: " + std::to_string(gAlreadyWalkedSteps);
-    if (gFinishLimitSteps != 0) text += " / " + std::to_string(gFinishLimitSteps);
-    if (gWalkedStepsTextComp) gWalkedStepsTextComp->text = text;
+    const std::string steps = std::to_string(gAlreadyWalkedSteps);
+    if (gWalkedStepsTextComp)
+        gWalkedStepsTextComp->text =
+            gFinishLimitSteps != 0
+                ? TextFormat(TextId::WalkedStepsOfLimit, {steps, std::to_string(gFinishLimitSteps)})
+                : TextFormat(TextId::WalkedSteps, {steps});
 }
 
 void MainSceneProgram::ButtonRefreshDialog() {
