@@ -185,14 +185,16 @@ void DialogBaseProgram::DrawOnGUI() {
     }
     if (!CommonLib::gGuiDialogCustomButtonTextStyle) {
         GuiStyle s = platform::Gui::DefaultButtonStyle();
+        s.background.a = 1; // nothing of the scene shows through a dialog's buttons
         s.alignment = TextAnchor::MiddleCenter;
         s.fontSize = static_cast<int>(gScreenScale * 52);
         s.textColor = {1, 1, 1, 1};
         CommonLib::gGuiDialogCustomButtonTextStyle = s;
     }
     platform::Gui& gui = GetEngine().GetGui();
-    gui.Box({gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth, gGuiDialogTitleHeight}, gGuiDialogTitle,
-            *CommonLib::gGuiDialogCustomTitleStyle);
+    if (!gGuiDialogTitleOnFrame)
+        gui.Box({gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth, gGuiDialogTitleHeight}, gGuiDialogTitle,
+                *CommonLib::gGuiDialogCustomTitleStyle);
     if (gGuiDialogContentHeight > 0)
         gui.Box({gGuiDialogStartX, gGuiDialogStartY + gGuiDialogTitleHeight, gGuiDialogWidth,
                  gGuiDialogContentHeight},

@@ -62,6 +62,8 @@ public:
     float gGuiDialogButtonHeight = 0;
     float gGuiDialogStartX = 0;
     float gGuiDialogStartY = 0;
+    // The title is shown by a scene frame behind the immediate-mode dialog, not by the GUI pass.
+    bool gGuiDialogTitleOnFrame = false;
     int gScreenBaseWidth = 1080;
     float gScreenScale = 1;
     // The subtree that holds this dialog's "Panel" and "AlertDialog" (set when the scene is assembled,
