@@ -53,6 +53,7 @@ void MainSceneProgram::FindObjectsAndComponents() {
     gReplayOnButtonObj = Hidden(&e.Require("ReplayOnButton"));
     gReplayPauseButtonObj = Hidden(&e.Require("ReplayPauseButton"));
     gReplayFingerImageObj = Hidden(&e.Require("ReplayFingerImage"));
+    gReplayEndGroupObj = Hidden(&e.Require("ReplayEndGroup"));
     gButtonMoveAudio = &e.Require<platform::AudioSource>("ButtonMoveSound");
     gStartParticleObj = Hidden(&e.Require("BlueBall"));
     gPromptParticleObj = Hidden(&e.Require("Explode2"));

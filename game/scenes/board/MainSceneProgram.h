@@ -190,6 +190,14 @@ public:
     // The cell of a stored entry, {-1, -1} for a free swap; none when the board cannot play it.
     std::optional<Cell> ReplayEntryCell(const std::string& pEntry) const;
     platform::Vec2 ReplayFingerPosition(Cell pEntry) const;
+    // Once a replay has ended, its place offers the level list and, when it can be played, the next
+    // level (MainSceneReplayEnd.cpp).
+    void ShowReplayEnd();
+    // The level after this one in the list the player came from, when it is open to play.
+    bool HasNextLevelToPlay() const;
+    void PlayNextLevel(platform::AudioSource* pAudio);
+    platform::SceneObject* gReplayEndGroupObj = nullptr;
+    bool gIsLeavingForNextLevel = false;
 
     // Result check and step limit.
     void AlreadyWalkedLimitStepsProcess();

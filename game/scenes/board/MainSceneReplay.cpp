@@ -75,6 +75,7 @@ platform::Sequence MainSceneProgram::ReplayRunProess() {
     gReplayPauseButtonObj->SetActive(false);
     gReplayOnButtonObj->SetActive(false);
     ShowTitle();
+    ShowReplayEnd();
 }
 
 platform::Vec2 MainSceneProgram::ReplayFingerPosition(Cell pEntry) const {
