@@ -9,7 +9,7 @@ protected:
     // Level 3: [[10, 1, -1], [100, 110, 101]]; the blank is at row 0, column 2.
     game::MainSceneProgram& Open() {
         game::MainSceneProgram& board = LoadLevel(3);
-        start_ = board.gPuzzleCurrentValues;
+        start_ = board.playState.gPuzzleCurrentValues;
         return board;
     }
     // Row 1, column 0 is in line with nothing: the slide is refused.
@@ -29,9 +29,9 @@ protected:
         Frames(1);
     }
     void ExpectBoardUntouched() {
-        EXPECT_EQ(Board().gPuzzleCurrentValues, start_);
-        EXPECT_EQ(Board().gAlreadyWalkedSteps, 0);
-        EXPECT_EQ(Board().gAlreadyWalkedXY, "");
+        EXPECT_EQ(Board().playState.gPuzzleCurrentValues, start_);
+        EXPECT_EQ(Board().playState.gAlreadyWalkedSteps, 0);
+        EXPECT_EQ(Board().playState.gAlreadyWalkedXY, "");
     }
     game::Grid start_;
 };
@@ -78,7 +78,7 @@ TEST_F(RefusalNoticeTest, AQuestionStillWaitsForItsAnswer) {
     Engine().GetInput().QueueKey(platform::Key::Tab);
     Frames(1);
     EXPECT_TRUE(IsActive("Canvas/AlertDialog"));
-    EXPECT_EQ(Board().gAlreadyWalkedSteps, 1);
+    EXPECT_EQ(Board().playState.gAlreadyWalkedSteps, 1);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace game {
 
 void MainSceneProgram::CancelTransform() {
-    if (gTransformStatus == kFreeSwap && gTransformChooseButtonY1 == -1) gKeptFreeSwap = true;
+    if (playState.gTransformStatus == kFreeSwap && playState.firstChoice.row == -1) gKeptFreeSwap = true;
     ButtonTransformAfterEnd();
 }
 
