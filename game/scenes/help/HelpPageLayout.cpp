@@ -159,7 +159,7 @@ HelpPageProgram& BuildHelpPage(SceneObject& root, SceneObject& canvas,
     SceneObject& helpButton =
         MakeButton(canvas, "HelpButton", {{1, 1}, {-110, -110}, {140, 140}}, "HomeScene/help_button", "");
     // The scene's dialog stays above the button: while it asks, the help cannot be opened under it.
-    for (const char* name : {"Panel", "AlertDialog"})
+    for (const char* name : {"Panel", "AlertDialog", "AppOptionFrame"})
         if (SceneObject* layer = canvas.FindChild(name)) layer->SetAsLastSibling();
 
     // The shade takes every touch, so nothing of the scene below can be played while the page is open.

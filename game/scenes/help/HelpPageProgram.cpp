@@ -59,7 +59,7 @@ void HelpPageProgram::Update() {
     } else if (GetEngine().GetInput().HelpKeyDown()) {
         if (IsOpen())
             Close();
-        else if (!SceneDialogShown())
+        else
             Open();
     }
 }
@@ -70,7 +70,8 @@ bool HelpPageProgram::IsOpen() const {
 
 bool HelpPageProgram::SceneDialogShown() const {
     const platform::SceneObject* dialog = GetEngine().Find("AlertDialog");
-    return dialog && dialog->ActiveInHierarchy();
+    // A menu of the immediate-mode GUI (App Option) is drawn above every scene object.
+    return (dialog && dialog->ActiveInHierarchy()) || !GetEngine().GetGui().LastPassButtons().empty();
 }
 
 void HelpPageProgram::PlayClick() {
@@ -78,7 +79,7 @@ void HelpPageProgram::PlayClick() {
 }
 
 void HelpPageProgram::Open() {
-    if (IsOpen()) return;
+    if (IsOpen() || SceneDialogShown()) return;
     PlayClick();
     gHelpPage->SetActive(true);
     gHelpPage->SetAsLastSibling();

@@ -42,7 +42,7 @@ public:
 private:
     void PlayClick();
     void FitCard();
-    // The scene's own dialog is showing: it answers first.
+    // The scene's own dialog or menu is showing: it answers first.
     bool SceneDialogShown() const;
 
     static constexpr float kCardMargin = 40; // canvas units kept clear around the card
