@@ -51,7 +51,8 @@ TEST_F(SymbolFacesTest, EveryColourValueOfALevelShowsItsOwnShapeOnButtonsAndMark
             const int index = board.gPuzzleCurrentButtonIndexs[r][c];
             if (index < 0) continue;
             const int value = board.playState.gPuzzleCurrentValues[r][c];
-            EXPECT_EQ(SymbolOf(*board.view.gPuzzleButtonObjs[index]), "MainScene/symbol_" + std::to_string(value));
+            EXPECT_EQ(SymbolOf(*board.view.gPuzzleButtonObjs[index]),
+                      "MainScene/symbol_" + std::to_string(value));
             shapes.insert(SymbolOf(*board.view.gPuzzleButtonObjs[index]));
         }
     EXPECT_GE(shapes.size(), 10u);
@@ -61,7 +62,8 @@ TEST_F(SymbolFacesTest, EveryColourValueOfALevelShowsItsOwnShapeOnButtonsAndMark
         for (int c = 0; c < board.gPuzzleXNum; ++c) {
             const int value = board.gPuzzleInitValues[r][c];
             if (value == game::kBlankCell) continue;
-            EXPECT_EQ(SymbolOf(*board.view.gPromptImageObjs[k++]), "MainScene/symbol_" + std::to_string(value));
+            EXPECT_EQ(SymbolOf(*board.view.gPromptImageObjs[k++]),
+                      "MainScene/symbol_" + std::to_string(value));
         }
     const platform::SceneObject& symbol = *board.view.gPuzzleButtonObjs[0]->Find("Image/Symbol");
     EXPECT_GT(symbol.Rect().sizeDelta.x, board.view.gButtonSize * 0.5f) << "large enough to read";

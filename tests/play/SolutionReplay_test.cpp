@@ -48,8 +48,8 @@ TEST_F(SolutionReplayTest, OneEntrySolvesLevelOneWithTheFingerAndWritesNothing) 
 
     Wait(0.2);
     ASSERT_TRUE(IsActive("Canvas/ReplayFingerImage"));
-    EXPECT_EQ(Finger().x,
-              static_cast<float>(board.GetButtonLocation(0, 2) + static_cast<int>(board.view.gButtonSize / 2.25)));
+    EXPECT_EQ(Finger().x, static_cast<float>(board.GetButtonLocation(0, 2) +
+                                             static_cast<int>(board.view.gButtonSize / 2.25)));
     EXPECT_EQ(Finger().y, static_cast<float>(board.GetButtonLocation(1, 0)));
     EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0) << "the finger shows the click before it is made";
 

@@ -107,7 +107,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
         gradient.topColor = {255, 255, 255, 255};
         gradient.bottomColor = {255, 208, 96, 255};
     } else {
-        gradient.topColor = {84, 150, 255, 255};
+        gradient.topColor = {40, 96, 210, 255};
         gradient.bottomColor = {14, 22, 92, 255};
     }
     AddText(Node(canvas, "TimerText", {{1, 1}, {-120, -80}, {200, 100}}), "", 56, textColor);
