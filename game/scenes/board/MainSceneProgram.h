@@ -1,6 +1,7 @@
 #pragma once
-// The board controller of the game scene: the grids of one level, their buttons and target markers,
-// the click rule, and the faces. It plugs the puzzle into the level play frame.
+// The board controller of the game scene: the grids of one level and the play state, every click
+// through the click machine, and the result of a game. It plugs the puzzle into the level play frame
+// and hands the view and faces, the tutorial and the replay to parts of its own.
 
 #include "game/rules/ClickMachine.h"
 #include "game/rules/GridRules.h"
