@@ -34,6 +34,8 @@ public:
     void End() { gReplayStatus = -1; }
     // What the level title says about the replay.
     const char* TitleSuffix() const;
+    // Where the pause and resume buttons stand (what takes their place after the end goes there).
+    float ButtonsY() const;
 
 private:
     platform::SceneObject* gReplayOnButtonObj = nullptr;
