@@ -14,6 +14,10 @@ constexpr std::uint32_t DivideBy255(std::uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+std::uint32_t SwapRedBlue(std::uint32_t s) {
+    return (s & 0xff00ff00u) | ((s >> 16) & 0xffu) | ((s & 0xffu) << 16);
+}
+
 std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t s) {
     const std::uint32_t a = s >> 24, keep = 255 - a;
     if (a == 0) return d;
@@ -26,18 +30,25 @@ std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t s) {
 
 } // namespace
 
-void BlendPixelsOverOneByOne(std::uint32_t* dst, const std::uint32_t* src, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) dst[i] = BlendPixel(dst[i], src[i]);
+void BlendPixelsOverOneByOne(std::uint32_t* dst, const std::uint32_t* src, std::size_t count,
+                             SourceOrder order) {
+    const bool swap = order == SourceOrder::RedBlueSwapped;
+    for (std::size_t i = 0; i < count; ++i) dst[i] = BlendPixel(dst[i], swap ? SwapRedBlue(src[i]) : src[i]);
 }
 
-void BlendPixelsOver(std::uint32_t* dst, const std::uint32_t* src, std::size_t count) {
+void BlendPixelsOver(std::uint32_t* dst, const std::uint32_t* src, std::size_t count, SourceOrder order) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes; the sums never pass 255 * 255 + 255.
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i all = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const bool swap = order == SourceOrder::RedBlueSwapped;
     const auto blendHalf = [&](__m128i s, __m128i d) {
+        if (swap) { // channels 0 and 2 of each pixel trade lanes
+            s = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 0, 1, 2));
+            s = _mm_shufflehi_epi16(s, _MM_SHUFFLE(3, 0, 1, 2));
+        }
         // Each pixel's alpha in its four lanes.
         __m128i a = _mm_shufflelo_epi16(s, 0xFF);
         a = _mm_shufflehi_epi16(a, 0xFF);
@@ -56,7 +67,7 @@ void BlendPixelsOver(std::uint32_t* dst, const std::uint32_t* src, std::size_t c
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
     }
 #endif
-    BlendPixelsOverOneByOne(dst + i, src + i, count - i);
+    BlendPixelsOverOneByOne(dst + i, src + i, count - i, order);
 }
 
 } // namespace platform

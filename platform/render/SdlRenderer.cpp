@@ -352,6 +352,12 @@ public:
         if (software_ && !huge) {
             // The tint is part of the picture made for the size: the frame's copy is a plain blend.
             if (r.w <= 0 || r.h <= 0) return true;
+            // A picture made at run time (a level's screenshot, decoded at its tile's size) drawn at
+            // its own size untinted is blended from its own pixels: no copy beside them.
+            if (const PixelImage* img = sprite.pixels.get();
+                img && r.w == img->width && r.h == img->height && s.r == 255 && s.g == 255 && s.b == 255 &&
+                s.a == 255 && BlendOnFrame(img->rgba.data(), img->width * 4, RgbaMasks(), r))
+                return true;
             Sized* sized = SizedPicture(*picture, sprite, r.w, r.h, s);
             if (!sized) return false;
             if (BlendOnFrame(*sized->pixels, r)) return true;
@@ -447,11 +453,13 @@ private:
         return frame;
     }
 
-    // A sized picture blended onto the frame's pixels at `at` (its size), inside the clip: one call of
-    // SDL's costs more than blending a spark, and SDL blends a pixel at a time.
-    bool BlendOnFrame(const SDL_Surface& picture, const SDL_Rect& at) {
+    // Pixels (rows `pitch` bytes apart, channels as `masks`) blended onto the frame's pixels at `at`
+    // (their size), inside the clip: one call of SDL's costs more than blending a spark, and SDL blends
+    // a pixel at a time. False when the frame cannot take them this way.
+    bool BlendOnFrame(const void* pixels, int pitch, const std::array<Uint32, 4>& masks, const SDL_Rect& at) {
         SDL_Surface* frame = WritableFrame();
-        if (!frame || !SameChannels(*frame->format, *picture.format) || SDL_MUSTLOCK(&picture)) return false;
+        const std::optional<SourceOrder> order = frame ? OrderOnFrame(*frame->format, masks) : std::nullopt;
+        if (!order) return false;
         SDL_Rect box = at;
         const SDL_Rect frameBox{0, 0, frame->w, frame->h};
         if (!SDL_IntersectRect(&box, &frameBox, &box)) return true;
@@ -461,21 +469,40 @@ private:
             auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) +
                                                  static_cast<ptrdiff_t>(y) * frame->pitch) +
                        box.x;
-            const auto* from =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
-                                                static_cast<ptrdiff_t>(y - at.y) * picture.pitch) +
-                (box.x - at.x);
-            BlendPixelsOver(to, from, static_cast<size_t>(box.w));
+            const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                               static_cast<ptrdiff_t>(y - at.y) * pitch) +
+                               (box.x - at.x);
+            BlendPixelsOver(to, from, static_cast<size_t>(box.w), *order);
         }
         return true;
     }
 
-    // The frame and the picture keep red, green and blue in the same places and alpha (if the frame
-    // has it) in the top byte, as BlendPixelsOver needs.
-    static bool SameChannels(const SDL_PixelFormat& frame, const SDL_PixelFormat& picture) {
-        return frame.BytesPerPixel == 4 && picture.BytesPerPixel == 4 && frame.Rmask == picture.Rmask &&
-               frame.Gmask == picture.Gmask && frame.Bmask == picture.Bmask && picture.Amask == 0xff000000u &&
-               (frame.Amask == 0 || frame.Amask == 0xff000000u);
+    bool BlendOnFrame(const SDL_Surface& picture, const SDL_Rect& at) {
+        if (SDL_MUSTLOCK(&picture) || picture.format->BytesPerPixel != 4) return false;
+        const SDL_PixelFormat& f = *picture.format;
+        return BlendOnFrame(picture.pixels, picture.pitch, {f.Rmask, f.Gmask, f.Bmask, f.Amask}, at);
+    }
+
+    // How a picture's channels (red, green, blue, alpha masks) sit next to the frame's, when
+    // BlendPixelsOver can blend it there: alpha in the top byte of both (if the frame has alpha), green
+    // in the same place, red and blue in the same places or in each other's.
+    static std::optional<SourceOrder> OrderOnFrame(const SDL_PixelFormat& frame,
+                                                   const std::array<Uint32, 4>& masks) {
+        const auto [r, g, b, a] = masks;
+        if (frame.BytesPerPixel != 4 || a != 0xff000000u || (frame.Amask != 0 && frame.Amask != a) ||
+            frame.Gmask != g)
+            return std::nullopt;
+        if (frame.Rmask == r && frame.Bmask == b) return SourceOrder::Same;
+        if (frame.Rmask == b && frame.Bmask == r) return SourceOrder::RedBlueSwapped;
+        return std::nullopt;
+    }
+
+    // The masks of PixelImage's bytes (red, green, blue, alpha in memory order) read as 32-bit pixels.
+    static std::array<Uint32, 4> RgbaMasks() {
+        int bits = 0;
+        std::array<Uint32, 4> m{};
+        SDL_PixelFormatEnumToMasks(SDL_PIXELFORMAT_RGBA32, &bits, &m[0], &m[1], &m[2], &m[3]);
+        return m;
     }
 
     // SDL blends a fill one pixel at a time through its format macros; the same sums over whole rows of
