@@ -220,6 +220,7 @@ public:
         };
         std::vector<Job> jobs;
         std::map<std::string_view, size_t> index;
+        const bool fadeOnFrame = FrameTakesPictures(); // sized untinted in alpha, as DrawSprite asks
         for (const SpriteDraw& draw : draws) {
             if (sprites_.count(std::string(draw.key)) != 0) continue;
             auto [it, added] = index.emplace(draw.key, jobs.size());
@@ -231,7 +232,7 @@ public:
             const SDL_Rect r = PixelRect(draw.px);
             if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h > 2.0 * width_ * height_) continue;
             const SDL_Color t = ToSdl(draw.tint);
-            const SizeKey size{r.w, r.h, t.r, t.g, t.b, t.a};
+            const SizeKey size{r.w, r.h, t.r, t.g, t.b, fadeOnFrame ? Uint8{255} : t.a};
             Job& job = jobs[it->second];
             const auto end = job.sizes.begin() + static_cast<std::ptrdiff_t>(job.sizeCount);
             if (std::find(job.sizes.begin(), end, size) == end && job.sizeCount < kSizesPerPicture)
@@ -358,9 +359,16 @@ public:
                 img && r.w == img->width && r.h == img->height && s.r == 255 && s.g == 255 && s.b == 255 &&
                 s.a == 255 && BlendOnFrame(img->rgba.data(), img->width * 4, RgbaMasks(), r))
                 return true;
-            Sized* sized = SizedPicture(*picture, sprite, r.w, r.h, s);
+            // Blended on the frame, a picture is faded as it is blended: one sized copy serves every
+            // alpha it fades through (a spark, a panel fading in).
+            const bool fadeOnFrame = FrameTakesPictures();
+            SDL_Color made = s;
+            if (fadeOnFrame) made.a = 255;
+            Sized* sized = SizedPicture(*picture, sprite, r.w, r.h, made);
             if (!sized) return false;
-            if (BlendOnFrame(*sized->pixels, r)) return true;
+            if (fadeOnFrame && BlendOnFrame(*sized->pixels, r, s.a)) return true;
+            if (fadeOnFrame) sized = SizedPicture(*picture, sprite, r.w, r.h, s);
+            if (!sized) return false;
             if (!sized->texture) sized->texture = BlendingTexture(sized->pixels.get());
             if (!sized->texture) return false;
             SDL_RenderCopy(renderer_.get(), sized->texture.get(), nullptr, &r);
@@ -456,7 +464,8 @@ private:
     // Pixels (rows `pitch` bytes apart, channels as `masks`) blended onto the frame's pixels at `at`
     // (their size), inside the clip: one call of SDL's costs more than blending a spark, and SDL blends
     // a pixel at a time. False when the frame cannot take them this way.
-    bool BlendOnFrame(const void* pixels, int pitch, const std::array<Uint32, 4>& masks, const SDL_Rect& at) {
+    bool BlendOnFrame(const void* pixels, int pitch, const std::array<Uint32, 4>& masks, const SDL_Rect& at,
+                      Uint8 strength = 255) {
         SDL_Surface* frame = WritableFrame();
         const std::optional<SourceOrder> order = frame ? OrderOnFrame(*frame->format, masks) : std::nullopt;
         if (!order) return false;
@@ -472,15 +481,26 @@ private:
             const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
                                                                static_cast<ptrdiff_t>(y - at.y) * pitch) +
                                (box.x - at.x);
-            BlendPixelsOver(to, from, static_cast<size_t>(box.w), *order);
+            BlendPixelsOver(to, from, static_cast<size_t>(box.w), *order, strength);
         }
         return true;
     }
 
-    bool BlendOnFrame(const SDL_Surface& picture, const SDL_Rect& at) {
+    bool BlendOnFrame(const SDL_Surface& picture, const SDL_Rect& at, Uint8 strength) {
         if (SDL_MUSTLOCK(&picture) || picture.format->BytesPerPixel != 4) return false;
         const SDL_PixelFormat& f = *picture.format;
-        return BlendOnFrame(picture.pixels, picture.pitch, {f.Rmask, f.Gmask, f.Bmask, f.Amask}, at);
+        return BlendOnFrame(picture.pixels, picture.pitch, {f.Rmask, f.Gmask, f.Bmask, f.Amask}, at,
+                            strength);
+    }
+
+    // Whether sized pictures (in pictureFormat_) are blended onto the frame by BlendOnFrame.
+    bool FrameTakesPictures() const {
+        SDL_Surface* frame = WritableFrame();
+        if (!frame) return false;
+        int bits = 0;
+        std::array<Uint32, 4> m{};
+        SDL_PixelFormatEnumToMasks(pictureFormat_, &bits, &m[0], &m[1], &m[2], &m[3]);
+        return OrderOnFrame(*frame->format, m).has_value();
     }
 
     // How a picture's channels (red, green, blue, alpha masks) sit next to the frame's, when

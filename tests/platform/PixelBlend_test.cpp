@@ -38,6 +38,17 @@ TEST(PixelBlend, GivesTheRoundedStraightAlphaBlend) {
     }
 }
 
+TEST(PixelBlend, AFadedPictureBlendsAsItsFadedPixelsWould) {
+    // An opaque pixel at half strength blends as a half-transparent one; a faint one fades away.
+    std::vector<std::uint32_t> faded(5, 0x80402010u), halfAlpha(5, 0x80402010u), gone(5, 0x80402010u);
+    const std::vector<std::uint32_t> opaque(5, 0xFFFF0080u), half(5, 0x80FF0080u), faint(5, 0x01FFFFFFu);
+    BlendPixelsOver(faded.data(), opaque.data(), 5, platform::SourceOrder::Same, 128);
+    BlendPixelsOver(halfAlpha.data(), half.data(), 5);
+    BlendPixelsOver(gone.data(), faint.data(), 5, platform::SourceOrder::Same, 100);
+    EXPECT_EQ(faded, halfAlpha);
+    EXPECT_EQ(gone, std::vector<std::uint32_t>(5, 0x80402010u));
+}
+
 TEST(PixelBlend, FourAtATimeMatchesOneByOne) {
     std::mt19937 random(25);
     for (size_t length = 0; length < 14; ++length) {
@@ -49,12 +60,13 @@ TEST(PixelBlend, FourAtATimeMatchesOneByOne) {
             src[i] = (alpha << 24) | (static_cast<std::uint32_t>(random()) & 0xFFFFFFu);
         }
         for (const platform::SourceOrder order :
-             {platform::SourceOrder::Same, platform::SourceOrder::RedBlueSwapped}) {
-            std::vector<std::uint32_t> expected = dst, blended = dst;
-            BlendPixelsOverOneByOne(expected.data(), src.data(), length, order);
-            BlendPixelsOver(blended.data(), src.data(), length, order);
-            EXPECT_EQ(blended, expected) << "length " << length;
-        }
+             {platform::SourceOrder::Same, platform::SourceOrder::RedBlueSwapped})
+            for (const std::uint8_t strength : {255, 128, 7}) {
+                std::vector<std::uint32_t> expected = dst, blended = dst;
+                BlendPixelsOverOneByOne(expected.data(), src.data(), length, order, strength);
+                BlendPixelsOver(blended.data(), src.data(), length, order, strength);
+                EXPECT_EQ(blended, expected) << "length " << length << ", strength " << int{strength};
+            }
     }
 }
 
