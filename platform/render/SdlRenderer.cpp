@@ -18,6 +18,9 @@
 #include <malloc.h>
 #endif
 #include <filesystem>
+#ifndef __EMSCRIPTEN__
+#include <future>
+#endif
 #include <list>
 #include <map>
 #include <optional>
@@ -106,6 +109,9 @@ public:
         if (!Font(24)) throw std::runtime_error("cannot open font " + fontPath_ + ": " + TTF_GetError());
     }
     ~SdlRenderer() override {
+#ifndef __EMSCRIPTEN__
+        decoding_.clear(); // waits for the threads
+#endif
         textIndex_.clear();
         texts_.clear();
         gradient_.reset();
@@ -117,8 +123,12 @@ public:
         if (ttfInit_) TTF_Quit();
     }
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override {
+        return width_;
+    }
+    int Height() const override {
+        return height_;
+    }
     void Resize(int w, int h) override {
         if (!surface_) SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
         width_ = w;
@@ -201,9 +211,13 @@ public:
             if (it->second) it->second->usedSincePurge = true;
             return it->second.has_value();
         }
-        // A file that is there is decoded when the frame is drawn (PrepareSprites); one that is not is
-        // reported now.
-        if (!sprite.key.empty() && !assets_.PathFor(sprite.key, ".png").empty()) return true;
+        // A file that is there is decoded from now on, beside the rest of the frame's recording (its
+        // texts), and sized when the frame is drawn (PrepareSprites); one that is not is reported now.
+        if (sprite.key.empty()) return Asset(sprite.key) != nullptr;
+        if (std::string path = assets_.PathFor(sprite.key, ".png"); !path.empty()) {
+            StartDecoding(sprite.key, std::move(path));
+            return true;
+        }
         return Asset(sprite.key) != nullptr;
     }
 
@@ -217,6 +231,9 @@ public:
             size_t sizeCount = 0;
             SurfacePtr source;
             std::vector<SurfacePtr> scaled;
+#ifndef __EMSCRIPTEN__
+            std::future<SurfacePtr> decoding; // started while the frame was recorded
+#endif
         };
         std::vector<Job> jobs;
         std::map<std::string_view, size_t> index;
@@ -228,6 +245,12 @@ public:
                 Job& job = jobs.emplace_back();
                 job.key = draw.key;
                 job.path = assets_.PathFor(job.key, ".png");
+#ifndef __EMSCRIPTEN__
+                if (auto started = decoding_.find(job.key); started != decoding_.end()) {
+                    job.decoding = std::move(started->second);
+                    decoding_.erase(started);
+                }
+#endif
             }
             const SDL_Rect r = PixelRect(draw.px);
             if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h > 2.0 * width_ * height_) continue;
@@ -256,7 +279,11 @@ public:
         RunInParallel(jobs.size(), [&jobs, &order, format](size_t i) {
             Job& job = jobs[order[i].second];
             if (job.path.empty()) return;
+#ifndef __EMSCRIPTEN__
+            job.source = job.decoding.valid() ? job.decoding.get() : LoadSource(job.path, format);
+#else
             job.source = LoadSource(job.path, format);
+#endif
             for (size_t k = 0; k < job.sizeCount; ++k) {
                 const SizeKey& s = job.sizes[k];
                 job.scaled.push_back(ScaledSurface(job.source.get(), s.w, s.h, {s.r, s.g, s.b, s.a}, format));
@@ -276,6 +303,36 @@ public:
                     picture.sizes.emplace_back(job.sizes[k], Sized{std::move(job.scaled[k]), {}});
             if (!picture.sizes.empty()) DropSourceIfLarge(picture);
         }
+    }
+
+    // An asset picture's decoded pixels: those started by StartDecoding, or decoded now.
+    SurfacePtr DecodedSource(const std::string& key, const std::string& path) {
+#ifndef __EMSCRIPTEN__
+        if (auto started = decoding_.find(key); started != decoding_.end()) {
+            SurfacePtr source = started->second.get();
+            decoding_.erase(started);
+            return source;
+        }
+#endif
+        return LoadSource(path, pictureFormat_);
+    }
+
+    // Decodes an asset picture on a thread of its own, a few at a time, for the next PrepareSprites.
+    void StartDecoding(const std::string& key, std::string path) {
+#ifndef __EMSCRIPTEN__
+        if (decoding_.size() >= kDecodingAtOnce || decoding_.count(key) != 0) return;
+        IMG_Init(IMG_INIT_PNG); // the loader initialises itself on first use: here, not in a race
+        decodedOnWorkers_ = true;
+        decoding_.emplace(key,
+                          std::async(std::launch::async, [path = std::move(path), format = pictureFormat_] {
+                              SurfacePtr source = LoadSource(path, format);
+                              SDL_TLSCleanup(); // SDL's error message of a thread it did not start
+                              return source;
+                          }));
+#else
+        (void)key;
+        (void)path;
+#endif
     }
 
     // The strip stretched to the height drawn, as runs of rows of one colour, filled without blending.
@@ -449,7 +506,9 @@ public:
             SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
 
-    bool KeepsFrame() const override { return software_; }
+    bool KeepsFrame() const override {
+        return software_;
+    }
 
 private:
     // The frame's pixels when the software renderer draws on a 32-bit surface that can be written
@@ -798,7 +857,7 @@ private:
         std::optional<Picture> picture;
         if (!path.empty()) {
             if (software_) {
-                if (SurfacePtr source = LoadSource(path, pictureFormat_)) {
+                if (SurfacePtr source = DecodedSource(key, path)) {
                     picture.emplace().source = std::move(source);
                     picture->path = path;
                 }
@@ -839,6 +898,9 @@ private:
         if (sweepPending_ && presentedSincePurge_) {
             std::erase_if(sprites_,
                           [](const auto& entry) { return entry.second && !entry.second->usedSincePurge; });
+#ifndef __EMSCRIPTEN__
+            decoding_.clear(); // pictures the old scene recorded and never drew
+#endif
             sweepPending_ = false;
 #ifdef __GLIBC__
             malloc_trim(0); // what the old scene held goes back to the system, not only to the heap
@@ -941,6 +1003,7 @@ private:
     }
 
     static constexpr size_t kTextCacheLimit = 256;
+    static constexpr size_t kDecodingAtOnce = 8;
     static constexpr size_t kSizesPerPicture = 16;
     // Pictures up to this many pixels (sparks, small icons) keep their decoded pixels: they are drawn
     // at changing sizes and tints, and cost little.
@@ -964,6 +1027,9 @@ private:
     std::optional<SDL_Rect> clip_; // the clip set on the renderer
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
     std::map<std::string, std::optional<Picture>> sprites_; // none: the asset has no file
+#ifndef __EMSCRIPTEN__
+    std::map<std::string, std::future<SurfacePtr>> decoding_; // asset pictures being decoded
+#endif
     std::map<std::weak_ptr<const PixelImage>, Picture, std::owner_less<std::weak_ptr<const PixelImage>>>
         runtime_;
     std::list<std::pair<std::string, TexturePtr>> texts_;
