@@ -1,6 +1,7 @@
 #include "game/layouts/LayoutKit.h"
 
 #include "game/state/CommonLib.h"
+#include "game/state/SceneServices.h"
 #include "game/texts/Texts.h"
 #include "game/ui/DialogBaseProgram.h"
 
@@ -100,9 +101,9 @@ void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog,
     body.RequireChild<platform::Text>("Button_No/Text").text = Text(TextId::No);
 }
 
-SceneObject& MakeMainCamera(SceneObject& root) {
+SceneObject& MakeMainCamera(platform::Engine& pEngine, SceneObject& root) {
     SceneObject& cam = root.AddChild("Main Camera");
-    ChooseThemeBeforeLayout(cam.Add<platform::Camera>());
+    ChooseThemeBeforeLayout(pEngine, cam.Add<platform::Camera>());
     return cam;
 }
 

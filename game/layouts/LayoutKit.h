@@ -48,7 +48,7 @@ void WireAlertDialog(platform::SceneObject& canvas, DialogBaseProgram& dialog,
 // The camera every scene draws its background with. The theme is chosen here, before the scene's
 // texts are built, so they take the colour that stands out on it (CommonLib::gIsBackgroundDeep): build
 // the camera first.
-platform::SceneObject& MakeMainCamera(platform::SceneObject& root);
+platform::SceneObject& MakeMainCamera(platform::Engine& pEngine, platform::SceneObject& root);
 
 } // namespace game::layout
 

@@ -12,7 +12,7 @@ using namespace layout;
 using platform::SceneObject;
 
 void BuildLevelScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(root);
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
     MakeTitle(canvas, "Title");
     SceneObject& back = MakeCornerButton(canvas, "BackButton", "ScoreboardScene/level_button");

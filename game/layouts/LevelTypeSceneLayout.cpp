@@ -9,8 +9,8 @@ namespace game {
 using namespace layout;
 using platform::SceneObject;
 
-void BuildLevelTypeScene(platform::Engine& /*engine*/, SceneObject& root) {
-    MakeMainCamera(root);
+void BuildLevelTypeScene(platform::Engine& engine, SceneObject& root) {
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
     MakeTitle(canvas, "Title");
     SceneObject& back = MakeCornerButton(canvas, "BackButton", "ScoreboardScene/home_button");

@@ -95,7 +95,7 @@ void BuildTutorial(SceneObject& canvas) {
 } // namespace
 
 void BuildMainScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(root);
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
     const Color textColor = CommonLib::gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 

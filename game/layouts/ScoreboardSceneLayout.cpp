@@ -59,8 +59,8 @@ void MakeCelebration(SceneObject& canvas, const std::string& name, bool firework
 
 } // namespace
 
-void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
-    MakeMainCamera(root);
+void BuildScoreboardScene(platform::Engine& engine, SceneObject& root) {
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
 
     SceneObject& starBar = Node(canvas, "star_info_bar", {{0.5f, 1}, {0, -120}, {520, 114}});

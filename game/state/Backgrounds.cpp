@@ -2,11 +2,11 @@
 
 #include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 
-#include <random>
 #include <vector>
 
 namespace game {
@@ -50,20 +50,15 @@ std::vector<platform::GradientKey> GradientOf(int pType) {
     }
 }
 
-int RandomTheme() {
-    // The engine's source, so that a seeded run repeats its themes.
-    if (platform::Engine* engine = platform::Engine::Current())
-        return engine->Random().Range(kFirstPicture, kLastGradient + 1);
-    std::mt19937 random(std::random_device{}());
-    return std::uniform_int_distribution<int>(kFirstPicture, kLastGradient)(random);
+// The engine's source, so that a seeded run repeats its themes.
+int RandomTheme(platform::Engine& pEngine) {
+    return pEngine.Random().Range(kFirstPicture, kLastGradient + 1);
 }
 
-void ShowPicture(int pType) {
-    platform::Engine* engine = platform::Engine::Current();
-    if (!engine) return;
-    platform::SceneObject* picture = engine->Find("backgroundImage");
+void ShowPicture(platform::Engine& pEngine, int pType) {
+    platform::SceneObject* picture = pEngine.Find("backgroundImage");
     if (!picture) {
-        picture = &engine->SceneRoot().AddChild("backgroundImage");
+        picture = &pEngine.SceneRoot().AddChild("backgroundImage");
         platform::RectTransform& r = picture->Rect();
         r.anchorMin = {0, 0};
         r.anchorMax = {1, 1};
@@ -74,8 +69,8 @@ void ShowPicture(int pType) {
     auto* sprite = picture->Get<platform::SpriteRenderer>();
     if (!sprite) sprite = &picture->Add<platform::SpriteRenderer>();
     const std::string key = "Sprite/background0" + std::to_string(pType);
-    if (engine->Assets().PathFor(key, ".png").empty()) {
-        engine->Assets().ReportMissing(key);
+    if (pEngine.Assets().PathFor(key, ".png").empty()) {
+        pEngine.Assets().ReportMissing(key);
         sprite->sprite = {};
     } else {
         sprite->sprite = platform::Sprite{key, nullptr};
@@ -83,53 +78,49 @@ void ShowPicture(int pType) {
     sprite->sortingOrder = -1;
 }
 
-int ThemeFor(platform::Camera* pMainCamera) {
+int ThemeFor(platform::Engine& pEngine, platform::Camera* pMainCamera) {
     if (CommonLib::gBackgroundType != kRandomTheme) return CommonLib::gBackgroundType;
-    platform::Engine* engine = platform::Engine::Current();
-    if (!engine || !pMainCamera) return RandomTheme();
-    LayoutThemeDraw& layoutDraw = Session(*engine).layoutThemeDraw;
-    if (layoutDraw.camera.Get() == pMainCamera->Owner() && layoutDraw.frame == engine->FrameCount()) {
+    if (!pMainCamera) return RandomTheme(pEngine);
+    LayoutThemeDraw& layoutDraw = Session(pEngine).layoutThemeDraw;
+    if (layoutDraw.camera.Get() == pMainCamera->Owner() && layoutDraw.frame == pEngine.FrameCount()) {
         const int drawn = layoutDraw.type;
         layoutDraw = {}; // once: a later change in the scene draws anew
         return drawn;
     }
-    return RandomTheme();
+    return RandomTheme(pEngine);
 }
 
-void RemovePicture() {
-    platform::Engine* engine = platform::Engine::Current();
-    if (!engine) return;
-    platform::SceneObject* picture = engine->Find("backgroundImage");
+void RemovePicture(platform::Engine& pEngine) {
+    platform::SceneObject* picture = pEngine.Find("backgroundImage");
     if (picture && picture->Parent()) picture->Parent()->DestroyChild(*picture);
 }
 
 } // namespace
 
-void ChooseThemeBeforeLayout(platform::Camera& pMainCamera) {
-    const int type = ThemeFor(&pMainCamera);
-    CommonLib::ChangeBackground(&pMainCamera, type);
-    platform::Engine* engine = platform::Engine::Current();
-    if (engine && pMainCamera.Owner())
-        Session(*engine).layoutThemeDraw = {pMainCamera.Owner()->Handle(), engine->FrameCount(), type};
+void ChooseThemeBeforeLayout(platform::Engine& pEngine, platform::Camera& pMainCamera) {
+    const int type = ThemeFor(pEngine, &pMainCamera);
+    ChangeBackground(pEngine, &pMainCamera, type);
+    if (pMainCamera.Owner())
+        Session(pEngine).layoutThemeDraw = {pMainCamera.Owner()->Handle(), pEngine.FrameCount(), type};
 }
 
-void CommonLib::ChangeBackground(platform::Camera* pMainCamera) {
-    ChangeBackground(pMainCamera, ThemeFor(pMainCamera));
+void ChangeBackground(platform::Engine& pEngine, platform::Camera* pMainCamera) {
+    ChangeBackground(pEngine, pMainCamera, ThemeFor(pEngine, pMainCamera));
 }
 
-void CommonLib::ChangeBackground(platform::Camera* pMainCamera, int pTheme) {
+void ChangeBackground(platform::Engine& pEngine, platform::Camera* pMainCamera, int pTheme) {
     const int type = pTheme;
     if (type >= kFirstPicture && type <= kLastPicture) {
-        gIsBackgroundDeep = false;
-        ShowPicture(type);
+        CommonLib::gIsBackgroundDeep = false;
+        ShowPicture(pEngine, type);
     } else {
-        RemovePicture();
+        RemovePicture(pEngine);
     }
 
     if (!pMainCamera) return;
     if (type >= kFirstGradient && type <= kLastGradient) {
         pMainCamera->gradientEnabled = true;
-        gIsBackgroundDeep = type >= kFirstDeepGradient;
+        CommonLib::gIsBackgroundDeep = type >= kFirstDeepGradient;
         pMainCamera->gradientKeys = GradientOf(type);
         return;
     }

@@ -1,5 +1,10 @@
 #include "game/state/CommonLib.h"
 
+#include "game/db/SQLiteHelper.h"
+#include "game/state/SceneServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Sprite.h"
+
 #include <numeric>
 
 namespace game {
@@ -40,6 +45,32 @@ int CommonLib::GetLevelTypeOfLevelId(int pLevelId) {
         if (pLevelId >= GetLevelTypePreviousTotalNum(t) && pLevelId <= GetLevelTypeEndLevelId(t)) return t;
     }
     return -1;
+}
+
+void CommonLib::ChangeBackground(platform::Camera* pMainCamera) {
+    game::ChangeBackground(platform::Engine::Instance(), pMainCamera);
+}
+void CommonLib::ChangeBackground(platform::Camera* pMainCamera, int pTheme) {
+    game::ChangeBackground(platform::Engine::Instance(), pMainCamera, pTheme);
+}
+void CommonLib::ScrollViewItemsAutoAdjust(const std::string& a, const std::string& b, bool c, int d, int e) {
+    game::ScrollViewItemsAutoAdjust(platform::Engine::Instance(), a, b, c, d, e);
+}
+platform::Sequence CommonLib::ScreenShotSave(int a, int b, int c, int d, int e, int f) {
+    return game::ScreenShotSave(platform::Engine::Instance(), a, b, c, d, e, f);
+}
+std::vector<std::uint8_t> CommonLib::ScreenShotCapture(int a, int b, int c, int d, int e, int f) {
+    return game::ScreenShotCapture(platform::Engine::Instance(), a, b, c, d, e, f);
+}
+std::shared_ptr<const platform::PixelImage> CommonLib::ScreenShotReadToTexure(int a, int b, int c,
+                                                                              SQLiteHelper& db) {
+    return game::ScreenShotReadToTexure(a, b, c, db);
+}
+std::optional<platform::Sprite> CommonLib::ScreenShotReadToSprite(int a, int b, int c, SQLiteHelper& db) {
+    return game::ScreenShotReadToSprite(a, b, c, db);
+}
+platform::Sequence CommonLib::LoadSceneAsync(std::string a, float b) {
+    return game::LoadSceneAsync(platform::Engine::Instance(), std::move(a), b);
 }
 
 } // namespace game

@@ -112,9 +112,4 @@ public:
     static int GetLevelTypeOfLevelId(int pLevelId);
 };
 
-// ChangeBackground for a scene being built, before its texts: with the random theme, the scene's own
-// ChangeBackground call when its view is built keeps this draw instead of drawing again, so the texts
-// chosen for a dark or light theme stay right.
-void ChooseThemeBeforeLayout(platform::Camera& pMainCamera);
-
 } // namespace game

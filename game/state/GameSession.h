@@ -6,6 +6,8 @@
 #include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/state/SharedState.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -20,6 +22,12 @@ struct LayoutThemeDraw {
 
 class GameSession final : public platform::SceneContext {
 public:
+    BuildSettings settings;
+    Preferences preferences;
+    Progress progress;
+    CurrentGame current;
+    DialogStyles dialogStyles;
+    KeptObjects kept;
     MainSceneLib mainScene;
     ScoreboardSceneLib scoreboard;
     UnlockFlowSettings unlockFlow;
@@ -29,5 +37,10 @@ public:
 
 // The session the engine runs; throws std::logic_error when it has none (a start that forgot it).
 GameSession& Session(platform::Engine& pEngine);
+
+// The text table in the interface language of the session.
+const char* Text(const GameSession& pSession, TextId pId);
+std::string TextFormat(const GameSession& pSession, TextId pId,
+                       std::initializer_list<std::string_view> pArguments);
 
 } // namespace game

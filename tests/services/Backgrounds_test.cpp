@@ -30,8 +30,8 @@ protected:
             platform::MakeSdlRenderer(nullptr, 108, 192, *store_, platform::FindDefaultFont()),
             std::make_unique<platform::SilentAudio>(), *store_);
         engine_->SetSceneContext(std::make_unique<game::GameSession>());
-        engine_->RegisterScene("Blank", [](platform::Engine&, platform::SceneObject& root) {
-            game::layout::MakeMainCamera(root);
+        engine_->RegisterScene("Blank", [](platform::Engine& engine, platform::SceneObject& root) {
+            game::layout::MakeMainCamera(engine, root);
             game::layout::Fill(root, "Canvas");
         });
         ASSERT_TRUE(engine_->LoadSceneNow("Blank"));

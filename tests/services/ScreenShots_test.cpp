@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         UseSoftwareRenderer(1080, 1920);
-        Engine().RegisterScene("Halves", [](platform::Engine&, platform::SceneObject& root) {
-            game::layout::MakeMainCamera(root);
+        Engine().RegisterScene("Halves", [](platform::Engine& engine, platform::SceneObject& root) {
+            game::layout::MakeMainCamera(engine, root);
             platform::SceneObject& canvas = game::layout::Fill(root, "Canvas");
             platform::SceneObject& top = game::layout::Fill(canvas, "Top");
             top.Rect().anchorMin = {0, 0.5f};
