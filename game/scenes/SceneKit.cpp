@@ -1,6 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
 #include "game/state/CommonLib.h"
+#include "game/state/SceneServices.h"
 #include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Behaviour.h"
@@ -57,7 +58,7 @@ void LeaveScene(platform::Behaviour& pScene, const std::string& pSceneName,
                 platform::AudioSource* pAudioSound) {
     if (CommonLib::gSoundEnableFlag && pAudioSound) {
         pAudioSound->Play();
-        pScene.StartCoroutine(CommonLib::LoadSceneAsync(pSceneName, 0.2f));
+        pScene.StartCoroutine(LoadSceneAsync(pScene.GetEngine(), pSceneName, 0.2f));
     } else {
         pScene.GetEngine().LoadScene(pSceneName);
     }

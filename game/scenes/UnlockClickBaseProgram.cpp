@@ -1,6 +1,7 @@
 #include "game/scenes/UnlockClickBaseProgram.h"
 #include "game/state/GameSession.h"
 
+#include "game/scenes/SceneKit.h"
 #include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
@@ -9,15 +10,6 @@
 #include <charconv>
 
 namespace game {
-
-namespace {
-void PlayIfSoundOn(platform::AudioSource* pAudio) {
-    if (CommonLib::gSoundEnableFlag && pAudio) pAudio->Play();
-}
-const char* InfoTitle() {
-    return Text(TextId::InfoSpacedTitle);
-}
-} // namespace
 
 void UnlockClickBaseProgram::Start() {
     FindObjectsAndComponents();
