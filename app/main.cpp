@@ -6,7 +6,6 @@
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/scenes/UnlockFlowSettings.h"
-#include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
@@ -115,7 +114,8 @@ const std::vector<OptionRow>& OptionTable() {
         {"--level", "N", "open level N (0 to 79) instead of the home scene",
          [](const std::string& v, Options& o) {
              int n = 0;
-             std::string error = ParseIntInRange("--level", v, 0, game::CommonLib::GetLevelTotalNum() - 1, n);
+             std::string error =
+                 ParseIntInRange("--level", v, 0, Session(GetEngine()).settings.GetLevelTotalNum() - 1, n);
              if (error.empty()) o.level = n;
              return error;
          }},
@@ -298,14 +298,13 @@ struct BannerEndsWithTheEngine {
     BannerEndsWithTheEngine() = default;
     BannerEndsWithTheEngine(const BannerEndsWithTheEngine&) = delete;
     BannerEndsWithTheEngine& operator=(const BannerEndsWithTheEngine&) = delete;
-    ~BannerEndsWithTheEngine() { game::CommonLib::bannerView.reset(); }
+    ~BannerEndsWithTheEngine() { Session(GetEngine()).kept.bannerView.reset(); }
 };
 
 // Every way in reads the stored preferences and progress once, before the first scene: a developer
 // start at a level sees the player's stars, language and unlocks, and never writes defaults over them.
 // Every start gets a fresh session with the command line's settings. Returns the first scene.
 std::string PrepareStart(const Options& o, platform::Engine& engine) {
-    using game::CommonLib;
     auto session = std::make_unique<game::GameSession>();
     session->unlockFlow = o.unlockFlow;
     session->faces = o.faces;
@@ -314,14 +313,14 @@ std::string PrepareStart(const Options& o, platform::Engine& engine) {
     platform::SetAdNetworkMode(o.ads);
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
-    game::ReadPreferencesOncePerRun();
-    game::DecideLanguage(platform::SystemLanguage());
-    if (o.language) game::UseLanguageForThisRun(*o.language);
+    game::ReadPreferencesOncePerRun(game::Session(engine));
+    game::DecideLanguage(game::Session(engine), platform::SystemLanguage());
+    if (o.language) game::UseLanguageForThisRun(game::Session(engine), *o.language);
     if (!o.level) return "HomeScene";
-    CommonLib::gLevelId = *o.level;
-    CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
+    game::Session(engine).current.gLevelId = *o.level;
+    game::Session(engine).current.gLevelType = game::Session(engine).settings.GetLevelTypeOfLevelId(*o.level);
     started.mainScene.gPlayStatus = o.replay ? 2 : 1;
-    return CommonLib::GetMainSceneName(*o.level);
+    return game::Session(engine).settings.GetMainSceneName(*o.level);
 }
 
 // The font for the language the run starts in (--lang, else the stored one, else the system's), so it
@@ -336,8 +335,8 @@ platform::FontFace ChooseFont(const Options& o) {
         o.font ? std::optional<platform::FontFace>({*o.font, 0}) : std::nullopt;
     // A font that cannot show Chinese at all is refused before the save is opened.
     if (given) refuse(*given, o.language.value_or(1));
-    game::ReadPreferencesOncePerRun();
-    const int stored = game::CommonLib::gIsChineseLanguage;
+    game::ReadPreferencesOncePerRun(Session(GetEngine()));
+    const int stored = Session(GetEngine()).preferences.gIsChineseLanguage;
     const int language = o.language ? *o.language : stored >= 0 ? stored : platform::SystemLanguage();
     if (!given) return platform::FindFontFor(language);
     refuse(*given, language);

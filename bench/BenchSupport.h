@@ -3,7 +3,7 @@
 // board screenshots.
 
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/render/PixelImage.h"
 
@@ -26,7 +26,7 @@ public:
         game::CommonLib::ResetToDefaults();
         platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
         game::SQLiteHelper first; // creates the tables
-        game::CommonLib::gGamePlayTimes = 1;
+        session.progress.gGamePlayTimes = 1;
     }
     ~BenchDataDir() {
         std::error_code error;

@@ -5,7 +5,7 @@
 #include "game/db/DatabaseFile.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 
 #include <benchmark/benchmark.h>

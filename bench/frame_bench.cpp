@@ -7,7 +7,6 @@
 #include "game/board/MainSceneLib.h"
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/device/Device.h"
@@ -88,7 +87,7 @@ public:
     }
     ~Rig() {
         runner_.reset();
-        game::CommonLib::bannerView.reset();
+        session.kept.bannerView.reset();
         engine_.reset();
     }
     Rig(const Rig&) = delete;
@@ -101,8 +100,8 @@ public:
         if (runner_->Run(in, std::cerr) != 0) std::abort();
     }
     void Open(const std::string& scene, int level = 10) {
-        game::CommonLib::gLevelId = level;
-        game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(level);
+        session.current.gLevelId = level;
+        session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(level);
         game::Session(*engine_).mainScene.gPlayStatus = 1;
         if (!engine_->LoadSceneNow(scene)) std::abort();
         engine_->RunFrame();

@@ -5,7 +5,6 @@
 #include "game/board/MainSceneProgram.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/layouts/Layouts.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
@@ -29,7 +28,7 @@ public:
         {
             game::SQLiteHelper first; // the home scene's opening creates the tables
         }
-        game::CommonLib::gGamePlayTimes = 1;
+        session.progress.gGamePlayTimes = 1;
         engine_ = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
                                                      std::make_unique<platform::SilentAudio>(), assets_);
         game::RegisterSceneLayouts(*engine_);
@@ -43,8 +42,8 @@ public:
 
     // Opens level 7 and leaves it passed in `steps` steps, ready for its game over.
     game::MainSceneProgram& PassedGame(int steps) {
-        game::CommonLib::gLevelId = 7;
-        game::CommonLib::gLevelType = 0;
+        session.current.gLevelId = 7;
+        session.current.gLevelType = 0;
         if (!engine_->LoadSceneNow("MainScene")) std::abort();
         engine_->RunFrame();
         auto& board = engine_->Require<game::MainSceneProgram>("MainSceneProgramObj");

@@ -3,7 +3,7 @@
 
 #include "bench/BenchSupport.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScreenShots.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
@@ -33,8 +33,7 @@ void BM_ReadLevelListSprites(benchmark::State& state) {
         game::SQLiteHelper db;
         int shown = 0;
         for (int id = 0; id < 20; ++id)
-            if (auto sprite = game::CommonLib::ScreenShotReadToSprite(id, 150, 132, db))
-                shown += sprite->pixels->width;
+            if (auto sprite = game::ScreenShotReadToSprite(id, 150, 132, db)) shown += sprite->pixels->width;
         db.CloseDatabase();
         benchmark::DoNotOptimize(shown);
     }

@@ -3,7 +3,7 @@
 // the game made first (`gridslide --headless` with an empty script).
 #include "bench/BenchSupport.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/render/PngCodec.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     game::SQLiteHelper db;
     constexpr int kLevels = 80;
     for (int id = 0; id < kLevels; ++id) {
-        db.WriteLevelRecord(id, game::CommonLib::GetLevelTypeOfLevelId(id), 1, 10 + id, 1, 0, true);
+        db.WriteLevelRecord(id, session.settings.GetLevelTypeOfLevelId(id), 1, 10 + id, 1, 0, true);
         db.WriteLevelSuccessFlow(id, 1, "0,2;");
         db.WriteLevelScreenShotRecord(
             id, platform::EncodePng(bench_support::BoardLikePicture(256, static_cast<unsigned>(id))));

@@ -3,12 +3,11 @@
 
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 
 namespace game {
 
 void FingerImageClickProgram::ClickProcess(const std::string& pFingerType) {
-    if (CommonLib::gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
     if (!gMainProgram) return;
     if (pFingerType == "move")
         gMainProgram->ButtonClickProcess(Session(GetEngine()).mainScene.GetFingerImageClickIndex());

@@ -1,19 +1,21 @@
 #include "game/board/MainSceneLib.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 
 namespace game {
 
 void MainSceneLib::GetTopicDatas() {
-    if (CommonLib::gIsChineseLanguage != gOldLanguage || CommonLib::gLevelType != gOldLevelType) {
-        gOldLanguage = CommonLib::gIsChineseLanguage;
-        gOldLevelType = CommonLib::gLevelType;
+    if (Session(GetEngine()).preferences.gIsChineseLanguage != gOldLanguage ||
+        Session(GetEngine()).current.gLevelType != gOldLevelType) {
+        gOldLanguage = Session(GetEngine()).preferences.gIsChineseLanguage;
+        gOldLevelType = Session(GetEngine()).current.gLevelType;
     }
 }
 
 int MainSceneLib::GetFingerImageClickIndex() const {
-    const int type = CommonLib::gLevelType;
-    const int level = CommonLib::gLevelId - CommonLib::GetLevelTypePreviousTotalNum(type);
+    const int type = Session(GetEngine()).current.gLevelType;
+    const int level = Session(GetEngine()).current.gLevelId -
+                      Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(type);
     switch (type) {
     case 0:
         if (level == 0) return 1;

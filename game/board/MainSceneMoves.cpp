@@ -2,7 +2,6 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -12,15 +11,15 @@ namespace game {
 using platform::Vec2;
 
 namespace {
-const char* FirstChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseFirstButtonPressReturn);
-    if (status == kTransformLeftRight) return Text(TextId::ChooseFirstButtonSameRow);
-    return Text(TextId::ChooseFirstButtonSameColumn);
+const char* FirstChoiceText(GameSession& session, int status) {
+    if (status == kFreeSwap) return Text(session, TextId::ChooseFirstButtonPressReturn);
+    if (status == kTransformLeftRight) return Text(session, TextId::ChooseFirstButtonSameRow);
+    return Text(session, TextId::ChooseFirstButtonSameColumn);
 }
-const char* SecondChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseSecondButtonPressReturn);
-    if (status == kTransformLeftRight) return Text(TextId::ChooseSecondButtonSameRow);
-    return Text(TextId::ChooseSecondButtonSameColumn);
+const char* SecondChoiceText(GameSession& session, int status) {
+    if (status == kFreeSwap) return Text(session, TextId::ChooseSecondButtonPressReturn);
+    if (status == kTransformLeftRight) return Text(session, TextId::ChooseSecondButtonSameRow);
+    return Text(session, TextId::ChooseSecondButtonSameColumn);
 }
 void SetInstruction(platform::SceneObject* desc, const char* text) {
     desc->SetActive(false);
@@ -79,7 +78,8 @@ void MainSceneProgram::ShowAlreadyWalkedSteps() {
 
 void MainSceneProgram::ButtonRefreshDialog() {
     if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
-    gDialogProgram->Show(DialogDescription::Question(Text(TextId::Restart), Text(TextId::WantRestartLevel),
+    gDialogProgram->Show(DialogDescription::Question(Text(Session(GetEngine()), TextId::Restart),
+                                                     Text(Session(GetEngine()), TextId::WantRestartLevel),
                                                      [this] { ButtonRefreshProcess(); }));
 }
 
@@ -117,43 +117,44 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
     case ClickResult::TransformStarted:
         gPromptButtonObj->SetActive(false);
         gRefreshButtonObj->SetActive(false);
-        SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(gTransformStatus));
+        SetInstruction(gDescTextAboveAreaBackgroundObj,
+                       FirstChoiceText(Session(GetEngine()), gTransformStatus));
         TransformTutorialStep();
         return;
     case ClickResult::FirstChosen:
         ShowFirstChoice();
         return;
     case ClickResult::NoBlank:
-        ShowInfo(Text(TextId::NoSpaceNotMoveButton));
+        ShowInfo(Text(Session(GetEngine()), TextId::NoSpaceNotMoveButton));
         return;
     case ClickResult::FunctionCellBetween:
-        ShowInfo(Text(TextId::ThereMustNoObstaclesBetween));
+        ShowInfo(Text(Session(GetEngine()), TextId::ThereMustNoObstaclesBetween));
         return;
     case ClickResult::NotInLine:
-        ShowInfo(Text(TextId::PleaseClickSameColumnOr));
+        ShowInfo(Text(Session(GetEngine()), TextId::PleaseClickSameColumnOr));
         return;
     case ClickResult::SwitchOutOfRange:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
-        ShowInfo(Text(TextId::SwapPositionOutRangeSwap));
+        ShowInfo(Text(Session(GetEngine()), TextId::SwapPositionOutRangeSwap));
         return;
     case ClickResult::ObstacleClicked:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
-        ShowInfo(Text(TextId::ObstacleNotMoved));
+        ShowInfo(Text(Session(GetEngine()), TextId::ObstacleNotMoved));
         return;
     case ClickResult::NotInSameRow:
-        ShowInfo(Text(TextId::SelectButtonMustSameRow));
+        ShowInfo(Text(Session(GetEngine()), TextId::SelectButtonMustSameRow));
         return;
     case ClickResult::NotInSameColumn:
-        ShowInfo(Text(TextId::SelectButtonMustSameColumn));
+        ShowInfo(Text(Session(GetEngine()), TextId::SelectButtonMustSameColumn));
         return;
     case ClickResult::SameAsFirst:
-        ShowInfo(Text(TextId::SelectButtonCannotSameAs));
+        ShowInfo(Text(Session(GetEngine()), TextId::SelectButtonCannotSameAs));
         return;
     case ClickResult::TransformWhileChoosing:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
         [[fallthrough]];
     case ClickResult::SwitchWhileChoosing:
-        ShowInfo(Text(TextId::NotExchangePosition));
+        ShowInfo(Text(Session(GetEngine()), TextId::NotExchangePosition));
         return;
     case ClickResult::Ignored:
         return;
@@ -209,7 +210,7 @@ void MainSceneProgram::ShowFirstChoice() {
             o->SetAnchoredPosition(at);
         }
     }
-    SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(gTransformStatus));
+    SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(Session(GetEngine()), gTransformStatus));
     TransformTutorialStep();
 }
 

@@ -4,7 +4,6 @@
 #include "game/board/MainSceneLib.h"
 #include "game/levels/LevelCatalogue.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/texts/Texts.h"
 #include "platform/device/Log.h"
@@ -60,7 +59,7 @@ void MainSceneProgram::FindObjectsAndComponents() {
 }
 
 void MainSceneProgram::InitialScaleData() {
-    switch (CommonLib::gLevelType) {
+    switch (Session(GetEngine()).current.gLevelType) {
     case 2:
         gPuzzleInsidetSizeScaleToOutside = 0.75f;
         gNonactiveInsidetSizeScaleToOutside = 0.75f;
@@ -86,11 +85,11 @@ void MainSceneProgram::InitialData() {
     // A level id without a definition would leave the board empty; play the first level instead so the
     // records written stay consistent with what is on screen.
     LevelDefinition level;
-    if (!SelectLevelDefinition(CommonLib::gLevelId, level)) {
-        platform::Log("level id " + std::to_string(CommonLib::gLevelId) +
+    if (!SelectLevelDefinition(Session(GetEngine()).current.gLevelId, level)) {
+        platform::Log("level id " + std::to_string(Session(GetEngine()).current.gLevelId) +
                       " does not exist; opening level 1 instead");
-        CommonLib::gLevelId = 0;
-        CommonLib::gLevelType = 0;
+        Session(GetEngine()).current.gLevelId = 0;
+        Session(GetEngine()).current.gLevelType = 0;
         SelectLevelDefinition(0, level);
     }
     MainSceneBaseProgram::InitialData();
@@ -122,9 +121,9 @@ void MainSceneProgram::InitialData() {
     gColorDeepBlueMask = {0, 0, 1, 1};
     gColorRedMask = {1, 0, 0.47058824f, 1};
     Session(GetEngine()).mainScene.gFingerShowIndex = 1;
-    gStartLevelIdForLevelType1 = CommonLib::GetLevelTypePreviousTotalNum(1);
-    gStartLevelIdForLevelType2 = CommonLib::GetLevelTypePreviousTotalNum(2);
-    gStartLevelIdForLevelType3 = CommonLib::GetLevelTypePreviousTotalNum(3);
+    gStartLevelIdForLevelType1 = Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(1);
+    gStartLevelIdForLevelType2 = Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(2);
+    gStartLevelIdForLevelType3 = Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(3);
 }
 
 int MainSceneProgram::GetButtonLocation(int pAxis, int pIndex) const {
@@ -151,7 +150,7 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
     gPuzzleButtonObjs[0] = &e.Require("PuzzleButton000");
     gPromptImageObjs[0] = &e.Require("PromptImage000");
 
-    SetupDefaultOutterImage(CommonLib::gLevelType);
+    SetupDefaultOutterImage(Session(GetEngine()).current.gLevelType);
     for (int i = 1; i < gPuzzleButtonsCount; ++i) {
         SceneObject& clone = gPuzzleButtonObjs[0]->Clone(*gMainObjects2D);
         clone.SetName(ThreeDigits("PuzzleButton", i));
@@ -191,7 +190,8 @@ void MainSceneProgram::CreateButtonAndPromptCell() {
                    static_cast<float>(gPuzzleYNum * pitch + gPromptImageSize / 2)});
     area->SetAnchoredPosition(
         {static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
-    if (CommonLib::gIsBackgroundDeep) area->Require<platform::Image>().color = {1, 1, 1, 0.3f};
+    if (Session(GetEngine()).current.gIsBackgroundDeep)
+        area->Require<platform::Image>().color = {1, 1, 1, 0.3f};
 }
 
 void MainSceneProgram::InitialView() {
@@ -239,14 +239,15 @@ void MainSceneProgram::Restart() {
 }
 
 void MainSceneProgram::ShowTitle() {
-    std::string title = TextFormat(TextId::LevelTitle, {std::to_string(CommonLib::gLevelId + 1)});
+    std::string title = TextFormat(Session(GetEngine()), TextId::LevelTitle,
+                                   {std::to_string(Session(GetEngine()).current.gLevelId + 1)});
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
         if (gReplayStatus == 1)
-            title += Text(TextId::ReplaySuffix);
+            title += Text(Session(GetEngine()), TextId::ReplaySuffix);
         else if (gReplayStatus == 0)
-            title += Text(TextId::ReplayPausedSuffix);
+            title += Text(Session(GetEngine()), TextId::ReplayPausedSuffix);
         else
-            title += Text(TextId::ReplayEndSuffix);
+            title += Text(Session(GetEngine()), TextId::ReplayEndSuffix);
     }
     if (gTitleText) gTitleText->text = title;
 }
@@ -289,11 +290,11 @@ void MainSceneProgram::LeaveBoard(platform::AudioSource* pAudio) {
 }
 
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle), pMessage));
+    gDialogProgram->Show(DialogDescription::Info(Text(Session(GetEngine()), TextId::InfoTitle), pMessage));
 }
 
 void MainSceneProgram::PlayEffect(platform::AudioSource*& pCache, const char* pName) {
-    if (!CommonLib::gSoundEnableFlag) return;
+    if (!Session(GetEngine()).preferences.gSoundEnableFlag) return;
     if (!pCache)
         if (SceneObject* o = GetEngine().Find(pName)) pCache = o->Get<platform::AudioSource>();
     if (pCache) pCache->Play();

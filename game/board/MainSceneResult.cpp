@@ -4,8 +4,8 @@
 #include "game/board/MainSceneProgram.h"
 #include "game/db/StoredValueRules.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -33,8 +33,8 @@ platform::Sequence MainSceneProgram::CaptureLevelPicture() {
     co_await platform::EndOfFrame();
     if (gLevelPicture) co_return;
     const ScreenSquare square = CentredSquare(GetEngine().ScreenWidth(), GetEngine().ScreenHeight());
-    std::vector<std::uint8_t> png =
-        CommonLib::ScreenShotCapture(CommonLib::gLevelId, square.x, square.y, square.side, square.side, 256);
+    std::vector<std::uint8_t> png = ScreenShotCapture(GetEngine(), Session(GetEngine()).current.gLevelId,
+                                                      square.x, square.y, square.side, square.side, 256);
     if (!png.empty()) gLevelPicture = std::move(png);
 }
 
@@ -121,9 +121,9 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
     gSunLightImageObj->SetActive(true);
     gAllRightImageObj->SetActive(true);
     if (SceneObject* pass = gAllRightImageObj->FindChild("PassImage")) {
-        if (CommonLib::gIsChineseLanguage == 0)
+        if (Session(GetEngine()).preferences.gIsChineseLanguage == 0)
             pass->SetActive(false);
-        else if (CommonLib::gIsChineseLanguage == 1)
+        else if (Session(GetEngine()).preferences.gIsChineseLanguage == 1)
             if (auto* image = pass->Get<platform::Image>()) image->SetSprite("MainScene/all_right_text_zh");
     }
     co_await platform::WaitForSeconds(1.5);
@@ -143,12 +143,13 @@ platform::Sequence MainSceneProgram::GameErrorProcess() {
     co_await platform::WaitForSeconds(0.75);
     const std::string limit = std::to_string(gFinishLimitSteps);
     // OK ends the game as lost; the back key only closes the dialog.
-    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle),
-                                                 TextFormat(TextId::MustFinishWithinSteps, {limit}), [this] {
-                                                     gGameRunFlag = false;
-                                                     gIsGameOverSuccessFlag = false;
-                                                     MainSceneBaseProgram::CheckGameResult();
-                                                 }));
+    gDialogProgram->Show(DialogDescription::Info(
+        Text(Session(GetEngine()), TextId::InfoTitle),
+        TextFormat(Session(GetEngine()), TextId::MustFinishWithinSteps, {limit}), [this] {
+            gGameRunFlag = false;
+            gIsGameOverSuccessFlag = false;
+            MainSceneBaseProgram::CheckGameResult();
+        }));
 }
 
 void MainSceneProgram::AlreadyWalkedLimitStepsProcess() {
@@ -181,8 +182,10 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
         return;
     }
     if (pGameOverSuccessFlag) {
-        CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, 1);
-        CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
+        Session(GetEngine()).current.gLevelGameOverSuccessCnt =
+            SaturatingAdd(Session(GetEngine()).current.gLevelGameOverSuccessCnt, 1);
+        Session(GetEngine()).current.gLevelSceneScrollbarPosition =
+            -static_cast<float>(Session(GetEngine()).current.gLevelId);
     } else if (pGameOverTrueFlag) {
         gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, 1);
     }
@@ -202,8 +205,8 @@ void MainSceneProgram::SetGameOverAddCustomStars() {
 void MainSceneProgram::ReadRecord() {
     MainSceneBaseProgram::ReadRecord();
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        Cursor flow =
-            db->SelectFullData("levelSuccessFlow", "game_level_id = " + std::to_string(CommonLib::gLevelId));
+        Cursor flow = db->SelectFullData(
+            "levelSuccessFlow", "game_level_id = " + std::to_string(Session(GetEngine()).current.gLevelId));
         while (flow.Read()) gAlreadyWalkedXY = flow.GetText("flow_steps");
         flow.Close();
     }
@@ -213,10 +216,10 @@ void MainSceneProgram::ReadRecord() {
 
 void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
-    if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
-        db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, gAlreadyWalkedXY);
+    if (gIsGameOverSuccessFlag && pScore == Session(GetEngine()).current.gLevelBestScore)
+        db->WriteLevelSuccessFlow(Session(GetEngine()).current.gLevelId, 1, gAlreadyWalkedXY);
     if (gIsGameOverSuccessFlag && gLevelPicture)
-        db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *gLevelPicture);
+        db->WriteLevelScreenShotRecord(Session(GetEngine()).current.gLevelId, *gLevelPicture);
 }
 
 bool MainSceneProgram::IsGameDecided() const {

@@ -2,7 +2,6 @@
 // counter on the first levels.
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -40,7 +39,7 @@ bool MainSceneProgram::IsFirstShowOfGameRule() const {
 }
 
 void MainSceneProgram::ShowGameRuleDesc() {
-    const int id = CommonLib::gLevelId;
+    const int id = Session(GetEngine()).current.gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
     const bool fingerLevel = id == gStartLevelIdForLevelType1 || id == gStartLevelIdForLevelType2 ||
                              id == gStartLevelIdForLevelType2 + 1 || id == gStartLevelIdForLevelType2 + 2 ||
@@ -74,7 +73,7 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     if (!pShowTextBackground && background)
         if (auto* image = background->Get<platform::Image>()) image->color = {1, 1, 1, 0};
 
-    const int id = CommonLib::gLevelId;
+    const int id = Session(GetEngine()).current.gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
     const int showIndex = Session(GetEngine()).mainScene.gFingerShowIndex;
     static const FingerStop kLevel0{{0, 2}, TextId::FingerMoveOneButton, 240, 160};
@@ -117,7 +116,8 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
         gFingerGroupObj->SetAnchoredPosition(FingerPosition(stop->cell));
         if (auto* text = gFingerDescTextObj->Get<platform::Text>())
             text->text = stop->text ? Text(*stop->text) : "";
-        height = CommonLib::gIsChineseLanguage == 0 ? stop->englishHeight : stop->chineseHeight;
+        height = Session(GetEngine()).preferences.gIsChineseLanguage == 0 ? stop->englishHeight
+                                                                          : stop->chineseHeight;
     }
     if (background) {
         background->SetSize({background->Rect().sizeDelta.x, static_cast<float>(height)});
@@ -159,11 +159,11 @@ void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const
 }
 
 void MainSceneProgram::ShowLimitDesc() {
-    ShowLimitDescText(Text(TextId::CurrentLimitCompletedWithinLimit));
+    ShowLimitDescText(Text(Session(GetEngine()), TextId::CurrentLimitCompletedWithinLimit));
 }
 
 void MainSceneProgram::ShowNonLimitDesc() {
-    ShowLimitDescText(Text(TextId::CurrentStepsCompletedWithoutLimit));
+    ShowLimitDescText(Text(Session(GetEngine()), TextId::CurrentStepsCompletedWithoutLimit));
 }
 
 void MainSceneProgram::ShowLimitDescText(const std::string& pText) {
@@ -185,12 +185,12 @@ void MainSceneProgram::ProcessAfterLimitDesc() {
     if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", true);
     if (finger) finger->SetActive(false);
     Invoke("HideLimitDesc", 1.0, [this] { HideLimitDesc(); });
-    if (CommonLib::gLevelId == 1) ShowFingerDesc(true, true);
+    if (Session(GetEngine()).current.gLevelId == 1) ShowFingerDesc(true, true);
 }
 
 void MainSceneProgram::TransformTutorialStep() {
     if (Session(GetEngine()).mainScene.gPlayStatus != 1 ||
-        CommonLib::gLevelId != gStartLevelIdForLevelType3 ||
+        Session(GetEngine()).current.gLevelId != gStartLevelIdForLevelType3 ||
         Session(GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
         return;
     Session(GetEngine()).mainScene.gFingerShowIndex += 1;

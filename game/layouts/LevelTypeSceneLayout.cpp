@@ -49,7 +49,7 @@ void BuildLevelTypeScene(platform::Engine& engine, SceneObject& root) {
 
     back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
-    WireAlertDialog(canvas, dialog, &click);
+    WireAlertDialog(Session(engine), canvas, dialog, &click);
 }
 
 } // namespace game

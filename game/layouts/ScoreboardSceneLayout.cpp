@@ -108,7 +108,7 @@ void BuildScoreboardScene(platform::Engine& engine, SceneObject& root) {
     reward.Get<platform::Button>()->AddClick([&scene] { scene.ShowAdmobRewardAdsProcess(0); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.ShowLeaderboardProcess(); });
     starBar.Get<platform::Button>()->AddClick([&scene] { scene.StarInfoBarHelp(); });
-    WireAlertDialog(canvas, dialog, &click);
+    WireAlertDialog(Session(engine), canvas, dialog, &click);
 }
 
 } // namespace game

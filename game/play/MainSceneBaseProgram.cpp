@@ -1,10 +1,10 @@
 #include "game/play/MainSceneBaseProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 
 #include "game/board/MainSceneLib.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/scenes/SceneKit.h"
-#include "game/state/CommonLib.h"
 #include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
@@ -29,7 +29,7 @@ void MainSceneBaseProgram::Start() {
 
 void MainSceneBaseProgram::OnDestroy() {
     WriteDecidedGameBeforeQuit();
-    if (CommonLib::bannerView) CommonLib::bannerView->Hide();
+    if (Session(GetEngine()).kept.bannerView) Session(GetEngine()).kept.bannerView->Hide();
     if (HasRewardUnitId()) gRewardedVideoFlow.Stop();
 }
 
@@ -40,7 +40,7 @@ void MainSceneBaseProgram::WriteDecidedGameBeforeQuit() {
 }
 
 void MainSceneBaseProgram::ApplyBannerRule() {
-    game::ApplyBannerRule(hasAdsBanner);
+    game::ApplyBannerRule(Session(GetEngine()), hasAdsBanner);
 }
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {
@@ -73,7 +73,7 @@ void MainSceneBaseProgram::InitialData() {
 }
 
 void MainSceneBaseProgram::InitialView() {
-    CommonLib::ChangeBackground(GetEngine().MainCamera());
+    ChangeBackground(GetEngine(), GetEngine().MainCamera());
     ShowTitle();
 }
 
@@ -101,7 +101,8 @@ void MainSceneBaseProgram::TimeOutProcess() {
 
 void MainSceneBaseProgram::GamePauseProcess() {
     gDialogProgram->Show(
-        DialogDescription::Info(Text(TextId::PauseTitle), Text(TextId::GamePausedPressOKContinue)));
+        DialogDescription::Info(Text(Session(GetEngine()), TextId::PauseTitle),
+                                Text(Session(GetEngine()), TextId::GamePausedPressOKContinue)));
 }
 
 void MainSceneBaseProgram::CheckGameResult() {
@@ -126,8 +127,11 @@ platform::Sequence MainSceneBaseProgram::GameOverViewProcessAnimation(bool pGame
 }
 
 std::string MainSceneBaseProgram::PreviousSceneName() {
-    if (CommonLib::gLevelCount.size() > 1) return "LevelScene";
-    return CommonLib::gLevelCount.empty() || CommonLib::gLevelCount[0] < 2 ? "HomeScene" : "LevelScene";
+    if (Session(GetEngine()).settings.gLevelCount.size() > 1) return "LevelScene";
+    return Session(GetEngine()).settings.gLevelCount.empty() ||
+                   Session(GetEngine()).settings.gLevelCount[0] < 2
+               ? "HomeScene"
+               : "LevelScene";
 }
 
 void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
@@ -136,9 +140,9 @@ void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSo
         StartCoroutine(GameOverViewProcessAnimation(false));
         return;
     }
-    if (CommonLib::gSoundEnableFlag && pAudioSound) {
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && pAudioSound) {
         pAudioSound->Play();
-        StartCoroutine(CommonLib::LoadSceneAsync(target, 0.2f));
+        StartCoroutine(LoadSceneAsync(GetEngine(), target, 0.2f));
     } else {
         GetEngine().LoadScene(target);
     }
@@ -161,10 +165,12 @@ platform::Sequence MainSceneBaseProgram::SetTime(std::optional<double> pWaitForS
 }
 
 void MainSceneBaseProgram::ShowChanceTimes() {
-    if (CommonLib::gAgainLockOnFailureCnt <= 0 || CommonLib::gLevelGameOverSuccessCnt != 0) return;
+    if (Session(GetEngine()).settings.gAgainLockOnFailureCnt <= 0 ||
+        Session(GetEngine()).current.gLevelGameOverSuccessCnt != 0)
+        return;
     platform::SceneObject* group = GetEngine().Find("HeartGroup");
     if (!group) return;
-    int hearts = std::max(0, CommonLib::gAgainLockOnFailureCnt - gLevelGameOverFailureCnt);
+    int hearts = std::max(0, Session(GetEngine()).settings.gAgainLockOnFailureCnt - gLevelGameOverFailureCnt);
     for (int i = 1; i <= hearts; ++i) {
         std::string name = "HeartObj" + std::to_string(i);
         platform::SceneObject* heart = group->FindChild(name);

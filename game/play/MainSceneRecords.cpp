@@ -1,7 +1,6 @@
 // The records around one game: read when the scene starts, written once the game is over.
 #include "game/db/StoredValueRules.h"
 #include "game/play/MainSceneBaseProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
@@ -23,12 +22,12 @@ std::string MainSceneBaseProgram::FormatRecordTime(const std::tm& pTime) {
 }
 
 bool MainSceneBaseProgram::IsGameOverPass() {
-    CommonLib::gCustomConditionPassFlag = gIsGameOverSuccessFlag;
+    Session(GetEngine()).current.gCustomConditionPassFlag = gIsGameOverSuccessFlag;
     return gIsGameOverSuccessFlag;
 }
 
 void MainSceneBaseProgram::SetGameOverScore() {
-    CommonLib::gLevelCurrentScore = gScore;
+    Session(GetEngine()).current.gLevelCurrentScore = gScore;
 }
 
 void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOverSuccessFlag*/) {
@@ -46,11 +45,12 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
         SaveRecord(gScore);
         // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
         const int stars = Session(GetEngine()).scoreboard.StarsForLastGame();
-        const int balance = stars > 0 ? db->AddStars(stars, CommonLib::gStarNum) : CommonLib::gStarNum;
+        const int balance = stars > 0 ? db->AddStars(stars, Session(GetEngine()).progress.gStarNum)
+                                      : Session(GetEngine()).progress.gStarNum;
         records.Commit();
         db.reset();
         if (stars > 0) {
-            CommonLib::gStarNum = balance;
+            Session(GetEngine()).progress.gStarNum = balance;
             Session(GetEngine()).scoreboard.gGameOverAwardedStars = stars;
         }
         return true;
@@ -59,8 +59,9 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
         platform::Log(std::string("game over: the records could not be saved: ") + error.what());
         if (gIsQuitting) return false;
         const auto goOn = [this] { ContinueAfterGameOver(); };
-        ShowDialog(DialogDescription::Info(Text(TextId::InfoTitle), Text(TextId::ResultGameCouldNotSaved),
-                                           goOn, goOn));
+        ShowDialog(DialogDescription::Info(Text(Session(GetEngine()), TextId::InfoTitle),
+                                           Text(Session(GetEngine()), TextId::ResultGameCouldNotSaved), goOn,
+                                           goOn));
         return false;
     }
 }
@@ -71,13 +72,13 @@ void MainSceneBaseProgram::ContinueAfterGameOver() {
 }
 
 void MainSceneBaseProgram::ReadStoredLevelCounts() {
-    CommonLib::gLevelBestScore = 0;
-    CommonLib::gLevelGameOverSuccessCnt = 0;
+    Session(GetEngine()).current.gLevelBestScore = 0;
+    Session(GetEngine()).current.gLevelGameOverSuccessCnt = 0;
     gLevelGameOverFailureCnt = 0;
-    Cursor level = db->SelectFullData("levelRecord", LevelCondition(CommonLib::gLevelId));
+    Cursor level = db->SelectFullData("levelRecord", LevelCondition(Session(GetEngine()).current.gLevelId));
     while (level.Read()) {
-        CommonLib::gLevelBestScore = SaneCount(level.GetInt("level_best_score"));
-        CommonLib::gLevelGameOverSuccessCnt = SaneCount(level.GetInt("level_success_cnt"));
+        Session(GetEngine()).current.gLevelBestScore = SaneCount(level.GetInt("level_best_score"));
+        Session(GetEngine()).current.gLevelGameOverSuccessCnt = SaneCount(level.GetInt("level_success_cnt"));
         gLevelGameOverFailureCnt = SaneCount(level.GetInt("level_failure_cnt"));
     }
 }
@@ -87,9 +88,9 @@ void MainSceneBaseProgram::ReadRecord() {
     // Read and count the start as one unit: two games on one save never count one start.
     SQLiteBase::Transaction counting(*db);
     ReadStoredLevelCounts();
-    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelSuccessCntAtStart = Session(GetEngine()).current.gLevelGameOverSuccessCnt;
     gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
-    gLevelPlayTimes = db->AddGamePlayTimes(CommonLib::gLevelId, 1);
+    gLevelPlayTimes = db->AddGamePlayTimes(Session(GetEngine()).current.gLevelId, 1);
     counting.Commit();
 }
 
@@ -97,43 +98,52 @@ void MainSceneBaseProgram::SaveRecord(int pScore) {
     if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
     // Another game on the same save may have ended since this one started: count on from what is
     // stored now, inside the write, so that no win of either game is lost.
-    const int successes = CommonLib::gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
+    const int successes = Session(GetEngine()).current.gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
     const int failures = gLevelGameOverFailureCnt - gLevelFailureCntAtStart;
     ReadStoredLevelCounts();
-    CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, successes);
+    Session(GetEngine()).current.gLevelGameOverSuccessCnt =
+        SaturatingAdd(Session(GetEngine()).current.gLevelGameOverSuccessCnt, successes);
     gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, failures);
-    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelSuccessCntAtStart = Session(GetEngine()).current.gLevelGameOverSuccessCnt;
     gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
 
     const bool passed = IsGameOverPass();
     if (passed || !gIsRecordBestScoreMustPass) {
         if (gIsRecordBestForBiggerScore) {
-            if (pScore > CommonLib::gLevelBestScore) CommonLib::gLevelBestScore = pScore;
-        } else if (pScore >= 1 && (CommonLib::gLevelBestScore == 0 || pScore < CommonLib::gLevelBestScore)) {
-            CommonLib::gLevelBestScore = pScore;
+            if (pScore > Session(GetEngine()).current.gLevelBestScore)
+                Session(GetEngine()).current.gLevelBestScore = pScore;
+        } else if (pScore >= 1 && (Session(GetEngine()).current.gLevelBestScore == 0 ||
+                                   pScore < Session(GetEngine()).current.gLevelBestScore)) {
+            Session(GetEngine()).current.gLevelBestScore = pScore;
         }
     }
-    const int id = CommonLib::gLevelId;
-    const int type = CommonLib::gLevelType;
+    const int id = Session(GetEngine()).current.gLevelId;
+    const int type = Session(GetEngine()).current.gLevelType;
     if (passed) db->WriteScoreRecord(id, FormatRecordTime(GetEngine().LocalClock().LocalNow()), pScore);
 
     // A negative count would lock every lost level at once; only a positive one switches the rule on.
-    if (CommonLib::gAgainLockOnFailureCnt > 0 && !passed && CommonLib::gLevelGameOverSuccessCnt <= 0) {
-        if (gLevelGameOverFailureCnt < CommonLib::gAgainLockOnFailureCnt)
-            db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
+    if (Session(GetEngine()).settings.gAgainLockOnFailureCnt > 0 && !passed &&
+        Session(GetEngine()).current.gLevelGameOverSuccessCnt <= 0) {
+        if (gLevelGameOverFailureCnt < Session(GetEngine()).settings.gAgainLockOnFailureCnt)
+            db->WriteLevelRecord(id, type, 1, Session(GetEngine()).current.gLevelBestScore,
+                                 Session(GetEngine()).current.gLevelGameOverSuccessCnt,
                                  gLevelGameOverFailureCnt, true);
         else
             db->WriteLevelRecord(id, type, -1, 0, 0, 0, true);
         return;
     }
-    db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
-                         gLevelGameOverFailureCnt, true);
+    db->WriteLevelRecord(id, type, 1, Session(GetEngine()).current.gLevelBestScore,
+                         Session(GetEngine()).current.gLevelGameOverSuccessCnt, gLevelGameOverFailureCnt,
+                         true);
 
     const int next = id + 1;
-    const bool earned = CommonLib::gOpenNextLevelMiniScore >= 0 ? pScore >= CommonLib::gOpenNextLevelMiniScore
-                                                                : CommonLib::gCustomConditionPassFlag;
-    if (CommonLib::gLevelOneByOne && next < CommonLib::GetLevelTotalNum() && earned) {
-        const int nextType = next > CommonLib::GetLevelTypeEndLevelId(type) ? type + 1 : type;
+    const bool earned = Session(GetEngine()).settings.gOpenNextLevelMiniScore >= 0
+                            ? pScore >= Session(GetEngine()).settings.gOpenNextLevelMiniScore
+                            : Session(GetEngine()).current.gCustomConditionPassFlag;
+    if (Session(GetEngine()).settings.gLevelOneByOne &&
+        next < Session(GetEngine()).settings.GetLevelTotalNum() && earned) {
+        const int nextType =
+            next > Session(GetEngine()).settings.GetLevelTypeEndLevelId(type) ? type + 1 : type;
         db->WriteLevelRecord(next, nextType, 1, 0, 0, 0, false);
     }
 }

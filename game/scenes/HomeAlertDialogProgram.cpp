@@ -1,7 +1,7 @@
 #include "game/scenes/HomeAlertDialogProgram.h"
 
 #include "game/scenes/HomeSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"
@@ -10,11 +10,11 @@ namespace game {
 
 void HomeAlertDialogProgram::InitialData() {
     DialogBaseProgram::InitialData();
-    gShareText = Text(TextId::ShareApp);
-    gUrlText = Text(TextId::Url);
-    gShareButtonText = Text(TextId::ShareApp);
-    gRankButtonText = Text(TextId::RankApp);
-    gMoreAppButtonText = Text(TextId::MoreApp);
+    gShareText = Text(Session(GetEngine()), TextId::ShareApp);
+    gUrlText = Text(Session(GetEngine()), TextId::Url);
+    gShareButtonText = Text(Session(GetEngine()), TextId::ShareApp);
+    gRankButtonText = Text(Session(GetEngine()), TextId::RankApp);
+    gMoreAppButtonText = Text(Session(GetEngine()), TextId::MoreApp);
 }
 
 void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
@@ -26,10 +26,11 @@ void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::str
                                  pDialogContentHeight);
     if (pLayout != GuiDialogLayout::AppOption) return;
     const float h = static_cast<float>(GetEngine().ScreenHeight());
-    CommonLib::gGuiDialogButtonHeightScale = 0.09f;
+    Session(GetEngine()).dialogStyles.gGuiDialogButtonHeightScale = 0.09f;
     gGuiDialogButtonHeight = h * 0.09f;
-    gGuiDialogStartY =
-        (h - gGuiDialogContentHeight - h * CommonLib::gGuiDialogTitleHeightScale - 4 * h * 0.09f) * 0.5f;
+    gGuiDialogStartY = (h - gGuiDialogContentHeight -
+                        h * Session(GetEngine()).dialogStyles.gGuiDialogTitleHeightScale - 4 * h * 0.09f) *
+                       0.5f;
 }
 
 void HomeAlertDialogProgram::DrawOnGUI() {
@@ -42,7 +43,7 @@ void HomeAlertDialogProgram::DrawOnGUI() {
     const float n = static_cast<float>(captions.size());
     const float y0 = gGuiDialogStartY + gGuiDialogTitleHeight + gGuiDialogContentHeight;
     const float w = gGuiDialogWidth / n;
-    const platform::GuiStyle& style = *CommonLib::gGuiDialogCustomButtonTextStyle;
+    const platform::GuiStyle& style = *Session(GetEngine()).dialogStyles.gGuiDialogCustomButtonTextStyle;
     bool hide = false;
     if (gGuiDialogLayout == GuiDialogLayout::AppOption) {
         const float row = gGuiDialogButtonHeight;

@@ -1,6 +1,6 @@
 #include "game/scenes/StarRulesHelp.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 
@@ -14,7 +14,8 @@ std::string Red(const std::string& pText) {
 
 // The two score lines and the "and so on" that follow a heading of score-based stars.
 std::string ScoreLines(int pScore) {
-    return TextFormat(TextId::StarHelpScoreLines, {std::to_string(pScore), std::to_string(2 * pScore)});
+    return TextFormat(Session(GetEngine()), TextId::StarHelpScoreLines,
+                      {std::to_string(pScore), std::to_string(2 * pScore)});
 }
 
 std::string FirstPassesHeading(int pPasses) {
@@ -23,12 +24,13 @@ std::string FirstPassesHeading(int pPasses) {
 }
 
 std::string OneStarPasses(int pFrom, int pTo) {
-    return Red(TextFormat(TextId::StarHelpPassesInRange, {std::to_string(pFrom), std::to_string(pTo)})) +
-           Text(TextId::StarHelpOneStar);
+    return Red(TextFormat(Session(GetEngine()), TextId::StarHelpPassesInRange,
+                          {std::to_string(pFrom), std::to_string(pTo)})) +
+           Text(Session(GetEngine()), TextId::StarHelpOneStar);
 }
 
 std::string EachPassHeading() {
-    return Red(Text(TextId::EachPassEachLevel));
+    return Red(Text(Session(GetEngine()), TextId::EachPassEachLevel));
 }
 
 } // namespace
@@ -42,7 +44,8 @@ std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, 
     if (m >= 1 && n == 0) return FirstPassesHeading(m) + ScoreLines(pAddOneStarScore);
     if (m == -1) return EachPassHeading() + ScoreLines(pAddOneStarScore);
     if (!onlyOneStarPasses && n == -1) {
-        return Red(Text(TextId::StarHelpEachPassHeading)) + Text(TextId::StarHelpOneStar);
+        return Red(Text(Session(GetEngine()), TextId::StarHelpEachPassHeading)) +
+               Text(Session(GetEngine()), TextId::StarHelpOneStar);
     }
     if (onlyOneStarPasses) return OneStarPasses(m + 1, n);
     return std::nullopt;
@@ -51,11 +54,11 @@ std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, 
 void ScoreboardSceneLib::StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
                                          platform::AudioSource* pButtonClickAudio) const {
     if (pDialogIsShow) return;
-    if (CommonLib::gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
     const auto message =
         StarRulesHelpMessage(gSuccessCntForGetMoreStars, gSuccessCntForGetOneStar, gAddOneStarScore);
     if (!message || !pDialogProgram) return;
-    pDialogProgram->Show(DialogDescription::Info(Text(TextId::HelpTitle), *message));
+    pDialogProgram->Show(DialogDescription::Info(Text(Session(GetEngine()), TextId::HelpTitle), *message));
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/scenes/UnlockFlowSettings.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -50,9 +50,9 @@ std::string UnlockFlowSettings::ApplyBuyLevels(const std::string& pValue) {
     if (std::string error = ParsePair("--buy-levels", pValue, 1, kMaxStars, 0, kMaxStars, price, step);
         !error.empty())
         return error;
-    CommonLib::gLevelOneByOne = false;
-    CommonLib::gUnlockLevelStarNum = price;
-    CommonLib::gUnlockLevelStarAddNum = step.value_or(0);
+    Session(GetEngine()).settings.gLevelOneByOne = false;
+    Session(GetEngine()).settings.gUnlockLevelStarNum = price;
+    Session(GetEngine()).settings.gUnlockLevelStarAddNum = step.value_or(0);
     SupplyAdUnit(gAdsRewardUnitIdForAgainUnlock); // not enough stars offers a video
     return {};
 }
@@ -63,8 +63,8 @@ std::string UnlockFlowSettings::ApplyRelock(const std::string& pValue) {
     if (std::string error = ParsePair("--relock", pValue, 1, 1000, 1, kMaxStars, failures, price);
         !error.empty())
         return error;
-    CommonLib::gAgainLockOnFailureCnt = failures;
-    CommonLib::gAgainUnlockLevelStarNum = price.value_or(-1);
+    Session(GetEngine()).settings.gAgainLockOnFailureCnt = failures;
+    Session(GetEngine()).settings.gAgainUnlockLevelStarNum = price.value_or(-1);
     SupplyAdUnit(gAdsRewardUnitIdForAgainUnlock);
     return {};
 }

@@ -1,6 +1,5 @@
 // Background themes: a picture behind the canvas, the camera's gradient, or a plain colour.
 
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/SceneServices.h"
 #include "platform/device/Log.h"
@@ -79,7 +78,8 @@ void ShowPicture(platform::Engine& pEngine, int pType) {
 }
 
 int ThemeFor(platform::Engine& pEngine, platform::Camera* pMainCamera) {
-    if (CommonLib::gBackgroundType != kRandomTheme) return CommonLib::gBackgroundType;
+    if (Session(pEngine).preferences.gBackgroundType != kRandomTheme)
+        return Session(pEngine).preferences.gBackgroundType;
     if (!pMainCamera) return RandomTheme(pEngine);
     LayoutThemeDraw& layoutDraw = Session(pEngine).layoutThemeDraw;
     if (layoutDraw.camera.Get() == pMainCamera->Owner() && layoutDraw.frame == pEngine.FrameCount()) {
@@ -111,7 +111,7 @@ void ChangeBackground(platform::Engine& pEngine, platform::Camera* pMainCamera) 
 void ChangeBackground(platform::Engine& pEngine, platform::Camera* pMainCamera, int pTheme) {
     const int type = pTheme;
     if (type >= kFirstPicture && type <= kLastPicture) {
-        CommonLib::gIsBackgroundDeep = false;
+        Session(pEngine).current.gIsBackgroundDeep = false;
         ShowPicture(pEngine, type);
     } else {
         RemovePicture(pEngine);
@@ -120,7 +120,7 @@ void ChangeBackground(platform::Engine& pEngine, platform::Camera* pMainCamera, 
     if (!pMainCamera) return;
     if (type >= kFirstGradient && type <= kLastGradient) {
         pMainCamera->gradientEnabled = true;
-        CommonLib::gIsBackgroundDeep = type >= kFirstDeepGradient;
+        Session(pEngine).current.gIsBackgroundDeep = type >= kFirstDeepGradient;
         pMainCamera->gradientKeys = GradientOf(type);
         return;
     }

@@ -1,22 +1,23 @@
 #include "game/state/ScoreboardSceneLib.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 
 namespace game {
 
 bool ScoreboardSceneLib::IsLastGamePassed() const {
-    return CommonLib::gOpenNextLevelMiniScore >= 0
-               ? CommonLib::gLevelCurrentScore >= CommonLib::gOpenNextLevelMiniScore
-               : CommonLib::gCustomConditionPassFlag;
+    return Session(GetEngine()).settings.gOpenNextLevelMiniScore >= 0
+               ? Session(GetEngine()).current.gLevelCurrentScore >=
+                     Session(GetEngine()).settings.gOpenNextLevelMiniScore
+               : Session(GetEngine()).current.gCustomConditionPassFlag;
 }
 
 int ScoreboardSceneLib::StarsForLastGame() const {
-    const int S = CommonLib::gLevelGameOverSuccessCnt;
+    const int S = Session(GetEngine()).current.gLevelGameOverSuccessCnt;
     const int M = gSuccessCntForGetMoreStars;
     const int N = gSuccessCntForGetOneStar;
     if (!IsLastGamePassed()) return 0;
     if (M == -1 || (S > 0 && S <= M)) {
-        if (gAddOneStarScore > 0) return CommonLib::gLevelCurrentScore / gAddOneStarScore;
+        if (gAddOneStarScore > 0) return Session(GetEngine()).current.gLevelCurrentScore / gAddOneStarScore;
         if (gAddOneStarScore == -1) return gAddCustomStars;
         return 1;
     }

@@ -1,7 +1,7 @@
 #include "game/ui/StartupNotice.h"
 
 #include "game/db/DatabaseFile.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Engine.h"
 
@@ -28,7 +28,7 @@ bool ShowPendingDatabaseNotice(platform::Engine& engine) {
     // Kept pending for a scene that has a dialog, and never over a question the player is answering.
     if (!dialog || dialog->IsShown()) return false;
     std::optional<DatabaseNotice> notice =
-        DatabaseNoticeLib::TakePendingNotice(CommonLib::gIsChineseLanguage);
+        DatabaseNoticeLib::TakePendingNotice(Session(engine).preferences.gIsChineseLanguage);
     if (!notice) return false;
     dialog->Show(DialogDescription::Info(notice->title, notice->message));
     return true;

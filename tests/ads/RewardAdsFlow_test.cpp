@@ -1,7 +1,7 @@
 // A hint bought with a rewarded video in the game scene, through the whole flow.
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/RewardedVideo.h"
@@ -14,7 +14,6 @@
 
 namespace {
 
-using game::CommonLib;
 using platform::AdNetwork;
 using platform::RewardedVideo;
 using testing_support::Tap;
@@ -69,7 +68,7 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_TRUE(board.gTimeRunFlag);
     EXPECT_EQ(board.gPromptTimes, 1);
     EXPECT_EQ(board.gTransformStatus, -15) << "the free swap starts";
-    EXPECT_EQ(CommonLib::gStarNum, 9);
+    EXPECT_EQ(Session().progress.gStarNum, 9);
     EXPECT_EQ(testing_support::ReadOne("assetRecord", "asset_num", "asset_type = 0"), "9")
         << "no star was spent";
 
@@ -108,7 +107,7 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
         EXPECT_EQ(board.gPromptTimes, 0);
         EXPECT_EQ(board.gTransformStatus, 0);
         EXPECT_TRUE(board.gTimeRunFlag);
-        EXPECT_EQ(CommonLib::gStarNum, 9);
+        EXPECT_EQ(Session().progress.gStarNum, 9);
     }
 }
 
@@ -226,17 +225,17 @@ TEST_F(RewardAdsTest, BannerFollowsTheSceneRule) {
                           Case{"banner removed", false, true, false}}) {
         SCOPED_TRACE(c.name);
         Engine();
-        CommonLib::bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                       platform::AdPosition::Bottom);
-        CommonLib::bannerView->LoadAd({});
+        Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
+                                                                           platform::AdPosition::Bottom);
+        Session().kept.bannerView->LoadAd({});
         Wait(AdNetwork().loadDelaySeconds);
-        CommonLib::gPaymentApp = c.paymentApp;
-        CommonLib::gRemoveBannerAds = c.removed;
+        Session().settings.gPaymentApp = c.paymentApp;
+        Session().progress.gRemoveBannerAds = c.removed;
         LoadLevel(2);
         EXPECT_EQ(IsActive("BannerAdView"), c.shown);
         ASSERT_TRUE(Engine().LoadSceneNow("MainScene"));
         EXPECT_EQ(IsActive("BannerAdView"), c.shown) << "hidden at the scene end, shown again at the start";
-        CommonLib::bannerView.reset();
+        Session().kept.bannerView.reset();
         EXPECT_EQ(Engine().Find("BannerAdView"), nullptr);
     }
 }
@@ -260,9 +259,9 @@ protected:
 TEST_F(AdPixelsTest, BannerAndVideoAreDrawnOverTheScene) {
     UseSoftwareRenderer();
     Engine();
-    CommonLib::bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                   platform::AdPosition::Bottom);
-    CommonLib::bannerView->LoadAd({});
+    Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
+                                                                       platform::AdPosition::Bottom);
+    Session().kept.bannerView->LoadAd({});
     Wait(AdNetwork().loadDelaySeconds);
     LoadLevel(2);
     Frames(1);

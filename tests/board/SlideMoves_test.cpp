@@ -1,7 +1,7 @@
 // The click rule on the real board: slides, refusals, the step record, restarting and the back key.
 #include "game/board/MainSceneLib.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +147,7 @@ TEST_F(SlideMovesTest, BackKeyClosesADialogFirstThenLeavesForTheLevelChooser) {
 }
 
 TEST_F(SlideMovesTest, BackKeyGoesHomeWhenTheOnlyTypeHasOneLevel) {
-    game::CommonLib::gLevelCount = {1};
+    Session().settings.gLevelCount = {1};
     LoadLevel(0);
     PressBack(); // the first back only puts the tutorial finger away
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");

@@ -1,7 +1,7 @@
 // The tutorial of the first levels of each type, played through pointer touches on the real scene.
 #include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -9,7 +9,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::Grid;
 using game::MainSceneLib;
 using platform::SceneObject;

@@ -14,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using game::CommonLib;
 using game::DatabaseError;
 using game::SQLiteHelper;
 
@@ -100,10 +99,10 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
         dbtest::WriteBytes(dir.Data() / "database.sqlite-journal", "stale journal of the damaged file");
         const std::string damagedBytes = dbtest::ReadBytes(dir.Database());
 
-        CommonLib::gIsChineseLanguage = 0;
+        session.preferences.gIsChineseLanguage = 0;
         ASSERT_NO_THROW({
             SQLiteHelper db;
-            game::ReadStoredPreferencesAndProgress(db);
+            game::ReadStoredPreferencesAndProgress(session, db);
             db.WriteAssetRecord(0, 11);
         });
         ASSERT_TRUE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value());
@@ -112,19 +111,19 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(dbtest::ReadBytes(dir.Data() / keptName), damagedBytes);
         // Whatever journal the old file had must not be replayed onto the fresh one.
         EXPECT_FALSE(std::filesystem::exists(dir.Data() / "database.sqlite-journal"));
-        EXPECT_EQ(CommonLib::gStarNum, 10);
+        EXPECT_EQ(session.progress.gStarNum, 10);
 
         dbtest::RawDb fresh(dir.Database());
         EXPECT_EQ(fresh.Query("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(fresh.Query("select asset_num from assetRecord"), "11");
 
         std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(keptName), std::string::npos);
         EXPECT_NE(notice->message.find("old save"), std::string::npos);
         EXPECT_FALSE(
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value())
+            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage).has_value())
             << "told once only";
     }
 }
@@ -134,9 +133,9 @@ TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
         {0, "The old save"}, {1, "旧存档"}, {2, "舊存檔"}, {7, "舊存檔"}};
     for (auto [code, phrase] : languages) {
         game::DatabaseNoticeLib::gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
-        CommonLib::gIsChineseLanguage = code;
+        session.preferences.gIsChineseLanguage = code;
         std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(phrase), std::string::npos) << code;
     }
@@ -148,9 +147,10 @@ TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
     std::filesystem::create_directories(dir.Data());
     WriteRealSave(dir.Database());
     SQLiteHelper db;
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gStarNum, 77);
-    EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value());
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.progress.gStarNum, 77);
+    EXPECT_FALSE(
+        game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage).has_value());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1);
 }
 
@@ -221,16 +221,16 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
         {
             SQLiteHelper db; // prepares the save: must not block, must not throw
             EXPECT_EQ(game::UnsavedSession::Reason(), c.reason);
-            game::ReadStoredPreferencesAndProgress(db);
-            EXPECT_EQ(CommonLib::gStarNum, c.stars);
-            EXPECT_EQ(db.AddStars(1, CommonLib::gStarNum), c.stars + 1) << "the run plays on";
+            game::ReadStoredPreferencesAndProgress(session, db);
+            EXPECT_EQ(session.progress.gStarNum, c.stars);
+            EXPECT_EQ(db.AddStars(1, session.progress.gStarNum), c.stars + 1) << "the run plays on";
             db.WriteLevelRecord(0, 0, 1, 3, 1, 0, true);
             game::FacePreferenceStore().ReadSymbolFaces();
             db.AddGamePlayTimes(-1, 1);
         }
-        CommonLib::gIsChineseLanguage = 0;
+        session.preferences.gIsChineseLanguage = 0;
         std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(c.notice), std::string::npos) << notice->message;
         if (!before.empty()) {
@@ -265,31 +265,32 @@ TEST(DatabaseFaults, OutOfRangeStoredValuesGiveUsableSettings) {
         db.WriteUnlockRecord(0, 0, 5);
     }
     SQLiteHelper db;
-    game::ReadStoredVersion(db);
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, -1); // undecided: the system language is asked again
-    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
-    EXPECT_EQ(CommonLib::gMusicType, 1);
-    EXPECT_LT(static_cast<std::size_t>(CommonLib::gMusicType), CommonLib::gMusicTypeString.size());
-    EXPECT_EQ(CommonLib::gBackgroundType, 8);
-    EXPECT_EQ(CommonLib::gInputButtonType, 1);
-    EXPECT_EQ(CommonLib::gTopScoreEffectType, 1);
-    EXPECT_EQ(CommonLib::gSnowAutostartYear, 2012);
-    EXPECT_EQ(CommonLib::gChNewYearAutostartYear, 2012);
-    EXPECT_EQ(CommonLib::gStarNum, 0);
-    EXPECT_EQ(CommonLib::gGamePlayTimes, 0);
-    EXPECT_EQ(CommonLib::gCurrentVersion, 0);
-    EXPECT_FALSE(CommonLib::gRemoveBannerAds);
+    game::ReadStoredVersion(session, db);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.preferences.gIsChineseLanguage, -1); // undecided: the system language is asked again
+    EXPECT_FALSE(session.preferences.gSoundEnableFlag);
+    EXPECT_EQ(session.preferences.gMusicType, 1);
+    EXPECT_LT(static_cast<std::size_t>(session.preferences.gMusicType),
+              session.settings.gMusicTypeString.size());
+    EXPECT_EQ(session.preferences.gBackgroundType, 8);
+    EXPECT_EQ(session.preferences.gInputButtonType, 1);
+    EXPECT_EQ(session.preferences.gTopScoreEffectType, 1);
+    EXPECT_EQ(session.preferences.gSnowAutostartYear, 2012);
+    EXPECT_EQ(session.preferences.gChNewYearAutostartYear, 2012);
+    EXPECT_EQ(session.progress.gStarNum, 0);
+    EXPECT_EQ(session.progress.gGamePlayTimes, 0);
+    EXPECT_EQ(session.progress.gCurrentVersion, 0);
+    EXPECT_FALSE(session.progress.gRemoveBannerAds);
 
     // Values of the wrong type or beyond int: text reads as 0, huge numbers are capped.
     dbtest::RawDb(dir.Database())
         .Exec("update dbPreferenceBasic set is_chinese_language = 'zh', music_type = 'loud', "
               "background_type = 13; update assetRecord set asset_num = 99999999999");
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 0);
-    EXPECT_EQ(CommonLib::gMusicType, 0);
-    EXPECT_EQ(CommonLib::gBackgroundType, 13);
-    EXPECT_EQ(CommonLib::gStarNum, game::kSaneCountMax);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.preferences.gIsChineseLanguage, 0);
+    EXPECT_EQ(session.preferences.gMusicType, 0);
+    EXPECT_EQ(session.preferences.gBackgroundType, 13);
+    EXPECT_EQ(session.progress.gStarNum, game::kSaneCountMax);
 }
 
 TEST(DatabaseFaults, StoredValueRulesKeepEveryValidValue) {
@@ -353,8 +354,8 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         int result = 0;
         try {
-            CommonLib::gGamePlayTimes = 1;
-            CommonLib::gIsChineseLanguage = 0;
+            session.progress.gGamePlayTimes = 1;
+            session.preferences.gIsChineseLanguage = 0;
             {
                 SQLiteHelper db;
                 db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(400000, 9));
@@ -362,13 +363,13 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
             }
             if (!game::UnsavedSession::Active()) result = 1;
             SQLiteHelper later;
-            game::ReadStoredPreferencesAndProgress(later);
-            if (CommonLib::gStarNum != 30) result = 2; // the copy holds what the file held
+            game::ReadStoredPreferencesAndProgress(session, later);
+            if (session.progress.gStarNum != 30) result = 2; // the copy holds what the file held
             later.WriteAssetRecord(0, 45);
-            game::ReadStoredPreferencesAndProgress(later);
-            if (CommonLib::gStarNum != 45) result = 3; // play goes on with its own changes
+            game::ReadStoredPreferencesAndProgress(session, later);
+            if (session.progress.gStarNum != 45) result = 3; // play goes on with its own changes
             std::optional<game::DatabaseNotice> notice =
-                game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+                game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
             if (!notice || notice->message.find("saved") == std::string::npos) result = 4;
         } catch (...) {
             result = 5;
@@ -381,7 +382,7 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: still saving, 2/3: wrong copy, 4: no notice, 5: an error";
 
     EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore) << "the save is untouched";
-    CommonLib::gGamePlayTimes = 1;
+    session.progress.gGamePlayTimes = 1;
     SQLiteHelper db;
     std::optional<std::vector<std::uint8_t>> picture = game::ReadLevelScreenShot(db, 3);
     ASSERT_TRUE(picture.has_value());
@@ -407,11 +408,11 @@ TEST(DataDirectoryFaults, FullDiskAtTheFirstStartPlaysFromThePackagedSave) {
         int result = 0;
         try {
             SQLiteHelper db;
-            game::ReadStoredPreferencesAndProgress(db);
-            if (CommonLib::gStarNum != 77) result = 1;
+            game::ReadStoredPreferencesAndProgress(session, db);
+            if (session.progress.gStarNum != 77) result = 1;
             db.WriteAssetRecord(0, 78);
-            game::ReadStoredPreferencesAndProgress(db);
-            if (CommonLib::gStarNum != 78) result = 2;
+            game::ReadStoredPreferencesAndProgress(session, db);
+            if (session.progress.gStarNum != 78) result = 2;
             if (game::UnsavedSession::Reason() != game::UnsavedReason::WriteFailed) result = 3;
         } catch (...) {
             result = 4;

@@ -20,7 +20,6 @@
 
 extern char** environ;
 
-using game::CommonLib;
 using game::SQLiteHelper;
 
 namespace {

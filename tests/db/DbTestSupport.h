@@ -4,7 +4,7 @@
 
 #include "game/db/DatabaseFile.h"
 #include "game/db/UnsavedSession.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 
 #include <cstdlib>

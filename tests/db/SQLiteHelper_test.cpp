@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-using game::CommonLib;
 using game::Cursor;
 using game::SQLiteBase;
 using game::SQLiteHelper;
@@ -17,12 +16,12 @@ namespace {
 // What the home scene does with the database once per run.
 void HomeSceneStart() {
     SQLiteHelper db;
-    game::ReadStoredVersion(db);
-    game::CommonLib::gCurrentVersion =
-        db.DatabaseUpgrade(game::CommonLib::gCurrentVersion, game::CommonLib::gAppVersion);
-    game::ReadStoredPreferencesAndProgress(db);
-    CommonLib::gGamePlayTimes += 1;
-    db.WriteGamePlayTimesRecord(-1, CommonLib::gGamePlayTimes);
+    game::ReadStoredVersion(session, db);
+    session.progress.gCurrentVersion =
+        db.DatabaseUpgrade(session.progress.gCurrentVersion, session.settings.gAppVersion);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    session.progress.gGamePlayTimes += 1;
+    db.WriteGamePlayTimesRecord(-1, session.progress.gGamePlayTimes);
     db.CloseDatabase();
 }
 
@@ -52,13 +51,13 @@ TEST(SQLiteHelperSchema, FirstStartCreatesTheEightTablesAndCountsTheStart) {
                    "select (select count(*) from dbPreferenceBasic) + (select count(*) from levelRecord) + "
                    "(select count(*) from assetRecord) + (select count(*) from unlockRecord)"),
               "0");
-    EXPECT_EQ(CommonLib::gCurrentVersion, 3);
+    EXPECT_EQ(session.progress.gCurrentVersion, 3);
 
     NewRun();
     HomeSceneStart();
     EXPECT_EQ(Rows(dir, "select game_level_id, game_play_times from gameTimesRecord order by 1"),
               "-2|3\n-1|2");
-    EXPECT_EQ(CommonLib::gGamePlayTimes, 2);
+    EXPECT_EQ(session.progress.gGamePlayTimes, 2);
 }
 
 TEST(SQLiteHelperSchema, StoredVersionIsKept) {
@@ -69,7 +68,7 @@ TEST(SQLiteHelperSchema, StoredVersionIsKept) {
     }
     NewRun();
     HomeSceneStart();
-    EXPECT_EQ(CommonLib::gCurrentVersion, 2);
+    EXPECT_EQ(session.progress.gCurrentVersion, 2);
     EXPECT_EQ(Rows(dir, "select game_play_times from gameTimesRecord where game_level_id = -2"), "2");
 }
 
@@ -174,18 +173,18 @@ protected:
 
 TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
     HomeSceneStart();
-    EXPECT_EQ(CommonLib::gCurrentVersion, 3);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 1);
-    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
-    EXPECT_EQ(CommonLib::gMusicType, 2);
-    EXPECT_EQ(CommonLib::gBackgroundType, 5);
-    EXPECT_EQ(CommonLib::gInputButtonType, 3);
-    EXPECT_EQ(CommonLib::gTopScoreEffectType, 2);
-    EXPECT_EQ(CommonLib::gSnowAutostartYear, 2023);
-    EXPECT_EQ(CommonLib::gChNewYearAutostartYear, 2024);
-    EXPECT_EQ(CommonLib::gStarNum, 43);
-    EXPECT_FALSE(CommonLib::gRemoveBannerAds);
-    EXPECT_EQ(CommonLib::gGamePlayTimes, 58);
+    EXPECT_EQ(session.progress.gCurrentVersion, 3);
+    EXPECT_EQ(session.preferences.gIsChineseLanguage, 1);
+    EXPECT_FALSE(session.preferences.gSoundEnableFlag);
+    EXPECT_EQ(session.preferences.gMusicType, 2);
+    EXPECT_EQ(session.preferences.gBackgroundType, 5);
+    EXPECT_EQ(session.preferences.gInputButtonType, 3);
+    EXPECT_EQ(session.preferences.gTopScoreEffectType, 2);
+    EXPECT_EQ(session.preferences.gSnowAutostartYear, 2023);
+    EXPECT_EQ(session.preferences.gChNewYearAutostartYear, 2024);
+    EXPECT_EQ(session.progress.gStarNum, 43);
+    EXPECT_FALSE(session.progress.gRemoveBannerAds);
+    EXPECT_EQ(session.progress.gGamePlayTimes, 58);
 
     SQLiteHelper db;
     // The level chooser's list of type 0, with its replay flags.

@@ -13,7 +13,6 @@
 #include <thread>
 #include <unistd.h>
 
-using game::CommonLib;
 using game::SQLiteHelper;
 
 namespace {
@@ -58,17 +57,17 @@ TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
     int status = RunUnprivileged([&] {
         platform::DataDirectory::Use(dir.Data(), dir.Packaged());
         SQLiteHelper db;
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 77) return 1;
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 77) return 1;
         if (game::UnsavedSession::Reason() != game::UnsavedReason::ReadOnly) return 2;
         db.WriteGamePlayTimesRecord(-1, 1); // the start counter, as the home scene writes it
         db.WriteAssetRecord(0, 60);
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 60) return 3;
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 60) return 3;
         for (int language : {0, 1, 2}) {
-            CommonLib::gIsChineseLanguage = language;
+            session.preferences.gIsChineseLanguage = language;
             game::DatabaseNoticeLib::gUnsavedNoticePending = true;
-            auto notice = game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+            auto notice = game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
             const char* phrase = language == 0 ? "read-only" : language == 1 ? "只读" : "唯讀";
             if (!notice || notice->message.find(phrase) == std::string::npos) return 4 + language;
         }
@@ -102,11 +101,11 @@ TEST(UnusableSave, ReadOnlyFolderIsReadAndPlayedOnWithoutWriting) {
         }
         platform::DataDirectory::UseWithoutWriting(dir.Data(), dir.Packaged());
         SQLiteHelper db;
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 41) return 2;
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 41) return 2;
         db.WriteAssetRecord(0, 42);
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 42) return 3;
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 42) return 3;
         return game::UnsavedSession::Reason() == game::UnsavedReason::ReadOnly ? 0 : 4;
     });
     EXPECT_EQ(status, 0) << "1: accepted, 2: not read, 3: play does not go on, 4: no notice";
@@ -136,17 +135,17 @@ TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
         std::filesystem::create_directories(dir.Data());
         const std::filesystem::path target = c.target(dir);
         std::filesystem::create_symlink(target, dir.Database());
-        CommonLib::gIsChineseLanguage = 0;
+        session.preferences.gIsChineseLanguage = 0;
         {
             SQLiteHelper db;
-            game::ReadStoredPreferencesAndProgress(db);
-            EXPECT_EQ(CommonLib::gStarNum, 10) << "the defaults";
+            game::ReadStoredPreferencesAndProgress(session, db);
+            EXPECT_EQ(session.progress.gStarNum, 10) << "the defaults";
             db.WriteAssetRecord(0, 12);
-            game::ReadStoredPreferencesAndProgress(db);
-            EXPECT_EQ(CommonLib::gStarNum, 12) << "play goes on in memory";
+            game::ReadStoredPreferencesAndProgress(session, db);
+            EXPECT_EQ(session.progress.gStarNum, 12) << "play goes on in memory";
         }
         EXPECT_EQ(game::UnsavedSession::Reason(), game::UnsavedReason::NotAFile);
-        auto notice = game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+        auto notice = game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->message.find("link"), std::string::npos);
         EXPECT_TRUE(std::filesystem::is_symlink(dir.Database()));
@@ -167,8 +166,8 @@ TEST(UnusableSave, LinkToAPlainFileIsFollowed) {
     WriteSaveWithStars(dir.Root() / "elsewhere.sqlite", 33);
     std::filesystem::create_symlink(dir.Root() / "elsewhere.sqlite", dir.Database());
     SQLiteHelper db;
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gStarNum, 33);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.progress.gStarNum, 33);
     db.WriteAssetRecord(0, 34);
     EXPECT_FALSE(game::UnsavedSession::Active());
     EXPECT_EQ(dbtest::RawDb(dir.Root() / "elsewhere.sqlite").Query("select asset_num from assetRecord"),
@@ -192,14 +191,14 @@ TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
     try {
         SQLiteHelper db; // runs the start-up check while the other connection holds the lock
         db.WriteLevelRecord(0, 0, 1, 0, 0, 0, true);
-        game::ReadStoredPreferencesAndProgress(db);
+        game::ReadStoredPreferencesAndProgress(session, db);
     } catch (const std::exception& error) {
         failed = true;
         ADD_FAILURE() << error.what();
     }
     finisher.join();
     EXPECT_FALSE(failed);
-    EXPECT_EQ(CommonLib::gStarNum, 6) << "read after the other game's commit";
+    EXPECT_EQ(session.progress.gStarNum, 6) << "read after the other game's commit";
     dbtest::RawDb check(dir.Database());
     EXPECT_EQ(check.Query("select count(*) from levelRecord"), "1");
 }

@@ -5,7 +5,6 @@
 #include "game/board/MainSceneLib.h"
 #include "game/db/GameSchema.h"
 #include "game/layouts/Layouts.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
@@ -90,7 +89,7 @@ public:
         engine_->SetSceneContext(std::make_unique<game::GameSession>());
     }
     ~GameEngine() {
-        game::CommonLib::bannerView.reset();
+        session.kept.bannerView.reset();
         engine_.reset();
     }
     GameEngine(const GameEngine&) = delete;

@@ -1,13 +1,12 @@
 // A game's records as one unit: written once per game, all together or not at all.
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
 
-using game::CommonLib;
 using testing_support::CountRows;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -91,7 +90,7 @@ TEST_F(GameOverRecordsTest, GameOverRunsOnceInAScene) {
     board.GameOver(true, true);
     board.GameOver(true, true);
     EXPECT_TRUE(board.gIsGameOverDone);
-    EXPECT_EQ(CommonLib::gLevelGameOverSuccessCnt, 1);
+    EXPECT_EQ(Session().current.gLevelGameOverSuccessCnt, 1);
     EXPECT_EQ(ReadLevelRow(0)->success, 1);
 }
 
@@ -182,7 +181,7 @@ TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "no offer during the success show";
     won.PromptConfirmOk(game::PaidWith::Stars);
     EXPECT_EQ(won.gTransformStatus, 0) << "no free swap on a solved board";
-    EXPECT_EQ(CommonLib::gStarNum, 25);
+    EXPECT_EQ(Session().progress.gStarNum, 25);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "25");
 }
 

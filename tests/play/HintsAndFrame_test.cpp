@@ -1,7 +1,7 @@
 #include "game/board/MainSceneProgram.h"
 #include "game/layouts/Layouts.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -9,7 +9,6 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::ReadOne;
 
 class HintsTest : public testing_support::SceneTest {
@@ -25,7 +24,7 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
     EXPECT_FALSE(board.gTimeRunFlag) << "an open dialog stops the clock";
     Click("Canvas/AlertDialog/Button_Yes");
     EXPECT_TRUE(board.gTimeRunFlag);
-    EXPECT_EQ(CommonLib::gStarNum, 15);
+    EXPECT_EQ(Session().progress.gStarNum, 15);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "15");
     EXPECT_EQ(board.gTransformStatus, -15);
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
@@ -52,7 +51,7 @@ TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
     ClickCell(1, 2);
     EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
     EXPECT_EQ(board.gAlreadyWalkedXY, "-1,-1;0,0;1,2;");
-    EXPECT_EQ(CommonLib::gStarNum, 0);
+    EXPECT_EQ(Session().progress.gStarNum, 0);
 }
 
 TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
@@ -63,7 +62,7 @@ TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
     EXPECT_EQ(Message(), "You only have 9 stars,\n\nbut you need 10 stars to swap,\n\nDo you watch ads to "
                          "get swap button position ?");
     Click("Canvas/AlertDialog/Button_No");
-    EXPECT_EQ(CommonLib::gStarNum, 9);
+    EXPECT_EQ(Session().progress.gStarNum, 9);
     EXPECT_EQ(board.gPromptTimes, 0);
 }
 
@@ -135,7 +134,7 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("to get one chance"), std::string::npos);
     EXPECT_EQ(Message(), "You have 30 stars,\n\ndo you reduce 10 stars to get one chance ?");
     Click("Canvas/AlertDialog/Button_Yes");
-    EXPECT_EQ(CommonLib::gStarNum, 20);
+    EXPECT_EQ(Session().progress.gStarNum, 20);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "20");
     EXPECT_TRUE(board.gGameRunFlag) << "play goes on";
     EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
@@ -151,7 +150,7 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
 }
 
 TEST_F(FrameSettingsTest, HeartsShowTheTriesLeftBeforeALock) {
-    CommonLib::gAgainLockOnFailureCnt = 3;
+    Session().settings.gAgainLockOnFailureCnt = 3;
     {
         game::SQLiteHelper db;
         db.WriteLevelRecord(2, 0, 1, 0, 0, 1, true);

@@ -3,7 +3,7 @@
 #include "game/board/MainSceneProgram.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::kSaneCountMax;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -46,8 +45,8 @@ TEST_F(HostileCountsTest, GamesOnHostileCountsStayInRange) {
         }
         LoadLevel(1);
         DismissStepCounterPanel();
-        EXPECT_GE(CommonLib::gLevelBestScore, 0);
-        EXPECT_GE(CommonLib::gLevelGameOverSuccessCnt, 0);
+        EXPECT_GE(Session().current.gLevelBestScore, 0);
+        EXPECT_GE(Session().current.gLevelGameOverSuccessCnt, 0);
         ClickCell(0, c.win ? 3 : 2);
         Wait(2.5);
         if (!c.win) {
@@ -60,7 +59,8 @@ TEST_F(HostileCountsTest, GamesOnHostileCountsStayInRange) {
         EXPECT_EQ(row->best, c.expectBest);
         EXPECT_EQ(row->success, c.expectSuccess);
         EXPECT_EQ(row->failure, c.expectFailure);
-        EXPECT_EQ(CommonLib::gLevelGameOverSuccessCnt, c.expectSuccess) << "what the scoreboard is handed";
+        EXPECT_EQ(Session().current.gLevelGameOverSuccessCnt, c.expectSuccess)
+            << "what the scoreboard is handed";
         EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 1"),
                   std::to_string(c.expectPlayTimes));
         if (c.win) {

@@ -1,14 +1,13 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/render/PngCodec.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
 
-using game::CommonLib;
 using testing_support::CountRows;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -48,8 +47,8 @@ TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
     Wait(1.5);
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
     EXPECT_EQ(Engine().ActiveSceneName(), "ScoreboardScene");
-    EXPECT_EQ(CommonLib::gLevelCurrentScore, 1);
-    EXPECT_TRUE(CommonLib::gCustomConditionPassFlag);
+    EXPECT_EQ(Session().current.gLevelCurrentScore, 1);
+    EXPECT_TRUE(Session().current.gCustomConditionPassFlag);
     auto row = ReadLevelRow(1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
@@ -87,7 +86,7 @@ TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
     Click("Canvas/AlertDialog/Button_OK");
     Frames(3);
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-    EXPECT_EQ(CommonLib::gLevelCurrentScore, 0);
+    EXPECT_EQ(Session().current.gLevelCurrentScore, 0);
     auto row = ReadLevelRow(1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->failure, 1);
@@ -122,7 +121,7 @@ TEST_F(LevelResultTest, OnlyButtonsAreCompared) {
 TEST_F(LevelResultTest, BestScoreAndStoredSolutionFollowTheShortestGame) {
     FixClock(9, 30);
     FinishGame(LoadLevel(5), true, 12, "first;");
-    EXPECT_EQ(CommonLib::gLevelBestScore, 12);
+    EXPECT_EQ(Session().current.gLevelBestScore, 12);
     EXPECT_EQ(ReadOne("scoreRecord", "record_time", "game_level_id = 5"), "2024/03/05 09:30:07");
     EXPECT_EQ(ReadOne("scoreRecord", "score", "game_level_id = 5"), "12");
     auto next = ReadLevelRow(6);
@@ -175,7 +174,7 @@ TEST_F(LevelResultTest, AnExistingNextLevelRowIsLeftAlone) {
 
 TEST_F(LevelResultTest, ThirdLossLocksANeverPassedLevelAgain) {
     for (int loss = 1; loss <= 3; ++loss) {
-        CommonLib::gAgainLockOnFailureCnt = 3;
+        Session().settings.gAgainLockOnFailureCnt = 3;
         FinishGame(LoadLevel(3), false, 2);
         auto row = ReadLevelRow(3);
         ASSERT_TRUE(row);
@@ -189,7 +188,7 @@ TEST_F(LevelResultTest, ThirdLossLocksANeverPassedLevelAgain) {
     }
     EXPECT_FALSE(ReadLevelRow(4));
 
-    CommonLib::gAgainLockOnFailureCnt = 3;
+    Session().settings.gAgainLockOnFailureCnt = 3;
     FinishGame(LoadLevel(10), true, 3);
     for (int loss = 1; loss <= 4; ++loss) FinishGame(LoadLevel(10), false, 1);
     EXPECT_EQ(ReadLevelRow(10)->unlock, 1) << "a level passed once never locks again";

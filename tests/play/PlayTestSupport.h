@@ -2,7 +2,7 @@
 // Reading back what a game wrote, on a connection of the test's own.
 
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ inline std::string ReadOne(const std::string& pTable, const std::string& pColumn
 inline void StoreStars(int pStars) {
     game::SQLiteHelper db;
     db.WriteAssetRecord(0, pStars);
-    game::CommonLib::gStarNum = pStars;
+    session.progress.gStarNum = pStars;
 }
 
 inline int CountRows(const std::string& pTable, const std::string& pCondition) {

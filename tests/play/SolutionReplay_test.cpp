@@ -3,7 +3,7 @@
 #include "game/board/MainSceneLib.h"
 #include "game/board/MainSceneProgram.h"
 #include "game/play/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::CountRows;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -132,7 +131,7 @@ TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
     EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{100, -1, 10, 1}}));
     EXPECT_EQ(board.gAlreadyWalkedXY, "-1,-1;0,0;0,3;");
     EXPECT_EQ(board.gAlreadyWalkedSteps, 1);
-    EXPECT_EQ(CommonLib::gStarNum, 30) << "a replayed swap costs nothing";
+    EXPECT_EQ(Session().progress.gStarNum, 30) << "a replayed swap costs nothing";
     EXPECT_EQ(board.gPromptTimes, 0);
     Wait(1.0);
     EXPECT_EQ(Title(), "Level 3\n(End)");

@@ -3,7 +3,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/LevelSceneProgram.h"
 #include "game/scenes/UnlockFlowSettings.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/RewardedVideo.h"
 #include "tests/play/PlayTestSupport.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::UnlockFlowSettings;
 using platform::AdNetwork;
 using testing_support::ReadLevelRow;
@@ -29,10 +28,10 @@ class LevelUnlockingTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        CommonLib::gIsChineseLanguage = 0;
+        session.preferences.gIsChineseLanguage = 0;
     }
     void OpenLevelList(int pLevelType) {
-        CommonLib::gLevelType = pLevelType;
+        session.current.gLevelType = pLevelType;
         OpenScene("LevelScene");
     }
     void TouchTile(int pLevelId) { Click(Tile(pLevelId)); }
@@ -61,10 +60,10 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Unlock Level");
     EXPECT_EQ(Message(), "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
     EXPECT_TRUE(Asks());
-    EXPECT_EQ(CommonLib::gWillUnlockIndex, 4);
+    EXPECT_EQ(Session().current.gWillUnlockIndex, 4);
     Yes();
     EXPECT_FALSE(IsActive("AlertDialog"));
-    EXPECT_EQ(CommonLib::gStarNum, 0);
+    EXPECT_EQ(Session().progress.gStarNum, 0);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
     auto row = ReadLevelRow(4);
     ASSERT_TRUE(row);
@@ -74,7 +73,7 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
     TouchTile(4);
     Wait(0.3);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_EQ(CommonLib::gLevelId, 4);
+    EXPECT_EQ(Session().current.gLevelId, 4);
 }
 
 TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
@@ -91,7 +90,7 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
     WatchVideo(true);
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
-    EXPECT_EQ(CommonLib::gStarNum, 10) << "a video costs no stars";
+    EXPECT_EQ(Session().progress.gStarNum, 10) << "a video costs no stars";
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "10");
     ASSERT_TRUE(ReadLevelRow(4));
 }
@@ -130,7 +129,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     TouchTile(21);
     Wait(0.3);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_EQ(CommonLib::gLevelId, 21);
+    EXPECT_EQ(Session().current.gLevelId, 21);
 }
 
 TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
@@ -145,7 +144,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
     EXPECT_EQ(Message(), "You have 9 stars,\n\ndo you reduce 8 stars to unlock level ?");
     EXPECT_TRUE(Asks());
     Yes();
-    EXPECT_EQ(CommonLib::gStarNum, 1);
+    EXPECT_EQ(Session().progress.gStarNum, 1);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "1");
     EXPECT_FALSE(IsActive(Tile(21) + "/Lock"));
 

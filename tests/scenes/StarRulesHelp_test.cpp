@@ -3,7 +3,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/play/MainAlertDialogProgram.h"
 #include "game/scenes/StarRulesHelp.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::ScoreboardSceneLib;
 
 struct HelpCase {
@@ -53,7 +52,7 @@ TEST(StarRulesHelpTest, EachCaseOfTheRulesInEachLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE("M " + std::to_string(c.m) + ", N " + std::to_string(c.n) + ", language " +
                      std::to_string(c.language));
-        CommonLib::gIsChineseLanguage = c.language;
+        session.preferences.gIsChineseLanguage = c.language;
         const auto message = game::StarRulesHelpMessage(c.m, c.n, c.a);
         if (!c.message) {
             EXPECT_FALSE(message);
@@ -114,7 +113,7 @@ TEST_F(StarRulesHelpDialogTest, RulesWithoutACaseOnlyClick) {
     EXPECT_FALSE(Dialog().IsShown());
 
     Session().scoreboard.gSuccessCntForGetOneStar = 4;
-    CommonLib::gSoundEnableFlag = false;
+    Session().preferences.gSoundEnableFlag = false;
     Help();
     EXPECT_EQ(ClickSound()->PlayCount(), 1) << "sound off";
     ASSERT_TRUE(Dialog().IsShown());
@@ -130,12 +129,12 @@ TEST_F(StarRulesHelpDialogTest, TheScoreboardsStarBarOpensTheHelp) {
         game::SQLiteHelper db;
         db.WriteLevelRecord(3, 0, 1, 7, 1, 0, true);
     }
-    CommonLib::gIsChineseLanguage = 0;
-    CommonLib::gLevelId = 3;
-    CommonLib::gLevelCurrentScore = 7;
-    CommonLib::gCustomConditionPassFlag = true;
-    CommonLib::gLevelBestScore = 7;
-    CommonLib::gLevelGameOverSuccessCnt = 1;
+    Session().preferences.gIsChineseLanguage = 0;
+    Session().current.gLevelId = 3;
+    Session().current.gLevelCurrentScore = 7;
+    Session().current.gCustomConditionPassFlag = true;
+    Session().current.gLevelBestScore = 7;
+    Session().current.gLevelGameOverSuccessCnt = 1;
     OpenScene("ScoreboardScene");
     Wait(1);
     Click("star_info_bar");

@@ -1,13 +1,12 @@
 // The command-line settings that switch the level chooser's unlock flows on.
 #include "game/scenes/UnlockFlowSettings.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using game::CommonLib;
 using game::UnlockFlowSettings;
 
 class UnlockFlowSettingsTest : public ::testing::Test {
@@ -19,22 +18,22 @@ protected:
 
 TEST_F(UnlockFlowSettingsTest, BuyingLevelsTurnsOffOneByOneAndSuppliesAVideoUnit) {
     EXPECT_EQ(settings.ApplyBuyLevels("5,2"), "");
-    EXPECT_FALSE(CommonLib::gLevelOneByOne);
-    EXPECT_EQ(CommonLib::gUnlockLevelStarNum, 5);
-    EXPECT_EQ(CommonLib::gUnlockLevelStarAddNum, 2);
+    EXPECT_FALSE(session.settings.gLevelOneByOne);
+    EXPECT_EQ(session.settings.gUnlockLevelStarNum, 5);
+    EXPECT_EQ(session.settings.gUnlockLevelStarAddNum, 2);
     EXPECT_EQ(settings.gAdsRewardUnitIdForAgainUnlock, "rewarded-level-unlock");
     EXPECT_EQ(settings.ApplyBuyLevels("7"), "");
-    EXPECT_EQ(CommonLib::gUnlockLevelStarAddNum, 0);
+    EXPECT_EQ(session.settings.gUnlockLevelStarAddNum, 0);
 }
 
 TEST_F(UnlockFlowSettingsTest, RelockWithOrWithoutAPriceAndANamedUnit) {
     EXPECT_EQ(settings.ApplyAdUnit("test-unlock-unit"), "");
     EXPECT_EQ(settings.ApplyRelock("3"), "");
-    EXPECT_EQ(CommonLib::gAgainLockOnFailureCnt, 3);
-    EXPECT_EQ(CommonLib::gAgainUnlockLevelStarNum, -1) << "no price: a video reopens it";
+    EXPECT_EQ(session.settings.gAgainLockOnFailureCnt, 3);
+    EXPECT_EQ(session.settings.gAgainUnlockLevelStarNum, -1) << "no price: a video reopens it";
     EXPECT_EQ(settings.gAdsRewardUnitIdForAgainUnlock, "test-unlock-unit") << "a named unit stays";
     EXPECT_EQ(settings.ApplyRelock("2,8"), "");
-    EXPECT_EQ(CommonLib::gAgainUnlockLevelStarNum, 8);
+    EXPECT_EQ(session.settings.gAgainUnlockLevelStarNum, 8);
 }
 
 TEST_F(UnlockFlowSettingsTest, BadValuesSayWhatIsWrongAndChangeNothing) {
@@ -50,9 +49,9 @@ TEST_F(UnlockFlowSettingsTest, BadValuesSayWhatIsWrongAndChangeNothing) {
     EXPECT_EQ(settings.ApplyRelock("0"), "--relock 0: 0 is out of range (1 to 1000)");
     EXPECT_EQ(settings.ApplyAdUnit("a b"),
               "--unlock-ad-unit needs an ad unit id without spaces, not \"a b\"");
-    EXPECT_TRUE(CommonLib::gLevelOneByOne);
-    EXPECT_EQ(CommonLib::gUnlockLevelStarNum, 0);
-    EXPECT_EQ(CommonLib::gAgainLockOnFailureCnt, 0);
+    EXPECT_TRUE(session.settings.gLevelOneByOne);
+    EXPECT_EQ(session.settings.gUnlockLevelStarNum, 0);
+    EXPECT_EQ(session.settings.gAgainLockOnFailureCnt, 0);
     EXPECT_FALSE(settings.gAdsRewardUnitIdForAgainUnlock);
 }
 

@@ -3,7 +3,8 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/layouts/LayoutKit.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/state/ScreenShots.h"
 #include "platform/engine/Components.h"
 #include "platform/render/PngCodec.h"
@@ -43,12 +44,12 @@ protected:
         ASSERT_TRUE(Engine().LoadSceneNow("Halves"));
     }
     void Save(int level, int x, int y, int w, int h, int resizeMax) {
-        Engine().Sched().Start(this, game::CommonLib::ScreenShotSave(level, x, y, w, h, resizeMax));
+        Engine().Sched().Start(this, game::ScreenShotSave(engine, level, x, y, w, h, resizeMax));
         Frames(1);
     }
     std::optional<PixelImage> Stored(int level) {
         game::SQLiteHelper db;
-        auto texture = game::CommonLib::ScreenShotReadToTexure(level, 2, 2, db);
+        auto texture = game::ScreenShotReadToTexure(level, 2, 2, db);
         db.CloseDatabase();
         if (!texture) return std::nullopt;
         return *texture;
@@ -100,7 +101,7 @@ TEST_F(ScreenShotTest, SecondPassReplacesThePicture) {
         while (cursor.Read()) ++rows;
     }
     EXPECT_EQ(rows, 1);
-    std::optional<platform::Sprite> sprite = game::CommonLib::ScreenShotReadToSprite(3, 150, 132, db);
+    std::optional<platform::Sprite> sprite = game::ScreenShotReadToSprite(3, 150, 132, db);
     ASSERT_TRUE(sprite && sprite->pixels);
     EXPECT_EQ(sprite->pixels->width, 256);
     EXPECT_EQ(sprite->pixels->height, 256);
@@ -111,9 +112,9 @@ TEST_F(ScreenShotTest, SecondPassReplacesThePicture) {
 TEST_F(ScreenShotTest, LevelsWithoutAPictureReadAsNone) {
     game::SQLiteHelper db;
     db.WriteLevelScreenShotRecord(5, std::vector<std::uint8_t>{1, 2, 3}); // not a picture
-    EXPECT_EQ(game::CommonLib::ScreenShotReadToTexure(4, 150, 132, db), nullptr);
-    EXPECT_EQ(game::CommonLib::ScreenShotReadToTexure(5, 150, 132, db), nullptr);
-    EXPECT_FALSE(game::CommonLib::ScreenShotReadToSprite(4, 150, 132, db).has_value());
+    EXPECT_EQ(game::ScreenShotReadToTexure(4, 150, 132, db), nullptr);
+    EXPECT_EQ(game::ScreenShotReadToTexure(5, 150, 132, db), nullptr);
+    EXPECT_FALSE(game::ScreenShotReadToSprite(4, 150, 132, db).has_value());
     db.CloseDatabase();
 }
 
@@ -141,13 +142,13 @@ TEST_F(ScreenShotTest, StoredPicturesThatAreNoUsablePngReadAsNone) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.bytes.empty());
         db.WriteLevelScreenShotRecord(level, c.bytes);
-        EXPECT_EQ(game::CommonLib::ScreenShotReadToTexure(level, 150, 132, db), nullptr);
+        EXPECT_EQ(game::ScreenShotReadToTexure(level, 150, 132, db), nullptr);
         ++level;
     }
     const PixelImage atTheBound{static_cast<int>(platform::kMaxPngSide), 1,
                                 std::vector<std::uint8_t>(platform::kMaxPngSide * 4, 200)};
     db.WriteLevelScreenShotRecord(level, platform::EncodePng(atTheBound));
-    auto shown = game::CommonLib::ScreenShotReadToTexure(level, 150, 132, db);
+    auto shown = game::ScreenShotReadToTexure(level, 150, 132, db);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->width, static_cast<int>(platform::kMaxPngSide));
     db.CloseDatabase();
@@ -179,10 +180,10 @@ class BoardScreenShotTest : public testing_support::SceneTest {};
 TEST_F(BoardScreenShotTest, HeadlessRunStoresARealPictureOfTheBoard) {
     UseSoftwareRenderer(540, 960);
     LoadLevel(0);
-    Engine().Sched().Start(this, game::CommonLib::ScreenShotSave(0, 0, (960 - 540) / 2, 540, 540, 256));
+    Engine().Sched().Start(this, game::ScreenShotSave(Engine(), 0, 0, (960 - 540) / 2, 540, 540, 256));
     Frames(1);
     game::SQLiteHelper db;
-    std::optional<platform::Sprite> sprite = game::CommonLib::ScreenShotReadToSprite(0, 150, 132, db);
+    std::optional<platform::Sprite> sprite = game::ScreenShotReadToSprite(0, 150, 132, db);
     db.CloseDatabase();
     ASSERT_TRUE(sprite && sprite->pixels);
     std::set<std::array<int, 3>> colours;
@@ -193,7 +194,7 @@ TEST_F(BoardScreenShotTest, HeadlessRunStoresARealPictureOfTheBoard) {
 
 TEST_F(BoardScreenShotTest, WithoutPixelsNothingIsStored) {
     LoadLevel(0); // the null renderer keeps no pixels
-    Engine().Sched().Start(this, game::CommonLib::ScreenShotSave(0, 0, 420, 1080, 1080, 256));
+    Engine().Sched().Start(this, game::ScreenShotSave(Engine(), 0, 0, 420, 1080, 1080, 256));
     Frames(1);
     game::SQLiteHelper db;
     EXPECT_FALSE(game::ReadLevelScreenShot(db, 0).has_value());

@@ -2,7 +2,6 @@
 
 #include "game/board/MainSceneLib.h"
 #include "game/layouts/Layouts.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
@@ -78,9 +77,9 @@ platform::Engine& SceneTest::Engine() {
 }
 
 game::MainSceneProgram& SceneTest::LoadLevel(int pLevelId, int pLanguage) {
-    game::CommonLib::gLevelId = pLevelId;
-    game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(pLevelId);
-    game::CommonLib::gIsChineseLanguage = pLanguage;
+    session.current.gLevelId = pLevelId;
+    session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(pLevelId);
+    session.preferences.gIsChineseLanguage = pLanguage;
     EXPECT_TRUE(Engine().LoadSceneNow("MainScene"));
     Frames(1);
     return Board();

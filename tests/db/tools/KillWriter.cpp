@@ -8,7 +8,6 @@
 #include "game/board/MainSceneProgram.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/layouts/Layouts.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
@@ -28,7 +27,7 @@ int main(int argc, char** argv) {
     try {
         platform::DataDirectory::Use(argv[1], argv[2]);
         game::SQLiteHelper(); // the home scene's first opening creates the tables
-        game::CommonLib::gGamePlayTimes = 1;
+        session.progress.gGamePlayTimes = 1;
         platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
         platform::Engine engine(std::make_unique<platform::NullRenderer>(1080, 1920),
                                 std::make_unique<platform::SilentAudio>(), assets);
@@ -39,8 +38,8 @@ int main(int argc, char** argv) {
         if (argc == 5 && ::write(std::atoi(argv[4]), "r", 1) != 1) return 3;
         using dbtest::kKillLevel;
         for (int round = std::atoi(argv[3]);; ++round) {
-            game::CommonLib::gLevelId = kKillLevel;
-            game::CommonLib::gLevelType = 0;
+            session.current.gLevelId = kKillLevel;
+            session.current.gLevelType = 0;
             if (!engine.LoadSceneNow("MainScene")) return 4;
             engine.RunFrame();
             auto* board = &engine.Require<game::MainSceneProgram>("MainSceneProgramObj");

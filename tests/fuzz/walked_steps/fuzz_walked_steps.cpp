@@ -73,15 +73,15 @@ void ReplayOnTheBoard(int pLevelId, const game::LevelDefinition& pLevel, std::st
     fuzz::FreshGameState();
     {
         game::SQLiteHelper db;
-        db.WriteLevelRecord(pLevelId, game::CommonLib::GetLevelTypeOfLevelId(pLevelId), 1, 1, 1, 0, true);
+        db.WriteLevelRecord(pLevelId, session.settings.GetLevelTypeOfLevelId(pLevelId), 1, 1, 1, 0, true);
         db.WriteLevelSuccessFlow(pLevelId, 1, std::string(pText));
     }
-    game::CommonLib::gLevelId = pLevelId;
-    game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(pLevelId);
+    session.current.gLevelId = pLevelId;
+    session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(pLevelId);
     // A coarse frame (a slow device): the replay waits 1.5 s an entry.
     fuzz::GameEngine engine(0.1);
     game::Session(*engine).mainScene.gPlayStatus = 2;
-    Require(engine->LoadSceneNow(game::CommonLib::GetMainSceneName(pLevelId)), "the level opens");
+    Require(engine->LoadSceneNow(session.settings.GetMainSceneName(pLevelId)), "the level opens");
     // A second after the start, then a finger and a click every 1.5 s; the result shows for 2.5 s.
     fuzz::RunFor(*engine, 1 + 1.5 * static_cast<double>(played.size()) + 4);
     const game::WalkedStepsReplay pure = game::ReplayWalkedSteps(
