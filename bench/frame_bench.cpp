@@ -5,10 +5,10 @@
 
 #include "bench/BenchSupport.h"
 #include "game/board/MainSceneLib.h"
+#include "game/db/DatabaseFile.h"
 #include "game/layouts/GameScriptCommands.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/GameSession.h"
-#include "game/state/SharedState.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"
@@ -74,20 +74,21 @@ BENCHMARK(BM_FullCanvasBlend)
 class Rig {
 public:
     Rig(int w, int h) {
-        game::ResetSharedState();
+        game::ForgetTablesCreated();
         dir_ = std::make_unique<bench_support::BenchDataDir>();
         engine_ = std::make_unique<platform::Engine>(
             platform::MakeSdlRenderer(nullptr, w, h, assets_, platform::FindDefaultFont()),
             std::make_unique<platform::SilentAudio>(), assets_);
         engine_->LocalClock().StartAt(*platform::ParseLocalDateTime("2025-06-01 10:00:00"));
         game::RegisterSceneLayouts(*engine_);
-        engine_->SetSceneContext(std::make_unique<game::GameSession>());
+        auto session = std::make_unique<game::GameSession>();
+        session->progress.gGamePlayTimes = 1; // a returning player
+        engine_->SetSceneContext(std::move(session));
         runner_ = std::make_unique<platform::ScriptRunner>(*engine_);
         game::RegisterGameScriptCommands(*runner_, *engine_);
     }
     ~Rig() {
         runner_.reset();
-        session.kept.bannerView.reset();
         engine_.reset();
     }
     Rig(const Rig&) = delete;
@@ -100,9 +101,10 @@ public:
         if (runner_->Run(in, std::cerr) != 0) std::abort();
     }
     void Open(const std::string& scene, int level = 10) {
+        game::GameSession& session = game::Session(*engine_);
         session.current.gLevelId = level;
         session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(level);
-        game::Session(*engine_).mainScene.gPlayStatus = 1;
+        session.mainScene.gPlayStatus = 1;
         if (!engine_->LoadSceneNow(scene)) std::abort();
         engine_->RunFrame();
     }

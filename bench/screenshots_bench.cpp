@@ -4,6 +4,7 @@
 #include "bench/BenchSupport.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/state/ScreenShots.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     game::SQLiteHelper db;
     constexpr int kLevels = 80;
     for (int id = 0; id < kLevels; ++id) {
-        db.WriteLevelRecord(id, session.settings.GetLevelTypeOfLevelId(id), 1, 10 + id, 1, 0, true);
+        db.WriteLevelRecord(id, game::BuildSettings{}.GetLevelTypeOfLevelId(id), 1, 10 + id, 1, 0, true);
         db.WriteLevelSuccessFlow(id, 1, "0,2;");
         db.WriteLevelScreenShotRecord(
             id, platform::EncodePng(bench_support::BoardLikePicture(256, static_cast<unsigned>(id))));

@@ -1,8 +1,10 @@
 #include "game/ads/RewardedVideoFlow.h"
 
 #include "game/ads/RewardAdsTexts.h"
+#include "game/state/GameSession.h"
 #include "platform/device/Log.h"
 #include "platform/device/Network.h"
+#include "platform/engine/Behaviour.h"
 
 #include <cmath>
 #include <exception>
@@ -12,6 +14,10 @@ namespace game {
 void RewardedVideoFlow::Start(Scene pScene) {
     gScene = std::move(pScene);
     rewardBasedVideo = gHandlers.AddToSharedVideo(*this);
+}
+
+GameSession& RewardedVideoFlow::SceneSession() const {
+    return Session(gScene.owner->GetEngine());
 }
 
 void RewardedVideoFlow::ShowInfo(const std::string& pMessage, DialogDescription::Reaction pOnOk,

@@ -10,7 +10,10 @@ void FingerImageClickProgram::ClickProcess(const std::string& pFingerType) {
     if (Session(GetEngine()).preferences.gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
     if (!gMainProgram) return;
     if (pFingerType == "move")
-        gMainProgram->ButtonClickProcess(Session(GetEngine()).mainScene.GetFingerImageClickIndex());
+        gMainProgram->ButtonClickProcess(
+            Session(GetEngine())
+                .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current,
+                                                    Session(GetEngine()).settings));
     else
         gMainProgram->ProcessAfterLimitDesc();
 }

@@ -1,21 +1,19 @@
 #include "game/board/MainSceneLib.h"
 
-#include "game/state/GameSession.h"
+#include "game/state/SharedState.h"
 
 namespace game {
 
-void MainSceneLib::GetTopicDatas() {
-    if (Session(GetEngine()).preferences.gIsChineseLanguage != gOldLanguage ||
-        Session(GetEngine()).current.gLevelType != gOldLevelType) {
-        gOldLanguage = Session(GetEngine()).preferences.gIsChineseLanguage;
-        gOldLevelType = Session(GetEngine()).current.gLevelType;
+void MainSceneLib::GetTopicDatas(int pLanguage, int pLevelType) {
+    if (pLanguage != gOldLanguage || pLevelType != gOldLevelType) {
+        gOldLanguage = pLanguage;
+        gOldLevelType = pLevelType;
     }
 }
 
-int MainSceneLib::GetFingerImageClickIndex() const {
-    const int type = Session(GetEngine()).current.gLevelType;
-    const int level = Session(GetEngine()).current.gLevelId -
-                      Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(type);
+int MainSceneLib::GetFingerImageClickIndex(const CurrentGame& pGame, const BuildSettings& pSettings) const {
+    const int type = pGame.gLevelType;
+    const int level = pGame.gLevelId - pSettings.GetLevelTypePreviousTotalNum(type);
     switch (type) {
     case 0:
         if (level == 0) return 1;

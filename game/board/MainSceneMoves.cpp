@@ -35,7 +35,9 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
     if (!gGameRunFlag || gLimitDescObj->ActiveSelf() || pIndex == -1 || gIsSwitchAnimRunFlag) return;
     const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
-    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
+    if (pIndex ==
+        Session(GetEngine())
+            .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current, Session(GetEngine()).settings))
         gFingerGroupObj->SetActive(false);
     PlayState state = CurrentPlayState();
     const ClickOutcome outcome = Click(state, clicked);

@@ -115,7 +115,7 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     if (stop) {
         gFingerGroupObj->SetAnchoredPosition(FingerPosition(stop->cell));
         if (auto* text = gFingerDescTextObj->Get<platform::Text>())
-            text->text = stop->text ? Text(*stop->text) : "";
+            text->text = stop->text ? Text(Session(GetEngine()), *stop->text) : "";
         height = Session(GetEngine()).preferences.gIsChineseLanguage == 0 ? stop->englishHeight
                                                                           : stop->chineseHeight;
     }
@@ -135,7 +135,9 @@ Vec2 MainSceneProgram::FingerPosition(Cell pCell) const {
 SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
     SceneObject* button = gPuzzleButtonObjs.at(pIndex);
     if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
-        pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
+        pIndex == Session(GetEngine())
+                      .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current,
+                                                          Session(GetEngine()).settings))
         if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
             if (const platform::Rect r = button->CanvasRect();
                 finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))

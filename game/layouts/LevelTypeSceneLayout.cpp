@@ -2,6 +2,7 @@
 #include "game/layouts/Layouts.h"
 #include "game/layouts/MenuLayoutKit.h"
 #include "game/scenes/LevelTypeSceneProgram.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 
 namespace game {

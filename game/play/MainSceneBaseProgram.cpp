@@ -63,7 +63,9 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
 void MainSceneBaseProgram::InitialData() {
     ReadRecord();
     gScore = 0;
-    Session(GetEngine()).mainScene.GetTopicDatas();
+    Session(GetEngine())
+        .mainScene.GetTopicDatas(Session(GetEngine()).preferences.gIsChineseLanguage,
+                                 Session(GetEngine()).current.gLevelType);
     if (gTimerStartFlag) {
         gTimeRunFlag = false;
         gTimer = gTimerInitialValue;
@@ -126,16 +128,13 @@ platform::Sequence MainSceneBaseProgram::GameOverViewProcessAnimation(bool pGame
     GameOver(pGameOverTrueFlag, IsGameOverPass());
 }
 
-std::string MainSceneBaseProgram::PreviousSceneName() {
-    if (Session(GetEngine()).settings.gLevelCount.size() > 1) return "LevelScene";
-    return Session(GetEngine()).settings.gLevelCount.empty() ||
-                   Session(GetEngine()).settings.gLevelCount[0] < 2
-               ? "HomeScene"
-               : "LevelScene";
+std::string MainSceneBaseProgram::PreviousSceneName(const BuildSettings& pSettings) {
+    if (pSettings.gLevelCount.size() > 1) return "LevelScene";
+    return pSettings.gLevelCount.empty() || pSettings.gLevelCount[0] < 2 ? "HomeScene" : "LevelScene";
 }
 
 void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
-    std::string target = PreviousSceneName();
+    std::string target = PreviousSceneName(Session(GetEngine()).settings);
     if (gScoreMoreZeroReturnBoard && gScore > 0 && !gIsGameOverDone) {
         StartCoroutine(GameOverViewProcessAnimation(false));
         return;

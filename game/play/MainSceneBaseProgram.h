@@ -125,7 +125,7 @@ public:
     void ShowAdmobRewardAds(int pAdMobRewardType);
 
     // The scene a return leads to, from the level counts.
-    static std::string PreviousSceneName();
+    static std::string PreviousSceneName(const BuildSettings& pSettings);
     // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
     static std::string FormatRecordTime(const std::tm& pTime);
     // The level's best score and counts from the open database, each through its stored-value rule.
@@ -136,7 +136,7 @@ protected:
     // player is told in a dialog and false is returned.
     bool SaveGameOverRecords();
     // Takes `pStars` off the stored balance on a connection of its own and reads the balance back.
-    static void SpendStars(int pStars);
+    void SpendStars(int pStars);
     void ShowDialog(DialogDescription pDialog);
     bool HasRewardUnitId() const { return adsRewardUnitId || adsRewardUnitIdForPrompt; }
     // Shows or hides the shared banner by this scene's settings (nothing when there is none).

@@ -44,7 +44,9 @@ bool MainSceneBaseProgram::SaveGameOverRecords() {
         SQLiteBase::Transaction records(*db);
         SaveRecord(gScore);
         // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
-        const int stars = Session(GetEngine()).scoreboard.StarsForLastGame();
+        const int stars =
+            Session(GetEngine())
+                .scoreboard.StarsForLastGame(Session(GetEngine()).settings, Session(GetEngine()).current);
         const int balance = stars > 0 ? db->AddStars(stars, Session(GetEngine()).progress.gStarNum)
                                       : Session(GetEngine()).progress.gStarNum;
         records.Commit();

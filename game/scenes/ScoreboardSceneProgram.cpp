@@ -22,10 +22,10 @@ platform::Text* TextOf(SceneObject* pObject) {
     return pObject ? pObject->Get<platform::Text>() : nullptr;
 }
 
-void SetLabel(SceneObject* pObject, const std::string& pText) {
+void SetLabel(const GameSession& session, SceneObject* pObject, const std::string& pText) {
     if (platform::Text* t = TextOf(pObject)) {
         t->text = pText;
-        if (Session(GetEngine()).current.gIsBackgroundDeep) t->color = {1, 1, 1, 1};
+        if (session.current.gIsBackgroundDeep) t->color = {1, 1, 1, 1};
     }
 }
 
@@ -35,7 +35,8 @@ std::string N(int pValue) {
 } // namespace
 
 bool ScoreboardSceneProgram::IsGamePassed() const {
-    return Session(GetEngine()).scoreboard.IsLastGamePassed();
+    return Session(GetEngine())
+        .scoreboard.IsLastGamePassed(Session(GetEngine()).settings, Session(GetEngine()).current);
 }
 
 ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() const {
@@ -43,7 +44,9 @@ ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() const {
     const int M = Session(GetEngine()).scoreboard.gSuccessCntForGetMoreStars;
     const int N = Session(GetEngine()).scoreboard.gSuccessCntForGetOneStar;
     if (!IsGamePassed()) return {};
-    const int stars = Session(GetEngine()).scoreboard.StarsForLastGame();
+    const int stars =
+        Session(GetEngine())
+            .scoreboard.StarsForLastGame(Session(GetEngine()).settings, Session(GetEngine()).current);
     if (M == -1 || (S > 0 && S <= M)) return {stars, ""};
     if (N == -1 || S <= N)
         return {stars, TextFormat(Session(GetEngine()), TextId::OneStarForPassesInRange,
@@ -51,8 +54,8 @@ ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() const {
     return {stars, TextFormat(Session(GetEngine()), TextId::NoStarAfterPasses, {game::N(N + 1)})};
 }
 
-std::string ScoreboardSceneProgram::BackSceneName() {
-    return MainSceneBaseProgram::PreviousSceneName();
+std::string ScoreboardSceneProgram::BackSceneName() const {
+    return MainSceneBaseProgram::PreviousSceneName(Session(GetEngine()).settings);
 }
 
 int ScoreboardSceneProgram::DrawnRewardStars() const {
@@ -97,7 +100,7 @@ void ScoreboardSceneProgram::InitialData() {
     Session(GetEngine()).scoreboard.gGameOverAwardedStars = 0;
     const StarAward award = AwardStars();
     if (!award.line.empty()) {
-        SetLabel(GetEngine().Find("NextLevelConditionText"), award.line);
+        SetLabel(Session(GetEngine()), GetEngine().Find("NextLevelConditionText"), award.line);
         gIsShowConditionText = true;
     }
     gRewardCurrentTimes = 0;
@@ -136,10 +139,11 @@ void ScoreboardSceneProgram::InitialView() {
 
     const auto& counts = Session(GetEngine()).settings.gLevelCount;
     const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
-    SetLabel(e.Find("BackDescText"), oneLevelOnly ? Text(Session(GetEngine()), TextId::Home)
-                                     : counts.size() > 1 || Session(GetEngine()).settings.gLevelOneByOne
-                                         ? Text(Session(GetEngine()), TextId::BackToLevelList)
-                                         : Text(Session(GetEngine()), TextId::GameTypeTitle));
+    SetLabel(Session(GetEngine()), e.Find("BackDescText"),
+             oneLevelOnly ? Text(Session(GetEngine()), TextId::Home)
+             : counts.size() > 1 || Session(GetEngine()).settings.gLevelOneByOne
+                 ? Text(Session(GetEngine()), TextId::BackToLevelList)
+                 : Text(Session(GetEngine()), TextId::GameTypeTitle));
 
     const bool passed = IsGamePassed();
     const int levelEnd =
@@ -152,24 +156,26 @@ void ScoreboardSceneProgram::InitialView() {
         Session(GetEngine()).current.gLevelId + 1 >= levelEnd || gNextLevelUnlockStatus == -1) {
         gNextImage->SetActive(false);
     } else {
-        SetLabel(e.Find("NextDescText"), Text(Session(GetEngine()), TextId::NextLevel));
+        SetLabel(Session(GetEngine()), e.Find("NextDescText"), Text(Session(GetEngine()), TextId::NextLevel));
     }
 
     if (gRewardMaxTimes < 1) {
         gRewardImage->SetActive(false);
         gRewardSunLightImage->SetActive(false);
     } else {
-        SetLabel(gRewardDescText,
+        SetLabel(Session(GetEngine()), gRewardDescText,
                  TextFormat(Session(GetEngine()), TextId::RewardStars, {N(DrawnRewardStars())}));
     }
 
     if (gLeaderboardId)
-        SetLabel(e.Find("LeaderboardDescText"), Text(Session(GetEngine()), TextId::Leaderboard));
+        SetLabel(Session(GetEngine()), e.Find("LeaderboardDescText"),
+                 Text(Session(GetEngine()), TextId::Leaderboard));
     else
         gLeaderboardImage->SetActive(false);
 
     if (gIsThisLevelRetry)
-        SetLabel(e.Find("RetryDescText"), Text(Session(GetEngine()), TextId::PlayAgain));
+        SetLabel(Session(GetEngine()), e.Find("RetryDescText"),
+                 Text(Session(GetEngine()), TextId::PlayAgain));
     else
         gRetryImage->SetActive(false);
 
@@ -185,7 +191,7 @@ void ScoreboardSceneProgram::InitialView() {
         if (!gIsThisLevelRetry)
             line += TextFormat(Session(GetEngine()), TextId::ScoreboardRelocked,
                                {N(Session(GetEngine()).settings.gAgainLockOnFailureCnt)});
-        SetLabel(condition, line);
+        SetLabel(Session(GetEngine()), condition, line);
         condition->SetActive(true);
     } else if (!gIsShowConditionText) {
         condition->SetActive(false);

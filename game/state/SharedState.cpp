@@ -1,8 +1,5 @@
 #include "game/state/SharedState.h"
 
-#include "game/db/DatabaseFile.h"
-#include "game/state/CommonLib.h"
-
 #include <numeric>
 
 namespace game {
@@ -33,11 +30,6 @@ int BuildSettings::GetLevelTypeOfLevelId(int pLevelId) const {
         if (pLevelId >= GetLevelTypePreviousTotalNum(t) && pLevelId <= GetLevelTypeEndLevelId(t)) return t;
     }
     return -1;
-}
-
-void ResetSharedState() {
-    CommonLib::ResetToDefaults();
-    ForgetTablesCreated();
 }
 
 } // namespace game

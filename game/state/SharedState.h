@@ -98,7 +98,4 @@ struct KeptObjects {
     std::shared_ptr<platform::BannerView> bannerView;
 };
 
-// Puts the holders still kept process-wide back to the state at the start of a run.
-void ResetSharedState();
-
 } // namespace game

@@ -4,17 +4,7 @@
 #include "game/db/StoredValueRules.h"
 #include "game/state/GameSession.h"
 
-#include <optional>
-
 namespace game {
-
-namespace {
-// The player's language while the run shows another one.
-std::optional<int>& LanguageKeptForTheSave() {
-    static std::optional<int> language;
-    return language;
-}
-} // namespace
 
 void ReadStoredVersion(GameSession& session, SQLiteBase& pDatabase) {
     Cursor rows = pDatabase.SelectFullData("gameTimesRecord", "game_level_id = -2");
@@ -54,7 +44,7 @@ void ReadStoredPreferencesAndProgress(GameSession& session, SQLiteBase& pDatabas
 bool ReadPreferencesOncePerRun(GameSession& session) {
     if (!session.current.gOpenGameIntoHomeSceneFlag) return false;
     session.current.gOpenGameIntoHomeSceneFlag = false;
-    LanguageKeptForTheSave().reset();
+    session.preferences.languageKeptForTheSave.reset();
     SQLiteHelper db; // the start is not counted yet: this first opening creates the tables
     ReadStoredVersion(session, db);
     session.progress.gCurrentVersion =
@@ -72,22 +62,24 @@ void DecideLanguage(GameSession& session, int pSystemLanguage) {
 }
 
 void UseLanguageForThisRun(GameSession& session, int pLanguage) {
-    if (!LanguageKeptForTheSave()) LanguageKeptForTheSave() = session.preferences.gIsChineseLanguage;
+    if (!session.preferences.languageKeptForTheSave)
+        session.preferences.languageKeptForTheSave = session.preferences.gIsChineseLanguage;
     session.preferences.gIsChineseLanguage = pLanguage;
 }
 
 void SavePlayerChosenPreferences(GameSession& session) {
-    LanguageKeptForTheSave().reset();
+    session.preferences.languageKeptForTheSave.reset();
     SaveDbPreferenceBasic(session);
 }
 
 void SaveDbPreferenceBasic(GameSession& session) {
     SQLiteHelper db;
-    db.WriteDbPreferenceBasic(LanguageKeptForTheSave().value_or(session.preferences.gIsChineseLanguage),
-                              session.preferences.gSoundEnableFlag ? 1 : 0, session.preferences.gMusicType,
-                              session.preferences.gBackgroundType, session.preferences.gInputButtonType,
-                              session.preferences.gTopScoreEffectType, session.preferences.gSnowAutostartYear,
-                              session.preferences.gChNewYearAutostartYear);
+    db.WriteDbPreferenceBasic(
+        session.preferences.languageKeptForTheSave.value_or(session.preferences.gIsChineseLanguage),
+        session.preferences.gSoundEnableFlag ? 1 : 0, session.preferences.gMusicType,
+        session.preferences.gBackgroundType, session.preferences.gInputButtonType,
+        session.preferences.gTopScoreEffectType, session.preferences.gSnowAutostartYear,
+        session.preferences.gChNewYearAutostartYear);
     db.CloseDatabase();
 }
 

@@ -10,7 +10,7 @@ class SQLiteBase;
 
 // The stored version (gameTimesRecord row -2) into gCurrentVersion; the last row wins.
 void ReadStoredVersion(GameSession& session, SQLiteBase& pDatabase);
-// Preferences, star balance, banner removal and start counter into CommonLib, each through its
+// Preferences, star balance, banner removal and start counter into the session, each through its
 // stored-value rule; fields without a stored row keep their value.
 void ReadStoredPreferencesAndProgress(GameSession& session, SQLiteBase& pDatabase);
 

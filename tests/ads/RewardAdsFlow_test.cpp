@@ -23,7 +23,7 @@ protected:
     // Level id 3 ([[10, 1, -1], [100, 110, 101]], no tutorial, so the hint button is shown) with too few
     // stars for a paid hint; Yes on the video offer.
     game::MainSceneProgram& AcceptHintVideo(int pLanguage = 0) {
-        testing_support::StoreStars(9);
+        testing_support::StoreStars(Session(), 9);
         game::MainSceneProgram& board = LoadLevel(3, pLanguage);
         Click("Canvas/PromptButton");
         EXPECT_NE(board.gDialogProgram->ShownMessage().find("Do you watch ads to get swap"),

@@ -94,6 +94,7 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
     for (const DamageCase& c : kDamageCases) {
         SCOPED_TRACE(c.name);
         dbtest::TempDataDir dir;
+        game::GameSession session; // a new run
         std::filesystem::create_directories(dir.Data());
         c.damage(dir.Database());
         dbtest::WriteBytes(dir.Data() / "database.sqlite-journal", "stale journal of the damaged file");
@@ -133,16 +134,14 @@ TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
         {0, "The old save"}, {1, "旧存档"}, {2, "舊存檔"}, {7, "舊存檔"}};
     for (auto [code, phrase] : languages) {
         game::DatabaseNoticeLib::gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
-        session.preferences.gIsChineseLanguage = code;
-        std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
+        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice(code);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(phrase), std::string::npos) << code;
     }
-    CommonLib::ResetToDefaults();
 }
 
 TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteRealSave(dir.Database());
@@ -213,6 +212,7 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dbtest::TempDataDir dir;
+        game::GameSession session; // a new run
         std::filesystem::create_directories(dir.Data());
         if (c.reason != game::UnsavedReason::SaveIsAFolder) WriteRealSave(dir.Database());
         c.make(dir.Database());
@@ -255,6 +255,7 @@ TEST(DatabaseFaults, WriteAheadLogSaveBecomesOnePlainFile) {
 }
 
 TEST(DatabaseFaults, OutOfRangeStoredValuesGiveUsableSettings) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     {
         SQLiteHelper db;
@@ -339,6 +340,7 @@ TEST(DataDirectoryFaults, UnwritableFolderIsAClearError) {
 // A full disk is simulated with a file size limit in a child process, which works for root too.
 // The failed write loses nothing stored, the file stays as it was, and the run goes on unsaved.
 TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     {
         SQLiteHelper db;
@@ -395,6 +397,7 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
 // The first start cannot even copy the packaged save (the disk is full): the game plays from
 // the packaged state in memory and leaves no half-written file behind.
 TEST(DataDirectoryFaults, FullDiskAtTheFirstStartPlaysFromThePackagedSave) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::remove(dir.Packaged());
     WriteRealSave(dir.Packaged()); // a packaged save that brings 77 stars

@@ -14,7 +14,7 @@ using game::SQLiteHelper;
 namespace {
 
 // What the home scene does with the database once per run.
-void HomeSceneStart() {
+void HomeSceneStart(game::GameSession& session) {
     SQLiteHelper db;
     game::ReadStoredVersion(session, db);
     session.progress.gCurrentVersion =
@@ -25,18 +25,14 @@ void HomeSceneStart() {
     db.CloseDatabase();
 }
 
-// A new process: the shared state back at its defaults.
-void NewRun() {
-    CommonLib::ResetToDefaults();
-}
-
 std::string Rows(const dbtest::TempDataDir& pDir, const std::string& pSql) {
     return dbtest::RawDb(pDir.Database()).Query(pSql);
 }
 
 TEST(SQLiteHelperSchema, FirstStartCreatesTheEightTablesAndCountsTheStart) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
-    HomeSceneStart();
+    HomeSceneStart(session);
 
     std::string expected;
     for (std::string_view text : game::kCreateTableStatements) {
@@ -53,21 +49,22 @@ TEST(SQLiteHelperSchema, FirstStartCreatesTheEightTablesAndCountsTheStart) {
               "0");
     EXPECT_EQ(session.progress.gCurrentVersion, 3);
 
-    NewRun();
-    HomeSceneStart();
+    session = game::GameSession{}; // a new process
+    HomeSceneStart(session);
     EXPECT_EQ(Rows(dir, "select game_level_id, game_play_times from gameTimesRecord order by 1"),
               "-2|3\n-1|2");
     EXPECT_EQ(session.progress.gGamePlayTimes, 2);
 }
 
 TEST(SQLiteHelperSchema, StoredVersionIsKept) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     {
         SQLiteHelper db;
         db.WriteGamePlayTimesRecord(-2, 2);
     }
-    NewRun();
-    HomeSceneStart();
+    session = game::GameSession{}; // a new process
+    HomeSceneStart(session);
     EXPECT_EQ(session.progress.gCurrentVersion, 2);
     EXPECT_EQ(Rows(dir, "select game_play_times from gameTimesRecord where game_level_id = -2"), "2");
 }
@@ -169,10 +166,11 @@ protected:
         }
     }
     dbtest::TempDataDir dir;
+    game::GameSession session;
 };
 
 TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
-    HomeSceneStart();
+    HomeSceneStart(session);
     EXPECT_EQ(session.progress.gCurrentVersion, 3);
     EXPECT_EQ(session.preferences.gIsChineseLanguage, 1);
     EXPECT_FALSE(session.preferences.gSoundEnableFlag);
@@ -218,7 +216,7 @@ TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
 }
 
 TEST_F(PlayerDeviceFixture, WhatTheGameWritesStaysAPlainSaveForOtherReaders) {
-    HomeSceneStart();
+    HomeSceneStart(session);
     {
         SQLiteHelper db; // a passed game of level 21
         db.WriteScoreRecord(21, "2024/04/01 10:00:00", 9);

@@ -43,6 +43,7 @@ int RunUnprivileged(const std::function<int()>& pBody) {
 }
 
 TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 77);
@@ -79,6 +80,7 @@ TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
 }
 
 TEST(UnusableSave, ReadOnlyFolderIsReadAndPlayedOnWithoutWriting) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 41);
@@ -132,6 +134,7 @@ TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dbtest::TempDataDir dir;
+        game::GameSession session; // a new run
         std::filesystem::create_directories(dir.Data());
         const std::filesystem::path target = c.target(dir);
         std::filesystem::create_symlink(target, dir.Database());
@@ -161,6 +164,7 @@ TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
 }
 
 TEST(UnusableSave, LinkToAPlainFileIsFollowed) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Root() / "elsewhere.sqlite", 33);
@@ -177,6 +181,7 @@ TEST(UnusableSave, LinkToAPlainFileIsFollowed) {
 // Another connection holds the write lock for a while: the game's write waits its turn instead
 // of failing at once, and the start-up check does too.
 TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 5);

@@ -3,10 +3,10 @@
 // headless engine, and a check that stops the run with a message libFuzzer keeps beside the input.
 
 #include "game/board/MainSceneLib.h"
+#include "game/db/DatabaseFile.h"
 #include "game/db/GameSchema.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/GameSession.h"
-#include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
@@ -63,7 +63,7 @@ inline const std::filesystem::path& WorkFolder() {
 // A fresh process state and an empty data folder (the packaged save is an empty file, as in the tests).
 // Each input gets a folder of its own name: the check of a save runs once per folder, as once per start.
 inline std::filesystem::path FreshGameState() {
-    game::ResetSharedState();
+    game::ForgetTablesCreated();
     platform::ResetAdService();
     static unsigned long long inputs = 0;
     std::error_code ignored;

@@ -159,7 +159,7 @@ TEST_F(GameOverRecordsTest, RowsOfAGameLandInOneTransaction) {
 
 // Once a game is decided the hint button sells nothing, during the show and after.
 TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
-    testing_support::StoreStars(25);
+    testing_support::StoreStars(Session(), 25);
     // Level 4 allows three steps and teaches nothing, so its hint button is on screen.
     game::MainSceneProgram& lost = LoadLevel(4); // [[10, 1, -1], [100, 110, 101]]
     ClickCell(1, 2);

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
-    testing_support::StoreStars(25);
+    testing_support::StoreStars(Session(), 25);
     game::MainSceneProgram& board = LoadLevel(3); // no tutorial: the hint button is there
     Click("Canvas/PromptButton");
     EXPECT_EQ(Message(), "You have 25 stars,\n\ndo you reduce 10 stars to swap buttons position ?");
@@ -44,7 +44,7 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
 }
 
 TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
-    testing_support::StoreStars(10);
+    testing_support::StoreStars(Session(), 10);
     game::MainSceneProgram& board = LoadLevel(3); // [[10, 1, -1], [100, 110, 101]]
     board.PromptConfirmOk(game::PaidWith::Stars);
     ClickCell(0, 0);
@@ -55,7 +55,7 @@ TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
 }
 
 TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
-    testing_support::StoreStars(9);
+    testing_support::StoreStars(Session(), 9);
     game::MainSceneProgram& board = LoadLevel(3);
     Click("Canvas/PromptButton");
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("Do you watch ads to get swap"), std::string::npos);
@@ -67,7 +67,7 @@ TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
 }
 
 TEST_F(HintsTest, HintIsRefusedWhileChoosingOrInAReplay) {
-    testing_support::StoreStars(25);
+    testing_support::StoreStars(Session(), 25);
     game::MainSceneProgram& board = LoadLevel(60);
     ClickCell(0, 1);
     board.PromptProcess();
@@ -125,7 +125,7 @@ TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
 }
 
 TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
-    testing_support::StoreStars(30);
+    testing_support::StoreStars(Session(), 30);
     game::MainSceneProgram& board = LoadWith(1, [](game::MainSceneProgram& b) { b.gAgainMaxTimes = 1; });
     DismissStepCounterPanel();
     ClickCell(0, 2);

@@ -33,8 +33,8 @@ inline std::string ReadOne(const std::string& pTable, const std::string& pColumn
     return value;
 }
 
-// The player's star balance, stored (the game counts on from the stored balance) and in the shared state.
-inline void StoreStars(int pStars) {
+// The player's star balance, stored (the game counts on from the stored balance) and in the session.
+inline void StoreStars(game::GameSession& session, int pStars) {
     game::SQLiteHelper db;
     db.WriteAssetRecord(0, pStars);
     session.progress.gStarNum = pStars;

@@ -116,7 +116,7 @@ TEST_F(SolutionReplayTest, PauseHoldsThePlaybackAndResumeGoesOn) {
 }
 
 TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
-    testing_support::StoreStars(30);
+    testing_support::StoreStars(Session(), 30);
     game::MainSceneProgram& board = LoadReplay(2, "-1,-1;0,0;0,3;"); // 1 -1 10 100
     Wait(1.1);
     ASSERT_TRUE(IsActive("Canvas/ReplayFingerImage"));

@@ -56,7 +56,7 @@ TEST_P(StoredSolutionReplayTest, PassesWithinTheLimitAndIsRecorded) {
     }
     Wait(3); // the success show, then the game over
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-    EXPECT_EQ(session.current.gLevelCurrentScore, solution.steps);
+    EXPECT_EQ(Session().current.gLevelCurrentScore, solution.steps);
     auto row = testing_support::ReadLevelRow(level);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->best, solution.steps);

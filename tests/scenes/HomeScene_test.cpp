@@ -3,11 +3,11 @@
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/MenuSceneTest.h"
 
+#include "game/db/DatabaseFile.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/HomeAlertDialogProgram.h"
 #include "game/scenes/HomeSceneProgram.h"
 #include "game/state/GameSession.h"
-#include "game/state/SharedState.h"
 #include "game/state/StoredPreferences.h"
 #include "platform/ads/BannerView.h"
 #include "platform/device/Device.h"
@@ -36,8 +36,6 @@ protected:
         db.WriteDbPreferenceBasic(pLanguage, 1, pMusic, pBackground, 1, 1, pSnowYear, pNewYearYear);
         db.WriteGamePlayTimesRecord(-1, 4);
     }
-    // The shared state as a new process finds it.
-    void NewRun() { game::ResetSharedState(); }
     std::string StoredPreferenceRow() {
         return Rows(
             "select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
@@ -45,8 +43,8 @@ protected:
     }
     // Skips the stored preferences: the shared state as the test sets it.
     void AlreadyReadThisRun() {
-        session.current.gOpenGameIntoHomeSceneFlag = false;
-        session.preferences.gIsChineseLanguage = 0;
+        Session().current.gOpenGameIntoHomeSceneFlag = false;
+        Session().preferences.gIsChineseLanguage = 0;
     }
 };
 
@@ -357,7 +355,7 @@ TEST_F(HomeSceneTest, RemoveAdsIsHiddenWithoutAPrice) {
 TEST_F(HomeSceneTest, RemoveAdsForStars) {
     AlreadyReadThisRun();
     Session().settings.gRemoveBannerAdsStarNum = 5;
-    testing_support::StoreStars(4);
+    testing_support::StoreStars(Session(), 4);
     OpenHome();
     ASSERT_TRUE(IsActive("RemoveAdsImage"));
     Tap("RemoveAdsImage");
@@ -370,7 +368,7 @@ TEST_F(HomeSceneTest, RemoveAdsForStars) {
     EXPECT_FALSE(Dialog().IsShown());
     EXPECT_EQ(Session().progress.gStarNum, 4);
 
-    testing_support::StoreStars(6);
+    testing_support::StoreStars(Session(), 6);
     Tap("RemoveAdsImage");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "You have 6 stars,\n\ndo you reduce 5 stars to remove ads ?");
     Tap("AlertDialog/Button_Yes");

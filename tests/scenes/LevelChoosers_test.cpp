@@ -27,12 +27,12 @@ class ChooserTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        session.preferences.gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
     }
     // A level row as the game scene writes it.
     void StoreLevel(int pLevelId, int pUnlock, int pBest = 0, int pSuccess = 0) {
         game::SQLiteHelper db;
-        db.WriteLevelRecord(pLevelId, session.settings.GetLevelTypeOfLevelId(pLevelId), pUnlock, pBest,
+        db.WriteLevelRecord(pLevelId, Session().settings.GetLevelTypeOfLevelId(pLevelId), pUnlock, pBest,
                             pSuccess, 0, true);
     }
     void StoreSolution(int pLevelId) {
@@ -44,8 +44,8 @@ protected:
         db.WriteLevelScreenShotRecord(pLevelId, pPng);
     }
     void OpenLevelList(int pLevelType, int pLanguage = 0) {
-        session.preferences.gIsChineseLanguage = pLanguage;
-        session.current.gLevelType = pLevelType;
+        Session().preferences.gIsChineseLanguage = pLanguage;
+        Session().current.gLevelType = pLevelType;
         OpenScene("LevelScene");
     }
     game::LevelSceneProgram& LevelList() {

@@ -16,7 +16,7 @@ class LevelUnlockFlowTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        session.preferences.gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(LevelUnlockFlowTest, PriceGrowsWithTheLevelAndEqualStarsBuyIt) {
     Session().settings.gUnlockLevelStarNum = 5;
     Session().settings.gUnlockLevelStarAddNum = 2;
     EXPECT_EQ(game::UnlockLevelStarPrice(Session(), 4), 11) << "5 + 2 x 3";
-    testing_support::StoreStars(11);
+    testing_support::StoreStars(Session(), 11);
     const auto ask = game::UnlockLevelWithStarDialog(Session(), Session().progress.gStarNum, 11, true);
     EXPECT_EQ(ask.title, "Unlock Level");
     EXPECT_EQ(ask.message, "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
@@ -62,7 +62,7 @@ TEST_F(LevelUnlockFlowTest, TooFewStarsOfferAVideoAndNeverGoNegative) {
     EXPECT_EQ(offer.message, "目前您有 10 颗星星，\n\n但解锁需要 11 颗星星，\n\n是否「看广告」来解锁关卡？");
     EXPECT_EQ(offer.offer, game::UnlockOffer::WatchVideo);
 
-    testing_support::StoreStars(10);
+    testing_support::StoreStars(Session(), 10);
     EXPECT_FALSE(game::CarryOutLevelUnlock(Session(), game::UnlockOffer::PayStars, 4, 0));
     EXPECT_EQ(Session().progress.gStarNum, 10);
     EXPECT_FALSE(ReadLevelRow(4));
@@ -75,7 +75,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
         db.WriteLevelRecord(25, 1, 0, 7, 2, 3, true); // locked again after three failures
     }
     Session().settings.gAgainLockOnFailureCnt = 3;
-    testing_support::StoreStars(30);
+    testing_support::StoreStars(Session(), 30);
     Session().preferences.gIsChineseLanguage = 2;
     const auto offer = game::LockedAgainVideoDialog(Session(), Session().settings.gAgainLockOnFailureCnt);
     EXPECT_EQ(offer.title, "解鎖關卡");

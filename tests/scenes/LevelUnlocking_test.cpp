@@ -28,10 +28,10 @@ class LevelUnlockingTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        session.preferences.gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
     }
     void OpenLevelList(int pLevelType) {
-        session.current.gLevelType = pLevelType;
+        Session().current.gLevelType = pLevelType;
         OpenScene("LevelScene");
     }
     void TouchTile(int pLevelId) { Click(Tile(pLevelId)); }
@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
-    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels("5,2"), "");
-    testing_support::StoreStars(11);
+    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels(Session().settings, "5,2"), "");
+    testing_support::StoreStars(Session(), 11);
     OpenLevelList(0);
     ASSERT_TRUE(IsActive(Tile(4) + "/Lock"));
     TouchTile(4);
@@ -77,8 +77,8 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
 }
 
 TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
-    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels("5,2"), "");
-    testing_support::StoreStars(10);
+    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels(Session().settings, "5,2"), "");
+    testing_support::StoreStars(Session(), 10);
     OpenLevelList(0);
     TouchTile(4);
     EXPECT_EQ(Message(),
@@ -97,7 +97,7 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
 
 TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     ASSERT_EQ(Session().unlockFlow.ApplyAdUnit("test-unlock-unit"), "");
-    ASSERT_EQ(Session().unlockFlow.ApplyRelock("3"), "");
+    ASSERT_EQ(Session().unlockFlow.ApplyRelock(Session().settings, "3"), "");
     {
         game::SQLiteHelper db;
         db.WriteLevelRecord(20, 1, 1, 4, 1, 0, true);
@@ -133,8 +133,8 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
 }
 
 TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
-    ASSERT_EQ(Session().unlockFlow.ApplyRelock("3,8"), "");
-    testing_support::StoreStars(9);
+    ASSERT_EQ(Session().unlockFlow.ApplyRelock(Session().settings, "3,8"), "");
+    testing_support::StoreStars(Session(), 9);
     {
         game::SQLiteHelper db;
         db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true);

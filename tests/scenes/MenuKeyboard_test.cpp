@@ -38,8 +38,8 @@ protected:
         return Engine().Require<game::HomeAlertDialogProgram>("DialogProgramObj");
     }
     void OpenHomeAlreadyRead() {
-        session.current.gOpenGameIntoHomeSceneFlag = false;
-        session.preferences.gIsChineseLanguage = 0;
+        Session().current.gOpenGameIntoHomeSceneFlag = false;
+        Session().preferences.gIsChineseLanguage = 0;
         OpenHome();
     }
     bool ShownInView(const std::string& pPath) {

@@ -22,28 +22,28 @@ class ScoreboardTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        session.preferences.gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
         game::SQLiteHelper first; // the first opening of a run creates the tables
         first.CloseDatabase();
-        session.progress.gGamePlayTimes = 10;
+        Session().progress.gGamePlayTimes = 10;
     }
     // The shared state a game of `pLevelId` hands over, and the rows it wrote.
     void EndGame(int pLevelId, int pScore, int pBest, int pPasses) {
-        session.current.gLevelId = pLevelId;
-        session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(pLevelId);
-        session.current.gLevelCurrentScore = pScore;
-        session.current.gCustomConditionPassFlag = pScore > 0;
-        session.current.gLevelBestScore = pBest;
-        session.current.gLevelGameOverSuccessCnt = pPasses;
+        Session().current.gLevelId = pLevelId;
+        Session().current.gLevelType = Session().settings.GetLevelTypeOfLevelId(pLevelId);
+        Session().current.gLevelCurrentScore = pScore;
+        Session().current.gCustomConditionPassFlag = pScore > 0;
+        Session().current.gLevelBestScore = pBest;
+        Session().current.gLevelGameOverSuccessCnt = pPasses;
         game::SQLiteHelper db;
-        db.WriteLevelRecord(pLevelId, session.current.gLevelType, 1, pBest, pPasses, 0, true);
+        db.WriteLevelRecord(pLevelId, Session().current.gLevelType, 1, pBest, pPasses, 0, true);
         // The game over stores the game's stars with its records (the balance before it is gStarNum).
-        db.WriteAssetRecord(0, session.progress.gStarNum);
-        const int stars = Session().scoreboard.StarsForLastGame();
-        if (stars > 0) session.progress.gStarNum = db.AddStars(stars, session.progress.gStarNum);
+        db.WriteAssetRecord(0, Session().progress.gStarNum);
+        const int stars = Session().scoreboard.StarsForLastGame(Session().settings, Session().current);
+        if (stars > 0) Session().progress.gStarNum = db.AddStars(stars, Session().progress.gStarNum);
         Session().scoreboard.gGameOverAwardedStars = std::max(stars, 0);
-        if (pScore > 0 && pLevelId + 1 < session.settings.GetLevelTotalNum())
-            db.WriteLevelRecord(pLevelId + 1, session.settings.GetLevelTypeOfLevelId(pLevelId + 1), 1, 0, 0,
+        if (pScore > 0 && pLevelId + 1 < Session().settings.GetLevelTotalNum())
+            db.WriteLevelRecord(pLevelId + 1, Session().settings.GetLevelTypeOfLevelId(pLevelId + 1), 1, 0, 0,
                                 0, false);
     }
     game::ScoreboardSceneProgram& Board() {

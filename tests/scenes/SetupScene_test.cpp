@@ -15,8 +15,8 @@ class SetupSceneTest : public testing_support::MenuSceneTest {
 protected:
     // Home first (it starts the music), then the settings.
     void OpenSetupFromHome() {
-        session.current.gOpenGameIntoHomeSceneFlag = false;
-        session.preferences.gIsChineseLanguage = 0;
+        Session().current.gOpenGameIntoHomeSceneFlag = false;
+        Session().preferences.gIsChineseLanguage = 0;
         OpenHome();
         Tap("SetupImage");
         Wait(0.25);

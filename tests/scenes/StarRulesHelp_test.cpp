@@ -52,8 +52,7 @@ TEST(StarRulesHelpTest, EachCaseOfTheRulesInEachLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE("M " + std::to_string(c.m) + ", N " + std::to_string(c.n) + ", language " +
                      std::to_string(c.language));
-        session.preferences.gIsChineseLanguage = c.language;
-        const auto message = game::StarRulesHelpMessage(c.m, c.n, c.a);
+        const auto message = game::StarRulesHelpMessage(c.language, c.m, c.n, c.a);
         if (!c.message) {
             EXPECT_FALSE(message);
             continue;
@@ -61,7 +60,6 @@ TEST(StarRulesHelpTest, EachCaseOfTheRulesInEachLanguage) {
         ASSERT_TRUE(message);
         EXPECT_EQ(*message, c.message);
     }
-    CommonLib::ResetToDefaults();
 }
 
 class StarRulesHelpDialogTest : public testing_support::SceneTest {
@@ -70,7 +68,9 @@ protected:
         return Engine().Require("ButtonClickSound").Get<platform::AudioSource>();
     }
     game::MainAlertDialogProgram& Dialog() { return *Board().gDialogProgram; }
-    void Help() { Session().scoreboard.StarInfoBarHelp(&Dialog(), Dialog().IsShown(), ClickSound()); }
+    void Help() {
+        Session().scoreboard.StarInfoBarHelp(Session(), &Dialog(), Dialog().IsShown(), ClickSound());
+    }
     // Pixels of the dialog's message that are plainly red.
     int RedPixels() {
         Frames(1);

@@ -25,7 +25,7 @@ class UnlockClickBaseTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        session.preferences.gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
     }
     // Items "Item<i>" in a row, each with a "Lock" child shown or not.
     void BuildChooser(const std::vector<int>& pLocked, const std::vector<int>& pUnlocked,
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(UnlockClickBaseTest, ListedItemsAndThoseFromTheLastEntryOnGoByVideo) {
-    testing_support::StoreStars(100);
+    testing_support::StoreStars(Session(), 100);
     BuildChooser({3, 7, 8, 19, 20, 25}, {}, {3, 7, 20}, 10);
     for (int index : {3, 7, 20, 25}) {
         SCOPED_TRACE("item " + std::to_string(index));
@@ -110,7 +110,7 @@ TEST_F(UnlockClickBaseTest, OneEntryIsOnlyTheThreshold) {
 }
 
 TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
-    testing_support::StoreStars(10);
+    testing_support::StoreStars(Session(), 10);
     Session().scoreboard.gRewardCurrentTimesForUnlock = 2; // both videos of this game end are used
     BuildChooser({3, 8}, {1}, {3, 7, 20}, 10);
 
@@ -129,7 +129,7 @@ TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
     EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
     Dialog().Hide();
 
-    testing_support::StoreStars(9);
+    testing_support::StoreStars(Session(), 9);
     Session().preferences.gIsChineseLanguage = 2;
     Touch(8);
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "訊 息");

@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(Engine().LoadSceneNow("Halves"));
     }
     void Save(int level, int x, int y, int w, int h, int resizeMax) {
-        Engine().Sched().Start(this, game::ScreenShotSave(engine, level, x, y, w, h, resizeMax));
+        Engine().Sched().Start(this, game::ScreenShotSave(Engine(), level, x, y, w, h, resizeMax));
         Frames(1);
     }
     std::optional<PixelImage> Stored(int level) {

@@ -88,7 +88,7 @@ std::string MenuSceneTest::Rows(const std::string& sql) {
 }
 
 platform::AudioSource* MenuSceneTest::MusicPlayer() {
-    return session.kept.gMusicObj ? session.kept.gMusicObj->Get<platform::AudioSource>() : nullptr;
+    return Session().kept.gMusicObj ? Session().kept.gMusicObj->Get<platform::AudioSource>() : nullptr;
 }
 
 int MenuSceneTest::PlayCount(const std::string& clip) {

@@ -1,9 +1,9 @@
 #include "tests/support/SceneFixture.h"
 
 #include "game/board/MainSceneLib.h"
+#include "game/db/DatabaseFile.h"
 #include "game/layouts/Layouts.h"
 #include "game/state/GameSession.h"
-#include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
@@ -29,7 +29,7 @@ TempDir::~TempDir() {
 }
 
 void SceneTest::SetUp() {
-    game::ResetSharedState();
+    game::ForgetTablesCreated();
     session_ = std::make_unique<game::GameSession>();
     platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
@@ -42,7 +42,7 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
     engine_.reset();
     dataDir_.reset();
-    game::ResetSharedState(); // nothing a scene test changed leaks into the next test
+    game::ForgetTablesCreated(); // the next test's data folder makes its tables anew
 }
 
 void SceneTest::UseSoftwareRenderer(int width, int height) {
@@ -67,6 +67,14 @@ void SceneTest::MakeEngine() {
     game::RegisterSceneLayouts(*engine_);
 }
 
+void SceneTest::NewRun() {
+    game::ForgetTablesCreated();
+    if (engine_)
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
+    else
+        session_ = std::make_unique<game::GameSession>();
+}
+
 game::GameSession& SceneTest::Session() {
     return engine_ ? game::Session(*engine_) : *session_;
 }
@@ -77,9 +85,9 @@ platform::Engine& SceneTest::Engine() {
 }
 
 game::MainSceneProgram& SceneTest::LoadLevel(int pLevelId, int pLanguage) {
-    session.current.gLevelId = pLevelId;
-    session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(pLevelId);
-    session.preferences.gIsChineseLanguage = pLanguage;
+    Session().current.gLevelId = pLevelId;
+    Session().current.gLevelType = Session().settings.GetLevelTypeOfLevelId(pLevelId);
+    Session().preferences.gIsChineseLanguage = pLanguage;
     EXPECT_TRUE(Engine().LoadSceneNow("MainScene"));
     Frames(1);
     return Board();

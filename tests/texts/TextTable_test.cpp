@@ -41,6 +41,7 @@ TEST(TextTable, EveryKeyHasItsRowAndEveryLanguageItsText) {
 }
 
 TEST(TextTable, LanguageCodesOtherThanZeroAndOneAreTraditional) {
+    game::GameSession session;
     const std::pair<int, const char*> cases[] = {
         {0, "Unlock Level"}, {1, "解锁关卡"}, {2, "解鎖關卡"}, {3, "解鎖關卡"}, {-1, "解鎖關卡"}};
     for (const auto& [code, expected] : cases) {
@@ -48,16 +49,15 @@ TEST(TextTable, LanguageCodesOtherThanZeroAndOneAreTraditional) {
         EXPECT_STREQ(game::Text(session, TextId::UnlockLevel), expected) << code;
         EXPECT_STREQ(game::Text(TextId::UnlockLevel, code), expected) << code;
     }
-    CommonLib::ResetToDefaults();
 }
 
 TEST(TextTable, FormatFillsEachPlaceholderAndLeavesTheRest) {
+    game::GameSession session;
     EXPECT_EQ(game::TextFormat("In {0} ~ {1} pass, {0} again", {"6", "10"}), "In 6 ~ 10 pass, 6 again");
     EXPECT_EQ(game::TextFormat("{2} {x} {", {"a"}), "{2} {x} {") << "unknown placeholders stay as they are";
     session.preferences.gIsChineseLanguage = 1;
     EXPECT_EQ(game::TextFormat(session, TextId::WatchAdsForStars, {"3"}),
               "是否「看广告」来获得 3 颗星星数？");
-    CommonLib::ResetToDefaults();
 }
 
 // The game's sources but the table itself, by path.

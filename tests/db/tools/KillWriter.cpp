@@ -27,19 +27,20 @@ int main(int argc, char** argv) {
     try {
         platform::DataDirectory::Use(argv[1], argv[2]);
         game::SQLiteHelper(); // the home scene's first opening creates the tables
-        session.progress.gGamePlayTimes = 1;
         platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
         platform::Engine engine(std::make_unique<platform::NullRenderer>(1080, 1920),
                                 std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(engine);
-        engine.SetSceneContext(std::make_unique<game::GameSession>());
+        auto session = std::make_unique<game::GameSession>();
+        session->progress.gGamePlayTimes = 1;
+        engine.SetSceneContext(std::move(session));
         engine.RegisterScene("ScoreboardScene", [](platform::Engine&, platform::SceneObject&) {});
         // Tell the test that writing starts now.
         if (argc == 5 && ::write(std::atoi(argv[4]), "r", 1) != 1) return 3;
         using dbtest::kKillLevel;
         for (int round = std::atoi(argv[3]);; ++round) {
-            session.current.gLevelId = kKillLevel;
-            session.current.gLevelType = 0;
+            game::Session(engine).current.gLevelId = kKillLevel;
+            game::Session(engine).current.gLevelType = 0;
             if (!engine.LoadSceneNow("MainScene")) return 4;
             engine.RunFrame();
             auto* board = &engine.Require<game::MainSceneProgram>("MainSceneProgramObj");
