@@ -2,7 +2,7 @@
 
 #if GRIDSLIDE_BROWSER
 
-#include "game/board/MainSceneProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"

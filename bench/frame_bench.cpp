@@ -4,11 +4,12 @@
 // that one floor. The scene loads (the scene built and its first frame drawn) follow.
 
 #include "bench/BenchSupport.h"
-#include "game/board/MainSceneLib.h"
 #include "game/db/DatabaseFile.h"
-#include "game/layouts/GameScriptCommands.h"
-#include "game/layouts/Layouts.h"
+#include "game/scenes/Layouts.h"
+#include "game/scenes/board/GameScriptCommands.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
+#include "game/state/SharedState.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptRunner.h"

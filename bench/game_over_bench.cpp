@@ -1,11 +1,11 @@
 // The records a passed game writes at game over, through the real game scene in a headless engine,
 // on a real file in a temporary folder (so every sync of the disk is counted).
 
-#include "game/board/MainSceneLib.h"
-#include "game/board/MainSceneProgram.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/layouts/Layouts.h"
+#include "game/scenes/Layouts.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 

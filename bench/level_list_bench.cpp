@@ -4,8 +4,8 @@
 // on its tile when it is ready.
 
 #include "bench/BenchSupport.h"
-#include "game/layouts/Layouts.h"
-#include "game/scenes/LevelSceneProgram.h"
+#include "game/scenes/Layouts.h"
+#include "game/scenes/choosers/LevelSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The 80 level definitions. Each definition fills the five board fields of one level.
 
-#include "game/board/rules/GridRules.h"
+#include "game/rules/GridRules.h"
 
 namespace game {
 

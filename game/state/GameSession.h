@@ -2,11 +2,11 @@
 // The game's state for one run, owned by the engine as its scene context: made fresh at every start and
 // in every test, reached by scenes and behaviours through their engine.
 
-#include "game/board/MainSceneLib.h"
-#include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/FacePreferences.h"
+#include "game/state/MainSceneLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/state/SharedState.h"
+#include "game/state/UnlockFlowSettings.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 

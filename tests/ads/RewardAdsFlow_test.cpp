@@ -1,6 +1,6 @@
 // A hint bought with a rewarded video in the game scene, through the whole flow.
-#include "game/board/MainSceneProgram.h"
-#include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"

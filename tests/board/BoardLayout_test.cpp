@@ -1,6 +1,6 @@
 // The board model and layout, button creation, faces and the lifecycle of the game scene.
-#include "game/board/MainSceneLib.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>

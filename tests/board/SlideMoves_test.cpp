@@ -1,7 +1,7 @@
 // The click rule on the real board: slides, refusals, the step record, restarting and the back key.
-#include "game/board/MainSceneLib.h"
-#include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The tutorial of the first levels of each type, played through pointer touches on the real scene.
-#include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 

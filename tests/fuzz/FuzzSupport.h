@@ -2,11 +2,12 @@
 // What the fuzz targets share: a data folder of their own (cleared for every input), the real game in a
 // headless engine, and a check that stops the run with a message libFuzzer keeps beside the input.
 
-#include "game/board/MainSceneLib.h"
 #include "game/db/DatabaseFile.h"
 #include "game/db/GameSchema.h"
-#include "game/layouts/Layouts.h"
+#include "game/scenes/Layouts.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
+#include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"

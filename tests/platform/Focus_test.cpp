@@ -1,6 +1,6 @@
 // Keyboard play: arrows over a grid of cells and between buttons, Tab in reading order, Enter and Space
 // through the pointer path, dialogs answered by Enter, the focus drawn only after a key.
-#include "game/board/MainSceneProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/SceneFixture.h"
 

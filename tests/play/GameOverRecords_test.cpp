@@ -1,6 +1,6 @@
 // A game's records as one unit: written once per game, all together or not at all.
-#include "game/board/MainSceneProgram.h"
-#include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"

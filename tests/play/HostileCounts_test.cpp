@@ -1,8 +1,8 @@
 // Counts and scores from a hand-edited save: out-of-range values are read through the stored-value
 // rules, and the counts a game raises stop at the cap instead of overflowing.
-#include "game/board/MainSceneProgram.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"

@@ -1,9 +1,9 @@
 // The replay of a stored solution through the real game scene: the finger, the pace, pause and
 // resume, free swaps, the back key, and stored texts the board cannot play.
-#include "game/board/MainSceneLib.h"
-#include "game/board/MainSceneProgram.h"
-#include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 

@@ -1,6 +1,6 @@
 // Every stored solution, played through the real game scene with clicks on its buttons, passes its
 // level within the step limit and leaves the records a passed game writes.
-#include "game/board/rules/GridRules.h"
+#include "game/rules/GridRules.h"
 #include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"

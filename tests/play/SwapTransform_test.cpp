@@ -1,6 +1,6 @@
-#include "game/board/MainSceneLib.h"
-#include "game/board/MainSceneProgram.h"
-#include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
+#include "game/state/MainSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {

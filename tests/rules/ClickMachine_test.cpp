@@ -1,4 +1,4 @@
-#include "game/board/rules/ClickMachine.h"
+#include "game/rules/ClickMachine.h"
 
 #include <gtest/gtest.h>
 

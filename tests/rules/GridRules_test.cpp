@@ -1,4 +1,4 @@
-#include "game/board/rules/GridRules.h"
+#include "game/rules/GridRules.h"
 
 #include <gtest/gtest.h>
 

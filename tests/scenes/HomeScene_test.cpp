@@ -5,9 +5,10 @@
 
 #include "game/db/DatabaseFile.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/scenes/HomeAlertDialogProgram.h"
-#include "game/scenes/HomeSceneProgram.h"
+#include "game/scenes/home/HomeAlertDialogProgram.h"
+#include "game/scenes/home/HomeSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/SharedState.h"
 #include "game/state/StoredPreferences.h"
 #include "platform/ads/BannerView.h"
 #include "platform/device/Device.h"

@@ -1,11 +1,11 @@
 // The two choosers built as the game builds them, on a real database: what a tile shows, which tiles
 // are locked under each setting, the progress bars, the scroll position, and where a touch leads.
-#include "game/board/MainSceneLib.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/layouts/Layouts.h"
-#include "game/scenes/LevelSceneProgram.h"
-#include "game/scenes/LevelTypeSceneProgram.h"
+#include "game/scenes/Layouts.h"
+#include "game/scenes/choosers/LevelSceneProgram.h"
+#include "game/scenes/choosers/LevelTypeSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "platform/render/PngCodec.h"
 #include "tests/support/SceneFixture.h"
 

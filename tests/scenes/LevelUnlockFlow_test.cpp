@@ -1,5 +1,5 @@
 // Opening locked levels for stars or by video: prices, the dialogs, and what an unlock writes.
-#include "game/scenes/LevelUnlockFlow.h"
+#include "game/scenes/choosers/LevelUnlockFlow.h"
 #include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"

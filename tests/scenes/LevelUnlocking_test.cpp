@@ -1,9 +1,9 @@
 // Opening locked levels from the level list with the unlock flows switched on: buying with stars,
 // reopening a relocked level for stars or by a rewarded video on the simulated network.
 #include "game/db/SQLiteHelper.h"
-#include "game/scenes/LevelSceneProgram.h"
-#include "game/scenes/UnlockFlowSettings.h"
+#include "game/scenes/choosers/LevelSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/UnlockFlowSettings.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/RewardedVideo.h"
 #include "tests/play/PlayTestSupport.h"

@@ -3,8 +3,8 @@
 // scene's App Option menu, and dialogs answered by Enter and Escape with the focus back where it was.
 #include "tests/support/MenuSceneTest.h"
 
-#include "game/board/MainSceneProgram.h"
-#include "game/scenes/HomeAlertDialogProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
+#include "game/scenes/home/HomeAlertDialogProgram.h"
 #include "game/state/GameSession.h"
 #include "platform/device/PlatformActions.h"
 

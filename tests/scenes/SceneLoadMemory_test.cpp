@@ -1,7 +1,7 @@
 // What the renderer holds for the game's own scenes stays flat however often they are visited: each
 // scene's pictures, texts and sized copies go with it.
-#include "game/board/MainSceneLib.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {

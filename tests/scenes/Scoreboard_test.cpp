@@ -1,7 +1,7 @@
 // The scoreboard after a game: the stars the rules give (stored by the game over), the lines
 // that explain them, which ways on are offered, the star count-up, the celebration and the video.
 #include "game/db/SQLiteHelper.h"
-#include "game/scenes/ScoreboardSceneProgram.h"
+#include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/ads/AdNetwork.h"

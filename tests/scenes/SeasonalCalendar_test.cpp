@@ -1,5 +1,5 @@
 // Dates of the seasonal themes.
-#include "game/scenes/SeasonalCalendar.h"
+#include "game/scenes/home/SeasonalCalendar.h"
 #include "platform/device/Device.h"
 
 #include <gtest/gtest.h>

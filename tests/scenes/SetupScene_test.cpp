@@ -2,8 +2,8 @@
 // rebuilds the lists, and OK or the back key store everything and go home.
 #include "tests/support/MenuSceneTest.h"
 
-#include "game/board/MainSceneProgram.h"
-#include "game/scenes/SetupSceneProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
+#include "game/scenes/setup/SetupSceneProgram.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/GameSession.h"
 

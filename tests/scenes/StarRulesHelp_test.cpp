@@ -1,8 +1,8 @@
 // The star bar's help: the five cases of the star rules in three languages, and the dialog that shows it
 // with its headings in red.
 #include "game/db/SQLiteHelper.h"
-#include "game/play/MainAlertDialogProgram.h"
-#include "game/scenes/StarRulesHelp.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
+#include "game/scenes/scoreboard/StarRulesHelp.h"
 #include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "tests/support/SceneFixture.h"

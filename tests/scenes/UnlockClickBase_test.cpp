@@ -1,7 +1,7 @@
 // The locked-item chooser component on a small scene of its own: which items go by video, which for
 // stars, and the dialogs it answers with. No scene of the game uses it.
-#include "game/layouts/LayoutKit.h"
-#include "game/scenes/UnlockClickBaseProgram.h"
+#include "game/scenekit/LayoutKit.h"
+#include "game/scenes/choosers/UnlockClickBaseProgram.h"
 #include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "tests/play/PlayTestSupport.h"

@@ -1,6 +1,7 @@
 // The command-line settings that switch the level chooser's unlock flows on.
-#include "game/scenes/UnlockFlowSettings.h"
 #include "game/state/GameSession.h"
+#include "game/state/SharedState.h"
+#include "game/state/UnlockFlowSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The toggle and the drop-down list, driven by pointer events through the engine's hit testing.
-#include "game/layouts/LayoutKit.h"
+#include "game/scenekit/LayoutKit.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Toggle.h"

@@ -1,6 +1,6 @@
 // Background themes drawn by the software renderer: pictures behind the canvas, gradients, plain colours.
 
-#include "game/layouts/LayoutKit.h"
+#include "game/scenekit/LayoutKit.h"
 #include "game/state/GameSession.h"
 #include "game/state/SceneServices.h"
 #include "platform/engine/Engine.h"

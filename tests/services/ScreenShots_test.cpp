@@ -2,7 +2,7 @@
 
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
-#include "game/layouts/LayoutKit.h"
+#include "game/scenekit/LayoutKit.h"
 #include "game/state/GameSession.h"
 #include "game/state/SceneServices.h"
 #include "game/state/ScreenShots.h"

@@ -1,6 +1,6 @@
 // Fitting a grid of items in a scroll view to the canvas width, and scrolling to an item.
 
-#include "game/layouts/LayoutKit.h"
+#include "game/scenekit/LayoutKit.h"
 #include "game/state/GameSession.h"
 #include "game/state/SceneServices.h"
 #include "platform/engine/Engine.h"

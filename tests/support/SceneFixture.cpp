@@ -1,9 +1,10 @@
 #include "tests/support/SceneFixture.h"
 
-#include "game/board/MainSceneLib.h"
 #include "game/db/DatabaseFile.h"
-#include "game/layouts/Layouts.h"
+#include "game/scenes/Layouts.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
+#include "game/state/SharedState.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Builds real scenes in a headless engine with a fresh shared state and a data folder of its own.
 
-#include "game/board/MainSceneProgram.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 

@@ -3,7 +3,7 @@
 #include "game/db/DatabaseFile.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/db/UnsavedSession.h"
-#include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/ui/StartupNotice.h"
 #include "tests/support/SceneFixture.h"
 

@@ -1,5 +1,5 @@
 // The scene dialog's button sets and the immediate-mode dialog's geometry and styles.
-#include "game/play/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/state/GameSession.h"
 #include "tests/support/SceneFixture.h"
 

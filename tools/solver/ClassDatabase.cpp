@@ -1,6 +1,6 @@
 #include "tools/solver/ClassDatabase.h"
 
-#include "game/board/rules/CellRules.h"
+#include "game/rules/CellRules.h"
 
 #include <algorithm>
 #include <atomic>

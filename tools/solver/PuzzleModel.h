@@ -2,8 +2,8 @@
 // One level compiled for searching: cell values mapped to a small alphabet, packed states and the moves
 // the board allows, all derived from the shared grid rules.
 
-#include "game/board/rules/CellRules.h"
 #include "game/levels/LevelCatalogue.h"
+#include "game/rules/CellRules.h"
 
 #include <array>
 #include <cstdint>

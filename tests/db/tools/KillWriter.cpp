@@ -4,11 +4,11 @@
 
 #include "KillWriterRecords.h"
 
-#include "game/board/MainSceneLib.h"
-#include "game/board/MainSceneProgram.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/layouts/Layouts.h"
+#include "game/scenes/Layouts.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 

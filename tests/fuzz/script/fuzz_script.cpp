@@ -3,7 +3,7 @@
 // small one of its own (a button with a caption, a hidden object, a scroll view with a few rows), so
 // that every command finds something to act on. Scripts that would run more than a few thousand frames
 // are left out: a wait or frame count at its cap is legal, only slow (an hour of game time).
-#include "game/layouts/GameScriptCommands.h"
+#include "game/scenes/board/GameScriptCommands.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/ScriptRunner.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -9,11 +9,11 @@
 // Input (read with FuzzedDataProvider): level, language, one shape per table, the form of the faces
 // preference table, the companion file, rows (a table and one typed value per column), then the
 // events sent during play.
-#include "game/board/MainSceneProgram.h"
 #include "game/db/DatabaseFile.h"
 #include "game/db/GameSchema.h"
 #include "game/db/UnsavedSession.h"
 #include "game/levels/LevelCatalogue.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/StoredPreferences.h"
 #include "game/ui/StartupNotice.h"
 #include "tests/fuzz/FuzzSupport.h"

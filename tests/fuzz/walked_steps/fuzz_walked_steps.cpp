@@ -1,10 +1,10 @@
 // Walked-steps texts, as a save or `gridslide-solve --check` hands them over: the parser, the pure replay
 // over a catalogue level, and (for every second input) the board's own replay of the text as a stored
 // solution, which must agree with the pure replay. Input: a level byte, a mode byte, then the text.
-#include "game/board/MainSceneProgram.h"
-#include "game/board/rules/GridRules.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/levels/LevelCatalogue.h"
+#include "game/rules/GridRules.h"
+#include "game/scenes/board/MainSceneProgram.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

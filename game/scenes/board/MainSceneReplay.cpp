@@ -1,0 +1,106 @@
+// The replay of a level's stored solution: a pointing finger shows each recorded click, then the board
+// performs it through the same click rule as play.
+#include "game/scenes/board/MainSceneProgram.h"
+#include "game/state/MainSceneLib.h"
+#include "platform/engine/Engine.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+// Far beyond any solution a player stores (a few hundred entries at most); a longer text is not played.
+constexpr std::size_t kLongestReplayText = 16384;
+
+// The entries of a stored text, split at ";". Every entry is terminated; a non-empty piece after the
+// last ";" becomes an empty entry, which no parse accepts, so the replay ends there.
+std::vector<std::string> ReplayEntries(const std::string& pText) {
+    std::vector<std::string> entries;
+    std::string_view rest = pText;
+    while (!rest.empty()) {
+        const auto end = rest.find(';');
+        if (end == std::string_view::npos) {
+            entries.emplace_back();
+            break;
+        }
+        entries.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    return entries;
+}
+
+} // namespace
+
+std::optional<Cell> MainSceneProgram::ReplayEntryCell(const std::string& pEntry) const {
+    const std::optional<Cell> cell = ParseWalkedStepEntry(pEntry);
+    if (!cell) return std::nullopt;
+    if (*cell == Cell{-1, -1}) return cell; // a free swap
+    if (!IsInside(gPuzzleCurrentButtonIndexs, *cell)) return std::nullopt;
+    return cell;
+}
+
+platform::Sequence MainSceneProgram::ReplayRunProess() {
+    const std::string stored = std::move(gAlreadyWalkedXY);
+    gAlreadyWalkedXY.clear(); // the replayed clicks write it again
+    std::vector<std::string> entries;
+    if (stored.size() <= kLongestReplayText) entries = ReplayEntries(stored);
+    co_await platform::WaitForSeconds(1);
+
+    for (std::size_t next = 0;; ++next) {
+        // End and status checks: a pause polls every second.
+        while (gReplayStatus == 0) co_await platform::WaitForSeconds(1);
+        if (gReplayStatus != 1 || next >= entries.size() || !gGameRunFlag) break;
+        const std::optional<Cell> entry = ReplayEntryCell(entries[next]);
+        if (!entry) break; // a text the board cannot play ends the replay where it stands
+
+        gReplayFingerImageObj->SetActive(true);
+        gReplayFingerImageObj->SetAsLastSibling();
+        gReplayFingerImageObj->SetAnchoredPosition(ReplayFingerPosition(*entry));
+        co_await platform::WaitForSeconds(0.5);
+        gReplayFingerImageObj->SetActive(false);
+
+        if (entry->row == -1) {
+            gPromptButtonObj->SetActive(false);
+            gRefreshButtonObj->SetActive(false);
+            ButtonTransformProcess(-1, -1);
+        } else {
+            ButtonClickProcess(gPuzzleCurrentButtonIndexs[entry->row][entry->col]);
+        }
+        if (next + 1 < entries.size()) co_await platform::WaitForSeconds(1);
+    }
+    gReplayStatus = -1;
+    gReplayFingerImageObj->SetActive(false);
+    gReplayPauseButtonObj->SetActive(false);
+    gReplayOnButtonObj->SetActive(false);
+    ShowTitle();
+}
+
+platform::Vec2 MainSceneProgram::ReplayFingerPosition(Cell pEntry) const {
+    if (pEntry.row == -1) {
+        // Over the hint button, which is anchored at the canvas centre while the finger is anchored at
+        // its left edge.
+        const float canvasWidth = GetEngine().Require("Canvas").LayoutSize().x;
+        const platform::Vec2 hint = gPromptButtonObj->AnchoredPosition();
+        return {std::trunc(canvasWidth / 2 + hint.x), std::trunc(hint.y)};
+    }
+    return {static_cast<float>(GetButtonLocation(0, pEntry.col) + static_cast<int>(gButtonSize / 2.25)),
+            static_cast<float>(GetButtonLocation(1, pEntry.row))};
+}
+
+void MainSceneProgram::ReplayStatusProcess(int pStatus) {
+    if (gReplayStatus == -1) return; // an ended replay stays ended
+    if (pStatus == 0) {
+        gReplayStatus = 0;
+        gReplayOnButtonObj->SetActive(true);
+        gReplayPauseButtonObj->SetActive(false);
+    } else if (pStatus == 1) {
+        gReplayStatus = 1;
+        gReplayOnButtonObj->SetActive(false);
+        gReplayPauseButtonObj->SetActive(true);
+    }
+    ShowTitle();
+}
+
+} // namespace game

@@ -1,0 +1,202 @@
+// The tutorial on the board: the pointing finger with its text, and the panel that explains the step
+// counter on the first levels.
+#include "game/scenes/board/MainSceneProgram.h"
+#include "game/state/GameSession.h"
+#include "game/state/MainSceneLib.h"
+#include "game/texts/Texts.h"
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace game {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+namespace {
+
+// What the finger says at one stop and how high its text box is (English, Chinese).
+struct FingerStop {
+    Cell cell;
+    std::optional<TextId> text; // none: the box stays empty
+    int englishHeight;
+    int chineseHeight;
+};
+
+constexpr int kOtherFingerTextHeight = 80;
+constexpr float kFingerTextMargin = 30;
+
+void SetChildText(SceneObject* pObject, const char* pChild, const std::string& pText) {
+    if (!pObject) return;
+    if (SceneObject* child = pObject->FindChild(pChild))
+        if (auto* text = child->Get<platform::Text>()) text->text = pText;
+}
+
+} // namespace
+
+bool MainSceneProgram::IsFirstShowOfGameRule() const {
+    return gLevelPlayTimes == 1 || gIsAlwaysShowGameRuleFlag;
+}
+
+void MainSceneProgram::ShowGameRuleDesc() {
+    const int id = Session(GetEngine()).current.gLevelId;
+    const bool firstShow = IsFirstShowOfGameRule();
+    const bool fingerLevel = id == gStartLevelIdForLevelType1 || id == gStartLevelIdForLevelType2 ||
+                             id == gStartLevelIdForLevelType2 + 1 || id == gStartLevelIdForLevelType2 + 2 ||
+                             id == gStartLevelIdForLevelType3;
+    if (firstShow && id == 0) {
+        gLimitDescObj->SetActive(false);
+        ShowFingerDesc(true, true);
+    } else if (firstShow && id == 1) {
+        gFingerGroupObj->SetActive(false);
+        ShowLimitDesc();
+    } else if (firstShow && id == 2) {
+        gFingerGroupObj->SetActive(false);
+        ShowNonLimitDesc();
+    } else if (firstShow && fingerLevel) {
+        gLimitDescObj->SetActive(false);
+        ShowFingerDesc(false, true);
+    } else {
+        gFingerGroupObj->SetActive(false);
+        gLimitDescObj->SetActive(false);
+        return;
+    }
+    // A tutorial level is played as taught: no hint and no restart until a transform gives them back.
+    gPromptButtonObj->SetActive(false);
+    gRefreshButtonObj->SetActive(false);
+}
+
+void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
+    gFingerGroupObj->SetActive(true);
+    if (!pShowArrow && gFingerArrowObj) gFingerArrowObj->SetActive(false);
+    SceneObject* background = gFingerGroupObj->Find("FingerDescTextBg");
+    if (!pShowTextBackground && background)
+        if (auto* image = background->Get<platform::Image>()) image->color = {1, 1, 1, 0};
+
+    const int id = Session(GetEngine()).current.gLevelId;
+    const bool firstShow = IsFirstShowOfGameRule();
+    const int showIndex = Session(GetEngine()).mainScene.gFingerShowIndex;
+    static const FingerStop kLevel0{{0, 2}, TextId::FingerMoveOneButton, 240, 160};
+    static const FingerStop kLevel1{{0, 3}, TextId::FingerMoveManyButtons, 240, 160};
+    static const FingerStop kFirstObstacle{{0, 1}, TextId::FingerObstacle, 240, 160};
+    static const FingerStop kFirstSwap{{0, 1}, TextId::FingerSwapBothSides, 320, 160};
+    static const FingerStop kSecondSwap{{0, 1}, TextId::FingerSwapWithSpace, 240, 240};
+    static const FingerStop kThirdSwap{{1, 1}, TextId::FingerSwapAround, 240, 240};
+    static const FingerStop kTransformButton{{0, 1}, TextId::FingerTransformInRow, 320, 320};
+    static const FingerStop kTransformFirstChoice{{0, 0}, std::nullopt, 0, 0};
+    static const FingerStop kTransformSecondChoice{{0, 3}, std::nullopt, 0, 0};
+
+    const FingerStop* stop = nullptr;
+    int height = kOtherFingerTextHeight;
+    if (id == 0)
+        stop = &kLevel0;
+    else if (id == 1)
+        stop = &kLevel1;
+    else if (id == gStartLevelIdForLevelType1 && firstShow)
+        stop = &kFirstObstacle;
+    else if (id == gStartLevelIdForLevelType2)
+        stop = &kFirstSwap;
+    else if (id == gStartLevelIdForLevelType2 + 1)
+        stop = &kSecondSwap;
+    else if (id == gStartLevelIdForLevelType2 + 2)
+        stop = &kThirdSwap;
+    else if (id == gStartLevelIdForLevelType3 && firstShow) {
+        if (showIndex == 1)
+            stop = &kTransformButton;
+        else if (showIndex == 2)
+            stop = &kTransformFirstChoice;
+        else if (showIndex == 3)
+            stop = &kTransformSecondChoice;
+        else
+            height = 0;
+    }
+
+    gFingerGroupObj->SetAsLastSibling();
+    if (stop) {
+        gFingerGroupObj->SetAnchoredPosition(FingerPosition(stop->cell));
+        if (auto* text = gFingerDescTextObj->Get<platform::Text>())
+            text->text = stop->text ? Text(Session(GetEngine()), *stop->text) : "";
+        height = Session(GetEngine()).preferences.gIsChineseLanguage == 0 ? stop->englishHeight
+                                                                          : stop->chineseHeight;
+    }
+    if (background) {
+        background->SetSize({background->Rect().sizeDelta.x, static_cast<float>(height)});
+        // A box of no height shows nothing (drawn, it would leave a thin line under the board).
+        if (auto* image = background->Get<platform::Image>()) image->enabled = height > 0;
+        PlaceFingerTextBelowBoard(*background);
+    }
+}
+
+Vec2 MainSceneProgram::FingerPosition(Cell pCell) const {
+    return {static_cast<float>(GetButtonLocation(0, pCell.col) + static_cast<int>(gButtonSize / 2.25)),
+            static_cast<float>(GetButtonLocation(1, pCell.row))};
+}
+
+SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
+    SceneObject* button = gPuzzleButtonObjs.at(pIndex);
+    if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
+        pIndex == Session(GetEngine())
+                      .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current,
+                                                          Session(GetEngine()).settings))
+        if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
+            if (const platform::Rect r = button->CanvasRect();
+                finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))
+                return finger;
+    return button;
+}
+
+// The hint and restart buttons are away during a tutorial, so the text box takes their place under the
+// board, centred on the screen whichever cell the finger points at.
+void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
+    const Vec2 group = gFingerGroupObj->AnchoredPosition();
+    const float canvasWidth = GetEngine().Require("Canvas").LayoutSize().x;
+    const int pitch = gButtonDist + gButtonSize;
+    const float boardBottom = static_cast<float>(-(gPuzzleYNum * pitch) / 2);
+    float handBottom = group.y;
+    if (SceneObject* hand = gFingerGroupObj->FindChild("FingerImage"))
+        handBottom += hand->AnchoredPosition().y - hand->LayoutSize().y * hand->Rect().pivot.y;
+    const float top = std::min(boardBottom, handBottom) - kFingerTextMargin;
+    const float height = pBackground.LayoutSize().y;
+    pBackground.SetAnchoredPosition({canvasWidth / 2 - group.x, top - height / 2 - group.y});
+}
+
+void MainSceneProgram::ShowLimitDesc() {
+    ShowLimitDescText(Text(Session(GetEngine()), TextId::CurrentLimitCompletedWithinLimit));
+}
+
+void MainSceneProgram::ShowNonLimitDesc() {
+    ShowLimitDescText(Text(Session(GetEngine()), TextId::CurrentStepsCompletedWithoutLimit));
+}
+
+void MainSceneProgram::ShowLimitDescText(const std::string& pText) {
+    gLimitDescObj->SetActive(true);
+    gLimitDescObj->SetAsLastSibling();
+    if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", false);
+    if (SceneObject* finger = gLimitDescObj->FindChild("FingerImage")) finger->SetActive(true);
+    SetChildText(gLimitDescObj, "Text", pText);
+}
+
+void MainSceneProgram::HideLimitDesc() {
+    gLimitDescObj->SetActive(false);
+}
+
+void MainSceneProgram::ProcessAfterLimitDesc() {
+    SceneObject* finger = gLimitDescObj->FindChild("FingerImage");
+    // Already on its way out: a second touch or back key must not restart the hiding.
+    if (!gLimitDescObj->ActiveSelf() || IsInvoking("HideLimitDesc")) return;
+    if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", true);
+    if (finger) finger->SetActive(false);
+    Invoke("HideLimitDesc", 1.0, [this] { HideLimitDesc(); });
+    if (Session(GetEngine()).current.gLevelId == 1) ShowFingerDesc(true, true);
+}
+
+void MainSceneProgram::TransformTutorialStep() {
+    if (Session(GetEngine()).mainScene.gPlayStatus != 1 ||
+        Session(GetEngine()).current.gLevelId != gStartLevelIdForLevelType3 ||
+        Session(GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
+        return;
+    Session(GetEngine()).mainScene.gFingerShowIndex += 1;
+    ShowFingerDesc(false, true);
+}
+
+} // namespace game
