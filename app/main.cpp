@@ -475,15 +475,23 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
 #if GRIDSLIDE_BROWSER
         // The page calls the game once per frame it wants; main returns now and the game lives on.
         ExposeToPage(window, engine);
-        RunInBrowser([game = windowGame.release()]() -> std::optional<double> {
-            SDL_Event e;
-            bool running = true;
-            while (SDL_PollEvent(&e)) running = TakeEvent(game->window, game->engine, e) && running;
-            if (running && !game->engine.QuitRequested()) game->engine.RunFrame();
-            if (running && !game->engine.QuitRequested()) return game->engine.SecondsUntilWork();
-            game::WriteDecidedGameBeforeQuit(game->engine);
-            return std::nullopt;
-        });
+        WindowGame* game = windowGame.release();
+        RunInBrowser(
+            [game]() -> std::optional<double> {
+                SDL_Event e;
+                bool running = true;
+                while (SDL_PollEvent(&e)) running = TakeEvent(game->window, game->engine, e) && running;
+                if (running && !game->engine.QuitRequested()) game->engine.RunFrame();
+                if (running && !game->engine.QuitRequested()) return game->engine.SecondsUntilWork();
+                game::WriteDecidedGameBeforeQuit(game->engine);
+                return std::nullopt;
+            },
+            [game](bool pQuotaExceeded) {
+                game::Session(game->engine)
+                    .save.PlayOnWithoutSaving(pQuotaExceeded ? game::UnsavedReason::DiskFull
+                                                             : game::UnsavedReason::WriteFailed,
+                                              platform::DataDirectory::Path() / "database.sqlite");
+            });
         return 0;
 #endif
         bool running = true;
@@ -573,8 +581,9 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets) {
 // The monkey over the whole game: every start is a fresh process state, in the next language unless
 // --lang chose one. Prints what it did; 1 at the first exception.
 int RunMonkey(const Options& o, const platform::AssetStore& assets) {
+    // Why the last start played without saving, if it did: the report does not open such a save.
+    std::optional<game::UnsavedReason> lastUnsaved;
     auto startGame = [&](int run) {
-        game::ForgetTablesCreated();
         Options start = o;
         if (!start.language) start.language = run % 3;
         // Drawing is left out (the screenshot tests cover it): the monkey's events come by the thousand.
@@ -586,6 +595,7 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
         engine->LoadSceneNow(PrepareStart(start, *engine, NewSession(start)));
         game::ShowPendingDatabaseNotice(*engine);
         game::WatchDatabaseNotices(*engine);
+        lastUnsaved = game::Session(*engine).save.unsaved.Reason();
         return engine;
     };
     try {
@@ -596,7 +606,7 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
         // A save the game left alone (a folder, a FIFO journal, ...) is not opened again here.
         std::string save = "sound";
         bool sound = true;
-        if (const std::optional<game::UnsavedReason> unsaved = game::UnsavedSession::Reason()) {
+        if (const std::optional<game::UnsavedReason> unsaved = lastUnsaved) {
             save = std::string("left as it is: ") + game::UnsavedReasonText(*unsaved);
         } else {
             const game::DatabaseCheck check =

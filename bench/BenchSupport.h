@@ -24,7 +24,8 @@ public:
         root_ = pattern;
         std::ofstream(root_ / "packaged.sqlite").flush();
         platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
-        game::SQLiteHelper first; // creates the tables
+        game::SaveFolder save;
+        game::SQLiteHelper first(save); // creates the tables
     }
     ~BenchDataDir() {
         std::error_code error;

@@ -75,7 +75,6 @@ BENCHMARK(BM_FullCanvasBlend)
 class Rig {
 public:
     Rig(int w, int h) {
-        game::ForgetTablesCreated();
         dir_ = std::make_unique<bench_support::BenchDataDir>();
         engine_ = std::make_unique<platform::Engine>(
             platform::MakeSdlRenderer(nullptr, w, h, assets_, platform::FindDefaultFont()),

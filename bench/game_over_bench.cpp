@@ -25,7 +25,8 @@ public:
         std::ofstream(root_ / "packaged.sqlite").flush();
         platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
         {
-            game::SQLiteHelper first; // the home scene's opening creates the tables
+            game::SaveFolder save;
+            game::SQLiteHelper first(save); // the home scene's opening creates the tables
         }
         engine_ = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
                                                      std::make_unique<platform::SilentAudio>(), assets_);

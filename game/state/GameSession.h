@@ -2,6 +2,7 @@
 // The game's state for one run, owned by the engine as its scene context: made fresh at every start and
 // in every test, reached by scenes and behaviours through their engine.
 
+#include "game/db/SaveFolder.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/ScoreboardSceneLib.h"
@@ -22,6 +23,7 @@ struct LayoutThemeDraw {
 
 class GameSession final : public platform::SceneContext {
 public:
+    SaveFolder save; // first: the in-memory save, if any, outlives everything that reads it
     BuildSettings settings;
     Preferences preferences;
     Progress progress;

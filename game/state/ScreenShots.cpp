@@ -4,6 +4,7 @@
 
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
+#include "game/state/GameSession.h"
 #include "game/state/SceneServices.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Components.h"
@@ -71,7 +72,7 @@ platform::Sequence ScreenShotSave(platform::Engine& pEngine, int pLevelId, int p
     if (png.empty()) co_return;
     // An error escaping a sequence would end the process; the picture is not worth that.
     try {
-        SQLiteHelper db;
+        SQLiteHelper db(Session(pEngine).save);
         db.WriteLevelScreenShotRecord(pLevelId, png);
         db.CloseDatabase();
     } catch (const std::exception& error) {

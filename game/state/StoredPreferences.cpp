@@ -45,7 +45,7 @@ bool ReadPreferencesOncePerRun(GameSession& session) {
     if (!session.current.gOpenGameIntoHomeSceneFlag) return false;
     session.current.gOpenGameIntoHomeSceneFlag = false;
     session.preferences.languageKeptForTheSave.reset();
-    SQLiteHelper db; // the start is not counted yet: this first opening creates the tables
+    SQLiteHelper db(session.save); // the start is not counted yet: this first opening creates the tables
     ReadStoredVersion(session, db);
     session.progress.gCurrentVersion =
         db.DatabaseUpgrade(session.progress.gCurrentVersion, session.settings.gAppVersion);
@@ -73,7 +73,7 @@ void SavePlayerChosenPreferences(GameSession& session) {
 }
 
 void SaveDbPreferenceBasic(GameSession& session) {
-    SQLiteHelper db;
+    SQLiteHelper db(session.save);
     db.WriteDbPreferenceBasic(
         session.preferences.languageKeptForTheSave.value_or(session.preferences.gIsChineseLanguage),
         session.preferences.gSoundEnableFlag ? 1 : 0, session.preferences.gMusicType,

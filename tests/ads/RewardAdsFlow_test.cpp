@@ -69,7 +69,7 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_EQ(board.gPromptTimes, 1);
     EXPECT_EQ(board.gTransformStatus, -15) << "the free swap starts";
     EXPECT_EQ(Session().progress.gStarNum, 9);
-    EXPECT_EQ(testing_support::ReadOne("assetRecord", "asset_num", "asset_type = 0"), "9")
+    EXPECT_EQ(testing_support::ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "9")
         << "no star was spent";
 
     ClickCell(0, 0);

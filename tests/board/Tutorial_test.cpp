@@ -130,7 +130,7 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", language " + std::to_string(c.language));
         {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteGamePlayTimesRecord(c.level, 9);
         }
         auto& board = LoadLevel(c.level, c.language);

@@ -102,12 +102,12 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
 
         session.preferences.gIsChineseLanguage = 0;
         ASSERT_NO_THROW({
-            SQLiteHelper db;
+            SQLiteHelper db(session.save);
             game::ReadStoredPreferencesAndProgress(session, db);
             db.WriteAssetRecord(0, 11);
         });
-        ASSERT_TRUE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value());
-        const std::string keptName = *game::DatabaseNoticeLib::gKeptBrokenDatabaseName;
+        ASSERT_TRUE(session.save.notices.gKeptBrokenDatabaseName.has_value());
+        const std::string keptName = *session.save.notices.gKeptBrokenDatabaseName;
         EXPECT_EQ(keptName.rfind("database.sqlite.broken-", 0), 0u) << keptName;
         EXPECT_EQ(dbtest::ReadBytes(dir.Data() / keptName), damagedBytes);
         // Whatever journal the old file had must not be replayed onto the fresh one.
@@ -119,22 +119,22 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(fresh.Query("select asset_num from assetRecord"), "11");
 
         std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
+            session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(keptName), std::string::npos);
         EXPECT_NE(notice->message.find("old save"), std::string::npos);
-        EXPECT_FALSE(
-            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage).has_value())
+        EXPECT_FALSE(session.save.TakePendingNotice(session.preferences.gIsChineseLanguage).has_value())
             << "told once only";
     }
 }
 
 TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
+    game::SaveFolder save; // one run of the game
     const std::pair<int, const char*> languages[] = {
         {0, "The old save"}, {1, "旧存档"}, {2, "舊存檔"}, {7, "舊存檔"}};
     for (auto [code, phrase] : languages) {
-        game::DatabaseNoticeLib::gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
-        std::optional<game::DatabaseNotice> notice = game::DatabaseNoticeLib::TakePendingNotice(code);
+        save.notices.gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
+        std::optional<game::DatabaseNotice> notice = save.TakePendingNotice(code);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(phrase), std::string::npos) << code;
     }
@@ -145,11 +145,10 @@ TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteRealSave(dir.Database());
-    SQLiteHelper db;
+    SQLiteHelper db(session.save);
     game::ReadStoredPreferencesAndProgress(session, db);
     EXPECT_EQ(session.progress.gStarNum, 77);
-    EXPECT_FALSE(
-        game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage).has_value());
+    EXPECT_FALSE(session.save.TakePendingNotice(session.preferences.gIsChineseLanguage).has_value());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1);
 }
 
@@ -219,35 +218,36 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
         const std::string before =
             std::filesystem::is_regular_file(dir.Database()) ? dbtest::ReadBytes(dir.Database()) : "";
         {
-            SQLiteHelper db; // prepares the save: must not block, must not throw
-            EXPECT_EQ(game::UnsavedSession::Reason(), c.reason);
+            SQLiteHelper db(session.save); // prepares the save: must not block, must not throw
+            EXPECT_EQ(session.save.unsaved.Reason(), c.reason);
             game::ReadStoredPreferencesAndProgress(session, db);
             EXPECT_EQ(session.progress.gStarNum, c.stars);
             EXPECT_EQ(db.AddStars(1, session.progress.gStarNum), c.stars + 1) << "the run plays on";
             db.WriteLevelRecord(0, 0, 1, 3, 1, 0, true);
-            game::FacePreferenceStore().ReadSymbolFaces();
+            game::FacePreferenceStore(session.save).ReadSymbolFaces();
             db.AddGamePlayTimes(-1, 1);
         }
         session.preferences.gIsChineseLanguage = 0;
         std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
+            session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(c.notice), std::string::npos) << notice->message;
         if (!before.empty()) {
             EXPECT_EQ(dbtest::ReadBytes(dir.Database()), before) << "the save is untouched";
         }
-        EXPECT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value()) << "nothing moved aside";
-        game::UnsavedSession::End();
+        EXPECT_FALSE(session.save.notices.gKeptBrokenDatabaseName.has_value()) << "nothing moved aside";
+        session.save.unsaved.End();
     }
 }
 
 TEST(DatabaseFaults, WriteAheadLogSaveBecomesOnePlainFile) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteRealSave(dir.Database());
     dbtest::RawDb(dir.Database()).Query("PRAGMA journal_mode = WAL");
     {
-        SQLiteHelper db;
+        SQLiteHelper db(save);
         db.WriteAssetRecord(0, 5);
     }
     EXPECT_EQ(dbtest::RawDb(dir.Database()).Query("PRAGMA journal_mode"), "delete");
@@ -258,14 +258,14 @@ TEST(DatabaseFaults, OutOfRangeStoredValuesGiveUsableSettings) {
     game::GameSession session;
     dbtest::TempDataDir dir;
     {
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         db.WriteDbPreferenceBasic(7, 3, 9, 99, 42, -1, -5, 123456);
         db.WriteAssetRecord(0, -40);
         db.WriteGamePlayTimesRecord(-1, -3);
         db.WriteGamePlayTimesRecord(-2, -9);
         db.WriteUnlockRecord(0, 0, 5);
     }
-    SQLiteHelper db;
+    SQLiteHelper db(session.save);
     game::ReadStoredVersion(session, db);
     game::ReadStoredPreferencesAndProgress(session, db);
     EXPECT_EQ(session.preferences.gIsChineseLanguage, -1); // undecided: the system language is asked again
@@ -343,7 +343,7 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
     game::GameSession session;
     dbtest::TempDataDir dir;
     {
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(500, 7));
         db.WriteAssetRecord(0, 30);
     }
@@ -359,19 +359,19 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
             session.progress.gGamePlayTimes = 1;
             session.preferences.gIsChineseLanguage = 0;
             {
-                SQLiteHelper db;
+                SQLiteHelper db(session.save);
                 db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(400000, 9));
                 db.WriteAssetRecord(0, 31); // the same instance writes nothing more
             }
-            if (!game::UnsavedSession::Active()) result = 1;
-            SQLiteHelper later;
+            if (!session.save.unsaved.Active()) result = 1;
+            SQLiteHelper later(session.save);
             game::ReadStoredPreferencesAndProgress(session, later);
             if (session.progress.gStarNum != 30) result = 2; // the copy holds what the file held
             later.WriteAssetRecord(0, 45);
             game::ReadStoredPreferencesAndProgress(session, later);
             if (session.progress.gStarNum != 45) result = 3; // play goes on with its own changes
             std::optional<game::DatabaseNotice> notice =
-                game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
+                session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
             if (!notice || notice->message.find("saved") == std::string::npos) result = 4;
         } catch (...) {
             result = 5;
@@ -385,7 +385,7 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
 
     EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore) << "the save is untouched";
     session.progress.gGamePlayTimes = 1;
-    SQLiteHelper db;
+    SQLiteHelper db(session.save);
     std::optional<std::vector<std::uint8_t>> picture = game::ReadLevelScreenShot(db, 3);
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(*picture, std::vector<std::uint8_t>(500, 7));
@@ -410,13 +410,13 @@ TEST(DataDirectoryFaults, FullDiskAtTheFirstStartPlaysFromThePackagedSave) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         int result = 0;
         try {
-            SQLiteHelper db;
+            SQLiteHelper db(session.save);
             game::ReadStoredPreferencesAndProgress(session, db);
             if (session.progress.gStarNum != 77) result = 1;
             db.WriteAssetRecord(0, 78);
             game::ReadStoredPreferencesAndProgress(session, db);
             if (session.progress.gStarNum != 78) result = 2;
-            if (game::UnsavedSession::Reason() != game::UnsavedReason::WriteFailed) result = 3;
+            if (session.save.unsaved.Reason() != game::UnsavedReason::WriteFailed) result = 3;
         } catch (...) {
             result = 4;
         }

@@ -38,8 +38,6 @@ class TempDataDir {
 public:
     explicit TempDataDir(const std::string& pPackagedBytes = "") : root_(MakeTempFolder()) {
         WriteBytes(Packaged(), pPackagedBytes);
-        game::DatabaseNoticeLib::gKeptBrokenDatabaseName.reset();
-        game::UnsavedSession::End();
         platform::DataDirectory::Use(Data(), Packaged());
     }
     ~TempDataDir() {

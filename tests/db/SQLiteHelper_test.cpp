@@ -15,7 +15,7 @@ namespace {
 
 // What the home scene does with the database once per run.
 void HomeSceneStart(game::GameSession& session) {
-    SQLiteHelper db;
+    SQLiteHelper db(session.save);
     game::ReadStoredVersion(session, db);
     session.progress.gCurrentVersion =
         db.DatabaseUpgrade(session.progress.gCurrentVersion, session.settings.gAppVersion);
@@ -60,7 +60,7 @@ TEST(SQLiteHelperSchema, StoredVersionIsKept) {
     game::GameSession session;
     dbtest::TempDataDir dir;
     {
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         db.WriteGamePlayTimesRecord(-2, 2);
     }
     session = game::GameSession{}; // a new process
@@ -88,7 +88,8 @@ TEST(SQLiteHelperWriters, CountsAndStarsChangeByDeltasWithinTheirRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "no row");
         dbtest::TempDataDir dir;
-        SQLiteHelper db;
+        game::SaveFolder save; // a new run
+        SQLiteHelper db(save);
         if (c.stored) {
             dbtest::RawDb(dir.Database())
                 .Exec(std::string("insert into assetRecord values (0, ") + c.stored + ")");
@@ -98,8 +99,9 @@ TEST(SQLiteHelperWriters, CountsAndStarsChangeByDeltasWithinTheirRange) {
     }
     // Two games on one save: each adds to what the other stored.
     dbtest::TempDataDir dir;
-    SQLiteHelper first;
-    SQLiteHelper second;
+    game::SaveFolder firstRun, secondRun;
+    SQLiteHelper first(firstRun);
+    SQLiteHelper second(secondRun);
     EXPECT_EQ(first.AddGamePlayTimes(-1, 1), 1);
     EXPECT_EQ(second.AddGamePlayTimes(-1, 1), 2);
     EXPECT_EQ(first.AddStars(1, 10), 11);
@@ -113,8 +115,9 @@ TEST(SQLiteHelperWriters, CountsAndStarsChangeByDeltasWithinTheirRange) {
 }
 
 TEST(SQLiteHelperWriters, EachWriterKeepsOneRowPerKey) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
-    SQLiteHelper db;
+    SQLiteHelper db(save);
 
     db.WriteDbPreferenceBasic(0, 1, 1, 8, 1, 1, 2012, 2012);
     db.WriteDbPreferenceAll(2, 0, 3, 12, 5, 2, 2024, 2025, 7, 8, 9);
@@ -170,6 +173,7 @@ protected:
 };
 
 TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
+    game::SaveFolder save; // one run of the game
     HomeSceneStart(session);
     EXPECT_EQ(session.progress.gCurrentVersion, 3);
     EXPECT_EQ(session.preferences.gIsChineseLanguage, 1);
@@ -184,7 +188,7 @@ TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
     EXPECT_FALSE(session.progress.gRemoveBannerAds);
     EXPECT_EQ(session.progress.gGamePlayTimes, 58);
 
-    SQLiteHelper db;
+    SQLiteHelper db(save);
     // The level chooser's list of type 0, with its replay flags.
     Cursor list =
         db.SelectData("select lr.game_level_id     , lr.level_best_score     , case when lsf.flow_steps "
@@ -216,9 +220,10 @@ TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
 }
 
 TEST_F(PlayerDeviceFixture, WhatTheGameWritesStaysAPlainSaveForOtherReaders) {
+    game::SaveFolder save; // one run of the game
     HomeSceneStart(session);
     {
-        SQLiteHelper db; // a passed game of level 21
+        SQLiteHelper db(save); // a passed game of level 21
         db.WriteScoreRecord(21, "2024/04/01 10:00:00", 9);
         db.WriteLevelRecord(21, 1, 1, 9, 1, 1, true);
         db.WriteLevelRecord(22, 1, 1, 0, 0, 0, false);

@@ -57,18 +57,18 @@ TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
 
     int status = RunUnprivileged([&] {
         platform::DataDirectory::Use(dir.Data(), dir.Packaged());
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         game::ReadStoredPreferencesAndProgress(session, db);
         if (session.progress.gStarNum != 77) return 1;
-        if (game::UnsavedSession::Reason() != game::UnsavedReason::ReadOnly) return 2;
+        if (session.save.unsaved.Reason() != game::UnsavedReason::ReadOnly) return 2;
         db.WriteGamePlayTimesRecord(-1, 1); // the start counter, as the home scene writes it
         db.WriteAssetRecord(0, 60);
         game::ReadStoredPreferencesAndProgress(session, db);
         if (session.progress.gStarNum != 60) return 3;
         for (int language : {0, 1, 2}) {
             session.preferences.gIsChineseLanguage = language;
-            game::DatabaseNoticeLib::gUnsavedNoticePending = true;
-            auto notice = game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
+            session.save.notices.gUnsavedNoticePending = true;
+            auto notice = session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
             const char* phrase = language == 0 ? "read-only" : language == 1 ? "只读" : "唯讀";
             if (!notice || notice->message.find(phrase) == std::string::npos) return 4 + language;
         }
@@ -102,13 +102,13 @@ TEST(UnusableSave, ReadOnlyFolderIsReadAndPlayedOnWithoutWriting) {
         } catch (const platform::DataDirectoryError&) {
         }
         platform::DataDirectory::UseWithoutWriting(dir.Data(), dir.Packaged());
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         game::ReadStoredPreferencesAndProgress(session, db);
         if (session.progress.gStarNum != 41) return 2;
         db.WriteAssetRecord(0, 42);
         game::ReadStoredPreferencesAndProgress(session, db);
         if (session.progress.gStarNum != 42) return 3;
-        return game::UnsavedSession::Reason() == game::UnsavedReason::ReadOnly ? 0 : 4;
+        return session.save.unsaved.Reason() == game::UnsavedReason::ReadOnly ? 0 : 4;
     });
     EXPECT_EQ(status, 0) << "1: accepted, 2: not read, 3: play does not go on, 4: no notice";
     EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore);
@@ -140,15 +140,15 @@ TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
         std::filesystem::create_symlink(target, dir.Database());
         session.preferences.gIsChineseLanguage = 0;
         {
-            SQLiteHelper db;
+            SQLiteHelper db(session.save);
             game::ReadStoredPreferencesAndProgress(session, db);
             EXPECT_EQ(session.progress.gStarNum, 10) << "the defaults";
             db.WriteAssetRecord(0, 12);
             game::ReadStoredPreferencesAndProgress(session, db);
             EXPECT_EQ(session.progress.gStarNum, 12) << "play goes on in memory";
         }
-        EXPECT_EQ(game::UnsavedSession::Reason(), game::UnsavedReason::NotAFile);
-        auto notice = game::DatabaseNoticeLib::TakePendingNotice(session.preferences.gIsChineseLanguage);
+        EXPECT_EQ(session.save.unsaved.Reason(), game::UnsavedReason::NotAFile);
+        auto notice = session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->message.find("link"), std::string::npos);
         EXPECT_TRUE(std::filesystem::is_symlink(dir.Database()));
@@ -169,11 +169,11 @@ TEST(UnusableSave, LinkToAPlainFileIsFollowed) {
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Root() / "elsewhere.sqlite", 33);
     std::filesystem::create_symlink(dir.Root() / "elsewhere.sqlite", dir.Database());
-    SQLiteHelper db;
+    SQLiteHelper db(session.save);
     game::ReadStoredPreferencesAndProgress(session, db);
     EXPECT_EQ(session.progress.gStarNum, 33);
     db.WriteAssetRecord(0, 34);
-    EXPECT_FALSE(game::UnsavedSession::Active());
+    EXPECT_FALSE(session.save.unsaved.Active());
     EXPECT_EQ(dbtest::RawDb(dir.Root() / "elsewhere.sqlite").Query("select asset_num from assetRecord"),
               "34");
 }
@@ -194,7 +194,7 @@ TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
     });
     bool failed = false;
     try {
-        SQLiteHelper db; // runs the start-up check while the other connection holds the lock
+        SQLiteHelper db(session.save); // runs the start-up check while the other connection holds the lock
         db.WriteLevelRecord(0, 0, 1, 0, 0, 0, true);
         game::ReadStoredPreferencesAndProgress(session, db);
     } catch (const std::exception& error) {
@@ -212,10 +212,11 @@ TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
 // the write lock. A write that starts as a read would be refused at once (SQLite cannot wait
 // there without a deadlock); one that starts as a write waits.
 TEST(UnusableSave, WriteAfterAReadWaitsInsteadOfFailing) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 5);
-    SQLiteHelper db;
+    SQLiteHelper db(save);
     game::Cursor held = db.SelectFullData("assetRecord", ""); // an open read, as a scene may hold
     held.Read();
     held.Close();

@@ -64,7 +64,6 @@ inline const std::filesystem::path& WorkFolder() {
 // A fresh process state and an empty data folder (the packaged save is an empty file, as in the tests).
 // Each input gets a folder of its own name: the check of a save runs once per folder, as once per start.
 inline std::filesystem::path FreshGameState() {
-    game::ForgetTablesCreated();
     platform::ResetAdService();
     static unsigned long long inputs = 0;
     std::error_code ignored;

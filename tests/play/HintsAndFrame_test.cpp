@@ -25,7 +25,7 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
     Click("Canvas/AlertDialog/Button_Yes");
     EXPECT_TRUE(board.gTimeRunFlag);
     EXPECT_EQ(Session().progress.gStarNum, 15);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "15");
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "15");
     EXPECT_EQ(board.gTransformStatus, -15);
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
               "Choose the first button\n(Press Return key to cancel)");
@@ -135,7 +135,7 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
     EXPECT_EQ(Message(), "You have 30 stars,\n\ndo you reduce 10 stars to get one chance ?");
     Click("Canvas/AlertDialog/Button_Yes");
     EXPECT_EQ(Session().progress.gStarNum, 20);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "20");
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "20");
     EXPECT_TRUE(board.gGameRunFlag) << "play goes on";
     EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
@@ -152,7 +152,7 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
 TEST_F(FrameSettingsTest, HeartsShowTheTriesLeftBeforeALock) {
     Session().settings.gAgainLockOnFailureCnt = 3;
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(2, 0, 1, 0, 0, 1, true);
     }
     LoadLevel(2);

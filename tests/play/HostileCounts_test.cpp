@@ -39,7 +39,7 @@ TEST_F(HostileCountsTest, GamesOnHostileCountsStayInRange) {
         TearDown();
         SetUp();
         {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteLevelRecord(1, 0, 1, c.best, c.success, c.failure, true);
             db.WriteGamePlayTimesRecord(1, c.playTimes);
         }
@@ -54,17 +54,17 @@ TEST_F(HostileCountsTest, GamesOnHostileCountsStayInRange) {
             Wait(1.0);
         }
         ASSERT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-        auto row = ReadLevelRow(1);
+        auto row = ReadLevelRow(Session(), 1);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->best, c.expectBest);
         EXPECT_EQ(row->success, c.expectSuccess);
         EXPECT_EQ(row->failure, c.expectFailure);
         EXPECT_EQ(Session().current.gLevelGameOverSuccessCnt, c.expectSuccess)
             << "what the scoreboard is handed";
-        EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 1"),
+        EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 1"),
                   std::to_string(c.expectPlayTimes));
         if (c.win) {
-            EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,3;")
+            EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,3;")
                 << "a win over a bad best stores its solution";
         }
     }

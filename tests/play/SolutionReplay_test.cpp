@@ -20,7 +20,7 @@ protected:
     // Stores `pSteps` as the level's solution and opens the level in replay mode.
     game::MainSceneProgram& LoadReplay(int pLevelId, const std::string& pSteps, int pLanguage = 0) {
         {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteLevelSuccessFlow(pLevelId, 1, pSteps);
         }
         Session().mainScene.gPlayStatus = 2;
@@ -62,11 +62,11 @@ TEST_F(SolutionReplayTest, OneEntrySolvesLevelOneWithTheFingerAndWritesNothing) 
     Wait(3.0);
     EXPECT_TRUE(IsActive("Canvas/AllRightImage")) << "the success show stays on the solved board";
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene") << "no scoreboard after a replay";
-    EXPECT_FALSE(ReadLevelRow(0));
-    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
-    EXPECT_EQ(CountRows("levelScreenShotRecord", ""), 0);
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
+    EXPECT_FALSE(ReadLevelRow(Session(), 0));
+    EXPECT_EQ(CountRows(Session(), "scoreRecord", ""), 0);
+    EXPECT_EQ(CountRows(Session(), "levelScreenShotRecord", ""), 0);
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
         << "a replay is a start";
 }
 
@@ -145,8 +145,8 @@ TEST_F(SolutionReplayTest, BackKeyEndsTheReplayAndLeaves) {
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
     Wait(5.0);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
-    EXPECT_FALSE(ReadLevelRow(3)) << "a left replay writes nothing";
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 3"), "1");
+    EXPECT_FALSE(ReadLevelRow(Session(), 3)) << "a left replay writes nothing";
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 3"), "1");
 }
 
 // Texts the board cannot play end the replay cleanly, with the end suffix, at the entry that fails.
@@ -183,7 +183,7 @@ TEST_F(SolutionReplayTest, UnplayableTextsEndTheReplay) {
         EXPECT_FALSE(IsActive("Canvas/ReplayPauseButton"));
         EXPECT_FALSE(IsActive("Canvas/ReplayFingerImage"));
         EXPECT_EQ(board.gAlreadyWalkedSteps, c.stepsPlayed);
-        EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 2"), c.text)
+        EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 2"), c.text)
             << "the stored text is left as it was";
         TearDown();
     }
@@ -199,10 +199,10 @@ TEST_F(SolutionReplayTest, ReplayLostAtTheLimitWritesNoRecords) {
     Click("Canvas/AlertDialog/Button_OK");
     Frames(3);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_FALSE(ReadLevelRow(1));
-    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,2;");
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 1"), "1");
+    EXPECT_FALSE(ReadLevelRow(Session(), 1));
+    EXPECT_EQ(CountRows(Session(), "scoreRecord", ""), 0);
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,2;");
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 1"), "1");
 }
 
 // A refused entry opens the refusal dialog as in play, and the replay goes on with the next one.

@@ -57,12 +57,12 @@ TEST_P(StoredSolutionReplayTest, PassesWithinTheLimitAndIsRecorded) {
     Wait(3); // the success show, then the game over
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
     EXPECT_EQ(Session().current.gLevelCurrentScore, solution.steps);
-    auto row = testing_support::ReadLevelRow(level);
+    auto row = testing_support::ReadLevelRow(Session(), level);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->best, solution.steps);
     EXPECT_EQ(row->success, 1);
     EXPECT_EQ(row->failure, 0);
-    EXPECT_EQ(testing_support::ReadOne("levelSuccessFlow", "flow_steps",
+    EXPECT_EQ(testing_support::ReadOne(Session(), "levelSuccessFlow", "flow_steps",
                                        "game_level_id = " + std::to_string(level)),
               solution.walkedSteps);
 }

@@ -33,7 +33,7 @@ protected:
     }
     // What an earlier run left: the tables and a preference row.
     void StorePreferences(int pLanguage, int pMusic, int pBackground, int pSnowYear, int pNewYearYear) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteDbPreferenceBasic(pLanguage, 1, pMusic, pBackground, 1, 1, pSnowYear, pNewYearYear);
         db.WriteGamePlayTimesRecord(-1, 4);
     }
@@ -142,7 +142,7 @@ TEST_F(HomeSceneTest, ASecondStartOnTheSameChristmasDayKeepsThePlayersChoice) {
     OpenHome();
     ASSERT_EQ(Session().preferences.gMusicType, 2);
     // The player went back to the brisk tune and the L-Green background.
-    { game::SQLiteHelper().WriteDbPreferenceBasic(0, 1, 1, 6, 1, 1, 2025, 2024); }
+    { game::SQLiteHelper(Session().save).WriteDbPreferenceBasic(0, 1, 1, 6, 1, 1, 2025, 2024); }
     const std::string before = StoredPreferenceRow();
 
     NewRun();
@@ -386,7 +386,7 @@ TEST_F(HomeSceneTest, RemoveAdsFreeOnceEveryLevelIsPassed) {
     Session().settings.gRemoveBannerAdsStarNum = -1;
     OpenHome();
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         for (int id = 0; id < 79; ++id) db.WriteLevelRecord(id, id / 20, 1, 5, 1, 0, true);
     }
     Tap("RemoveAdsImage");
@@ -394,7 +394,7 @@ TEST_F(HomeSceneTest, RemoveAdsFreeOnceEveryLevelIsPassed) {
     EXPECT_EQ(Rows("select count(*) from unlockRecord"), "0");
     Tap("AlertDialog/Button_OK");
 
-    { game::SQLiteHelper().WriteLevelRecord(79, 3, 1, 5, 1, 0, true); }
+    { game::SQLiteHelper(Session().save).WriteLevelRecord(79, 3, 1, 5, 1, 0, true); }
     Tap("RemoveAdsImage");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "恭喜您，全部关卡已过关，\n\n横幅广告已经移除了 !!");
     EXPECT_EQ(Rows("select unlock from unlockRecord where lock_type = 0 and lock_id = 0"), "1");
@@ -637,7 +637,7 @@ TEST_F(HomeSceneTest, FpsCounterWhenSwitchedOn) {
 TEST_F(HomeSceneTest, LevelStartReadsTheStoredStarsAndSpendsFromThem) {
     // What --level does: the stored progress is read before the level opens.
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteAssetRecord(0, 50);
         db.WriteDbPreferenceBasic(1, 1, 1, 8, 1, 1, 2012, 2012);
     }

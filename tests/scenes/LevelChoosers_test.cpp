@@ -31,16 +31,16 @@ protected:
     }
     // A level row as the game scene writes it.
     void StoreLevel(int pLevelId, int pUnlock, int pBest = 0, int pSuccess = 0) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(pLevelId, Session().settings.GetLevelTypeOfLevelId(pLevelId), pUnlock, pBest,
                             pSuccess, 0, true);
     }
     void StoreSolution(int pLevelId) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelSuccessFlow(pLevelId, 1, "0,2;");
     }
     void StorePicture(int pLevelId, std::vector<std::uint8_t> pPng) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelScreenShotRecord(pLevelId, pPng);
     }
     void OpenLevelList(int pLevelType, int pLanguage = 0) {

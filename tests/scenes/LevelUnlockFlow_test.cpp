@@ -46,8 +46,8 @@ TEST_F(LevelUnlockFlowTest, PriceGrowsWithTheLevelAndEqualStarsBuyIt) {
 
     ASSERT_TRUE(game::CarryOutLevelUnlock(Session(), game::UnlockOffer::PayStars, 4, 0));
     EXPECT_EQ(Session().progress.gStarNum, 0);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
-    auto row = ReadLevelRow(4);
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "0");
+    auto row = ReadLevelRow(Session(), 4);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
     EXPECT_EQ(row->type, 0);
@@ -65,13 +65,13 @@ TEST_F(LevelUnlockFlowTest, TooFewStarsOfferAVideoAndNeverGoNegative) {
     testing_support::StoreStars(Session(), 10);
     EXPECT_FALSE(game::CarryOutLevelUnlock(Session(), game::UnlockOffer::PayStars, 4, 0));
     EXPECT_EQ(Session().progress.gStarNum, 10);
-    EXPECT_FALSE(ReadLevelRow(4));
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "10");
+    EXPECT_FALSE(ReadLevelRow(Session(), 4));
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "10");
 }
 
 TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(25, 1, 0, 7, 2, 3, true); // locked again after three failures
     }
     Session().settings.gAgainLockOnFailureCnt = 3;
@@ -84,7 +84,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
 
     ASSERT_TRUE(game::CarryOutLevelUnlock(Session(), game::UnlockOffer::WatchVideo, 25, 1));
     EXPECT_EQ(Session().progress.gStarNum, 30) << "a video costs no stars";
-    auto row = ReadLevelRow(25);
+    auto row = ReadLevelRow(Session(), 25);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
     EXPECT_EQ(row->best, 0);
@@ -97,7 +97,7 @@ TEST_F(LevelUnlockFlowTest, RelockedLevelOpensAgainWithItsCountsReset) {
     EXPECT_EQ(again.offer, game::UnlockOffer::PayStarsAgain);
     ASSERT_TRUE(game::CarryOutLevelUnlock(Session(), game::UnlockOffer::PayStarsAgain, 26, 1));
     EXPECT_EQ(Session().progress.gStarNum, 22);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "22");
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "22");
 }
 
 } // namespace

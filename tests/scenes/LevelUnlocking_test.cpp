@@ -64,8 +64,8 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
     Yes();
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_EQ(Session().progress.gStarNum, 0);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
-    auto row = ReadLevelRow(4);
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "0");
+    auto row = ReadLevelRow(Session(), 4);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
     EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
@@ -91,15 +91,15 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
     EXPECT_EQ(Session().progress.gStarNum, 10) << "a video costs no stars";
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "10");
-    ASSERT_TRUE(ReadLevelRow(4));
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "10");
+    ASSERT_TRUE(ReadLevelRow(Session(), 4));
 }
 
 TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     ASSERT_EQ(Session().unlockFlow.ApplyAdUnit("test-unlock-unit"), "");
     ASSERT_EQ(Session().unlockFlow.ApplyRelock(Session().settings, "3"), "");
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(20, 1, 1, 4, 1, 0, true);
         db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true); // locked again after three failures
     }
@@ -115,14 +115,14 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     WatchVideo(false);
     EXPECT_EQ(Message(), "Ads does not watch finish, so no reward.");
     EXPECT_TRUE(IsActive(Tile(21) + "/Lock")) << "closed early: still locked";
-    EXPECT_EQ(ReadLevelRow(21)->unlock, -1);
+    EXPECT_EQ(ReadLevelRow(Session(), 21)->unlock, -1);
     Click("AlertDialog/Button_OK");
 
     TouchTile(21);
     Yes();
     WatchVideo(true);
     EXPECT_FALSE(IsActive(Tile(21) + "/Lock"));
-    auto row = ReadLevelRow(21);
+    auto row = ReadLevelRow(Session(), 21);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
     EXPECT_EQ(row->failure, 0) << "its counts start again";
@@ -136,7 +136,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
     ASSERT_EQ(Session().unlockFlow.ApplyRelock(Session().settings, "3,8"), "");
     testing_support::StoreStars(Session(), 9);
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true);
     }
     OpenLevelList(1);
@@ -145,11 +145,11 @@ TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
     EXPECT_TRUE(Asks());
     Yes();
     EXPECT_EQ(Session().progress.gStarNum, 1);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "1");
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "1");
     EXPECT_FALSE(IsActive(Tile(21) + "/Lock"));
 
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(22, 1, -1, 0, 0, 3, true);
     }
     platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);

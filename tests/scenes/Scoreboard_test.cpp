@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         Session().preferences.gIsChineseLanguage = 0;
-        game::SQLiteHelper first; // the first opening of a run creates the tables
+        game::SQLiteHelper first(Session().save); // the first opening of a run creates the tables
         first.CloseDatabase();
         Session().progress.gGamePlayTimes = 10;
     }
@@ -35,7 +35,7 @@ protected:
         Session().current.gCustomConditionPassFlag = pScore > 0;
         Session().current.gLevelBestScore = pBest;
         Session().current.gLevelGameOverSuccessCnt = pPasses;
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(pLevelId, Session().current.gLevelType, 1, pBest, pPasses, 0, true);
         // The game over stores the game's stars with its records (the balance before it is gStarNum).
         db.WriteAssetRecord(0, Session().progress.gStarNum);
@@ -49,7 +49,7 @@ protected:
     game::ScoreboardSceneProgram& Board() {
         return Engine().Require<game::ScoreboardSceneProgram>("ScoreboardSceneProgramObj");
     }
-    std::string StoredStars() { return ReadOne("assetRecord", "asset_num", "asset_type = 0"); }
+    std::string StoredStars() { return ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"); }
 };
 
 TEST_F(ScoreboardTest, FirstFivePassesEarnAStarEachAndLaterOnesNone) {
@@ -174,7 +174,7 @@ TEST_F(ScoreboardTest, ALevelLockedAgainOffersNoRetryAndSaysWhy) {
     Session().settings.gAgainLockOnFailureCnt = 3;
     EndGame(6, 0, 0, 0);
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(6, 0, -1, 0, 0, 0, true);
     }
     OpenScene("ScoreboardScene");

@@ -126,7 +126,7 @@ namespace {
 
 TEST_F(StarRulesHelpDialogTest, TheScoreboardsStarBarOpensTheHelp) {
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(3, 0, 1, 7, 1, 0, true);
     }
     Session().preferences.gIsChineseLanguage = 0;

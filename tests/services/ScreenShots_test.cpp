@@ -48,7 +48,7 @@ protected:
         Frames(1);
     }
     std::optional<PixelImage> Stored(int level) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         auto texture = game::ScreenShotReadToTexure(level, 2, 2, db);
         db.CloseDatabase();
         if (!texture) return std::nullopt;
@@ -94,7 +94,7 @@ TEST_F(ScreenShotTest, SecondPassReplacesThePicture) {
     Save(3, 0, 0, 1080, 1080, 256);
     Engine().Require<platform::Image>("Bottom").color = {0, 1, 0, 1};
     Save(3, 0, 0, 1080, 1080, 256);
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     int rows = 0;
     {
         auto cursor = db.SelectFullData("levelScreenShotRecord", "game_level_id = 3");
@@ -110,7 +110,7 @@ TEST_F(ScreenShotTest, SecondPassReplacesThePicture) {
 }
 
 TEST_F(ScreenShotTest, LevelsWithoutAPictureReadAsNone) {
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     db.WriteLevelScreenShotRecord(5, std::vector<std::uint8_t>{1, 2, 3}); // not a picture
     EXPECT_EQ(game::ScreenShotReadToTexure(4, 150, 132, db), nullptr);
     EXPECT_EQ(game::ScreenShotReadToTexure(5, 150, 132, db), nullptr);
@@ -136,7 +136,7 @@ TEST_F(ScreenShotTest, StoredPicturesThatAreNoUsablePngReadAsNone) {
         {"no width", widthZero},
         {"only the signature", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
     };
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     int level = 20;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +182,7 @@ TEST_F(BoardScreenShotTest, HeadlessRunStoresARealPictureOfTheBoard) {
     LoadLevel(0);
     Engine().Sched().Start(this, game::ScreenShotSave(Engine(), 0, 0, (960 - 540) / 2, 540, 540, 256));
     Frames(1);
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     std::optional<platform::Sprite> sprite = game::ScreenShotReadToSprite(0, 150, 132, db);
     db.CloseDatabase();
     ASSERT_TRUE(sprite && sprite->pixels);
@@ -196,7 +196,7 @@ TEST_F(BoardScreenShotTest, WithoutPixelsNothingIsStored) {
     LoadLevel(0); // the null renderer keeps no pixels
     Engine().Sched().Start(this, game::ScreenShotSave(Engine(), 0, 0, 420, 1080, 1080, 256));
     Frames(1);
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     EXPECT_FALSE(game::ReadLevelScreenShot(db, 0).has_value());
     db.CloseDatabase();
 }

@@ -30,7 +30,6 @@ TempDir::~TempDir() {
 }
 
 void SceneTest::SetUp() {
-    game::ForgetTablesCreated();
     session_ = std::make_unique<game::GameSession>();
     platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
@@ -43,7 +42,6 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
     engine_.reset();
     dataDir_.reset();
-    game::ForgetTablesCreated(); // the next test's data folder makes its tables anew
 }
 
 void SceneTest::UseSoftwareRenderer(int width, int height) {
@@ -69,7 +67,6 @@ void SceneTest::MakeEngine() {
 }
 
 void SceneTest::NewRun() {
-    game::ForgetTablesCreated();
     if (engine_)
         engine_->SetSceneContext(std::make_unique<game::GameSession>());
     else

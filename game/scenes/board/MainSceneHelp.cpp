@@ -13,7 +13,7 @@ std::string N(int pValue) {
 } // namespace
 
 void MainSceneBaseProgram::SpendStars(int pStars) {
-    SQLiteHelper helper;
+    SQLiteHelper helper(Session(GetEngine()).save);
     Session(GetEngine()).progress.gStarNum = helper.AddStars(-pStars, Session(GetEngine()).progress.gStarNum);
     helper.CloseDatabase();
 }

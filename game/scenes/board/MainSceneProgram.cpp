@@ -93,7 +93,7 @@ void MainSceneProgram::InitialData() {
         SelectLevelDefinition(0, level);
     }
     MainSceneBaseProgram::InitialData();
-    Session(GetEngine()).faces.LoadOnce();
+    Session(GetEngine()).faces.LoadOnce(Session(GetEngine()).save);
     InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;

@@ -40,7 +40,7 @@ void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOver
 bool MainSceneBaseProgram::SaveGameOverRecords() {
     try {
         // Every row of one game lands together or not at all, with one sync.
-        db = std::make_unique<SQLiteHelper>();
+        db = std::make_unique<SQLiteHelper>(Session(GetEngine()).save);
         SQLiteBase::Transaction records(*db);
         SaveRecord(gScore);
         // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
@@ -86,7 +86,7 @@ void MainSceneBaseProgram::ReadStoredLevelCounts() {
 }
 
 void MainSceneBaseProgram::ReadRecord() {
-    db = std::make_unique<SQLiteHelper>();
+    db = std::make_unique<SQLiteHelper>(Session(GetEngine()).save);
     // Read and count the start as one unit: two games on one save never count one start.
     SQLiteBase::Transaction counting(*db);
     ReadStoredLevelCounts();
@@ -97,7 +97,9 @@ void MainSceneBaseProgram::ReadRecord() {
 }
 
 void MainSceneBaseProgram::SaveRecord(int pScore) {
-    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
+    if (!db)
+        db = std::make_unique<SQLiteHelper>(
+            Session(GetEngine()).save); // GameOver opens it with its transaction
     // Another game on the same save may have ended since this one started: count on from what is
     // stored now, inside the write, so that no win of either game is lost.
     const int successes = Session(GetEngine()).current.gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;

@@ -51,7 +51,7 @@ void LevelSceneProgram::FindObjectsAndComponents() {
 
 void LevelSceneProgram::InitialData() {
     const std::string type = std::to_string(Session(GetEngine()).current.gLevelType);
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     gLevelUnlockList.clear();
     gLevelScore.clear();
     gLevelCanReplay.clear();
@@ -136,7 +136,7 @@ void LevelSceneProgram::InitialView() {
         Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(Session(GetEngine()).current.gLevelType);
     std::unique_ptr<SQLiteHelper> screenShots;
     if (gIsLevelPassShowScreenShot) {
-        screenShots = std::make_unique<SQLiteHelper>();
+        screenShots = std::make_unique<SQLiteHelper>(Session(GetEngine()).save);
         if (gDecodeScreenShotsInBackground) gPictureDecoder = std::make_unique<platform::PngDecodeQueue>();
     }
     gLevelGroupOriginal->RequireChild("ReplayImage").SetActive(false);

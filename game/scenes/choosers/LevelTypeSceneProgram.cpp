@@ -31,7 +31,7 @@ void LevelTypeSceneProgram::FindObjectsAndComponents() {
 }
 
 void LevelTypeSceneProgram::InitialData() {
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     gLevelTypeUnlockList.clear();
     gScore.clear();
     Cursor unlocked = db.SelectData("levelRecord", {"level_type", "sum(level_best_score) score_sum"},

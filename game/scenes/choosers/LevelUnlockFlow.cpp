@@ -52,7 +52,7 @@ bool CarryOutLevelUnlock(GameSession& session, UnlockOffer pAccepted, int pLevel
     // The dialogs ask only when the stars suffice; a balance that changed since must not go negative.
     price = std::max(price, 0);
     if (price > session.progress.gStarNum) return false;
-    SQLiteHelper db;
+    SQLiteHelper db(session.save);
     SQLiteBase::Transaction unlock(db);
     if (price != 0) session.progress.gStarNum = db.AddStars(-price, session.progress.gStarNum);
     db.WriteLevelRecord(pLevelId, pLevelType, 1, 0, 0, 0, true);

@@ -385,7 +385,7 @@ void HomeSceneProgram::ShowNoAdsInformation() {
             gDialogProgram->Show(DialogDescription::Info(title, message));
         return;
     }
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     int passed = 0;
     {
         Cursor rows = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
@@ -407,7 +407,7 @@ void HomeSceneProgram::ShowNoAdsInformation() {
 void HomeSceneProgram::UnlockProcess() {
     if (SceneObject* removeAds = GetEngine().Find("RemoveAdsImage")) removeAds->SetActive(false);
     Session(GetEngine()).progress.gRemoveBannerAds = true;
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     SQLiteBase::Transaction purchase(db);
     Session(GetEngine()).progress.gStarNum = db.AddStars(
         -Session(GetEngine()).settings.gRemoveBannerAdsStarNum, Session(GetEngine()).progress.gStarNum);

@@ -22,7 +22,7 @@ void ScoreboardSceneProgram::AfterRewardViewedProcess() {
     gStarOldNum = Session(GetEngine()).progress.gStarNum;
     // The amount drawn for this visit is granted, whatever the service reported.
     {
-        SQLiteHelper db;
+        SQLiteHelper db(Session(GetEngine()).save);
         const int balance = db.AddStars(DrawnRewardStars(), Session(GetEngine()).progress.gStarNum);
         db.CloseDatabase();
         gStarOldNum = std::min(gStarOldNum, balance);

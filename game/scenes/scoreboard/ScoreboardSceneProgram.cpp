@@ -106,7 +106,7 @@ void ScoreboardSceneProgram::InitialData() {
     gRewardCurrentTimes = 0;
     Session(GetEngine()).scoreboard.gRewardCurrentTimesForUnlock = 0;
 
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     gIsThisLevelRetry = true;
     Cursor current = db.SelectData("levelRecord", {"level_unlock"},
                                    "game_level_id = " + N(Session(GetEngine()).current.gLevelId));

@@ -96,7 +96,7 @@ void SetupSceneProgram::InitialView() {
     if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
         sound->SetIsOnWithoutNotify(Session(GetEngine()).preferences.gSoundEnableFlag);
     // Like the sound, the faces' shapes take effect when the scene is left.
-    Session(GetEngine()).faces.LoadOnce();
+    Session(GetEngine()).faces.LoadOnce(Session(GetEngine()).save);
     if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
         symbols->SetIsOnWithoutNotify(Session(GetEngine()).faces.gSymbolFacesFlag);
 
@@ -204,7 +204,7 @@ void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
         Session(GetEngine()).preferences.gSoundEnableFlag = sound->IsOn();
     SavePlayerChosenPreferences(Session(GetEngine()));
     if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
-        Session(GetEngine()).faces.Store(symbols->IsOn());
+        Session(GetEngine()).faces.Store(Session(GetEngine()).save, symbols->IsOn());
     if (pPlaySoundType <= 0) {
         engine.LoadScene("HomeScene");
         return;

@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
     ::alarm(20); // never outlive a test that died
     try {
         platform::DataDirectory::Use(argv[1], argv[2]);
-        game::SQLiteHelper(); // the home scene's first opening creates the tables
+        {
+            game::SaveFolder save;
+            game::SQLiteHelper first(save); // the home scene's first opening creates the tables
+        }
         platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
         platform::Engine engine(std::make_unique<platform::NullRenderer>(1080, 1920),
                                 std::make_unique<platform::SilentAudio>(), assets);
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
             board->GameOver(true, true);
             if (!board->gIsGameOverDone || engine.LastRequestedScene() != "ScoreboardScene") return 5;
             // The picture has a write of its own (the success show stores it before the game over).
-            game::SQLiteHelper screenshot;
+            game::SQLiteHelper screenshot(game::Session(engine).save);
             screenshot.WriteLevelScreenShotRecord(kKillLevel, dbtest::KillRoundPicture(round));
             screenshot.CloseDatabase();
         }

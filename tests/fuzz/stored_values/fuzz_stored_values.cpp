@@ -183,6 +183,7 @@ void PlayAtRandom(platform::Engine& pEngine, FuzzedDataProvider& pIn) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    game::SaveFolder save; // one run of the game
     if (size > 262144) return -1;
     FuzzedDataProvider in(data, size);
     const int levelId = in.ConsumeIntegralInRange(0, game::kCatalogueLevelCount - 1);
@@ -215,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Visit(*engine, session.settings.GetMainSceneName(levelId), 4);
         Visit(*engine, "ScoreboardScene", 2);
     }
-    const std::optional<game::UnsavedReason> unsaved = game::UnsavedSession::Reason();
+    const std::optional<game::UnsavedReason> unsaved = save.unsaved.Reason();
     if (unsaved == game::UnsavedReason::JournalNotAFile || unsaved == game::UnsavedReason::ForeignSchema) {
         fuzz::Require(Bytes(save) == before, "a save the game leaves alone is unchanged");
         return 0;
