@@ -125,8 +125,7 @@ TEST_F(GameOverRecordsTest, DatabaseErrorAtGameOverKeepsTheOldSaveAndTellsThePla
         auto row = ReadLevelRow(Session(), 0);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->success, 1) << "the level record was rolled back with the failed row";
-        EXPECT_EQ(ReadOne(Session(), "scoreRecord", "record_time", "game_level_id = 0"),
-                  "2024/01/01 08:00:00");
+        EXPECT_EQ(ReadOne(Session(), "scoreRecord", "record_time", "game_level_id = 0"), "2024/01/01 08:00:00");
         EXPECT_FALSE(ReadLevelRow(Session(), 1)) << "nor was the next level unlocked";
         EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
         EXPECT_EQ(ReadOne(Session(), "sqlite_master", "count(*)", "type = 'table'"), "8");
@@ -181,7 +180,7 @@ TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     won.PromptProcess();
     EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "no offer during the success show";
     won.PromptConfirmOk(game::PaidWith::Stars);
-    EXPECT_EQ(won.gTransformStatus, 0) << "no free swap on a solved board";
+    EXPECT_EQ(won.playState.gTransformStatus, 0) << "no free swap on a solved board";
     EXPECT_EQ(Session().progress.gStarNum, 25);
     EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "25");
 }

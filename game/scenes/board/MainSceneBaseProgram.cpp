@@ -23,24 +23,20 @@ void MainSceneBaseProgram::Start() {
     InitialData();
     InitialView();
     Restart();
-    ApplyBannerRule();
-    if (HasRewardUnitId()) InitAdmobRewardAds();
+    ads.ApplyBannerRule();
+    InitAdmobRewardAds();
 }
 
 void MainSceneBaseProgram::OnDestroy() {
     WriteDecidedGameBeforeQuit();
     if (Session(GetEngine()).kept.bannerView) Session(GetEngine()).kept.bannerView->Hide();
-    if (HasRewardUnitId()) gRewardedVideoFlow.Stop();
+    ads.Stop();
 }
 
 void MainSceneBaseProgram::WriteDecidedGameBeforeQuit() {
     if (!HasDecidedGameToWrite()) return;
     gIsQuitting = true;
     GameOver(true, IsGameOverPass());
-}
-
-void MainSceneBaseProgram::ApplyBannerRule() {
-    game::ApplyBannerRule(Session(GetEngine()), hasAdsBanner);
 }
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {
@@ -63,9 +59,8 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
 void MainSceneBaseProgram::InitialData() {
     ReadRecord();
     gScore = 0;
-    Session(GetEngine())
-        .mainScene.GetTopicDatas(Session(GetEngine()).preferences.gIsChineseLanguage,
-                                 Session(GetEngine()).current.gLevelType);
+    Session(GetEngine()).mainScene.GetTopicDatas(Session(GetEngine()).preferences.gIsChineseLanguage,
+                                                 Session(GetEngine()).current.gLevelType);
     if (gTimerStartFlag) {
         gTimeRunFlag = false;
         gTimer = gTimerInitialValue;
@@ -169,7 +164,8 @@ void MainSceneBaseProgram::ShowChanceTimes() {
         return;
     platform::SceneObject* group = GetEngine().Find("HeartGroup");
     if (!group) return;
-    int hearts = std::max(0, Session(GetEngine()).settings.gAgainLockOnFailureCnt - gLevelGameOverFailureCnt);
+    int hearts =
+        std::max(0, Session(GetEngine()).settings.gAgainLockOnFailureCnt - records.gLevelGameOverFailureCnt);
     for (int i = 1; i <= hearts; ++i) {
         std::string name = "HeartObj" + std::to_string(i);
         platform::SceneObject* heart = group->FindChild(name);

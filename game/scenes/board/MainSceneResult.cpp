@@ -5,7 +5,6 @@
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
-#include "game/state/SceneServices.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -24,31 +23,19 @@ void Play(SceneObject* holder) {
 }
 } // namespace
 
-MainSceneProgram::ScreenSquare MainSceneProgram::CentredSquare(int pWidth, int pHeight) {
-    if (pWidth < pHeight) return {0, (pHeight - pWidth) / 2, pWidth};
-    return {(pWidth - pHeight) / 2, 0, pHeight};
-}
-
-platform::Sequence MainSceneProgram::CaptureLevelPicture() {
-    co_await platform::EndOfFrame();
-    if (gLevelPicture) co_return;
-    const ScreenSquare square = CentredSquare(GetEngine().ScreenWidth(), GetEngine().ScreenHeight());
-    std::vector<std::uint8_t> png = ScreenShotCapture(GetEngine(), Session(GetEngine()).current.gLevelId,
-                                                      square.x, square.y, square.side, square.side, 256);
-    if (!png.empty()) gLevelPicture = std::move(png);
-}
-
 bool MainSceneProgram::HasDecidedGameToWrite() const {
-    if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 || gPuzzleCurrentValues.empty())
+    if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 ||
+        playState.gPuzzleCurrentValues.empty())
         return false;
     if (IsBoardSolved()) return true;
-    const bool lost = gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps;
+    const bool lost = gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps;
     // A lost game that may still buy a chance is not decided yet.
     return lost && gAgainTimes >= gAgainMaxTimes;
 }
 
 bool MainSceneProgram::WantsLevelPictureBeforeQuit() const {
-    return HasDecidedGameToWrite() && IsBoardSolved() && gIsSaveScreenShotOnGameSuccess && !gLevelPicture;
+    return HasDecidedGameToWrite() && IsBoardSolved() && gIsSaveScreenShotOnGameSuccess &&
+           !records.gLevelPicture;
 }
 
 void MainSceneProgram::WriteDecidedGameBeforeQuit() {
@@ -67,7 +54,7 @@ void WriteDecidedGameBeforeQuit(platform::Engine& pEngine) {
     if (!game) return;
     if (game->WantsLevelPictureBeforeQuit() && !pEngine.InFrame()) {
         // One more frame draws the solved board for its picture; it may end the scene, so look again.
-        game->StartCoroutine(game->CaptureLevelPicture());
+        game->StartCoroutine(game->records.CaptureLevelPicture());
         pEngine.RunFrame();
         if (!(game = board())) return;
     }
@@ -84,12 +71,12 @@ void MainSceneProgram::GamePauseProcess() {
 }
 
 void MainSceneProgram::CheckGameResult() {
-    gIsSwitchAnimRunFlag = false;
+    playState.gIsSwitchAnimRunFlag = false;
     if (IsBoardSolved()) {
         gIsGameOverSuccessFlag = true;
         gGameRunFlag = false;
         StartCoroutine(GameSuccessProcess());
-    } else if (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps) {
+    } else if (gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps) {
         gIsGameOverSuccessFlag = false;
         gGameRunFlag = false;
         StartCoroutine(GameErrorProcess());
@@ -99,21 +86,19 @@ void MainSceneProgram::CheckGameResult() {
 }
 
 platform::Sequence MainSceneProgram::GameSuccessProcess() {
-    Hide(gFingerGroupObj);
+    tutorial.HideFinger();
     Hide(gRefreshButtonObj);
     Hide(gPromptButtonObj);
     Hide(gStartParticleObj);
     Hide(gPromptParticleObj);
-    ForEachIndexedCell(gPuzzleInitValues, [this](int k, Cell, int pValue) {
-        if (pValue >= 0) Hide(gPromptImageObjs[k]);
-    });
+    view.HidePrompts();
     Play(GetEngine().Find("GameSuccessSound")); // a finished level is always heard
     const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing) {
         co_await platform::WaitForSeconds(0.1);
         if (gIsSaveScreenShotOnGameSuccess) {
             // Kept with the game's records, which are written at the game over (or at a quit).
-            StartCoroutine(CaptureLevelPicture());
+            StartCoroutine(records.CaptureLevelPicture());
             co_await platform::WaitForSeconds(0.25);
         }
     }
@@ -132,7 +117,7 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
 
 platform::Sequence MainSceneProgram::GameErrorProcess() {
     co_await platform::WaitForSeconds(0.25);
-    Hide(gFingerGroupObj);
+    tutorial.HideFinger();
     Play(GetEngine().Find("GameErrorSound"));
     gGameErrorImage->SetActive(true);
     for (float scale = 5; scale >= 1; scale -= 0.5f) {
@@ -187,13 +172,13 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
         Session(GetEngine()).current.gLevelSceneScrollbarPosition =
             -static_cast<float>(Session(GetEngine()).current.gLevelId);
     } else if (pGameOverTrueFlag) {
-        gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, 1);
+        records.gLevelGameOverFailureCnt = SaturatingAdd(records.gLevelGameOverFailureCnt, 1);
     }
     MainSceneBaseProgram::GameOver(false, false);
 }
 
 void MainSceneProgram::SetGameOverScore() {
-    gScore = IsGameOverPass() ? gAlreadyWalkedSteps : 0;
+    gScore = IsGameOverPass() ? playState.gAlreadyWalkedSteps : 0;
     MainSceneBaseProgram::SetGameOverScore();
 }
 
@@ -205,32 +190,32 @@ void MainSceneProgram::SetGameOverAddCustomStars() {
 void MainSceneProgram::ReadRecord() {
     MainSceneBaseProgram::ReadRecord();
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        Cursor flow = db->SelectFullData(
+        Cursor flow = records.db->SelectFullData(
             "levelSuccessFlow", "game_level_id = " + std::to_string(Session(GetEngine()).current.gLevelId));
-        while (flow.Read()) gAlreadyWalkedXY = flow.GetText("flow_steps");
+        while (flow.Read()) playState.gAlreadyWalkedXY = flow.GetText("flow_steps");
         flow.Close();
     }
-    db->CloseDatabase();
-    db.reset();
+    records.Close();
 }
 
 void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
     if (gIsGameOverSuccessFlag && pScore == Session(GetEngine()).current.gLevelBestScore)
-        db->WriteLevelSuccessFlow(Session(GetEngine()).current.gLevelId, 1, gAlreadyWalkedXY);
-    if (gIsGameOverSuccessFlag && gLevelPicture)
-        db->WriteLevelScreenShotRecord(Session(GetEngine()).current.gLevelId, *gLevelPicture);
+        records.db->WriteLevelSuccessFlow(Session(GetEngine()).current.gLevelId, 1,
+                                          playState.gAlreadyWalkedXY);
+    if (gIsGameOverSuccessFlag && records.gLevelPicture)
+        records.db->WriteLevelScreenShotRecord(Session(GetEngine()).current.gLevelId, *records.gLevelPicture);
 }
 
 bool MainSceneProgram::IsGameDecided() const {
     return !gGameRunFlag || IsBoardSolved() ||
-           (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps);
+           (gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps);
 }
 
 void MainSceneProgram::PromptProcess() {
     // A decided game takes no more purchases: no star is spent on a game that is over.
     if (IsGameDecided()) return;
-    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
+    if (tutorial.FingerShown() || tutorial.LimitDescShown() || playState.gTransformStatus != 0) return;
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
 }
 
@@ -241,32 +226,6 @@ void MainSceneProgram::PromptConfirmOk(PaidWith pPromptFrom) {
     gPromptButtonObj->SetActive(false);
     gRefreshButtonObj->SetActive(false);
     ButtonTransformProcess(-1, -1);
-}
-
-void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
-    ForEachIndexedCell(gPuzzleInitValues, [this, pShow](int k, Cell, int pValue) {
-        if (pValue >= 0) StartCoroutine(ShowOrHidePromptObjectsAnim(k, pShow));
-    });
-    if (pShow)
-        PlayEffect(gPromptImageOnSound, "PromptOnSound");
-    else
-        PlayEffect(gPromptImageOffSound, "PromptOffSound");
-}
-
-platform::Sequence MainSceneProgram::ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow) {
-    const int drop = pShow ? 20 : -20;
-    const int frames = 5;
-    co_await platform::WaitForSeconds(pPromptIndex * 0.07);
-    SceneObject* prompt = gPromptImageObjs[pPromptIndex];
-    const float x = prompt->AnchoredPosition().x;
-    const int base = gPromptImageObjOriginalY[pPromptIndex];
-    const int startY = pShow ? base + drop * (frames - 1) : base;
-    if (pShow) prompt->SetActive(true);
-    for (int i = 0; i < frames; ++i) {
-        prompt->SetAnchoredPosition({x, static_cast<float>(startY - drop * i)});
-        co_await platform::NextFrame();
-    }
-    if (!pShow) prompt->SetActive(false);
 }
 
 } // namespace game

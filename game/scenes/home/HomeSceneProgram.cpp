@@ -215,7 +215,7 @@ void HomeSceneProgram::SetSceneIconText() {
         if (!t) continue;
         if (Session(GetEngine()).current.gIsBackgroundDeep) t->color = {1, 1, 1, 1};
         if (auto* plate = o->Get<platform::Image>())
-            plate->color = Session(GetEngine()).current.gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
+            plate->color = Session(GetEngine()).current.gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.5f}
                                                                           : platform::Color{1, 1, 1, 0.65f};
         const float lines = static_cast<float>(1 + std::count(t->text.begin(), t->text.end(), '\n'));
         const float height = 54 * lines + 22;
@@ -346,18 +346,17 @@ void OpenLink(const GameSession& session, HomeAlertDialogProgram* pDialog, const
               const std::string& pUrl) {
     const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
     if (!done && pDialog)
-        pDialog->Show(DialogDescription::Info(pTitle, TextFormat(session, TextId::LinkNotOpened, {pUrl})));
+        pDialog->Show(
+            DialogDescription::Info(pTitle, TextFormat(session, TextId::LinkNotOpened, {pUrl})));
 }
 } // namespace
 
 void HomeSceneProgram::RankAppProcess() {
-    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gRankButtonText : "",
-             gStoreRateLink + gAppId);
+    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gRankButtonText : "", gStoreRateLink + gAppId);
 }
 
 void HomeSceneProgram::MoreAppProcess() {
-    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gMoreAppButtonText : "",
-             gMoreAppsLink);
+    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gMoreAppButtonText : "", gMoreAppsLink);
 }
 
 void HomeSceneProgram::RemoveBannerAdsProcess() {
@@ -376,9 +375,9 @@ void HomeSceneProgram::ShowNoAdsInformation() {
     const int price = Session(GetEngine()).settings.gRemoveBannerAdsStarNum;
     if (price > 0) {
         const bool enough = Session(GetEngine()).progress.gStarNum >= price;
-        const std::string message = TextFormat(
-            Session(GetEngine()), enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
-            {std::to_string(Session(GetEngine()).progress.gStarNum), std::to_string(price)});
+        const std::string message =
+            TextFormat(Session(GetEngine()), enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
+                       {std::to_string(Session(GetEngine()).progress.gStarNum), std::to_string(price)});
         if (enough)
             gDialogProgram->Show(DialogDescription::Question(title, message, [this] { UnlockProcess(); }));
         else

@@ -1,5 +1,5 @@
-// The tutorial on the board: the pointing finger with its text, and the panel that explains the step
-// counter on the first levels.
+#include "game/scenes/board/BoardTutorial.h"
+
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
@@ -34,12 +34,47 @@ void SetChildText(SceneObject* pObject, const char* pChild, const std::string& p
 
 } // namespace
 
-bool MainSceneProgram::IsFirstShowOfGameRule() const {
-    return gLevelPlayTimes == 1 || gIsAlwaysShowGameRuleFlag;
+void BoardTutorial::FindObjects() {
+    platform::Engine& engine = board.GetEngine();
+    gFingerGroupObj = &engine.Require("FingerGroup");
+    gFingerArrowObj = &engine.Require("FingerArrow");
+    gFingerDescTextObj = &engine.Require("FingerDescText");
+    gLimitDescObj = &engine.Require("LimitDescButton");
 }
 
-void MainSceneProgram::ShowGameRuleDesc() {
-    const int id = Session(GetEngine()).current.gLevelId;
+void BoardTutorial::InitialData() {
+    gStartLevelIdForLevelType1 = Session(board.GetEngine()).settings.GetLevelTypePreviousTotalNum(1);
+    gStartLevelIdForLevelType2 = Session(board.GetEngine()).settings.GetLevelTypePreviousTotalNum(2);
+    gStartLevelIdForLevelType3 = Session(board.GetEngine()).settings.GetLevelTypePreviousTotalNum(3);
+}
+
+void BoardTutorial::HideAll() {
+    gFingerGroupObj->SetActive(false);
+    gLimitDescObj->SetActive(false);
+}
+
+bool BoardTutorial::FingerShown() const {
+    return gFingerGroupObj->ActiveSelf();
+}
+
+void BoardTutorial::HideFinger() {
+    if (gFingerGroupObj) gFingerGroupObj->SetActive(false);
+}
+
+bool BoardTutorial::LimitDescShown() const {
+    return gLimitDescObj->ActiveSelf();
+}
+
+bool BoardTutorial::LimitDescLeaving() const {
+    return board.IsInvoking("HideLimitDesc");
+}
+
+bool BoardTutorial::IsFirstShowOfGameRule() const {
+    return board.records.gLevelPlayTimes == 1 || gIsAlwaysShowGameRuleFlag;
+}
+
+void BoardTutorial::ShowGameRuleDesc() {
+    const int id = Session(board.GetEngine()).current.gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
     const bool fingerLevel = id == gStartLevelIdForLevelType1 || id == gStartLevelIdForLevelType2 ||
                              id == gStartLevelIdForLevelType2 + 1 || id == gStartLevelIdForLevelType2 + 2 ||
@@ -62,20 +97,20 @@ void MainSceneProgram::ShowGameRuleDesc() {
         return;
     }
     // A tutorial level is played as taught: no hint and no restart until a transform gives them back.
-    gPromptButtonObj->SetActive(false);
-    gRefreshButtonObj->SetActive(false);
+    board.gPromptButtonObj->SetActive(false);
+    board.gRefreshButtonObj->SetActive(false);
 }
 
-void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
+void BoardTutorial::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
     gFingerGroupObj->SetActive(true);
     if (!pShowArrow && gFingerArrowObj) gFingerArrowObj->SetActive(false);
     SceneObject* background = gFingerGroupObj->Find("FingerDescTextBg");
     if (!pShowTextBackground && background)
         if (auto* image = background->Get<platform::Image>()) image->color = {1, 1, 1, 0};
 
-    const int id = Session(GetEngine()).current.gLevelId;
+    const int id = Session(board.GetEngine()).current.gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
-    const int showIndex = Session(GetEngine()).mainScene.gFingerShowIndex;
+    const int showIndex = Session(board.GetEngine()).mainScene.gFingerShowIndex;
     static const FingerStop kLevel0{{0, 2}, TextId::FingerMoveOneButton, 240, 160};
     static const FingerStop kLevel1{{0, 3}, TextId::FingerMoveManyButtons, 240, 160};
     static const FingerStop kFirstObstacle{{0, 1}, TextId::FingerObstacle, 240, 160};
@@ -115,9 +150,9 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     if (stop) {
         gFingerGroupObj->SetAnchoredPosition(FingerPosition(stop->cell));
         if (auto* text = gFingerDescTextObj->Get<platform::Text>())
-            text->text = stop->text ? Text(Session(GetEngine()), *stop->text) : "";
-        height = Session(GetEngine()).preferences.gIsChineseLanguage == 0 ? stop->englishHeight
-                                                                          : stop->chineseHeight;
+            text->text = stop->text ? Text(Session(board.GetEngine()), *stop->text) : "";
+        height = Session(board.GetEngine()).preferences.gIsChineseLanguage == 0 ? stop->englishHeight
+                                                                                : stop->chineseHeight;
     }
     if (background) {
         background->SetSize({background->Rect().sizeDelta.x, static_cast<float>(height)});
@@ -127,17 +162,16 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     }
 }
 
-Vec2 MainSceneProgram::FingerPosition(Cell pCell) const {
-    return {static_cast<float>(GetButtonLocation(0, pCell.col) + static_cast<int>(gButtonSize / 2.25)),
-            static_cast<float>(GetButtonLocation(1, pCell.row))};
+Vec2 BoardTutorial::FingerPosition(Cell pCell) const {
+    return {static_cast<float>(board.view.GetButtonLocation(0, pCell.col) +
+                               static_cast<int>(board.view.gButtonSize / 2.25)),
+            static_cast<float>(board.view.GetButtonLocation(1, pCell.row))};
 }
 
-SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
-    SceneObject* button = gPuzzleButtonObjs.at(pIndex);
+SceneObject* BoardTutorial::TouchTargetOfButton(int pIndex) const {
+    SceneObject* button = board.view.gPuzzleButtonObjs.at(pIndex);
     if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
-        pIndex == Session(GetEngine())
-                      .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current,
-                                                          Session(GetEngine()).settings))
+        pIndex == Session(board.GetEngine()).mainScene.GetFingerImageClickIndex(Session(board.GetEngine()).current, Session(board.GetEngine()).settings))
         if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
             if (const platform::Rect r = button->CanvasRect();
                 finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))
@@ -147,11 +181,11 @@ SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
 
 // The hint and restart buttons are away during a tutorial, so the text box takes their place under the
 // board, centred on the screen whichever cell the finger points at.
-void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
+void BoardTutorial::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
     const Vec2 group = gFingerGroupObj->AnchoredPosition();
-    const float canvasWidth = GetEngine().Require("Canvas").LayoutSize().x;
-    const int pitch = gButtonDist + gButtonSize;
-    const float boardBottom = static_cast<float>(-(gPuzzleYNum * pitch) / 2);
+    const float canvasWidth = board.GetEngine().Require("Canvas").LayoutSize().x;
+    const int pitch = board.view.gButtonDist + board.view.gButtonSize;
+    const float boardBottom = static_cast<float>(-(board.gPuzzleYNum * pitch) / 2);
     float handBottom = group.y;
     if (SceneObject* hand = gFingerGroupObj->FindChild("FingerImage"))
         handBottom += hand->AnchoredPosition().y - hand->LayoutSize().y * hand->Rect().pivot.y;
@@ -160,15 +194,15 @@ void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const
     pBackground.SetAnchoredPosition({canvasWidth / 2 - group.x, top - height / 2 - group.y});
 }
 
-void MainSceneProgram::ShowLimitDesc() {
-    ShowLimitDescText(Text(Session(GetEngine()), TextId::CurrentLimitCompletedWithinLimit));
+void BoardTutorial::ShowLimitDesc() {
+    ShowLimitDescText(Text(Session(board.GetEngine()), TextId::CurrentLimitCompletedWithinLimit));
 }
 
-void MainSceneProgram::ShowNonLimitDesc() {
-    ShowLimitDescText(Text(Session(GetEngine()), TextId::CurrentStepsCompletedWithoutLimit));
+void BoardTutorial::ShowNonLimitDesc() {
+    ShowLimitDescText(Text(Session(board.GetEngine()), TextId::CurrentStepsCompletedWithoutLimit));
 }
 
-void MainSceneProgram::ShowLimitDescText(const std::string& pText) {
+void BoardTutorial::ShowLimitDescText(const std::string& pText) {
     gLimitDescObj->SetActive(true);
     gLimitDescObj->SetAsLastSibling();
     if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", false);
@@ -176,26 +210,26 @@ void MainSceneProgram::ShowLimitDescText(const std::string& pText) {
     SetChildText(gLimitDescObj, "Text", pText);
 }
 
-void MainSceneProgram::HideLimitDesc() {
+void BoardTutorial::HideLimitDesc() {
     gLimitDescObj->SetActive(false);
 }
 
-void MainSceneProgram::ProcessAfterLimitDesc() {
+void BoardTutorial::ProcessAfterLimitDesc() {
     SceneObject* finger = gLimitDescObj->FindChild("FingerImage");
     // Already on its way out: a second touch or back key must not restart the hiding.
-    if (!gLimitDescObj->ActiveSelf() || IsInvoking("HideLimitDesc")) return;
+    if (!gLimitDescObj->ActiveSelf() || board.IsInvoking("HideLimitDesc")) return;
     if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", true);
     if (finger) finger->SetActive(false);
-    Invoke("HideLimitDesc", 1.0, [this] { HideLimitDesc(); });
-    if (Session(GetEngine()).current.gLevelId == 1) ShowFingerDesc(true, true);
+    board.Invoke("HideLimitDesc", 1.0, [this] { HideLimitDesc(); });
+    if (Session(board.GetEngine()).current.gLevelId == 1) ShowFingerDesc(true, true);
 }
 
-void MainSceneProgram::TransformTutorialStep() {
-    if (Session(GetEngine()).mainScene.gPlayStatus != 1 ||
-        Session(GetEngine()).current.gLevelId != gStartLevelIdForLevelType3 ||
-        Session(GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
+void BoardTutorial::TransformStep() {
+    if (Session(board.GetEngine()).mainScene.gPlayStatus != 1 ||
+        Session(board.GetEngine()).current.gLevelId != gStartLevelIdForLevelType3 ||
+        Session(board.GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
         return;
-    Session(GetEngine()).mainScene.gFingerShowIndex += 1;
+    Session(board.GetEngine()).mainScene.gFingerShowIndex += 1;
     ShowFingerDesc(false, true);
 }
 
