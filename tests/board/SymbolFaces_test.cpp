@@ -37,7 +37,9 @@ TEST_F(SymbolFacesTest, TheChoiceIsStoredApartAndReadBackOncePerRun) {
     Session().faces.Store(Session().save, false);
     EXPECT_EQ(testing_support::CountRows(Session(), "facePreference", ""), 1) << "one row, rewritten";
     EXPECT_EQ(testing_support::ReadOne(Session(), "facePreference", "symbol_faces", ""), "0");
-    EXPECT_EQ(testing_support::CountRows(Session(), "sqlite_master", "type = 'table' and name != 'facePreference'"), 8)
+    EXPECT_EQ(
+        testing_support::CountRows(Session(), "sqlite_master", "type = 'table' and name != 'facePreference'"),
+        8)
         << "the game's own eight tables stay as they are";
 }
 

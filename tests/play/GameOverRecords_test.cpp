@@ -125,7 +125,8 @@ TEST_F(GameOverRecordsTest, DatabaseErrorAtGameOverKeepsTheOldSaveAndTellsThePla
         auto row = ReadLevelRow(Session(), 0);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->success, 1) << "the level record was rolled back with the failed row";
-        EXPECT_EQ(ReadOne(Session(), "scoreRecord", "record_time", "game_level_id = 0"), "2024/01/01 08:00:00");
+        EXPECT_EQ(ReadOne(Session(), "scoreRecord", "record_time", "game_level_id = 0"),
+                  "2024/01/01 08:00:00");
         EXPECT_FALSE(ReadLevelRow(Session(), 1)) << "nor was the next level unlocked";
         EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
         EXPECT_EQ(ReadOne(Session(), "sqlite_master", "count(*)", "type = 'table'"), "8");

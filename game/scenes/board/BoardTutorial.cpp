@@ -171,7 +171,9 @@ Vec2 BoardTutorial::FingerPosition(Cell pCell) const {
 SceneObject* BoardTutorial::TouchTargetOfButton(int pIndex) const {
     SceneObject* button = board.view.gPuzzleButtonObjs.at(pIndex);
     if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
-        pIndex == Session(board.GetEngine()).mainScene.GetFingerImageClickIndex(Session(board.GetEngine()).current, Session(board.GetEngine()).settings))
+        pIndex == Session(board.GetEngine())
+                      .mainScene.GetFingerImageClickIndex(Session(board.GetEngine()).current,
+                                                          Session(board.GetEngine()).settings))
         if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
             if (const platform::Rect r = button->CanvasRect();
                 finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))

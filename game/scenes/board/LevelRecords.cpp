@@ -112,7 +112,9 @@ bool LevelRecords::WriteGameOver() {
         SQLiteBase::Transaction transaction(*db);
         frame.SaveRecord(frame.gScore);
         // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
-        const int stars = Session(frame.GetEngine()).scoreboard.StarsForLastGame(Session(frame.GetEngine()).settings, Session(frame.GetEngine()).current);
+        const int stars = Session(frame.GetEngine())
+                              .scoreboard.StarsForLastGame(Session(frame.GetEngine()).settings,
+                                                           Session(frame.GetEngine()).current);
         const int balance = stars > 0 ? db->AddStars(stars, Session(frame.GetEngine()).progress.gStarNum)
                                       : Session(frame.GetEngine()).progress.gStarNum;
         transaction.Commit();

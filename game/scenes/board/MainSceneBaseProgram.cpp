@@ -59,8 +59,9 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
 void MainSceneBaseProgram::InitialData() {
     ReadRecord();
     gScore = 0;
-    Session(GetEngine()).mainScene.GetTopicDatas(Session(GetEngine()).preferences.gIsChineseLanguage,
-                                                 Session(GetEngine()).current.gLevelType);
+    Session(GetEngine())
+        .mainScene.GetTopicDatas(Session(GetEngine()).preferences.gIsChineseLanguage,
+                                 Session(GetEngine()).current.gLevelType);
     if (gTimerStartFlag) {
         gTimeRunFlag = false;
         gTimer = gTimerInitialValue;

@@ -35,7 +35,10 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
     if (!gGameRunFlag || tutorial.LimitDescShown() || pIndex == -1 || playState.gIsSwitchAnimRunFlag) return;
     const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
-    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex(Session(GetEngine()).current, Session(GetEngine()).settings)) tutorial.HideFinger();
+    if (pIndex ==
+        Session(GetEngine())
+            .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current, Session(GetEngine()).settings))
+        tutorial.HideFinger();
     const ClickOutcome outcome = Click(playState, clicked);
     ShowClickOutcome(outcome);
 }

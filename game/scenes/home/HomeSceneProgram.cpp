@@ -346,17 +346,18 @@ void OpenLink(const GameSession& session, HomeAlertDialogProgram* pDialog, const
               const std::string& pUrl) {
     const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
     if (!done && pDialog)
-        pDialog->Show(
-            DialogDescription::Info(pTitle, TextFormat(session, TextId::LinkNotOpened, {pUrl})));
+        pDialog->Show(DialogDescription::Info(pTitle, TextFormat(session, TextId::LinkNotOpened, {pUrl})));
 }
 } // namespace
 
 void HomeSceneProgram::RankAppProcess() {
-    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gRankButtonText : "", gStoreRateLink + gAppId);
+    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gRankButtonText : "",
+             gStoreRateLink + gAppId);
 }
 
 void HomeSceneProgram::MoreAppProcess() {
-    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gMoreAppButtonText : "", gMoreAppsLink);
+    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gMoreAppButtonText : "",
+             gMoreAppsLink);
 }
 
 void HomeSceneProgram::RemoveBannerAdsProcess() {
@@ -375,9 +376,9 @@ void HomeSceneProgram::ShowNoAdsInformation() {
     const int price = Session(GetEngine()).settings.gRemoveBannerAdsStarNum;
     if (price > 0) {
         const bool enough = Session(GetEngine()).progress.gStarNum >= price;
-        const std::string message =
-            TextFormat(Session(GetEngine()), enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
-                       {std::to_string(Session(GetEngine()).progress.gStarNum), std::to_string(price)});
+        const std::string message = TextFormat(
+            Session(GetEngine()), enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
+            {std::to_string(Session(GetEngine()).progress.gStarNum), std::to_string(price)});
         if (enough)
             gDialogProgram->Show(DialogDescription::Question(title, message, [this] { UnlockProcess(); }));
         else

@@ -24,8 +24,8 @@ void MakeButtonLabel(const GameSession& session, SceneObject& button, const std:
 }
 
 // One button of the row: its icon "Image" and its label "<name without Image>DescText" below.
-SceneObject& MakeIconButton(const GameSession& session, SceneObject& content, const std::string& name, const std::string& label,
-                            const std::string& iconKey) {
+SceneObject& MakeIconButton(const GameSession& session, SceneObject& content, const std::string& name,
+                            const std::string& label, const std::string& iconKey) {
     SceneObject& button = Node(content, name, {{0, 1}, {0, 0}, {220, 290}});
     button.Add<platform::Button>();
     AddImage(Node(button, "Image", {{0.5f, 1}, {0, -110}, {200, 200}}), iconKey);
@@ -94,10 +94,12 @@ void BuildScoreboardScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& content = MakeScrollGrid(canvas, "Scroll View for Buttons",
                                           {{0.5f, 0}, {0, 80}, {1080, 720}, {0.5f, 0}}, {220, 290}, {0, 40});
     content.Get<platform::GridLayout>()->centerLastRow = true; // a button alone below sits in the middle
-    SceneObject& retry =
-        MakeIconButton(Session(engine), content, "RetryImage", "RetryDescText", "ScoreboardScene/retry_button");
-    SceneObject& back = MakeIconButton(Session(engine), content, "BackImage", "BackDescText", "ScoreboardScene/level_button");
-    SceneObject& next = MakeIconButton(Session(engine), content, "NextImage", "NextDescText", "ScoreboardScene/next_button");
+    SceneObject& retry = MakeIconButton(Session(engine), content, "RetryImage", "RetryDescText",
+                                        "ScoreboardScene/retry_button");
+    SceneObject& back =
+        MakeIconButton(Session(engine), content, "BackImage", "BackDescText", "ScoreboardScene/level_button");
+    SceneObject& next =
+        MakeIconButton(Session(engine), content, "NextImage", "NextDescText", "ScoreboardScene/next_button");
     SceneObject& reward = Node(content, "RewardImage", {{0, 1}, {0, 0}, {220, 290}});
     reward.Add<platform::Button>();
     AddImage(Node(reward, "RewardSunLightImage", {{0.5f, 1}, {0, -110}, {320, 320}}), "MainScene/sun_light",
@@ -105,8 +107,8 @@ void BuildScoreboardScene(platform::Engine& engine, SceneObject& root) {
         .raycastTarget = false;
     AddImage(Node(reward, "Image", {{0.5f, 1}, {0, -110}, {200, 200}}), "ScoreboardScene/filmklappe");
     MakeButtonLabel(Session(engine), reward, "RewardDescText");
-    SceneObject& leaderboard = MakeIconButton(Session(engine), content, "LeaderboardImage", "LeaderboardDescText",
-                                              "ScoreboardScene/leaderboard_button");
+    SceneObject& leaderboard = MakeIconButton(Session(engine), content, "LeaderboardImage",
+                                              "LeaderboardDescText", "ScoreboardScene/leaderboard_button");
 
     BuildAlertDialog(canvas);
     platform::AudioSource& click = MakeSound(root, "ButtonClickSound");
