@@ -140,6 +140,21 @@ TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
     }
 }
 
+// The notice belongs to the run that moved the save aside: the next run on the folder finds a sound
+// save and has nothing to tell.
+TEST(DatabaseFaults, ANewRunHasNoNoticeOfTheLastOne) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    kDamageCases[0].damage(dir.Database());
+    game::SaveFolder first;
+    SQLiteHelper(first).CloseDatabase();
+    ASSERT_TRUE(first.HasPendingNotice());
+    game::SaveFolder next;
+    SQLiteHelper(next).CloseDatabase();
+    EXPECT_FALSE(next.HasPendingNotice());
+    EXPECT_TRUE(first.TakePendingNotice(0).has_value()) << "the first run still tells its player";
+}
+
 TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
     game::GameSession session;
     dbtest::TempDataDir dir;

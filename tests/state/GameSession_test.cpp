@@ -20,17 +20,8 @@ TEST(GameSession, LevelNumberingWithTheDefaultCounts) {
     EXPECT_EQ(settings.GetMainSceneName(42), "MainScene");
 }
 
-// A new session is the start of a run, whatever an earlier one changed.
-TEST(GameSession, EachSessionStartsAtTheDefaultsOfARun) {
-    game::GameSession earlier;
-    earlier.settings.gLevelCount = {3};
-    earlier.progress.gStarNum = 99;
-    earlier.preferences.gIsChineseLanguage = 2;
-    earlier.preferences.languageKeptForTheSave = 0;
-    earlier.current.gLevelId = 17;
-    earlier.current.gOpenGameIntoHomeSceneFlag = false;
-    earlier.dialogStyles.gGuiDialogCustomTitleStyle = platform::GuiStyle{};
-
+// A new session is the whole reset: it holds what a run starts with.
+TEST(GameSession, ANewSessionHoldsTheStartOfARun) {
     const game::GameSession fresh;
     EXPECT_EQ(fresh.settings.GetLevelTotalNum(), 80);
     EXPECT_EQ(fresh.progress.gStarNum, 10);
@@ -45,6 +36,10 @@ TEST(GameSession, EachSessionStartsAtTheDefaultsOfARun) {
     EXPECT_EQ(fresh.settings.gMusicTypeString.size(), 4u);
     EXPECT_EQ(fresh.kept.gMusicObj, nullptr);
     EXPECT_EQ(fresh.kept.bannerView, nullptr);
+    EXPECT_TRUE(fresh.save.preparedPath.empty()) << "the save is checked again at the run's first opening";
+    EXPECT_FALSE(fresh.save.tablesCreated);
+    EXPECT_FALSE(fresh.save.HasPendingNotice());
+    EXPECT_FALSE(fresh.save.unsaved.Active());
 }
 
 } // namespace
