@@ -97,8 +97,11 @@ void ApplyBannerRule(GameSession& session, bool pHasAdsBanner) {
     if (!session.kept.bannerView) return;
     if (!pHasAdsBanner || session.settings.gPaymentApp || session.progress.gRemoveBannerAds)
         session.kept.bannerView->Hide();
-    else
+    else {
+        session.kept.bannerView->SetLabel(
+            Text(session, TextId::AdvertisementLabel)); // the language may have changed
         session.kept.bannerView->Show();
+    }
 }
 
 void HideBanner(GameSession& session) {

@@ -98,6 +98,7 @@ platform::Sequence BoardReplay::Run() {
     gReplayPauseButtonObj->SetActive(false);
     gReplayOnButtonObj->SetActive(false);
     board.ShowTitle();
+    board.ShowReplayEnd();
 }
 
 platform::Vec2 BoardReplay::FingerPosition(Cell pEntry) const {

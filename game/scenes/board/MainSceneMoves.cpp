@@ -12,12 +12,12 @@ using platform::Vec2;
 
 namespace {
 const char* FirstChoiceText(GameSession& session, int status) {
-    if (status == kFreeSwap) return Text(session, TextId::ChooseFirstButtonPressReturn);
+    if (status == kFreeSwap) return Text(session, TextId::ChooseFirstButtonPressEsc);
     if (status == kTransformLeftRight) return Text(session, TextId::ChooseFirstButtonSameRow);
     return Text(session, TextId::ChooseFirstButtonSameColumn);
 }
 const char* SecondChoiceText(GameSession& session, int status) {
-    if (status == kFreeSwap) return Text(session, TextId::ChooseSecondButtonPressReturn);
+    if (status == kFreeSwap) return Text(session, TextId::ChooseSecondButtonPressEsc);
     if (status == kTransformLeftRight) return Text(session, TextId::ChooseSecondButtonSameRow);
     return Text(session, TextId::ChooseSecondButtonSameColumn);
 }
@@ -44,9 +44,12 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
 }
 
 void MainSceneProgram::ShowAlreadyWalkedSteps() {
-    std::string text = "step: " + std::to_string(playState.gAlreadyWalkedSteps);
-    if (gFinishLimitSteps != 0) text += " / " + std::to_string(gFinishLimitSteps);
-    if (gWalkedStepsTextComp) gWalkedStepsTextComp->text = text;
+    const std::string steps = std::to_string(playState.gAlreadyWalkedSteps);
+    if (gWalkedStepsTextComp)
+        gWalkedStepsTextComp->text = gFinishLimitSteps != 0
+                                         ? TextFormat(Session(GetEngine()), TextId::WalkedStepsOfLimit,
+                                                      {steps, std::to_string(gFinishLimitSteps)})
+                                         : TextFormat(Session(GetEngine()), TextId::WalkedSteps, {steps});
 }
 
 void MainSceneProgram::ButtonRefreshDialog() {

@@ -112,6 +112,12 @@ public:
     void ButtonTransformProcess(int pRow, int pColumn);
     // Ends a transform: after its exchange, or at once when the player cancels.
     void ButtonTransformAfterEnd();
+    // The back key while choosing. A free swap paid for and not yet begun is kept for the next hint
+    // press (MainSceneKeptSwap.cpp).
+    void CancelTransform();
+    // A kept free swap starts choosing again at once, without a second payment.
+    bool StartKeptFreeSwap();
+    bool gKeptFreeSwap = false;
 
     // Dialogs, sounds and animation for what a click did to the play state.
     void ShowClickOutcome(const ClickOutcome& pOutcome);
@@ -141,6 +147,14 @@ public:
     // Restart in replay mode. ReplayStatusProcess(0) pauses, (1) resumes.
     platform::Sequence ReplayRunProess() { return replay.Run(); }
     void ReplayStatusProcess(int pStatus) { replay.SetStatus(pStatus); }
+    // Once a replay has ended, its place offers the level list and, when it can be played, the next
+    // level (MainSceneReplayEnd.cpp).
+    void ShowReplayEnd();
+    // The level after this one in the list the player came from, when it is open to play.
+    bool HasNextLevelToPlay() const;
+    void PlayNextLevel(platform::AudioSource* pAudio);
+    platform::SceneObject* gReplayEndGroupObj = nullptr;
+    bool gIsLeavingForNextLevel = false;
 
     // Result check and step limit.
     void AlreadyWalkedLimitStepsProcess();

@@ -323,8 +323,8 @@ void LevelGroupClickProgram::OpenLevel() {
         if (!againLocked && Session(GetEngine()).settings.gLevelOneByOne) {
             PlayIfSoundOn(Session(GetEngine()), gLockClickAudio);
             gDialogProgram->Show(
-                DialogDescription::Info(Text(Session(GetEngine()), TextId::InfoSpacedTitle),
-                                        Text(Session(GetEngine()), TextId::LevelNotUnlockedYet)));
+                DialogDescription::Notice(Text(Session(GetEngine()), TextId::InfoSpacedTitle),
+                                          Text(Session(GetEngine()), TextId::LevelNotUnlockedYet)));
             return;
         }
         OpenLockedLevel(levelId);

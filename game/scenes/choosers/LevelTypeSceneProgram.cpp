@@ -75,6 +75,7 @@ void LevelTypeSceneProgram::InitialView() {
     LayOutTiles();
 
     const int types = static_cast<int>(Session(GetEngine()).settings.gLevelCount.size());
+    std::string previousCaption;
     for (int i = 0; i < types; ++i) {
         SceneObject& tile = gLevelTypeGroupOriginal->Clone(*gScrollViewContent);
         tile.SetName(kTilePrefix + FormatPadded(i, 2));
@@ -101,6 +102,9 @@ void LevelTypeSceneProgram::InitialView() {
             Session(GetEngine()).settings.gLevelTypeOneByOne && k == -1) {
             lock->SetActive(true);
             score->text.clear();
+            // Passing the last level of a type writes the next type's first level as unlocked.
+            if (auto* click = tile.Get<LevelTypeGroupClickProgram>())
+                click->gUnlockedByType = previousCaption;
         } else {
             lock->SetActive(false);
             if (k == -1 || !gIsShowLevelBestScore || gScore[k] < 1) {
@@ -116,6 +120,7 @@ void LevelTypeSceneProgram::InitialView() {
 
         if (auto* click = tile.Get<LevelTypeGroupClickProgram>())
             tile.Get<platform::Button>()->AddClick([click] { click->OpenLevelType(); });
+        previousCaption = caption->text;
         if (auto* detailClick = detail->Get<LevelTypeLeaderboardDetailClickProgram>())
             detail->Get<platform::Button>()->AddClick(
                 [detailClick] { detailClick->SubmitDetailScoreAndShowDetailLeaderboard(); });
@@ -144,9 +149,11 @@ void LevelTypeGroupClickProgram::OpenLevelType() {
     SceneObject* lock = tile->FindChild("Lock");
     if (lock && lock->ActiveSelf()) {
         PlayIfSoundOn(Session(GetEngine()), gLockClickAudio);
-        gDialogProgram->Show(
-            DialogDescription::Info(Text(Session(GetEngine()), TextId::InfoSpacedTitle),
-                                    Text(Session(GetEngine()), TextId::LevelTypeNotUnlockedYet)));
+        gDialogProgram->Show(DialogDescription::Notice(
+            Text(Session(GetEngine()), TextId::InfoSpacedTitle),
+            gUnlockedByType.empty()
+                ? Text(Session(GetEngine()), TextId::LevelTypeNotUnlockedYet)
+                : TextFormat(Session(GetEngine()), TextId::LevelTypeUnlocksAfter, {gUnlockedByType})));
         return;
     }
     PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
