@@ -6,6 +6,8 @@
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 
+#include <array>
+#include <iterator>
 #include <vector>
 
 namespace game {
@@ -18,35 +20,33 @@ constexpr int kFirstGradient = 4, kLastGradient = 12;
 constexpr int kFirstDeepGradient = 9;
 constexpr int kPlainWhite = 13, kPlainBlack = 14;
 
-platform::GradientKey Key(int r, int g, int b, float time) {
+constexpr platform::GradientKey Key(int r, int g, int b, float time) {
     return {
         {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1},
         time};
 }
 
 std::vector<platform::GradientKey> GradientOf(int pType) {
-    switch (pType) {
-    case 4:
-        return {Key(200, 255, 255, 0), Key(160, 255, 255, 0.3f), Key(0, 168, 255, 1)};
-    case 5:
-        return {Key(255, 220, 255, 0), Key(255, 120, 255, 1)};
-    case 6:
-        return {Key(220, 255, 220, 0), Key(100, 255, 100, 1)};
-    case 7:
-        return {Key(255, 255, 220, 0), Key(255, 255, 100, 1)};
-    case 8:
-        return {Key(0, 220, 100, 0), Key(160, 255, 200, 0.3f), Key(0, 168, 255, 1)};
-    case 9:
-        return {Key(0, 0, 80, 0), Key(0, 0, 160, 0.5f), Key(0, 168, 255, 1)};
-    case 10:
-        return {Key(80, 0, 80, 0), Key(180, 0, 180, 1)};
-    case 11:
-        return {Key(0, 80, 0, 0), Key(0, 140, 0, 1)};
-    case 12:
-        return {Key(80, 80, 0, 0), Key(140, 140, 0, 1)};
-    default:
-        return {};
-    }
+    // The camera's gradient of each gradient theme, from kFirstGradient on: its keys from the top.
+    // A constant table: two or three keys each (an unused third key has time -1).
+    constexpr platform::GradientKey kNone{{}, -1};
+    constexpr std::array<platform::GradientKey, 3> kGradients[] = {
+        {Key(200, 255, 255, 0), Key(160, 255, 255, 0.3f), Key(0, 168, 255, 1)},
+        {Key(255, 220, 255, 0), Key(255, 120, 255, 1), kNone},
+        {Key(220, 255, 220, 0), Key(100, 255, 100, 1), kNone},
+        {Key(255, 255, 220, 0), Key(255, 255, 100, 1), kNone},
+        {Key(0, 220, 100, 0), Key(160, 255, 200, 0.3f), Key(0, 168, 255, 1)},
+        {Key(0, 0, 80, 0), Key(0, 0, 160, 0.5f), Key(0, 168, 255, 1)},
+        {Key(80, 0, 80, 0), Key(180, 0, 180, 1), kNone},
+        {Key(0, 80, 0, 0), Key(0, 140, 0, 1), kNone},
+        {Key(80, 80, 0, 0), Key(140, 140, 0, 1), kNone},
+    };
+    static_assert(std::size(kGradients) == kLastGradient - kFirstGradient + 1, "one gradient per theme");
+    if (pType < kFirstGradient || pType > kLastGradient) return {};
+    std::vector<platform::GradientKey> keys;
+    for (const platform::GradientKey& key : kGradients[pType - kFirstGradient])
+        if (key.time >= 0) keys.push_back(key);
+    return keys;
 }
 
 // The engine's source, so that a seeded run repeats its themes.

@@ -57,6 +57,10 @@ void BoardReplay::PlaceButtons(float pY) {
     gReplayPauseButtonObj->SetActive(true);
 }
 
+float BoardReplay::ButtonsY() const {
+    return gReplayPauseButtonObj->AnchoredPosition().y;
+}
+
 void BoardReplay::StartOnce() {
     if (started) return;
     started = true;

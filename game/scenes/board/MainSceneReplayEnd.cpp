@@ -17,7 +17,7 @@ void MainSceneProgram::ShowReplayEnd() {
     const float passBottom = gAllRightImageObj->AnchoredPosition().y -
                              gAllRightImageObj->Rect().sizeDelta.y / 2 + pass.AnchoredPosition().y -
                              pass.Rect().sizeDelta.y / 2;
-    const float y = std::min(replay.gReplayPauseButtonObj->AnchoredPosition().y, passBottom - 100);
+    const float y = std::min(replay.ButtonsY(), passBottom - 100);
     gReplayEndGroupObj->SetAnchoredPosition({gReplayEndGroupObj->AnchoredPosition().x, y});
     gReplayEndGroupObj->RequireChild<platform::Text>("ReplayListButton/Text").text =
         Text(Session(GetEngine()), TextId::ReplayBackToList);
