@@ -313,6 +313,8 @@ public:
             decoding_.erase(started);
             return source;
         }
+#else
+        (void)key;
 #endif
         return LoadSource(path, pictureFormat_);
     }
