@@ -3,7 +3,6 @@
 
 #if GRIDSLIDE_BROWSER
 
-#include "game/db/UnsavedSession.h"
 #include "platform/device/DataDirectory.h"
 
 #include <SDL.h>
@@ -46,6 +45,7 @@ enum FlushStatus { kFlushed = 0, kFailed = 1, kQuotaExceeded = 2 };
 
 struct Loop {
     std::function<std::optional<double>()> step;
+    std::function<void(bool)> saveRefused;
     bool framePending = false; // an animation frame is requested
     int timeout = 0;           // a timer that requests one, 0 when none
     bool flushing = false;     // frames wait until the save is in the browser's storage
@@ -163,15 +163,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gridslide_save_flushed(int pStatus) {
     if (pStatus != kFlushed) {
         // The browser stopped taking the save: the game says so and plays on unsaved.
         std::fprintf(stderr, "gridslide: the browser refused to store the save\n");
-        game::UnsavedSession::Begin(pStatus == kQuotaExceeded ? game::UnsavedReason::DiskFull
-                                                              : game::UnsavedReason::WriteFailed,
-                                    platform::DataDirectory::Path() / "database.sqlite");
+        if (loop.saveRefused) loop.saveRefused(pStatus == kQuotaExceeded);
     }
     RequestFrame(); // input that came meanwhile, and whatever was due
 }
 
-void RunInBrowser(std::function<std::optional<double>()> pStep) {
+void RunInBrowser(std::function<std::optional<double>()> pStep, std::function<void(bool)> pSaveRefused) {
     TheLoop().step = std::move(pStep);
+    TheLoop().saveRefused = std::move(pSaveRefused);
     SDL_AddEventWatch(WakeOnInput, nullptr);
     RequestFrame();
 }

@@ -1,7 +1,7 @@
 // The help page: over the board the level under it takes no click and goes on where it was once the
 // page is closed by the back key; on any canvas the whole card shows, in the current language.
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +38,10 @@ TEST_F(HelpPageTest, TheLevelWaitsUnderTheOpenPage) {
 TEST_F(HelpPageTest, AWholePageShowsOnAWideCanvasInTheLanguageOfTheMoment) {
     UseSoftwareRenderer(1280, 720);
     Engine().SetCanvasSize({1920, 1080});
-    game::CommonLib::gIsChineseLanguage = 0;
+    Session().preferences.gIsChineseLanguage = 0;
     OpenScene("HomeScene");
     Wait(0.5);
-    game::CommonLib::gIsChineseLanguage = 1; // settled after the scene was built, as on a first start
+    Session().preferences.gIsChineseLanguage = 1; // settled after the scene was built, as on a first start
     Click("HelpButton");
     const platform::Rect card = Engine().Require("HelpPage/Card").CanvasRect();
     EXPECT_GE(card.y, 0);

@@ -1,6 +1,7 @@
 #include "game/scenes/help/HelpPageProgram.h"
 
 #include "game/scenekit/SceneKit.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
@@ -75,7 +76,7 @@ bool HelpPageProgram::SceneDialogShown() const {
 }
 
 void HelpPageProgram::PlayClick() {
-    PlayIfSoundOn(gButtonClickAudio);
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
 }
 
 void HelpPageProgram::Open() {
@@ -110,15 +111,16 @@ void HelpPageProgram::ShowPage(int pPage) {
     platform::Engine& e = GetEngine();
     // Every text is written as the page shows: the language may have been settled after the scene was
     // built (a first start follows the system's language).
-    gCard->ForEach([](platform::SceneObject& o) {
+    const GameSession& session = Session(e);
+    gCard->ForEach([&session](platform::SceneObject& o) {
         const HelpPageLabel* label = o.Get<HelpPageLabel>();
         platform::Text* text = o.Get<platform::Text>();
-        if (label && text) text->text = Text(label->id);
+        if (label && text) text->text = Text(session, label->id);
     });
-    e.Require<platform::Text>("HelpPage/Card/Title").text = Text(kPages[gPage].title);
-    e.Require<platform::Text>("HelpPage/Card/Body").text = Text(kPages[gPage].body);
+    e.Require<platform::Text>("HelpPage/Card/Title").text = Text(session, kPages[gPage].title);
+    e.Require<platform::Text>("HelpPage/Card/Body").text = Text(session, kPages[gPage].body);
     e.Require<platform::Text>("HelpPage/Card/PageNumber").text =
-        TextFormat(TextId::HelpPageNumber, {std::to_string(gPage + 1), std::to_string(kPageCount)});
+        TextFormat(session, TextId::HelpPageNumber, {std::to_string(gPage + 1), std::to_string(kPageCount)});
     for (int i = 0; i < kPageCount; ++i) gPictures[i]->SetActive(i == gPage);
     gPreviousButton->SetActive(gPage > 0);
     gNextButton->SetActive(gPage < kPageCount - 1);

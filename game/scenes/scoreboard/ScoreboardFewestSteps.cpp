@@ -1,7 +1,7 @@
 #include "game/scenes/scoreboard/ScoreboardFewestSteps.h"
 
 #include "game/levels/FewestSteps.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
@@ -19,9 +19,10 @@ void ShowFewestSteps(platform::Engine& pEngine, int pLevelId, int pSteps, bool p
         return;
     }
     const std::string steps = std::to_string(*fewest);
-    text->text = pPassed && pSteps == *fewest ? TextFormat(TextId::FewestStepsMatched, {steps})
-                                              : TextFormat(TextId::FewestSteps, {steps});
-    if (CommonLib::gIsBackgroundDeep) text->color = {1, 1, 1, 1};
+    text->text = pPassed && pSteps == *fewest
+                     ? TextFormat(Session(pEngine), TextId::FewestStepsMatched, {steps})
+                     : TextFormat(Session(pEngine), TextId::FewestSteps, {steps});
+    if (Session(pEngine).current.gIsBackgroundDeep) text->color = {1, 1, 1, 1};
     line->SetActive(true);
 }
 
