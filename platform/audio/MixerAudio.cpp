@@ -174,7 +174,7 @@ private:
     bool StartMusic(const std::string& key, float volume) {
         mix_.Mix_HaltMusic();
         music_.reset();
-        const std::string path = assets_.PathFor(key, ".wav");
+        const std::string path = ClipPath(key);
         music_ = {path.empty() ? nullptr : mix_.Mix_LoadMUS(path.c_str()), MusicFree{mix_.Mix_FreeMusic}};
         if (!music_) {
             assets_.ReportMissing(key);
@@ -184,12 +184,16 @@ private:
         return mix_.Mix_PlayMusic(music_.get(), -1) == 0;
     }
 
+    // A compressed clip (the browser build's, music included) is taken before the generated WAV.
+    std::string ClipPath(const std::string& key) const {
+        std::string path = assets_.PathFor(key, ".ogg");
+        return path.empty() ? assets_.PathFor(key, ".wav") : path;
+    }
+
     Mix_Chunk* Load(const std::string& key) {
         auto it = chunks_.find(key);
         if (it != chunks_.end()) return it->second.get();
-        // A compressed clip (the browser build's) is taken before the generated WAV.
-        std::string path = assets_.PathFor(key, ".ogg");
-        if (path.empty()) path = assets_.PathFor(key, ".wav");
+        const std::string path = ClipPath(key);
         Mix_Chunk* chunk =
             path.empty() ? nullptr : mix_.Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!chunk) assets_.ReportMissing(key);
