@@ -112,11 +112,14 @@ EM_BOOL OnAnimationFrame(double, void*) {
         PageFlushSave();
         return EM_FALSE;
     }
-    // While a sound plays, a frame every so often notices its end and lets the audio sleep.
+    // While a sound plays, a frame every so often notices its end and lets the audio sleep. Music
+    // loops until the game stops it, so while it plays the audio stays awake and no check is needed.
+    const bool music = Mix_PlayingMusic() != 0;
     const bool sounding = Mix_Playing(-1) > 0;
-    PageAudioNeeded(sounding);
+    PageAudioNeeded(music || sounding);
     constexpr double kSoundCheck = 0.25;
-    const double next = sounding && (*wait < 0 || *wait > kSoundCheck) ? kSoundCheck : *wait;
+    const bool checkSound = sounding && !music;
+    const double next = checkSound && (*wait < 0 || *wait > kSoundCheck) ? kSoundCheck : *wait;
     if (next == 0)
         RequestFrame();
     else if (next > 0)
