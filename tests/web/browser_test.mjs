@@ -111,6 +111,10 @@ async function idleCpu(page) {
 async function openPage(page) {
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, hasTouch: true });
   page.on("pageerror", (error) => check(false, `no error in the page (${error.stack || error.message})`));
+  // The page's data is converted from the generated assets (Ogg sounds): every clip and picture is found.
+  page.on("console", (message) => {
+    if (/asset ".*" not found/.test(message.text())) check(false, `the page finds its assets (${message.text()})`);
+  });
   // A day without a seasonal theme: the scenes stand still when nothing happens.
   await page.goto(`${url}?arg=--clock&arg=${encodeURIComponent("2026-06-01 10:00:00")}`, { waitUntil: "load" });
   await page.waitForFunction(() => window.Module && Module.firstFrameAt, { timeout: 30000 });
@@ -138,6 +142,8 @@ try {
   await waitForScene(page, "LevelScene", "a type leads to");
   await shoot(page, "levels");
   await sleep(1500);
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  check(audio === "running", `the music plays on the level list (the page's audio is ${audio})`);
   console.log(`figure: idle main-thread CPU on the level list, music playing: ${(await idleCpu(page)).toFixed(2)} %`);
 
   // Level 1 by mouse: one slide solves it.
