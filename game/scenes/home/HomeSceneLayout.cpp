@@ -1,6 +1,7 @@
 // The home scene's object tree: title, title words, start button, the icon row and the dialog.
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/home/AppOptionFrame.h"
 #include "game/scenes/home/HomeAlertDialogProgram.h"
 #include "game/scenes/home/HomeObjectTouchScript.h"
 #include "game/scenes/home/HomeSceneProgram.h"
@@ -76,6 +77,7 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& removeAds = IconButton(content, "RemoveAdsImage", "HomeScene/no_ad_circle");
 
     BuildAlertDialog(canvas);
+    BuildAppOptionFrame(canvas);
 
     SceneObject& player = root.AddChild("BackgroundMusic");
     auto& source = player.Add<platform::AudioSource>();
