@@ -3,7 +3,6 @@
 
 #if GRIDSLIDE_BROWSER
 
-#include "game/db/UnsavedSession.h"
 #include "platform/device/DataDirectory.h"
 
 #include <SDL.h>
@@ -48,6 +47,7 @@ enum FlushStatus { kFlushed = 0, kFailed = 1, kQuotaExceeded = 2 };
 
 struct Loop {
     std::function<std::optional<double>()> step;
+    std::function<void(bool)> saveRefused;
     bool framePending = false; // an animation frame is requested
     int timeout = 0;           // a timer that requests one, 0 when none
     int hiddenStep = 0;        // a timer that runs a step in a hidden page, 0 when none
@@ -164,8 +164,15 @@ int WakeOnInput(void*, SDL_Event* pEvent) {
     case SDL_MOUSEMOTION:
         if (!(pEvent->motion.state & SDL_BUTTON_LMASK)) return 0;
         break;
-    case SDL_QUIT:
     case SDL_WINDOWEVENT:
+        // A hidden page gets no animation frames, so the engine hears of it only once the page is back:
+        // the sound is held at once, and the engine lets it go when it takes the events.
+        if (pEvent->window.event == SDL_WINDOWEVENT_HIDDEN) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        }
+        break;
+    case SDL_QUIT:
     case SDL_KEYDOWN:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -189,15 +196,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gridslide_save_flushed(int pStatus) {
     if (pStatus != kFlushed) {
         // The browser stopped taking the save: the game says so and plays on unsaved.
         std::fprintf(stderr, "gridslide: the browser refused to store the save\n");
-        game::UnsavedSession::Begin(pStatus == kQuotaExceeded ? game::UnsavedReason::DiskFull
-                                                              : game::UnsavedReason::WriteFailed,
-                                    platform::DataDirectory::Path() / "database.sqlite");
+        if (loop.saveRefused) loop.saveRefused(pStatus == kQuotaExceeded);
     }
     Wake(); // input that came meanwhile, and whatever was due
 }
 
-void RunInBrowser(std::function<std::optional<double>()> pStep) {
+void RunInBrowser(std::function<std::optional<double>()> pStep, std::function<void(bool)> pSaveRefused) {
     TheLoop().step = std::move(pStep);
+    TheLoop().saveRefused = std::move(pSaveRefused);
     SDL_AddEventWatch(WakeOnInput, nullptr);
     RequestFrame();
 }

@@ -23,7 +23,7 @@ namespace {
     F(Mix_AllocateChannels)                                                                                  \
     F(Mix_LoadWAV_RW)                                                                                        \
     F(Mix_FreeChunk)                                                                                         \
-    F(Mix_PlayChannel)                                                                                       \
+    F(Mix_PlayChannelTimed)                                                                                  \
     F(Mix_Volume)                                                                                            \
     F(Mix_Playing)                                                                                           \
     F(Mix_HaltChannel)                                                                                       \
@@ -120,7 +120,7 @@ public:
         if (state_ != State::Open) return -1;
         Mix_Chunk* chunk = Load(clipKey);
         if (!chunk) return -1;
-        int channel = mix_.Mix_PlayChannel(-1, chunk, 0);
+        int channel = mix_.Mix_PlayChannelTimed(-1, chunk, 0, -1); // Mix_PlayChannel: a macro before 2.6
         if (channel >= 0) mix_.Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
         if (channel >= 0 && Paused()) mix_.Mix_Pause(channel);
         return channel;

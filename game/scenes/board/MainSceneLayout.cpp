@@ -6,7 +6,7 @@
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/scenes/board/PopInAnimationProgram.h"
 #include "game/scenes/board/PuzzleButtonClickProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/ui/GUITextGradient.h"
 #include "platform/engine/Engine.h"
 
@@ -95,15 +95,16 @@ void BuildTutorial(SceneObject& canvas) {
 } // namespace
 
 void BuildMainScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(root);
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
-    const Color textColor = CommonLib::gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
+    const Color textColor =
+        Session(engine).current.gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 
     // Narrow enough to leave the top corners to their buttons.
     SceneObject& title = Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {680, 220}});
     AddText(title, "", 84, textColor);
     auto& gradient = title.Add<GUITextGradient>();
-    if (CommonLib::gIsBackgroundDeep) {
+    if (Session(engine).current.gIsBackgroundDeep) {
         gradient.topColor = {255, 255, 255, 255};
         gradient.bottomColor = {255, 208, 96, 255};
     } else {
@@ -191,7 +192,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     }
     // A touch anywhere on the step-counter panel dismisses it too.
     canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
-    WireAlertDialog(canvas, dialog, click);
+    WireAlertDialog(Session(engine), canvas, dialog, click);
     (void)engine;
 }
 
