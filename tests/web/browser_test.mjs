@@ -229,6 +229,15 @@ try {
   const idleFrames = (await tab.evaluate(() => Module.gridslideFrames)) - before;
   check(idleFrames === 0, `the idle home scene, music off, runs no frames (${idleFrames} in 2 s)`);
   console.log(`figure: idle main-thread CPU at home, music off: ${(await idleCpu(tab)).toFixed(2)} %`);
+  // F1 is the game's help key, not the browser's.
+  const helpShown = async () => (await point(tab, "HelpPage").catch(() => null)) !== null;
+  await tab.keyboard.press("F1");
+  await sleep(500);
+  check(await helpShown(), "F1 opens the help page");
+  await shoot(tab, "help");
+  await tab.keyboard.press("F1");
+  await sleep(500);
+  check(!(await helpShown()) && (await scene(tab)) === "HomeScene", "F1 again closes it, at home");
   // App Option: "Share app" puts the text on the clipboard and says so; "Rank app" opens a new tab.
   await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
     ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
