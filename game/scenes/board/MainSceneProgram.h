@@ -202,6 +202,8 @@ public:
     static ScreenSquare CentredSquare(int pWidth, int pHeight);
     // Takes the level's picture at the end of this frame into gLevelPicture.
     platform::Sequence CaptureLevelPicture();
+    // Puts the tutorial's text box under the board, or in the place the layout gave it.
+    void PlaceFingerTextBelowBoard(platform::SceneObject& pBackground) const;
 
 protected:
     void ShowExchange(const ClickOutcome& pOutcome);
@@ -212,7 +214,6 @@ protected:
     void PlaceButton(int pIndex, Cell pCell);
     static void ShowParticle(platform::SceneObject* pParticle);
     void ShowLimitDescText(const std::string& pText);
-    void PlaceFingerTextBelowBoard(platform::SceneObject& pBackground) const;
 
     // Visits the non-blank cells of `pGrid` in reading order with the index each takes: button indexes
     // over the current grid, prompt indexes over the target grid.

@@ -79,11 +79,11 @@ platform::Sequence MainSceneProgram::ReplayRunProess() {
 
 platform::Vec2 MainSceneProgram::ReplayFingerPosition(Cell pEntry) const {
     if (pEntry.row == -1) {
-        // Over the hint button, which is anchored at the canvas centre while the finger is anchored at
-        // its left edge.
-        const float canvasWidth = GetEngine().Require("Canvas").LayoutSize().x;
-        const platform::Vec2 hint = gPromptButtonObj->AnchoredPosition();
-        return {std::trunc(canvasWidth / 2 + hint.x), std::trunc(hint.y)};
+        // Over the centre of the hint button, wherever the layout put it.
+        const platform::Rect hint = gPromptButtonObj->CanvasRect();
+        const platform::Vec2 at =
+            gReplayFingerImageObj->AnchoredPositionAt({hint.x + hint.w / 2, hint.y + hint.h / 2});
+        return {std::trunc(at.x), std::trunc(at.y)};
     }
     return {static_cast<float>(GetButtonLocation(0, pEntry.col) + static_cast<int>(gButtonSize / 2.25)),
             static_cast<float>(GetButtonLocation(1, pEntry.row))};

@@ -10,6 +10,9 @@
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 using platform::SceneObject;
@@ -32,9 +35,18 @@ MainSceneProgram::ScreenSquare MainSceneProgram::CentredSquare(int pWidth, int p
 platform::Sequence MainSceneProgram::CaptureLevelPicture() {
     co_await platform::EndOfFrame();
     if (gLevelPicture) co_return;
-    const ScreenSquare square = CentredSquare(GetEngine().ScreenWidth(), GetEngine().ScreenHeight());
-    std::vector<std::uint8_t> png =
-        CommonLib::ScreenShotCapture(CommonLib::gLevelId, square.x, square.y, square.side, square.side, 256);
+    // The board's frame ("Canvas") is the whole screen in a portrait window and the board's column in a
+    // landscape one; the picture is the square in its middle. Capture rows count from the bottom.
+    platform::Engine& engine = GetEngine();
+    const platform::Rect frame = engine.CanvasToScreen(engine.Require("Canvas").CanvasRect());
+    const int left = std::max(0, static_cast<int>(std::lround(frame.x)));
+    const int top = std::max(0, static_cast<int>(std::lround(frame.y)));
+    const int width = std::min(engine.ScreenWidth() - left, static_cast<int>(std::lround(frame.w)));
+    const int height = std::min(engine.ScreenHeight() - top, static_cast<int>(std::lround(frame.h)));
+    const ScreenSquare square = CentredSquare(width, height);
+    const int bottom = engine.ScreenHeight() - (top + height);
+    std::vector<std::uint8_t> png = CommonLib::ScreenShotCapture(
+        CommonLib::gLevelId, left + square.x, bottom + square.y, square.side, square.side, 256);
     if (!png.empty()) gLevelPicture = std::move(png);
 }
 
