@@ -156,6 +156,7 @@ public:
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     bool fitHeight = true;      // the object grows or shrinks to hold all rows (scroll content)
     bool centerLastRow = false; // a last row with fewer cells sits in the middle instead of at the left
+    bool centerOnlyRow = false; // so does a row that holds every cell (a wide canvas's one row)
 
     int ColumnCount() const;
     void Layout();

@@ -137,12 +137,16 @@ void HomeSceneProgram::CheckXmasAndNewYear() {
     }
 }
 
+void HomeSceneProgram::FitIconsToCanvas() {
+    CommonLib::ScrollViewItemsAutoAdjust("Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+}
+
 void HomeSceneProgram::InitialView() {
     platform::Engine& engine = GetEngine();
     CommonLib::ChangeBackground(engine.MainCamera());
     SetSceneIconText();
     SetSceneIconImage();
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+    FitIconsToCanvas();
 
     const int language = CommonLib::gIsChineseLanguage;
     const bool titlePictures = language == 0 || language == 1;

@@ -123,11 +123,15 @@ void ScoreboardSceneProgram::InitialData() {
     gInputButtonType = CommonLib::gInputButtonType != 0 ? CommonLib::gInputButtonType : random.Range(1, 6);
 }
 
+void ScoreboardSceneProgram::FitButtonsToCanvas() {
+    CommonLib::ScrollViewItemsAutoAdjust("Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+}
+
 void ScoreboardSceneProgram::InitialView() {
     Engine& e = GetEngine();
     CommonLib::ChangeBackground(e.MainCamera());
     SetSceneIconImage();
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+    FitButtonsToCanvas();
 
     const auto& counts = CommonLib::gLevelCount;
     const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
