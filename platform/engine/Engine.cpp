@@ -212,9 +212,8 @@ void Engine::SetCanvasSize(Vec2 size) {
     FitCanvasToScreen();
 }
 
-void Engine::ScreenResized() {
-    int w = 0, h = 0;
-    renderer_->Resize(w, h);
+void Engine::ScreenResized(int width, int height) {
+    renderer_->Resize(width, height);
     FitCanvasToScreen();
     redraw_ = true;
 }

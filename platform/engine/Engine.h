@@ -144,7 +144,8 @@ public:
     Vec2 ScreenToCanvas(Vec2 screen) const;
     // The window changed size: the canvas follows its shape, and behaviours hear of a changed canvas
     // (OnCanvasResized) at the start of the next frame.
-    void ScreenResized();
+    // A renderer of a window reads the new size from it; `width` and `height` size one that has none.
+    void ScreenResized(int width = 0, int height = 0);
 
     // Screen pixels of a canvas point (the inverse of ScreenToCanvas).
     Vec2 CanvasToScreenPoint(Vec2 canvas) const;

@@ -118,8 +118,11 @@ void MainSceneArrangement::ArrangeLandscape(float pScale) {
     for (const char* centred : {"WalkedStepsText", "LimitDescButton"})
         Place(frame_.RequireChild(centred), {0, 1},
               {middle, Portrait(centred).anchoredPosition.y - referenceHalfHeight});
-    SceneObject& limit = frame_.RequireChild("LimitDescButton");
-    limit.SetSize({std::min(Portrait("LimitDescButton").sizeDelta.x, to - from), limit.Rect().sizeDelta.y});
+    // No wider than the column (their texts are short; the step panel's lines break sooner).
+    for (const char* piece : {"TitleText", "HeartGroup", "WalkedStepsText", "LimitDescButton"}) {
+        SceneObject& o = frame_.RequireChild(piece);
+        o.SetSize({std::min(Portrait(piece).sizeDelta.x, to - from), o.Rect().sizeDelta.y});
+    }
 
     // The controls under the column, as far apart as built.
     const float hintY = Portrait("PromptButton").anchoredPosition.y;
