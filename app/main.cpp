@@ -678,6 +678,7 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     // A window run needs a display before anything else, the save included (a page always has one).
     if (!options.headless) {
+        platform::PreloadFontList(); // beside the display's start
         if (const std::string why = platform::OpenDisplay(GRIDSLIDE_APP_ID); !why.empty()) {
             std::fprintf(stderr, "gridslide: %s\n", why.c_str());
             return 1;

@@ -48,8 +48,8 @@ public:
         if (!engine_->LoadSceneNow("MainScene")) std::abort();
         engine_->RunFrame();
         auto& board = engine_->Require<game::MainSceneProgram>("MainSceneProgramObj");
-        board.gAlreadyWalkedSteps = steps;
-        board.gAlreadyWalkedXY = "0,1;1,1;1,2;";
+        board.playState.gAlreadyWalkedSteps = steps;
+        board.playState.gAlreadyWalkedXY = "0,1;1,1;1,2;";
         board.gIsGameOverSuccessFlag = true;
         board.gGameRunFlag = false;
         return board;

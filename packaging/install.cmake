@@ -59,8 +59,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://gridslide.github.io/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# Text needs a font that covers Chinese: fontconfig finds any of these (the first is preferred).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk")
+# Text needs a font that covers Chinese: fontconfig finds any of these (the first is preferred). The
+# mixer is loaded when the sound device opens, so the library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk, libsdl2-mixer-2.0-0 (>= 2.0.4)")
 # "Rank app" and "More app" open their links through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

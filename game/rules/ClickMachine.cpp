@@ -11,26 +11,27 @@ ClickOutcome Outcome(ClickResult result) {
 }
 
 void CountStep(PlayState& state, Cell entry) {
-    state.steps += 1;
-    state.walkedSteps += WalkedStepEntry(entry);
+    state.gAlreadyWalkedSteps += 1;
+    state.gAlreadyWalkedXY += WalkedStepEntry(entry);
 }
 
 ClickOutcome Switch(PlayState& state, Cell button) {
-    const int kind = state.values[button.row][button.col];
-    if (!ExchangeRangeFits(SwitchExchangeRange(kind, button), Columns(state.values), Rows(state.values)))
+    const int kind = state.gPuzzleCurrentValues[button.row][button.col];
+    if (!ExchangeRangeFits(SwitchExchangeRange(kind, button), Columns(state.gPuzzleCurrentValues),
+                           Rows(state.gPuzzleCurrentValues)))
         return Outcome(ClickResult::SwitchOutOfRange);
     ClickOutcome outcome = Outcome(ClickResult::Switched);
     for (const auto& [a, b] : SwitchPairs(kind, button)) {
-        ExchangeCells(state.values, a, b);
+        ExchangeCells(state.gPuzzleCurrentValues, a, b);
         outcome.moves.push_back({a, b});
     }
-    state.clickLocked = true;
+    state.gIsSwitchAnimRunFlag = true;
     CountStep(state, button);
     return outcome;
 }
 
 ClickOutcome Choose(PlayState& state, Cell cell) {
-    switch (CheckTransformChoice(state.transformStatus, state.transformButton, state.firstChoice, cell)) {
+    switch (CheckTransformChoice(state.gTransformStatus, state.transformButton, state.firstChoice, cell)) {
     case TransformChoice::NotInSameRow:
         return Outcome(ClickResult::NotInSameRow);
     case TransformChoice::NotInSameColumn:
@@ -46,18 +47,18 @@ ClickOutcome Choose(PlayState& state, Cell cell) {
     }
     if (state.secondChoice.IsSet()) return Outcome(ClickResult::Ignored); // the exchange is made already
     state.secondChoice = cell;
-    ExchangeCells(state.values, state.firstChoice, state.secondChoice);
-    state.clickLocked = true;
+    ExchangeCells(state.gPuzzleCurrentValues, state.firstChoice, state.secondChoice);
+    state.gIsSwitchAnimRunFlag = true;
     // One step, three entries: the transform button (-1,-1 for a free swap) and the two choices.
     CountStep(state, state.transformButton);
-    state.walkedSteps += WalkedStepEntry(state.firstChoice);
-    state.walkedSteps += WalkedStepEntry(state.secondChoice);
+    state.gAlreadyWalkedXY += WalkedStepEntry(state.firstChoice);
+    state.gAlreadyWalkedXY += WalkedStepEntry(state.secondChoice);
     return ClickOutcome{ClickResult::Exchanged, {{state.firstChoice, state.secondChoice}}};
 }
 
 ClickOutcome SlideTowardsBlank(PlayState& state, Cell clicked) {
-    MutableGridCells cells{state.values};
-    const Cell blank = FindBlank(state.values);
+    MutableGridCells cells{state.gPuzzleCurrentValues};
+    const Cell blank = FindBlank(state.gPuzzleCurrentValues);
     switch (CheckSlide(cells, blank, clicked)) {
     case SlideResult::NoBlank:
         return Outcome(ClickResult::NoBlank);
@@ -87,27 +88,28 @@ bool ClickOutcome::Accepted() const {
 }
 
 ClickOutcome Click(PlayState& state, Cell cell) {
-    if (state.clickLocked || !IsInside(state.values, cell)) return Outcome(ClickResult::Ignored);
-    const int value = state.values[cell.row][cell.col];
+    if (state.gIsSwitchAnimRunFlag || !IsInside(state.gPuzzleCurrentValues, cell))
+        return Outcome(ClickResult::Ignored);
+    const int value = state.gPuzzleCurrentValues[cell.row][cell.col];
     if (value == kBlankCell) return Outcome(ClickResult::Ignored);
     if (value == kObstacleCell) return Outcome(ClickResult::ObstacleClicked);
     if (IsSwitchKind(value)) {
-        if (state.transformStatus != 0) return Outcome(ClickResult::SwitchWhileChoosing);
+        if (state.gTransformStatus != 0) return Outcome(ClickResult::SwitchWhileChoosing);
         return Switch(state, cell);
     }
     if (IsTransformKind(value)) return StartTransform(state, cell);
     if (IsFunctionOrObstacle(value)) return Outcome(ClickResult::Ignored); // a value no level uses
-    if (state.transformStatus != 0) return Choose(state, cell);
+    if (state.gTransformStatus != 0) return Choose(state, cell);
     return SlideTowardsBlank(state, cell);
 }
 
 ClickOutcome StartTransform(PlayState& state, Cell button) {
     const bool freeSwap = button.row == -1 || button.col == -1;
-    if (!freeSwap &&
-        (!IsInside(state.values, button) || !IsTransformKind(state.values[button.row][button.col])))
+    if (!freeSwap && (!IsInside(state.gPuzzleCurrentValues, button) ||
+                      !IsTransformKind(state.gPuzzleCurrentValues[button.row][button.col])))
         return Outcome(ClickResult::Ignored);
-    if (state.transformStatus != 0) return Outcome(ClickResult::TransformWhileChoosing);
-    state.transformStatus = freeSwap ? kFreeSwap : state.values[button.row][button.col];
+    if (state.gTransformStatus != 0) return Outcome(ClickResult::TransformWhileChoosing);
+    state.gTransformStatus = freeSwap ? kFreeSwap : state.gPuzzleCurrentValues[button.row][button.col];
     state.transformButton = freeSwap ? Cell{} : button;
     state.firstChoice = {};
     state.secondChoice = {};
@@ -120,14 +122,14 @@ ClickOutcome PlayWalkedEntry(PlayState& state, Cell entry) {
 }
 
 void EndTransform(PlayState& state) {
-    state.transformStatus = 0;
+    state.gTransformStatus = 0;
     state.transformButton = {};
     state.firstChoice = {};
     state.secondChoice = {};
 }
 
 void ReleaseClickLock(PlayState& state) {
-    state.clickLocked = false;
+    state.gIsSwitchAnimRunFlag = false;
 }
 
 } // namespace game

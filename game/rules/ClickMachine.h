@@ -12,7 +12,7 @@
 //     for (CellMove m : outcome.moves) ...       // what moved, to animate it
 //
 // The machine has no state of its own, so a copy of the state answers "what would this click do"
-// (board.CurrentPlayState() gives the board's) without touching the game.
+// (of the board's `playState`, say) without touching the game.
 //
 // After an exchange (a switch, or the second choice of a transform) clicks are ignored until the
 // caller's result check calls ReleaseClickLock; a transform stays in its state until EndTransform
@@ -27,14 +27,14 @@ namespace game {
 
 // What one game has in play, as the click rule sees it.
 struct PlayState {
-    Grid values;              // current cell values, [row][column]
-    int transformStatus = 0;  // 0 idle; kTransformUpDown / kTransformLeftRight / kFreeSwap while choosing
-    Cell transformButton;     // the transform button's cell; {-1, -1} for a free swap
-    Cell firstChoice;         // {-1, -1} until chosen
-    Cell secondChoice;        // {-1, -1} until chosen
-    bool clickLocked = false; // an exchange was made: clicks are ignored until ReleaseClickLock
-    int steps = 0;
-    std::string walkedSteps; // "row,col;" entries of every counted action, in play order
+    Grid gPuzzleCurrentValues; // current cell values, [row][column]
+    int gTransformStatus = 0;  // 0 idle; kTransformUpDown / kTransformLeftRight / kFreeSwap while choosing
+    Cell transformButton;      // the transform button's cell; {-1, -1} for a free swap
+    Cell firstChoice;          // {-1, -1} until chosen
+    Cell secondChoice;         // {-1, -1} until chosen
+    bool gIsSwitchAnimRunFlag = false; // an exchange was made: clicks are ignored until ReleaseClickLock
+    int gAlreadyWalkedSteps = 0;
+    std::string gAlreadyWalkedXY; // "row,col;" entries of every counted action, in play order
 };
 
 enum class ClickResult {

@@ -191,7 +191,7 @@ WalkedStepsReplay ReplayWalkedSteps(const Grid& start, const Grid& target, const
                                     int limitSteps) {
     WalkedStepsReplay replay;
     PlayState state;
-    state.values = start;
+    state.gPuzzleCurrentValues = start;
     replay.outcomes.reserve(entries.size());
     for (const Cell entry : entries) {
         if (replay.solved || replay.failedAtLimit) {
@@ -204,14 +204,14 @@ WalkedStepsReplay ReplayWalkedSteps(const Grid& start, const Grid& target, const
         if (!outcome.Counted()) continue;
         // The board's result check after the move; it also takes clicks again after an exchange.
         ReleaseClickLock(state);
-        if (IsSolved(state.values, target))
+        if (IsSolved(state.gPuzzleCurrentValues, target))
             replay.solved = true;
-        else if (limitSteps > 0 && state.steps >= limitSteps)
+        else if (limitSteps > 0 && state.gAlreadyWalkedSteps >= limitSteps)
             replay.failedAtLimit = true;
     }
-    replay.steps = state.steps;
-    replay.transformPending = state.transformStatus != 0;
-    replay.grid = std::move(state.values);
+    replay.steps = state.gAlreadyWalkedSteps;
+    replay.transformPending = state.gTransformStatus != 0;
+    replay.grid = std::move(state.gPuzzleCurrentValues);
     return replay;
 }
 

@@ -134,7 +134,7 @@ SceneObject& MakeDropdown(SceneObject& parent, const std::string& name, const Pl
     SceneObject& image = Node(o, "Image", {{1, 0.5f}, {-1.5f * h, 0}, {h * 0.8f, h * 0.8f}});
     AddImage(image, "").raycastTarget = false;
     SceneObject& arrow = Node(o, "Arrow", {{1, 0.5f}, {-0.5f * h, 0}, {h * 0.6f, h * 0.6f}});
-    AddText(arrow, "▼", 44, {0.25f, 0.45f, 0.85f, 1});
+    AddText(arrow, "▼", 44, {0.15f, 0.33f, 0.70f, 1});
 
     SceneObject& list = Node(o, "Template", {{0, 0}, {0, 0}, {place.size.x, 600}, {0, 1}});
     AddImage(list, "", {0.97f, 0.97f, 1, 1});

@@ -40,11 +40,11 @@ std::vector<platform::GradientKey> GradientOf(int pType) {
     case 9:
         return {Key(0, 0, 80, 0), Key(0, 0, 160, 0.5f), Key(0, 168, 255, 1)};
     case 10:
-        return {Key(80, 0, 80, 0), Key(230, 0, 230, 1)};
+        return {Key(80, 0, 80, 0), Key(180, 0, 180, 1)};
     case 11:
-        return {Key(0, 80, 0, 0), Key(0, 230, 0, 1)};
+        return {Key(0, 80, 0, 0), Key(0, 140, 0, 1)};
     case 12:
-        return {Key(80, 80, 0, 0), Key(230, 230, 0, 1)};
+        return {Key(80, 80, 0, 0), Key(140, 140, 0, 1)};
     default:
         return {};
     }

@@ -133,7 +133,7 @@ SceneObject& AdHost::MakeBannerStrip(AdSize size) {
     SceneObject& chip = Place(strip, "Badge", {0, 0.5f}, {0, 0.5f}, {16, 0}, {84, 54});
     Fill(chip, {1, 0.8f, 0.2f, 1});
     Label(chip, "Ad", 34, {0.1f, 0.08f, 0.02f, 1}, TextAnchor::MiddleCenter);
-    Label(Stretch(strip, "Text"), "Advertisement", 44, {0.35f, 0.35f, 0.38f, 1}, TextAnchor::MiddleCenter);
+    Label(Stretch(strip, "Text"), "Advertisement", 44, {0.28f, 0.28f, 0.31f, 1}, TextAnchor::MiddleCenter);
     strip.SetActive(false);
     // The overlay stays above every banner.
     if (overlay_) overlay_->SetAsLastSibling();

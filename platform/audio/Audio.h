@@ -15,6 +15,8 @@ public:
     virtual int Play(const std::string& clipKey, bool loop, float volume) = 0;
     virtual void Stop(int channel) = 0;
     virtual bool IsPlaying(int channel) const = 0;
+    // The window has shown its first frame: a device that waits for it may open now.
+    virtual void FirstFrameShown() {}
     // How often each clip was started (what tests and the automation mode look at).
     const std::map<std::string, int>& PlayCounts() const { return playCounts_; }
 

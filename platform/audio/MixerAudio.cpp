@@ -16,17 +16,72 @@
 namespace platform {
 namespace {
 
+// The mixer's functions the game calls.
+#define GRIDSLIDE_MIXER_FUNCTIONS(F)                                                                         \
+    F(Mix_OpenAudio)                                                                                         \
+    F(Mix_CloseAudio)                                                                                        \
+    F(Mix_AllocateChannels)                                                                                  \
+    F(Mix_LoadWAV_RW)                                                                                        \
+    F(Mix_FreeChunk)                                                                                         \
+    F(Mix_PlayChannel)                                                                                       \
+    F(Mix_Volume)                                                                                            \
+    F(Mix_Playing)                                                                                           \
+    F(Mix_HaltChannel)                                                                                       \
+    F(Mix_LoadMUS)                                                                                           \
+    F(Mix_FreeMusic)                                                                                         \
+    F(Mix_PlayMusic)                                                                                         \
+    F(Mix_VolumeMusic)                                                                                       \
+    F(Mix_PlayingMusic)                                                                                      \
+    F(Mix_HaltMusic)
+
+struct Mixer {
+#define GRIDSLIDE_MIXER_MEMBER(name) decltype(&::name) name = nullptr;
+    GRIDSLIDE_MIXER_FUNCTIONS(GRIDSLIDE_MIXER_MEMBER)
+#undef GRIDSLIDE_MIXER_MEMBER
+};
+
+// On the desktop the mixer library is loaded by the thread that opens the device, not with the game:
+// with the decoders it brings (MIDI synthesis among them) it takes longer to map at start than the
+// rest of the game's libraries together, and the game plays only WAV. It stays loaded to the end, as
+// a linked library would. The browser links it in.
+std::optional<Mixer> LoadMixer() {
+    Mixer mixer;
+#if GRIDSLIDE_MIXER_AT_RUN_TIME
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!library) return std::nullopt;
+    bool found = true;
+#define GRIDSLIDE_MIXER_LOAD(name)                                                                           \
+    mixer.name = reinterpret_cast<decltype(mixer.name)>(SDL_LoadFunction(library, #name));                   \
+    found = found && mixer.name;
+    GRIDSLIDE_MIXER_FUNCTIONS(GRIDSLIDE_MIXER_LOAD)
+#undef GRIDSLIDE_MIXER_LOAD
+    if (!found) return std::nullopt;
+#else
+#define GRIDSLIDE_MIXER_LINKED(name) mixer.name = &::name;
+    GRIDSLIDE_MIXER_FUNCTIONS(GRIDSLIDE_MIXER_LINKED)
+#undef GRIDSLIDE_MIXER_LINKED
+#endif
+    return mixer;
+}
+
 // Clips that loop are music: one at a time, streamed from its file instead of decoded whole. The other
 // clips are short and kept decoded, at the device's format: mono, like every clip the game has, so a
 // clip takes no more memory than its file.
 class MixerAudio : public AudioBackend {
 public:
     explicit MixerAudio(const AssetStore& assets) : assets_(assets) {
-        // Opening a device takes tens of milliseconds, even the dummy one: it opens beside the first
-        // frames. What is asked before it is ready: music starts once it is, a single shot is not heard.
 #ifdef __EMSCRIPTEN__
         Opened(Open());
-#else
+#endif
+    }
+    // Opening a device takes tens of milliseconds, even the dummy one, and loading the mixer maps a
+    // chain of libraries: both happen on a thread of their own once the first frame is shown, so that
+    // they take nothing from it (the loader and the address space are shared). What is asked before
+    // the device is ready: music starts once it is, a single shot is not heard.
+    void FirstFrameShown() override {
+#ifndef __EMSCRIPTEN__
+        if (openerStarted_) return;
+        openerStarted_ = true;
         opener_ = std::thread([this] {
             Opened(Open());
             SDL_TLSCleanup(); // SDL keeps an error message per thread; a thread it did not start must free it
@@ -38,11 +93,11 @@ public:
         if (opener_.joinable()) opener_.join();
 #endif
         if (state_ != State::Open) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mix_.Mix_HaltChannel(-1);
+        mix_.Mix_HaltMusic();
         music_.reset();
         chunks_.clear();
-        Mix_CloseAudio();
+        mix_.Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     MixerAudio(const MixerAudio&) = delete;
@@ -61,34 +116,36 @@ public:
         if (state_ != State::Open) return -1;
         Mix_Chunk* chunk = Load(clipKey);
         if (!chunk) return -1;
-        int channel = Mix_PlayChannel(-1, chunk, 0);
-        if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+        int channel = mix_.Mix_PlayChannel(-1, chunk, 0);
+        if (channel >= 0) mix_.Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
         return channel;
     }
     void Stop(int channel) override {
         std::lock_guard lock(mutex_);
         if (channel == kMusicChannel) {
             pendingMusic_.reset();
-            if (state_ == State::Open) Mix_HaltMusic();
+            if (state_ == State::Open) mix_.Mix_HaltMusic();
         } else if (channel >= 0 && state_ == State::Open) {
-            Mix_HaltChannel(channel);
+            mix_.Mix_HaltChannel(channel);
         }
     }
     bool IsPlaying(int channel) const override {
         std::lock_guard lock(mutex_);
         if (channel == kMusicChannel)
-            return pendingMusic_.has_value() || (state_ == State::Open && Mix_PlayingMusic() != 0);
-        return channel >= 0 && state_ == State::Open && Mix_Playing(channel) != 0;
+            return pendingMusic_.has_value() || (state_ == State::Open && mix_.Mix_PlayingMusic() != 0);
+        return channel >= 0 && state_ == State::Open && mix_.Mix_Playing(channel) != 0;
     }
 
 private:
     enum class State { Opening, Open, Silent };
     static constexpr int kMusicChannel = 1 << 20; // beyond the mixer's channels
     struct ChunkFree {
-        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+        decltype(&::Mix_FreeChunk) free;
+        void operator()(Mix_Chunk* c) const { free(c); }
     };
     struct MusicFree {
-        void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+        decltype(&::Mix_FreeMusic) free;
+        void operator()(Mix_Music* m) const { free(m); }
     };
     struct PendingMusic {
         std::string key;
@@ -97,32 +154,34 @@ private:
 
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+        const std::optional<Mixer> mixer = LoadMixer();
+        if (!mixer || mixer->Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(24);
+        mix_ = *mixer; // read only once the state says open, under the lock
+        mix_.Mix_AllocateChannels(24);
         return true;
     }
     void Opened(bool open) {
         std::lock_guard lock(mutex_);
         state_ = open ? State::Open : State::Silent;
-        if (!open) Log(std::string("no audio device, playing silently: ") + Mix_GetError());
+        if (!open) Log(std::string("no audio device, playing silently: ") + SDL_GetError());
         if (open && pendingMusic_) StartMusic(pendingMusic_->key, pendingMusic_->volume);
         pendingMusic_.reset();
     }
 
     bool StartMusic(const std::string& key, float volume) {
-        Mix_HaltMusic();
+        mix_.Mix_HaltMusic();
         music_.reset();
         const std::string path = assets_.PathFor(key, ".wav");
-        music_.reset(path.empty() ? nullptr : Mix_LoadMUS(path.c_str()));
+        music_ = {path.empty() ? nullptr : mix_.Mix_LoadMUS(path.c_str()), MusicFree{mix_.Mix_FreeMusic}};
         if (!music_) {
             assets_.ReportMissing(key);
             return false;
         }
-        Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
-        return Mix_PlayMusic(music_.get(), -1) == 0;
+        mix_.Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+        return mix_.Mix_PlayMusic(music_.get(), -1) == 0;
     }
 
     Mix_Chunk* Load(const std::string& key) {
@@ -131,19 +190,23 @@ private:
         // A compressed clip (the browser build's) is taken before the generated WAV.
         std::string path = assets_.PathFor(key, ".ogg");
         if (path.empty()) path = assets_.PathFor(key, ".wav");
-        Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk =
+            path.empty() ? nullptr : mix_.Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!chunk) assets_.ReportMissing(key);
-        return chunks_.emplace(key, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)).first->second.get();
+        return chunks_.emplace(key, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, {mix_.Mix_FreeChunk}))
+            .first->second.get();
     }
 
     const AssetStore& assets_;
     mutable std::mutex mutex_; // the mixer is used from the opening thread once, then the main thread
     State state_ = State::Opening;
     std::optional<PendingMusic> pendingMusic_;
-    std::unique_ptr<Mix_Music, MusicFree> music_;
+    Mixer mix_;
+    std::unique_ptr<Mix_Music, MusicFree> music_{nullptr, {nullptr}};
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
 #ifndef __EMSCRIPTEN__
     std::thread opener_;
+    bool openerStarted_ = false;
 #endif
 };
 

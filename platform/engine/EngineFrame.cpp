@@ -81,7 +81,10 @@ void Engine::RunFrame() {
         // A screenshot of a frame that was not drawn draws it (ReadScreen); what a sequence changes
         // after the picture is seen in the next frame.
         if (scheduler_.RunEndOfFrame()) settle_ = true;
-        if (drewThisFrame_) renderer_->PresentBoxes(drawnBoxes_);
+        if (drewThisFrame_) {
+            renderer_->PresentBoxes(drawnBoxes_);
+            audio_->FirstFrameShown();
+        }
         drawList_->EndFrame();
     }
 

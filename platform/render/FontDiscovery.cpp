@@ -6,6 +6,9 @@
 
 #ifdef GRIDSLIDE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+
+#include <mutex>
+#include <thread>
 #else
 #include <SDL_ttf.h>
 
@@ -30,6 +33,37 @@ struct PatternFree {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternFree>;
 
+// The thread reading the font list; waited for before the list is used, and at the latest at exit.
+class FontListReader {
+public:
+    ~FontListReader() { Wait(); }
+    void Start() {
+        std::lock_guard lock(mutex_);
+        if (!started_) thread_ = std::thread([] { FcInit(); });
+        started_ = true;
+    }
+    void Wait() {
+        std::lock_guard lock(mutex_);
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::thread thread_;
+    bool started_ = false;
+};
+
+FontListReader& Reader() {
+    static FontListReader reader;
+    return reader;
+}
+
+// fontconfig ready, read by the preloading thread if one was started.
+bool FontListRead() {
+    Reader().Wait();
+    return FcInit();
+}
+
 bool Covers(FcPattern* pFont, const char* pLang) {
     FcLangSet* langs = nullptr;
     if (FcPatternGetLangSet(pFont, FC_LANG, 0, &langs) != FcResultMatch) return false;
@@ -46,8 +80,12 @@ FontFace FaceOf(FcPattern* pFont) {
 
 } // namespace
 
+void PreloadFontList() {
+    Reader().Start();
+}
+
 FontFace FindFontFor(int pLanguage) {
-    if (!FcInit()) return {};
+    if (!FontListRead()) return {};
     const char* lang = FontLanguageTag(pLanguage);
     PatternPtr pattern(FcPatternCreate());
     // The fonts the package depends on, in its order; for a collection the face of the right script.
@@ -72,7 +110,7 @@ FontFace FindFontFor(int pLanguage) {
 
 std::string FontRefusal(const FontFace& pFace, int pLanguage) {
     const std::string name = pFace.path + (pFace.index ? " (face " + std::to_string(pFace.index) + ")" : "");
-    if (!FcInit()) return "cannot check the font " + name + ": fontconfig did not start";
+    if (!FontListRead()) return "cannot check the font " + name + ": fontconfig did not start";
     int faces = 0;
     PatternPtr font(
         FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(pFace.path.c_str()), pFace.index, nullptr, &faces));
@@ -86,6 +124,8 @@ std::string FontRefusal(const FontFace& pFace, int pLanguage) {
 }
 
 #else
+void PreloadFontList() {}
+
 // Without fontconfig: the places the packaged fonts install to, and SDL_ttf's view of the glyphs.
 FontFace FindFontFor(int pLanguage) {
     const FontFace candidates[] = {

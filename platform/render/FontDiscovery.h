@@ -16,6 +16,10 @@ struct FontFace {
 // (the language can change while the game runs), so English asks for Simplified Chinese as well.
 const char* FontLanguageTag(int pLanguage);
 
+// Starts reading fontconfig's configuration and font list on a thread of its own (a few milliseconds),
+// so that the first FindFontFor or FontRefusal finds it read. Nothing without fontconfig.
+void PreloadFontList();
+
 // The installed font fontconfig matches for the language (the game's packaged choices first), or an
 // empty path when no installed font can show it.
 FontFace FindFontFor(int pLanguage);

@@ -1,6 +1,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/device/Log.h"
 #include "platform/render/ParallelWork.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextMesh.h"
@@ -237,11 +238,22 @@ public:
                 job.sizes[job.sizeCount++] = size;
         }
         if (jobs.empty()) return;
+        // The largest files first: the threads finish together rather than one starting the biggest
+        // picture last.
+        const auto fileSize = [](const Job& job) {
+            std::error_code error;
+            const auto size = job.path.empty() ? 0 : std::filesystem::file_size(job.path, error);
+            return error ? 0 : size;
+        };
+        std::vector<std::pair<std::uintmax_t, size_t>> order;
+        for (size_t i = 0; i < jobs.size(); ++i) order.emplace_back(fileSize(jobs[i]), i);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
         IMG_Init(IMG_INIT_PNG); // the loader initialises itself on first use: here, not in a race
         decodedOnWorkers_ = true;
         const Uint32 format = pictureFormat_;
-        RunInParallel(jobs.size(), [&jobs, format](size_t i) {
-            Job& job = jobs[i];
+        RunInParallel(jobs.size(), [&jobs, &order, format](size_t i) {
+            Job& job = jobs[order[i].second];
             if (job.path.empty()) return;
             job.source = LoadSource(job.path, format);
             for (size_t k = 0; k < job.sizeCount; ++k) {
@@ -259,8 +271,8 @@ public:
             picture.path = job.path;
             picture.source = std::move(job.source);
             for (size_t k = 0; k < job.scaled.size(); ++k)
-                if (TexturePtr tex = BlendingTexture(job.scaled[k].get()))
-                    picture.sizes.emplace_back(job.sizes[k], std::move(tex));
+                if (job.scaled[k])
+                    picture.sizes.emplace_back(job.sizes[k], Sized{std::move(job.scaled[k]), {}});
             if (!picture.sizes.empty()) DropSourceIfLarge(picture);
         }
     }
@@ -269,6 +281,7 @@ public:
     void FillGradientBands(const SDL_Rect& r) {
         if (gradientBandsHeight_ != r.h) {
             gradientBands_.clear();
+            gradientRows_.clear();
             gradientBandsHeight_ = r.h;
             SurfacePtr column(SDL_CreateRGBSurfaceWithFormat(0, 1, r.h, 32, SDL_PIXELFORMAT_RGBA32));
             if (!column || !gradientStrip_) return;
@@ -285,7 +298,33 @@ public:
                     ++last.rows;
             }
         }
-        // Only the bands inside the clip: a frame drawn again in many small boxes fills a few each.
+        // On the frame's own pixels, row by row: a frame drawn again in many small boxes pays for the
+        // pixels it fills, not for a fill call per band and box.
+        if (SDL_Surface* frame = WritableFrame()) {
+            SDL_Rect box = r;
+            const SDL_Rect frameBox{0, 0, frame->w, frame->h};
+            if (!SDL_IntersectRect(&box, &frameBox, &box)) return;
+            if (clip_ && !SDL_IntersectRect(&box, &*clip_, &box)) return;
+            SDL_RenderFlush(renderer_.get());
+            if (gradientRowsFormat_ != frame->format->format ||
+                gradientRows_.size() != static_cast<size_t>(r.h)) {
+                gradientRows_.clear();
+                for (const Band& band : gradientBands_)
+                    gradientRows_.insert(
+                        gradientRows_.end(), static_cast<size_t>(band.rows),
+                        SDL_MapRGBA(frame->format, band.color.r, band.color.g, band.color.b, band.color.a));
+                gradientRowsFormat_ = frame->format->format;
+            }
+            if (gradientRows_.size() != static_cast<size_t>(r.h)) return;
+            for (int y = box.y; y < box.y + box.h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * frame->pitch) +
+                            box.x;
+                std::fill_n(row, box.w, gradientRows_[static_cast<size_t>(y - r.y)]);
+            }
+            return;
+        }
+        // Otherwise only the bands inside the clip.
         SDL_Rect clip{};
         SDL_RenderGetClipRect(renderer_.get(), &clip);
         const bool clipped = !SDL_RectEmpty(&clip);
@@ -313,9 +352,12 @@ public:
         if (software_ && !huge) {
             // The tint is part of the picture made for the size: the frame's copy is a plain blend.
             if (r.w <= 0 || r.h <= 0) return true;
-            tex = SizedTexture(*picture, sprite, r.w, r.h, s);
-            if (!tex) return false;
-            SDL_RenderCopy(renderer_.get(), tex, nullptr, &r);
+            Sized* sized = SizedPicture(*picture, sprite, r.w, r.h, s);
+            if (!sized) return false;
+            if (BlendOnFrame(*sized->pixels, r)) return true;
+            if (!sized->texture) sized->texture = BlendingTexture(sized->pixels.get());
+            if (!sized->texture) return false;
+            SDL_RenderCopy(renderer_.get(), sized->texture.get(), nullptr, &r);
         } else {
             if (software_ && !tex) tex = NaturalTexture(*picture, sprite);
             if (!tex) return false;
@@ -396,11 +438,51 @@ public:
     bool KeepsFrame() const override { return software_; }
 
 private:
+    // The frame's pixels when the software renderer draws on a 32-bit surface that can be written
+    // directly; null otherwise.
+    SDL_Surface* WritableFrame() const {
+        if (!software_) return nullptr;
+        SDL_Surface* frame = surface_ ? surface_.get() : SDL_GetWindowSurface(window_);
+        if (!frame || frame->format->BytesPerPixel != 4 || SDL_MUSTLOCK(frame)) return nullptr;
+        return frame;
+    }
+
+    // A sized picture blended onto the frame's pixels at `at` (its size), inside the clip: one call of
+    // SDL's costs more than blending a spark, and SDL blends a pixel at a time.
+    bool BlendOnFrame(const SDL_Surface& picture, const SDL_Rect& at) {
+        SDL_Surface* frame = WritableFrame();
+        if (!frame || !SameChannels(*frame->format, *picture.format) || SDL_MUSTLOCK(&picture)) return false;
+        SDL_Rect box = at;
+        const SDL_Rect frameBox{0, 0, frame->w, frame->h};
+        if (!SDL_IntersectRect(&box, &frameBox, &box)) return true;
+        if (clip_ && !SDL_IntersectRect(&box, &*clip_, &box)) return true;
+        SDL_RenderFlush(renderer_.get());
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) +
+                                                 static_cast<ptrdiff_t>(y) * frame->pitch) +
+                       box.x;
+            const auto* from =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                static_cast<ptrdiff_t>(y - at.y) * picture.pitch) +
+                (box.x - at.x);
+            BlendPixelsOver(to, from, static_cast<size_t>(box.w));
+        }
+        return true;
+    }
+
+    // The frame and the picture keep red, green and blue in the same places and alpha (if the frame
+    // has it) in the top byte, as BlendPixelsOver needs.
+    static bool SameChannels(const SDL_PixelFormat& frame, const SDL_PixelFormat& picture) {
+        return frame.BytesPerPixel == 4 && picture.BytesPerPixel == 4 && frame.Rmask == picture.Rmask &&
+               frame.Gmask == picture.Gmask && frame.Bmask == picture.Bmask && picture.Amask == 0xff000000u &&
+               (frame.Amask == 0 || frame.Amask == 0xff000000u);
+    }
+
     // SDL blends a fill one pixel at a time through its format macros; the same sums over whole rows of
     // the frame cost a fraction of that (what the settings scene's panels are mostly made of).
     bool BlendFillOnFrame(const SDL_FRect& r, SDL_Color c) {
-        SDL_Surface* frame = surface_ ? surface_.get() : SDL_GetWindowSurface(window_);
-        if (!frame || frame->format->BytesPerPixel != 4 || SDL_MUSTLOCK(frame)) return false;
+        SDL_Surface* frame = WritableFrame();
+        if (!frame) return false;
         // Placed as SDL places a fill: the rectangle's corner and size cut to whole pixels.
         SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
                      std::max(static_cast<int>(r.h), 1)};
@@ -525,6 +607,13 @@ private:
         bool operator==(const SizeKey&) const = default;
     };
 
+    // A picture at one size: its pixels, blended onto the frame directly, and a texture only where the
+    // frame cannot be written directly.
+    struct Sized {
+        SurfacePtr pixels;
+        TexturePtr texture;
+    };
+
     // A picture: on the GPU one texture that the GPU scales; in software the decoded pixels (kept for
     // assets, borrowed from the sprite for pictures made at run time) and a texture for each size it was
     // drawn at, the most recently drawn first.
@@ -533,7 +622,7 @@ private:
         SurfacePtr source;
         std::string path;                       // software, an asset: its file, to decode it again
         unsigned long long keepSourceUntil = 0; // ... its decoded pixels kept until this frame
-        std::list<std::pair<SizeKey, TexturePtr>> sizes;
+        std::list<std::pair<SizeKey, Sized>> sizes;
         bool usedSincePurge = true;
     };
 
@@ -620,26 +709,26 @@ private:
         return picture.texture.get();
     }
 
-    SDL_Texture* SizedTexture(Picture& picture, const Sprite& sprite, int w, int h, SDL_Color tint) {
+    Sized* SizedPicture(Picture& picture, const Sprite& sprite, int w, int h, SDL_Color tint) {
         const SizeKey size{w, h, tint.r, tint.g, tint.b, tint.a};
         for (auto it = picture.sizes.begin(); it != picture.sizes.end(); ++it)
             if (it->first == size) {
                 picture.sizes.splice(picture.sizes.begin(), picture.sizes, it);
-                return it->second.get();
+                return &it->second;
             }
-        TexturePtr tex;
+        SurfacePtr scaled;
         if (SDL_Surface* source = Source(picture)) {
-            tex = ScaledTexture(source, w, h, tint);
+            scaled = ScaledSurface(source, w, h, tint, pictureFormat_);
             DropSourceIfLarge(picture);
         } else if (sprite.pixels) {
             const PixelImage& img = *sprite.pixels;
             SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()),
                                                                img.width, img.height, 32, img.width * 4,
                                                                SDL_PIXELFORMAT_RGBA32));
-            tex = ScaledTexture(view.get(), w, h, tint);
+            scaled = ScaledSurface(view.get(), w, h, tint, pictureFormat_);
         }
-        if (!tex) return nullptr;
-        picture.sizes.emplace_front(size, std::move(tex));
+        if (!scaled) return nullptr;
+        picture.sizes.emplace_front(size, Sized{std::move(scaled), {}});
         // A few sizes and tints a picture, and at most two frames' worth of pixels: a resized window, a
         // growing spark or a fading panel leaves no trail of textures.
         const auto pixels = [&picture] {
@@ -651,7 +740,7 @@ private:
         const size_t budget = 2 * static_cast<size_t>(width_) * static_cast<size_t>(height_);
         while (picture.sizes.size() > kSizesPerPicture || (picture.sizes.size() > 1 && pixels() > budget))
             picture.sizes.pop_back();
-        return picture.sizes.front().second.get();
+        return &picture.sizes.front().second;
     }
 
     Picture* Asset(const std::string& key) {
@@ -846,6 +935,8 @@ private:
     };
     std::vector<Band> gradientBands_; // software, opaque: the strip's rows at the height drawn
     int gradientBandsHeight_ = -1;
+    std::vector<Uint32> gradientRows_; // ... each row's colour in the frame's format
+    Uint32 gradientRowsFormat_ = 0;
 };
 
 } // namespace

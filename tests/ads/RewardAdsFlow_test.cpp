@@ -49,33 +49,33 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_TRUE(IsActive("Canvas/AlertDialog/LoadImage"));
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/Button_OK"));
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/Button_Yes"));
-    EXPECT_EQ(RewardedVideo::Instance().LastAdUnitId(), *board.adsRewardUnitIdForPrompt);
+    EXPECT_EQ(RewardedVideo::Instance().LastAdUnitId(), *board.ads.adsRewardUnitIdForPrompt);
     EXPECT_EQ(RewardedVideo::Instance().LastRequest().extras,
               (std::map<std::string, std::string>{{"max_ad_content_rating", "T"}}));
 
     WaitForLoad();
     ASSERT_TRUE(IsActive("AdOverlay"));
-    const game::Grid before = board.gPuzzleCurrentValues;
+    const game::Grid before = board.playState.gPuzzleCurrentValues;
     Tap(Engine(), "Canvas/MainObjects2D/PuzzleButton000");
-    EXPECT_EQ(board.gPuzzleCurrentValues, before) << "the video covers the board";
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, before) << "the video covers the board";
 
     WatchToTheEnd();
-    EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardNum, 5) << "the reported amount is kept";
-    EXPECT_EQ(board.gTransformStatus, 0) << "nothing is granted before the video closes";
+    EXPECT_EQ(board.ads.gRewardedVideoFlow.gAdMobRewardNum, 5) << "the reported amount is kept";
+    EXPECT_EQ(board.playState.gTransformStatus, 0) << "nothing is granted before the video closes";
     Tap(Engine(), "AdOverlay/CloseButton");
-    EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 1);
+    EXPECT_EQ(board.ads.gRewardedVideoFlow.gAdMobRewardedTimes, 1);
     Wait(0.15);
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
     EXPECT_TRUE(board.gTimeRunFlag);
     EXPECT_EQ(board.gPromptTimes, 1);
-    EXPECT_EQ(board.gTransformStatus, -15) << "the free swap starts";
+    EXPECT_EQ(board.playState.gTransformStatus, -15) << "the free swap starts";
     EXPECT_EQ(CommonLib::gStarNum, 9);
     EXPECT_EQ(testing_support::ReadOne("assetRecord", "asset_num", "asset_type = 0"), "9")
         << "no star was spent";
 
     ClickCell(0, 0);
     ClickCell(1, 2);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
     Wait(1); // the exchange animates, then the hint button returns
     Click("Canvas/PromptButton");
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("Max times of swap position"), std::string::npos)
@@ -104,9 +104,9 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
         EXPECT_TRUE(OnlyOk());
         Click("Canvas/AlertDialog/Button_OK");
         Wait(1);
-        EXPECT_EQ(board.gRewardedVideoFlow.gAdMobRewardedTimes, 0);
+        EXPECT_EQ(board.ads.gRewardedVideoFlow.gAdMobRewardedTimes, 0);
         EXPECT_EQ(board.gPromptTimes, 0);
-        EXPECT_EQ(board.gTransformStatus, 0);
+        EXPECT_EQ(board.playState.gTransformStatus, 0);
         EXPECT_TRUE(board.gTimeRunFlag);
         EXPECT_EQ(CommonLib::gStarNum, 9);
     }
@@ -124,7 +124,7 @@ TEST_F(RewardAdsTest, LoadedVideoIsShownAtOnceWithoutTheWaitingDialog) {
     WatchToTheEnd();
     Tap(Engine(), "AdOverlay/CloseButton");
     Wait(0.15);
-    EXPECT_EQ(board.gTransformStatus, -15);
+    EXPECT_EQ(board.playState.gTransformStatus, -15);
 }
 
 TEST_F(RewardAdsTest, NoNetworkLeavesTheHintUnbought) {
@@ -200,7 +200,7 @@ TEST_F(RewardAdsTest, VideoTheSceneNeverAskedForGrantsNothing) {
     WatchToTheEnd();
     Tap(Engine(), "AdOverlay/CloseButton");
     Wait(1);
-    EXPECT_EQ(board.gTransformStatus, 0);
+    EXPECT_EQ(board.playState.gTransformStatus, 0);
     EXPECT_EQ(board.gPromptTimes, 0);
     EXPECT_TRUE(board.gGameRunFlag);
 }
@@ -210,11 +210,11 @@ TEST_F(RewardAdsTest, BrokenServiceIsLoggedAndPlayGoesOn) {
     AdNetwork().bridgeFault = "bridge lost";
     game::MainSceneProgram& board = AcceptHintVideo();
     EXPECT_TRUE(log.Contains("platform::AdBridgeError: bridge lost"));
-    EXPECT_EQ(board.gRewardedVideoFlow.rewardBasedVideo, nullptr);
+    EXPECT_EQ(board.ads.gRewardedVideoFlow.rewardBasedVideo, nullptr);
     EXPECT_EQ(Message(), "Open Google ads error, please try again.");
     Click("Canvas/AlertDialog/Button_OK");
     ClickCell(0, 0);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{-1, 10, 1}, {100, 110, 101}}));
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{-1, 10, 1}, {100, 110, 101}}));
 }
 
 TEST_F(RewardAdsTest, BannerFollowsTheSceneRule) {

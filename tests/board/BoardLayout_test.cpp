@@ -30,23 +30,23 @@ TEST_F(BoardLayoutTest, LayoutFiguresFollowCanvasWidthAndGridSize) {
                      std::to_string(int(c.canvasWidth)) + " wide");
         Engine().SetCanvasSize({c.canvasWidth, c.canvasWidth * 16 / 9});
         auto& board = LoadLevel(c.levelId);
-        EXPECT_EQ(board.gButtonDist, c.dist);
-        EXPECT_EQ(board.gButtonSize, c.size);
-        EXPECT_EQ(board.gOffsetY, c.offsetY);
-        EXPECT_EQ(board.gPromptImageSize, c.promptSize);
+        EXPECT_EQ(board.view.gButtonDist, c.dist);
+        EXPECT_EQ(board.view.gButtonSize, c.size);
+        EXPECT_EQ(board.view.gOffsetY, c.offsetY);
+        EXPECT_EQ(board.view.gPromptImageSize, c.promptSize);
     }
 }
 
 TEST_F(BoardLayoutTest, ButtonsAreCreatedInReadingOrderAndPlacedOnTheirCells) {
     auto& board = LoadLevel(0); // starting grid [1, -1, 100]
     EXPECT_EQ(board.gPuzzleCurrentButtonIndexs, (Grid{{0, -1, 1}}));
-    ASSERT_EQ(board.gPuzzleButtonObjs.size(), 2u);
-    EXPECT_EQ(board.gPuzzleButtonObjs[0]->Name(), "PuzzleButton000");
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->Name(), "PuzzleButton001");
-    EXPECT_EQ(board.gPuzzleButtonObjs[0]->AnchoredPosition().x, board.GetButtonLocation(0, 0));
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->AnchoredPosition().x, board.GetButtonLocation(0, 2));
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->AnchoredPosition().y, board.GetButtonLocation(1, 0));
-    EXPECT_EQ(board.gPromptImageObjs[1]->Name(), "PromptImage001");
+    ASSERT_EQ(board.view.gPuzzleButtonObjs.size(), 2u);
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[0]->Name(), "PuzzleButton000");
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[1]->Name(), "PuzzleButton001");
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[0]->AnchoredPosition().x, board.GetButtonLocation(0, 0));
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[1]->AnchoredPosition().x, board.GetButtonLocation(0, 2));
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[1]->AnchoredPosition().y, board.GetButtonLocation(1, 0));
+    EXPECT_EQ(board.view.gPromptImageObjs[1]->Name(), "PromptImage001");
     Wait(1); // the markers drop in one after the other
     EXPECT_TRUE(IsActive("PromptImage000"));
     EXPECT_TRUE(IsActive("PromptImage001"));
@@ -61,7 +61,7 @@ TEST_F(BoardLayoutTest, LevelWithoutBlankHasAButtonOnEveryCell) {
 
 TEST_F(BoardLayoutTest, ObstacleInTargetTakesAPromptIndexButStaysHidden) {
     auto& board = LoadLevel(20); // target [[100, -2, 101], [1, -1, 10]]
-    ASSERT_EQ(board.gPromptImageObjs.size(), 5u);
+    ASSERT_EQ(board.view.gPromptImageObjs.size(), 5u);
     Wait(1);
     EXPECT_TRUE(IsActive("PromptImage000"));
     EXPECT_FALSE(IsActive("PromptImage001")); // the obstacle
@@ -72,10 +72,10 @@ TEST_F(BoardLayoutTest, ObstacleInTargetTakesAPromptIndexButStaysHidden) {
 TEST_F(BoardLayoutTest, LetterAndColourFacesUseTheirMasks) {
     auto& board = LoadLevel(0);
     auto face = [&](int i) {
-        return board.gPuzzleButtonObjs[i]->RequireChild("Image").Get<platform::Image>();
+        return board.view.gPuzzleButtonObjs[i]->RequireChild("Image").Get<platform::Image>();
     };
     auto promptFace = [&](int i) {
-        return board.gPromptImageObjs[i]->RequireChild("Image").Get<platform::Image>();
+        return board.view.gPromptImageObjs[i]->RequireChild("Image").Get<platform::Image>();
     };
 
     board.SetupButtonImage(0, 0, 1003);
@@ -102,26 +102,26 @@ TEST_F(BoardLayoutTest, LetterAndColourFacesUseTheirMasks) {
 
 TEST_F(BoardLayoutTest, ColourValuesTintTheFacesOfNormalLevels) {
     auto& board = LoadLevel(0); // [1, -1, 100]
-    EXPECT_EQ(board.gPuzzleButtonObjs[0]->RequireChild<platform::Image>("Image").color,
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[0]->RequireChild<platform::Image>("Image").color,
               (platform::Color{0, 0, 1, 1}));
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->RequireChild<platform::Image>("Image").color,
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[1]->RequireChild<platform::Image>("Image").color,
               (platform::Color{1, 0, 0, 1}));
-    const float side = board.gButtonSize * 0.95f;
-    EXPECT_EQ(board.gPuzzleButtonObjs[0]->RequireChild("Image").Rect().sizeDelta,
+    const float side = board.view.gButtonSize * 0.95f;
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[0]->RequireChild("Image").Rect().sizeDelta,
               (platform::Vec2{side, side}));
 }
 
 TEST_F(BoardLayoutTest, SwapLevelsCarryTheirFramesOnEveryCloneAndFunctionFramesOnSwitches) {
     auto& board = LoadLevel(45); // start [[1102, -4, 1101], [1103, -1, 1100]]
-    auto frame = [&](int i) { return board.gPuzzleButtonObjs[i]->Get<platform::Image>()->sprite.key; };
+    auto frame = [&](int i) { return board.view.gPuzzleButtonObjs[i]->Get<platform::Image>()->sprite.key; };
     EXPECT_EQ(frame(0), "MainScene/outter_image_02");
     EXPECT_EQ(frame(1), "MainScene/outter_image_02_func"); // the switch
     EXPECT_EQ(frame(4), "MainScene/outter_image_02");
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->RequireChild<platform::Image>("Image").sprite.key,
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[1]->RequireChild<platform::Image>("Image").sprite.key,
               "MainScene/switch_left_right");
-    for (auto* prompt : board.gPromptImageObjs)
+    for (auto* prompt : board.view.gPromptImageObjs)
         EXPECT_EQ(prompt->Get<platform::Image>()->sprite.key, "MainScene/outter_image_01");
-    EXPECT_FALSE(board.gPromptImageObjs[1]->ActiveSelf()); // the switch's target cell
+    EXPECT_FALSE(board.view.gPromptImageObjs[1]->ActiveSelf()); // the switch's target cell
 }
 
 TEST_F(BoardLayoutTest, TitleNamesTheLevelInEachLanguage) {

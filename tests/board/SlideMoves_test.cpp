@@ -16,10 +16,10 @@ class SlideMovesTest : public SceneTest {};
 TEST_F(SlideMovesTest, OneClickSolvesLevelZero) {
     auto& board = LoadLevel(0);
     ClickCell(0, 2);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, 100, -1}}));
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{1, 100, -1}}));
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 1");
-    EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");
-    EXPECT_EQ(board.gPuzzleButtonObjs[1]->AnchoredPosition().x, board.GetButtonLocation(0, 1));
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "0,2;");
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[1]->AnchoredPosition().x, board.GetButtonLocation(0, 1));
     EXPECT_FALSE(board.gGameRunFlag);
     EXPECT_TRUE(board.gIsGameOverSuccessFlag);
 }
@@ -29,21 +29,21 @@ TEST_F(SlideMovesTest, OneClickMovesEveryButtonBetweenItAndTheBlank) {
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 0 / 1");
     DismissStepCounterPanel();
     ClickCell(0, 3);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, 10, 100, -1}}));
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{1, 10, 100, -1}}));
     EXPECT_EQ(board.gPuzzleCurrentButtonIndexs, (Grid{{0, 1, 2, -1}}));
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 1 / 1");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(board.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, i));
+        EXPECT_EQ(board.view.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, i));
 }
 
 TEST_F(SlideMovesTest, VerticalSlidesAndTheWalkedStepsText) {
     auto& board = LoadLevel(3); // [[10, 1, -1], [100, 110, 101]], no limit
     ClickCell(1, 2);            // up into the blank
     ClickCell(1, 0);            // along the bottom row: two buttons move
-    EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{10, 1, 101}, {-1, 100, 110}}));
-    EXPECT_EQ(board.gAlreadyWalkedXY, "1,2;1,0;");
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{10, 1, 101}, {-1, 100, 110}}));
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "1,2;1,0;");
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 2");
-    EXPECT_EQ(board.gPuzzleButtonObjs[4]->AnchoredPosition().y, board.GetButtonLocation(1, 0));
+    EXPECT_EQ(board.view.gPuzzleButtonObjs[4]->AnchoredPosition().y, board.GetButtonLocation(1, 0));
 }
 
 struct Refusal {
@@ -63,11 +63,11 @@ TEST_F(SlideMovesTest, RefusedClicksChangeNothingAndSayWhy) {
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         auto& board = LoadLevel(c.level);
-        const Grid before = board.gPuzzleCurrentValues;
+        const Grid before = board.playState.gPuzzleCurrentValues;
         ClickCell(c.row, c.col);
-        EXPECT_EQ(board.gPuzzleCurrentValues, before);
-        EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
-        EXPECT_EQ(board.gAlreadyWalkedXY, "");
+        EXPECT_EQ(board.playState.gPuzzleCurrentValues, before);
+        EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
+        EXPECT_EQ(board.playState.gAlreadyWalkedXY, "");
         EXPECT_TRUE(IsActive("AlertDialog"));
         EXPECT_EQ(TextOf("AlertDialog/Text"), c.message);
         EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Info");
@@ -89,16 +89,16 @@ TEST_F(SlideMovesTest, ReplayModeIgnoresTouchesOnButtons) {
     Session().mainScene.gPlayStatus = 2;
     auto& board = LoadLevel(0);
     ClickCell(0, 2);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, -1, 100}}));
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{1, -1, 100}}));
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
 }
 
 TEST_F(SlideMovesTest, RefreshAsksAndRestartsFromTheStartingGrid) {
     auto& board = LoadLevel(7); // 3 x 3, blank at the bottom right
-    const Grid start = board.gPuzzleCurrentValues;
+    const Grid start = board.playState.gPuzzleCurrentValues;
     ClickCell(2, 0);
     ClickCell(0, 0);
-    ASSERT_EQ(board.gAlreadyWalkedSteps, 2);
+    ASSERT_EQ(board.playState.gAlreadyWalkedSteps, 2);
 
     Click("RefreshButton");
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Restart");
@@ -107,28 +107,28 @@ TEST_F(SlideMovesTest, RefreshAsksAndRestartsFromTheStartingGrid) {
     EXPECT_TRUE(IsActive("AlertDialog/Button_No"));
     EXPECT_FALSE(IsActive("AlertDialog/Button_OK"));
     Click("AlertDialog/Button_No");
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 2);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 2);
 
     Click("RefreshButton");
     Click("AlertDialog/Button_Yes");
-    EXPECT_EQ(board.gPuzzleCurrentValues, start);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
-    EXPECT_EQ(board.gAlreadyWalkedXY, "");
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, start);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "");
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 0");
     // Every button is back on the cell it was created for.
     for (int r = 0, i = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             if (start[r][c] == -1) continue;
             EXPECT_EQ(board.gPuzzleCurrentButtonIndexs[r][c], i);
-            EXPECT_EQ(board.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, c));
-            EXPECT_EQ(board.gPuzzleButtonObjs[i]->AnchoredPosition().y, board.GetButtonLocation(1, r));
+            EXPECT_EQ(board.view.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, c));
+            EXPECT_EQ(board.view.gPuzzleButtonObjs[i]->AnchoredPosition().y, board.GetButtonLocation(1, r));
             ++i;
         }
 }
 
 TEST_F(SlideMovesTest, RefreshDoesNothingWhileATutorialHintIsShown) {
     auto& board = LoadLevel(7);
-    board.gFingerGroupObj->SetActive(true);
+    board.tutorial.gFingerGroupObj->SetActive(true);
     Click("RefreshButton");
     EXPECT_FALSE(IsActive("AlertDialog"));
 }
@@ -158,17 +158,18 @@ TEST_F(SlideMovesTest, BackKeyGoesHomeWhenTheOnlyTypeHasOneLevel) {
 TEST_F(SlideMovesTest, ClicksThroughTheOpenDialogPanelAreBlocked) {
     auto& board = LoadLevel(3);
     ClickCell(1, 0); // refused: the dialog opens
-    platform::SceneObject* button = board.gPuzzleButtonObjs[board.gPuzzleCurrentButtonIndexs[1][2]];
+    platform::SceneObject* button = board.view.gPuzzleButtonObjs[board.gPuzzleCurrentButtonIndexs[1][2]];
     const platform::Rect at = Engine().CanvasToScreen(button->CanvasRect());
     Engine().GetInput().QueuePointer({platform::PointerKind::Press, {at.x + at.w / 2, at.y + at.h / 2}});
     Engine().GetInput().QueuePointer({platform::PointerKind::Release, {at.x + at.w / 2, at.y + at.h / 2}});
     Frames(1);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
     Click("AlertDialog/Button_OK");
     Engine().GetInput().QueuePointer({platform::PointerKind::Press, {at.x + at.w / 2, at.y + at.h / 2}});
     Engine().GetInput().QueuePointer({platform::PointerKind::Release, {at.x + at.w / 2, at.y + at.h / 2}});
     Frames(1);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 1); // a real pointer click on the board works once it is closed
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps,
+              1); // a real pointer click on the board works once it is closed
 }
 
 } // namespace

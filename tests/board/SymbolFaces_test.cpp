@@ -50,9 +50,10 @@ TEST_F(SymbolFacesTest, EveryColourValueOfALevelShowsItsOwnShapeOnButtonsAndMark
         for (int c = 0; c < board.gPuzzleXNum; ++c) {
             const int index = board.gPuzzleCurrentButtonIndexs[r][c];
             if (index < 0) continue;
-            const int value = board.gPuzzleCurrentValues[r][c];
-            EXPECT_EQ(SymbolOf(*board.gPuzzleButtonObjs[index]), "MainScene/symbol_" + std::to_string(value));
-            shapes.insert(SymbolOf(*board.gPuzzleButtonObjs[index]));
+            const int value = board.playState.gPuzzleCurrentValues[r][c];
+            EXPECT_EQ(SymbolOf(*board.view.gPuzzleButtonObjs[index]),
+                      "MainScene/symbol_" + std::to_string(value));
+            shapes.insert(SymbolOf(*board.view.gPuzzleButtonObjs[index]));
         }
     EXPECT_GE(shapes.size(), 10u);
     Wait(2); // the markers drop in one after the other
@@ -61,25 +62,26 @@ TEST_F(SymbolFacesTest, EveryColourValueOfALevelShowsItsOwnShapeOnButtonsAndMark
         for (int c = 0; c < board.gPuzzleXNum; ++c) {
             const int value = board.gPuzzleInitValues[r][c];
             if (value == game::kBlankCell) continue;
-            EXPECT_EQ(SymbolOf(*board.gPromptImageObjs[k++]), "MainScene/symbol_" + std::to_string(value));
+            EXPECT_EQ(SymbolOf(*board.view.gPromptImageObjs[k++]),
+                      "MainScene/symbol_" + std::to_string(value));
         }
-    const platform::SceneObject& symbol = *board.gPuzzleButtonObjs[0]->Find("Image/Symbol");
-    EXPECT_GT(symbol.Rect().sizeDelta.x, board.gButtonSize * 0.5f) << "large enough to read";
+    const platform::SceneObject& symbol = *board.view.gPuzzleButtonObjs[0]->Find("Image/Symbol");
+    EXPECT_GT(symbol.Rect().sizeDelta.x, board.view.gButtonSize * 0.5f) << "large enough to read";
 }
 
 TEST_F(SymbolFacesTest, OtherFacesAndTheDefaultCarryNoShape) {
     auto& plain = LoadLevel(17);
-    EXPECT_EQ(SymbolOf(*plain.gPuzzleButtonObjs[0]), "") << "off by default";
+    EXPECT_EQ(SymbolOf(*plain.view.gPuzzleButtonObjs[0]), "") << "off by default";
 
     Session().faces.UseForThisRun(true); // as --symbols does
     auto& obstacles = LoadLevel(20);     // [[100, -2, -1], [1, 10, 101]]
-    EXPECT_EQ(SymbolOf(*obstacles.gPuzzleButtonObjs[1]), "") << "the obstacle keeps its sign";
-    EXPECT_EQ(SymbolOf(*obstacles.gPuzzleButtonObjs[0]), "MainScene/symbol_100");
+    EXPECT_EQ(SymbolOf(*obstacles.view.gPuzzleButtonObjs[1]), "") << "the obstacle keeps its sign";
+    EXPECT_EQ(SymbolOf(*obstacles.view.gPuzzleButtonObjs[0]), "MainScene/symbol_100");
     EXPECT_EQ(testing_support::CountRows("sqlite_master", "name = 'facePreference'"), 0)
         << "a run's choice is not stored, and reading made no table";
 
     auto& letters = LoadLevel(41);
-    for (auto* button : letters.gPuzzleButtonObjs)
+    for (auto* button : letters.view.gPuzzleButtonObjs)
         EXPECT_EQ(SymbolOf(*button), "") << "letters tell themselves";
 }
 

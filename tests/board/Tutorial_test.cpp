@@ -31,9 +31,9 @@ protected:
     Vec2 FingerAt() { return Engine().Require("FingerGroup").AnchoredPosition(); }
     Vec2 FingerPositionOf(int row, int col) {
         const auto& board = Board();
-        return {
-            static_cast<float>(board.GetButtonLocation(0, col) + static_cast<int>(board.gButtonSize / 2.25)),
-            static_cast<float>(board.GetButtonLocation(1, row))};
+        return {static_cast<float>(board.GetButtonLocation(0, col) +
+                                   static_cast<int>(board.view.gButtonSize / 2.25)),
+                static_cast<float>(board.GetButtonLocation(1, row))};
     }
     float TextBoxHeight() { return Engine().Require("FingerGroup/FingerDescTextBg").Rect().sizeDelta.y; }
     bool HintAndRestartShown() { return IsActive("PromptButton") && IsActive("RefreshButton"); }
@@ -50,8 +50,8 @@ TEST_F(TutorialTest, LevelZeroFingerStandsForTheButtonBeneathIt) {
     EXPECT_FALSE(HintAndRestartShown());
 
     Tap("FingerGroup/FingerImage");
-    EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, 100, -1}}));
-    EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{1, 100, -1}}));
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "0,2;");
     EXPECT_FALSE(IsActive("FingerGroup"));
 }
 
@@ -61,7 +61,7 @@ TEST_F(TutorialTest, LevelOneExplainsTheStepLimitBeforeTheFingerAppears) {
     EXPECT_FALSE(IsActive("FingerGroup"));
     EXPECT_EQ(TextOf("LimitDescButton/Text"), "Current / Limit\n（To completed within\nlimit steps）");
     ClickCell(0, 3);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0) << "the board waits while the panel explains";
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0) << "the board waits while the panel explains";
 
     Tap("LimitDescButton/FingerImage");
     auto* animator = &Engine().Require<platform::Animator>("LimitDescButton");
@@ -74,12 +74,12 @@ TEST_F(TutorialTest, LevelOneExplainsTheStepLimitBeforeTheFingerAppears) {
     EXPECT_TRUE(IsActive("LimitDescButton")) << "the panel shrinks away for a second";
     EXPECT_LT(Engine().Require("LimitDescButton").Rect().localScale.x, 0.01f);
     ClickCell(0, 3);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0) << "still refused until it is gone";
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0) << "still refused until it is gone";
     Wait(0.15);
     EXPECT_FALSE(IsActive("LimitDescButton"));
 
     Tap("FingerGroup/FingerImage");
-    EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{1, 10, 100, -1}}));
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{1, 10, 100, -1}}));
     EXPECT_FALSE(IsActive("FingerGroup"));
 }
 
@@ -135,7 +135,7 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
             db.WriteGamePlayTimesRecord(c.level, 9);
         }
         auto& board = LoadLevel(c.level, c.language);
-        EXPECT_EQ(board.gLevelPlayTimes, 10);
+        EXPECT_EQ(board.records.gLevelPlayTimes, 10);
         EXPECT_FALSE(HintAndRestartShown());
         EXPECT_EQ(IsActive("FingerGroup"), c.finger);
         EXPECT_EQ(IsActive("LimitDescButton"), !c.finger);
@@ -162,7 +162,7 @@ TEST_F(TutorialTest, FirstTransformLevelWalksThroughTheWholeExchange) {
     auto& board = LoadLevel(60); // [2002, -14, 2001, 2000]
     EXPECT_EQ(FingerAt(), FingerPositionOf(0, 1));
     Tap("FingerGroup/FingerImage");
-    EXPECT_NE(board.gTransformStatus, 0);
+    EXPECT_NE(board.playState.gTransformStatus, 0);
     EXPECT_EQ(Session().mainScene.gFingerShowIndex, 2);
     ASSERT_TRUE(IsActive("FingerGroup"));
     EXPECT_EQ(FingerAt(), FingerPositionOf(0, 0));
@@ -173,8 +173,8 @@ TEST_F(TutorialTest, FirstTransformLevelWalksThroughTheWholeExchange) {
     EXPECT_EQ(FingerAt(), FingerPositionOf(0, 3));
     Tap("FingerGroup/FingerImage");
     Wait(0.45);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (Grid{{2000, -14, 2001, 2002}}));
-    EXPECT_EQ(board.gAlreadyWalkedXY, "0,1;0,0;0,3;");
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (Grid{{2000, -14, 2001, 2002}}));
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "0,1;0,0;0,3;");
     EXPECT_EQ(Session().mainScene.gFingerShowIndex, -1);
     EXPECT_FALSE(IsActive("FingerGroup"));
     EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(), -1);
@@ -202,13 +202,13 @@ TEST_F(TutorialTest, CancellingTheTransformEndsTheTutorialForThisPlay) {
     Tap("FingerGroup/FingerImage");
     ASSERT_EQ(FingerAt(), FingerPositionOf(0, 0));
     PressBack();
-    EXPECT_EQ(board.gTransformStatus, 0);
+    EXPECT_EQ(board.playState.gTransformStatus, 0);
     EXPECT_EQ(Session().mainScene.gFingerShowIndex, -1);
     EXPECT_FALSE(IsActive("FingerGroup"));
     EXPECT_TRUE(HintAndRestartShown()) << "a transform gives hint and restart back";
 
     ClickCell(0, 1); // the transform again, without the tutorial
-    EXPECT_NE(board.gTransformStatus, 0);
+    EXPECT_NE(board.playState.gTransformStatus, 0);
     EXPECT_FALSE(IsActive("FingerGroup"));
     ClickCell(0, 0);
     EXPECT_FALSE(IsActive("FingerGroup"));

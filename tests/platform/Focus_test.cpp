@@ -190,7 +190,7 @@ TEST_F(BoardKeyboardTest, LevelOneIsSolvedFromTheKeyboard) {
     Press(Key::Right);
     Press(Key::Right);
     Press(Key::Enter);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 1);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 1);
     Wait(0.6);
     EXPECT_TRUE(IsActive("Canvas/AllRightImage"));
 }
@@ -211,13 +211,13 @@ TEST_F(BoardKeyboardTest, TheRestartDialogIsAnsweredFromTheKeyboard) {
     EXPECT_EQ(Engine().Focus().Target(), Engine().Find("AlertDialog/Button_Yes"));
     Press(Key::Enter);
     EXPECT_FALSE(IsActive("AlertDialog"));
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
 }
 
 TEST_F(BoardKeyboardTest, EscapeAnswersNoTheFocusComesBackAndTheArrowsGoBackOntoTheBoard) {
     auto& board = LoadLevel(3);
     ClickCell(0, 0); // a step, so that the restart has something to undo
-    const int steps = board.gAlreadyWalkedSteps;
+    const int steps = board.playState.gAlreadyWalkedSteps;
     platform::SceneObject* refresh = Engine().Find("RefreshButton");
     for (int i = 0; i < 4 && Engine().Focus().Target() != refresh; ++i) Press(Key::Tab);
     ASSERT_EQ(Engine().Focus().Target(), refresh);
@@ -226,14 +226,14 @@ TEST_F(BoardKeyboardTest, EscapeAnswersNoTheFocusComesBackAndTheArrowsGoBackOnto
     EXPECT_EQ(Engine().Focus().Target(), Engine().Find("AlertDialog/Button_Yes")) << "Enter would be Yes";
     PressBack();
     EXPECT_FALSE(IsActive("AlertDialog"));
-    EXPECT_EQ(board.gAlreadyWalkedSteps, steps) << "No: nothing restarted";
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, steps) << "No: nothing restarted";
     EXPECT_EQ(Engine().Focus().Target(), refresh) << "back on the button that opened the dialog";
 
     // The board lies above the buttons: Up goes onto its bottom row.
     Press(Key::Up);
     const std::optional<platform::Rect> cell = Engine().Focus().FocusRect();
     ASSERT_TRUE(cell.has_value());
-    auto* grid = board.gMainObjects2D->Get<platform::FocusGrid>();
+    auto* grid = board.view.gMainObjects2D->Get<platform::FocusGrid>();
     bool onBottomRow = false;
     for (int c = 0; c < grid->columns; ++c) {
         const platform::Rect r = grid->cellRect(grid->rows - 1, c);

@@ -181,7 +181,7 @@ TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     won.PromptProcess();
     EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "no offer during the success show";
     won.PromptConfirmOk(game::PaidWith::Stars);
-    EXPECT_EQ(won.gTransformStatus, 0) << "no free swap on a solved board";
+    EXPECT_EQ(won.playState.gTransformStatus, 0) << "no free swap on a solved board";
     EXPECT_EQ(CommonLib::gStarNum, 25);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "25");
 }

@@ -27,12 +27,12 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
     EXPECT_TRUE(board.gTimeRunFlag);
     EXPECT_EQ(CommonLib::gStarNum, 15);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "15");
-    EXPECT_EQ(board.gTransformStatus, -15);
+    EXPECT_EQ(board.playState.gTransformStatus, -15);
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
               "Choose the first button\n(Press Return key to cancel)");
 
     PressBack(); // the swap stays paid
-    ASSERT_EQ(board.gTransformStatus, 0);
+    ASSERT_EQ(board.playState.gTransformStatus, 0);
     Click("Canvas/PromptButton");
     EXPECT_EQ(Message(), "Max times of swap position: 1");
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("Max times of swap position"), std::string::npos);
@@ -50,8 +50,8 @@ TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
     board.PromptConfirmOk(game::PaidWith::Stars);
     ClickCell(0, 0);
     ClickCell(1, 2);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
-    EXPECT_EQ(board.gAlreadyWalkedXY, "-1,-1;0,0;1,2;");
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "-1,-1;0,0;1,2;");
     EXPECT_EQ(CommonLib::gStarNum, 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
     EXPECT_EQ(CommonLib::gStarNum, 20);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "20");
     EXPECT_TRUE(board.gGameRunFlag) << "play goes on";
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
 
     board.gGameRunFlag = false;

@@ -17,8 +17,8 @@ class LevelResultTest : public testing_support::SceneTest {
 protected:
     // Ends the running game as the board would after `steps` steps, and lets game over run.
     void FinishGame(game::MainSceneProgram& board, bool passed, int steps, const std::string& walked = "") {
-        board.gAlreadyWalkedSteps = steps;
-        board.gAlreadyWalkedXY = walked;
+        board.playState.gAlreadyWalkedSteps = steps;
+        board.playState.gAlreadyWalkedXY = walked;
         board.gIsGameOverSuccessFlag = passed;
         board.gGameRunFlag = false;
         board.GameOver(true, passed);
@@ -109,12 +109,12 @@ TEST_F(LevelResultTest, ChineseSuccessShowsTheSimplifiedPassImage) {
 
 TEST_F(LevelResultTest, OnlyButtonsAreCompared) {
     game::MainSceneProgram& board = LoadLevel(41); // target 1100 -4 1101 -1
-    board.gPuzzleCurrentValues = {{1100, -1, 1101, -4}};
+    board.playState.gPuzzleCurrentValues = {{1100, -1, 1101, -4}};
     board.CheckGameResult();
     EXPECT_TRUE(board.gIsGameOverSuccessFlag) << "blank and switch traded places: still solved";
 
     game::MainSceneProgram& again = LoadLevel(41);
-    again.gPuzzleCurrentValues = {{1100, -4, -1, 1101}};
+    again.playState.gPuzzleCurrentValues = {{1100, -4, -1, 1101}};
     again.CheckGameResult();
     EXPECT_TRUE(again.gGameRunFlag) << "a button on the target's blank is not solved";
 }
@@ -237,7 +237,7 @@ TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
     Session().mainScene.gPlayStatus = 2;
     game::MainSceneProgram& board = LoadLevel(0);
     Wait(4.0); // the playback clicks the stored entry and the success show runs
-    EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "0,2;");
     EXPECT_TRUE(board.IsBoardSolved());
     EXPECT_TRUE(IsActive("Canvas/AllRightImage")) << "the solved board stays on screen";
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
@@ -247,11 +247,11 @@ TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
 }
 
 TEST(CentredSquare, TakesTheLargestSquareInTheMiddle) {
-    auto tall = game::MainSceneProgram::CentredSquare(1080, 1920);
+    auto tall = game::LevelRecords::CentredSquare(1080, 1920);
     EXPECT_EQ(tall.x, 0);
     EXPECT_EQ(tall.y, 420);
     EXPECT_EQ(tall.side, 1080);
-    auto wide = game::MainSceneProgram::CentredSquare(1001, 600);
+    auto wide = game::LevelRecords::CentredSquare(1001, 600);
     EXPECT_EQ(wide.x, 200);
     EXPECT_EQ(wide.y, 0);
     EXPECT_EQ(wide.side, 600);

@@ -48,15 +48,15 @@ TEST_F(SolutionReplayTest, OneEntrySolvesLevelOneWithTheFingerAndWritesNothing) 
 
     Wait(0.2);
     ASSERT_TRUE(IsActive("Canvas/ReplayFingerImage"));
-    EXPECT_EQ(Finger().x,
-              static_cast<float>(board.GetButtonLocation(0, 2) + static_cast<int>(board.gButtonSize / 2.25)));
+    EXPECT_EQ(Finger().x, static_cast<float>(board.GetButtonLocation(0, 2) +
+                                             static_cast<int>(board.view.gButtonSize / 2.25)));
     EXPECT_EQ(Finger().y, static_cast<float>(board.GetButtonLocation(1, 0)));
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0) << "the finger shows the click before it is made";
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0) << "the finger shows the click before it is made";
 
     Wait(0.5);
     EXPECT_FALSE(IsActive("Canvas/ReplayFingerImage"));
-    EXPECT_EQ(board.gPuzzleCurrentValues, board.gPuzzleInitValues);
-    EXPECT_EQ(board.gAlreadyWalkedXY, "0,2;");
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, board.gPuzzleInitValues);
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "0,2;");
     EXPECT_EQ(Title(), "Level 1\n(End)");
     EXPECT_FALSE(IsActive("Canvas/ReplayPauseButton"));
 
@@ -91,29 +91,29 @@ TEST_F(SolutionReplayTest, PauseHoldsThePlaybackAndResumeGoesOn) {
     game::MainSceneProgram& board = LoadReplay(3, "0,0;1,0;1,2;");
     Wait(0.5);
     Click("Canvas/ReplayPauseButton");
-    EXPECT_EQ(board.gReplayStatus, 0);
+    EXPECT_EQ(board.replay.gReplayStatus, 0);
     EXPECT_TRUE(IsActive("Canvas/ReplayOnButton"));
     EXPECT_FALSE(IsActive("Canvas/ReplayPauseButton"));
     Wait(10.0);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 0) << "nothing is clicked while paused";
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0) << "nothing is clicked while paused";
     EXPECT_FALSE(IsActive("Canvas/ReplayFingerImage"));
 
     Click("Canvas/ReplayOnButton");
-    EXPECT_EQ(board.gReplayStatus, 1);
+    EXPECT_EQ(board.replay.gReplayStatus, 1);
     EXPECT_TRUE(IsActive("Canvas/ReplayPauseButton"));
     // Within a second of polling, then the finger's half second.
-    EXPECT_TRUE(WaitUntil([&] { return board.gAlreadyWalkedSteps == 1; }, 1.6));
+    EXPECT_TRUE(WaitUntil([&] { return board.playState.gAlreadyWalkedSteps == 1; }, 1.6));
 
     // A pause while the finger is shown still lets that entry be clicked, then holds.
     ASSERT_TRUE(WaitUntil([&] { return IsActive("Canvas/ReplayFingerImage"); }, 1.1));
     Click("Canvas/ReplayPauseButton");
-    EXPECT_TRUE(WaitUntil([&] { return board.gAlreadyWalkedSteps == 2; }, 0.6));
+    EXPECT_TRUE(WaitUntil([&] { return board.playState.gAlreadyWalkedSteps == 2; }, 0.6));
     Wait(5.0);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 2);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 2);
     Click("Canvas/ReplayOnButton");
-    EXPECT_TRUE(WaitUntil([&] { return board.gAlreadyWalkedSteps == 3; }, 3.0));
+    EXPECT_TRUE(WaitUntil([&] { return board.playState.gAlreadyWalkedSteps == 3; }, 3.0));
     EXPECT_TRUE(board.IsBoardSolved());
-    EXPECT_EQ(board.gReplayStatus, -1);
+    EXPECT_EQ(board.replay.gReplayStatus, -1);
 }
 
 TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
@@ -125,13 +125,13 @@ TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
     EXPECT_EQ(Finger().x, 1080 / 2 + hint.x) << "over the hint button";
     EXPECT_EQ(Finger().y, hint.y);
     Wait(0.5);
-    EXPECT_EQ(board.gTransformStatus, -15);
+    EXPECT_EQ(board.playState.gTransformStatus, -15);
     EXPECT_FALSE(IsActive("Canvas/PromptButton"));
     EXPECT_TRUE(IsActive("Canvas/DescTextAboveAreaBackground"));
     Wait(3.2);
-    EXPECT_EQ(board.gPuzzleCurrentValues, (game::Grid{{100, -1, 10, 1}}));
-    EXPECT_EQ(board.gAlreadyWalkedXY, "-1,-1;0,0;0,3;");
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 1);
+    EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{100, -1, 10, 1}}));
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, "-1,-1;0,0;0,3;");
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 1);
     EXPECT_EQ(CommonLib::gStarNum, 30) << "a replayed swap costs nothing";
     EXPECT_EQ(board.gPromptTimes, 0);
     Wait(1.0);
@@ -141,7 +141,7 @@ TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
 TEST_F(SolutionReplayTest, BackKeyEndsTheReplayAndLeaves) {
     game::MainSceneProgram& board = LoadReplay(3, "0,0;1,0;1,2;");
     Wait(1.7);
-    ASSERT_EQ(board.gAlreadyWalkedSteps, 1);
+    ASSERT_EQ(board.playState.gAlreadyWalkedSteps, 1);
     PressBack();
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
     Wait(5.0);
@@ -179,11 +179,11 @@ TEST_F(SolutionReplayTest, UnplayableTextsEndTheReplay) {
         SetUp();
         game::MainSceneProgram& board = LoadReplay(2, c.text); // 1 -1 10 100
         Wait(4.0);
-        EXPECT_EQ(board.gReplayStatus, -1);
+        EXPECT_EQ(board.replay.gReplayStatus, -1);
         EXPECT_EQ(Title(), "Level 3\n(End)");
         EXPECT_FALSE(IsActive("Canvas/ReplayPauseButton"));
         EXPECT_FALSE(IsActive("Canvas/ReplayFingerImage"));
-        EXPECT_EQ(board.gAlreadyWalkedSteps, c.stepsPlayed);
+        EXPECT_EQ(board.playState.gAlreadyWalkedSteps, c.stepsPlayed);
         EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 2"), c.text)
             << "the stored text is left as it was";
         TearDown();
@@ -213,7 +213,7 @@ TEST_F(SolutionReplayTest, RefusedEntryShowsItsMessageAndTheReplayGoesOn) {
     EXPECT_TRUE(IsActive("Canvas/AlertDialog"));
     EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), "Please click in the same column or row with space !!");
     Wait(6.0);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 3);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 3);
     EXPECT_TRUE(board.IsBoardSolved());
     EXPECT_EQ(Title(), "Level 4\n(End)");
 }

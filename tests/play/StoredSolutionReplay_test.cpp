@@ -27,11 +27,11 @@ protected:
         auto entries = game::ParseWalkedSteps(walkedSteps);
         ASSERT_TRUE(entries) << walkedSteps;
         for (const game::Cell& cell : *entries) {
-            const int value = Board().gPuzzleCurrentValues.at(cell.row).at(cell.col);
+            const int value = Board().playState.gPuzzleCurrentValues.at(cell.row).at(cell.col);
             ClickCell(cell.row, cell.col);
             // After a switch or the second choice of a transform the board locks clicks for 0.4 s.
             if (value == game::kSwitchUpDown || value == game::kSwitchLeftRight ||
-                value == game::kSwitchAll || Board().gIsSwitchAnimRunFlag)
+                value == game::kSwitchAll || Board().playState.gIsSwitchAnimRunFlag)
                 Wait(0.45);
         }
     }
@@ -48,8 +48,8 @@ TEST_P(StoredSolutionReplayTest, PassesWithinTheLimitAndIsRecorded) {
     auto& board = LoadLevel(level);
     if (IsActive("LimitDescButton")) DismissStepCounterPanel();
     Play(solution.walkedSteps);
-    EXPECT_EQ(board.gAlreadyWalkedSteps, solution.steps);
-    EXPECT_EQ(board.gAlreadyWalkedXY, solution.walkedSteps);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, solution.steps);
+    EXPECT_EQ(board.playState.gAlreadyWalkedXY, solution.walkedSteps);
     EXPECT_TRUE(board.IsBoardSolved());
     if (solution.limit > 0) {
         EXPECT_LE(solution.steps, solution.limit);

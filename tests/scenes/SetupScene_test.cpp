@@ -212,7 +212,7 @@ TEST_F(SetupSceneTest, TheSymbolToggleIsStoredInItsOwnTableReadBackAndDrawn) {
     EXPECT_TRUE(Engine().Require<platform::Toggle>("SymbolToggle").IsOn());
     Session().faces = game::FacePreferences{};
     auto& board = LoadLevel(17);
-    platform::SceneObject* symbol = board.gPuzzleButtonObjs[0]->Find("Image/Symbol");
+    platform::SceneObject* symbol = board.view.gPuzzleButtonObjs[0]->Find("Image/Symbol");
     ASSERT_NE(symbol, nullptr);
     EXPECT_TRUE(symbol->ActiveInHierarchy());
 

@@ -21,31 +21,31 @@ struct HelpCase {
 
 TEST(StarRulesHelpTest, EachCaseOfTheRulesInEachLanguage) {
     const HelpCase cases[] = {
-        {0, 5, 0, 0, "<color='#FF0000'>In 1 ~ 5 pass of each level: </color>get 1 star."},
-        {0, 5, 0, 2, "<color='#FF0000'>每關的第 1 ~ 5 次過關</color>\n得 1 顆星。"},
+        {0, 5, 0, 0, "<color='#C00000'>In 1 ~ 5 pass of each level: </color>get 1 star."},
+        {0, 5, 0, 2, "<color='#C00000'>每關的第 1 ~ 5 次過關</color>\n得 1 顆星。"},
         {1, 3, 100, 1,
-         "<color='#FF0000'>每关的第 1 次过关</color>\n分数 100 分，得 1 颗星。\n分数 200 分，得 2 "
+         "<color='#C00000'>每关的第 1 次过关</color>\n分数 100 分，得 1 颗星。\n分数 200 分，得 2 "
          "颗星。\n依此类推 "
-         "...\n\n<color='#FF0000'>每关的第 2 ~ 3 次过关</color>\n得 1 颗星。"},
+         "...\n\n<color='#C00000'>每关的第 2 ~ 3 次过关</color>\n得 1 颗星。"},
         {2, 6, 40, 0,
-         "<color='#FF0000'>The first 2 pass of each level</color>\nScore 40: get 1 star.\nScore 80: get 2 "
-         "stars.\n...\n\n<color='#FF0000'>In 3 ~ 6 pass of each level: </color>get 1 star."},
+         "<color='#C00000'>The first 2 pass of each level</color>\nScore 40: get 1 star.\nScore 80: get 2 "
+         "stars.\n...\n\n<color='#C00000'>In 3 ~ 6 pass of each level: </color>get 1 star."},
         {3, 0, 50, 0,
-         "<color='#FF0000'>The first 3 pass of each level</color>\nScore 50: get 1 star.\nScore 100: get 2 "
+         "<color='#C00000'>The first 3 pass of each level</color>\nScore 50: get 1 star.\nScore 100: get 2 "
          "stars.\n...\n\n"},
         {2, 0, 50, 2,
-         "<color='#FF0000'>每關的前 2 次過關</color>\n分數 50 分，得 1 顆星。\n分數 100 分，得 2 "
+         "<color='#C00000'>每關的前 2 次過關</color>\n分數 50 分，得 1 顆星。\n分數 100 分，得 2 "
          "顆星。\n依此类推 "
          "...\n\n"},
         {-1, 4, 10, 0,
-         "<color='#FF0000'>Each pass of each level</color>\nScore 10: get 1 star.\nScore 20: get 2 "
+         "<color='#C00000'>Each pass of each level</color>\nScore 10: get 1 star.\nScore 20: get 2 "
          "stars.\n...\n\n"},
         {-1, 4, 10, 1,
-         "<color='#FF0000'>每关的每次过关</color>\n分数 10 分，得 1 颗星。\n分数 20 分，得 2 "
+         "<color='#C00000'>每关的每次过关</color>\n分数 10 分，得 1 颗星。\n分数 20 分，得 2 "
          "颗星。\n依此类推 ...\n\n"},
-        {0, -1, 0, 0, "<color='#FF0000'>Each pass of each level: </color>get 1 star."},
-        {5, -1, 0, 1, "<color='#FF0000'>每关的每次过关</color>\n得 1 颗星。"},
-        {0, -1, 0, 2, "<color='#FF0000'>每關的每次過關</color>\n得 1 顆星。"},
+        {0, -1, 0, 0, "<color='#C00000'>Each pass of each level: </color>get 1 star."},
+        {5, -1, 0, 1, "<color='#C00000'>每关的每次过关</color>\n得 1 颗星。"},
+        {0, -1, 0, 2, "<color='#C00000'>每關的每次過關</color>\n得 1 顆星。"},
         {2, -2, 10, 0, nullptr},
         {0, 0, 10, 0, nullptr},
         {-2, 3, 10, 0, nullptr},
@@ -92,7 +92,7 @@ TEST_F(StarRulesHelpDialogTest, BuildSettingsShowTheOneStarPassesWithTheHeadingI
     ASSERT_TRUE(Dialog().IsShown());
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "info");
     EXPECT_EQ(TextOf("AlertDialog/Text"),
-              "<color='#FF0000'>In 1 ~ 5 pass of each level: </color>get 1 star.");
+              "<color='#C00000'>In 1 ~ 5 pass of each level: </color>get 1 star.");
     EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
     EXPECT_FALSE(IsActive("AlertDialog/Button_Yes"));
     EXPECT_EQ(ClickSound()->PlayCount(), 1);
@@ -141,7 +141,7 @@ TEST_F(StarRulesHelpDialogTest, TheScoreboardsStarBarOpensTheHelp) {
     Click("star_info_bar");
     EXPECT_TRUE(IsActive("AlertDialog"));
     EXPECT_EQ(TextOf("AlertDialog/Text"),
-              "<color='#FF0000'>In 1 ~ 5 pass of each level: </color>get 1 star.");
+              "<color='#C00000'>In 1 ~ 5 pass of each level: </color>get 1 star.");
     Click("AlertDialog/Button_OK");
     EXPECT_FALSE(IsActive("AlertDialog"));
 }

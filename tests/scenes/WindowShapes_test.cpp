@@ -136,7 +136,7 @@ TEST_F(WindowShapesTest, AResizedWindowKeepsTheGameAndLaysItOutAgain) {
     auto& board = LoadLevel(12);
     Frames(1);
     ClickCell(3, 2);
-    ASSERT_EQ(board.gAlreadyWalkedSteps, 1);
+    ASSERT_EQ(board.playState.gAlreadyWalkedSteps, 1);
     const Rect hint = Engine().Require("PromptButton").CanvasRect();
     const Rect title = Engine().Require("TitleText").CanvasRect();
 
@@ -147,7 +147,7 @@ TEST_F(WindowShapesTest, AResizedWindowKeepsTheGameAndLaysItOutAgain) {
     EXPECT_FALSE(Overlap(Engine().Require("PromptButton").CanvasRect(),
                          Engine().Require("AreaBackground").CanvasRect()));
     ClickCell(3, 1); // still the same game, played on
-    EXPECT_EQ(board.gAlreadyWalkedSteps, 2);
+    EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 2);
     EXPECT_EQ(TextOf("WalkedStepsText"), "step: 2");
 
     Engine().ScreenResized(540, 960);

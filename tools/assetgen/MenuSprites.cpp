@@ -88,11 +88,12 @@ Canvas Bar(Color light, Color dark, bool trough) {
     const Shape bar = RoundedBox({0.5f, 24.0f / 512}, {0.49f, 20.0f / 512}, 20.0f / 512);
     if (trough) {
         // Dark enough for the white count on the palest backgrounds.
-        canvas.Fill(bar, Hex(0x000000, 0.42f));
+        canvas.Fill(bar, Hex(0x000000, 0.6f));
         canvas.Fill(Subtract(bar, Translate(bar, {0, 3.0f / 512})), Hex(0x000000, 0.2f));
     } else {
         canvas.Fill(bar, LinearGradient({0.5f, 4.0f / 512}, light, {0.5f, 44.0f / 512}, dark));
-        canvas.Fill(RoundedBox({0.5f, 14.0f / 512}, {0.47f, 6.0f / 512}, 6.0f / 512), Hex(0xFFFFFF, 0.35f));
+        // A thin gloss along the top edge, clear of the white count drawn over the fill.
+        canvas.Fill(RoundedBox({0.5f, 8.0f / 512}, {0.47f, 2.5f / 512}, 2.5f / 512), Hex(0xFFFFFF, 0.3f));
     }
     return canvas;
 }
@@ -155,7 +156,7 @@ Canvas DialogPanel() {
 Canvas Ribbon() {
     Canvas canvas(512, 128, 512);
     const float h = 128.0f / 512;
-    const Color red = Hex(0xE2453C), dark = Hex(0x9C1F1A);
+    const Color red = Hex(0xC8362C), dark = Hex(0x9C1F1A);
     for (float side : {-1.0f, 1.0f}) {
         const float ox = 0.5f + side * 0.4f;
         canvas.Fill(Polygon({{ox - 0.08f * side, 0.3f * h},
@@ -170,7 +171,7 @@ Canvas Ribbon() {
                     dark);
     }
     const Shape band = RoundedBox({0.5f, 0.5f * h}, {0.42f, 0.3f * h}, 0.01f);
-    canvas.Fill(band, LinearGradient({0.5f, 0.2f * h}, Hex(0xF76B5E), {0.5f, 0.8f * h}, red));
+    canvas.Fill(band, LinearGradient({0.5f, 0.2f * h}, Hex(0xCC3B30), {0.5f, 0.8f * h}, Hex(0xA52820)));
     canvas.Fill(RoundedBox({0.5f, 0.3f * h}, {0.4f, 0.04f * h}, 0.005f), Hex(0xFFFFFF, 0.3f));
     return canvas;
 }
@@ -181,7 +182,8 @@ Canvas DialogButton(Color light, Color dark) {
     const Shape button = RoundedBox({0.5f, 0.47f * h}, {0.47f, 0.4f * h}, 0.4f * h);
     canvas.Shadow(button, {0, 0.012f}, 6, {0, 0, 0, 0.35f});
     canvas.Fill(button, LinearGradient({0.5f, 0.1f * h}, light, {0.5f, 0.85f * h}, dark));
-    canvas.Fill(RoundedBox({0.5f, 0.3f * h}, {0.42f, 0.14f * h}, 0.14f * h), Hex(0xFFFFFF, 0.3f));
+    // The gloss stays above the caption, which needs the deep colour behind it to read.
+    canvas.Fill(RoundedBox({0.5f, 0.24f * h}, {0.42f, 0.09f * h}, 0.09f * h), Hex(0xFFFFFF, 0.3f));
     return canvas;
 }
 
@@ -214,15 +216,15 @@ void GenerateMenuSprites(AssetSink& sink, const TextRenderer& text) {
     sink.Png("LevelScene/replay", [] { return ReplayIcon(); });
     sink.Png("LevelScene/level_tile", [] { return LevelTile(); });
     sink.Png("LevelScene/progress_back", [] { return Bar({}, {}, true); });
-    sink.Png("LevelScene/progress_fill", [] { return Bar(Hex(0x9CF07A), Hex(0x2FA84A), false); });
+    sink.Png("LevelScene/progress_fill", [] { return Bar(Hex(0x267A36), Hex(0x145524), false); });
     sink.Png("ScoreboardScene/star_info_bar", [] { return StarInfoBar(); });
     sink.Png("HomeScene/start_button", [] { return StartButton(false); });
     sink.Png("HomeScene/start_button_pressed", [] { return StartButton(true); });
     sink.Png("HomeScene/title", [&text] { return Title(text); });
     sink.Png("Sprite/dialog_panel", [] { return DialogPanel(); });
     sink.Png("Sprite/dialog_ribbon", [] { return Ribbon(); });
-    sink.Png("Sprite/dialog_button_yes", [] { return DialogButton(Hex(0x8CE07A), Hex(0x2E9E45)); });
-    sink.Png("Sprite/dialog_button_no", [] { return DialogButton(Hex(0xF08A7A), Hex(0xC0392B)); });
+    sink.Png("Sprite/dialog_button_yes", [] { return DialogButton(Hex(0x2E8C40), Hex(0x17602A)); });
+    sink.Png("Sprite/dialog_button_no", [] { return DialogButton(Hex(0xD0503F), Hex(0x9E2A1E)); });
     sink.Png("Sprite/loading", [] { return Spinner(); });
     sink.Png("HomeScene/caption_plate", [] { return Plate(80, 0.45f); });
     sink.Png("Sprite/card_plate", [] { return Plate(320, 0.08f); });

@@ -83,7 +83,8 @@ void MainSceneArrangement::Arrange() {
 
     // A text box the tutorial shows stands where this shape puts it.
     if (SceneObject* group = frame_.FindChild("FingerGroup"); group && group->ActiveSelf())
-        if (SceneObject* box = group->FindChild("FingerDescTextBg")) board_.PlaceFingerTextBelowBoard(*box);
+        if (SceneObject* box = group->FindChild("FingerDescTextBg"))
+            board_.tutorial.PlaceFingerTextBelowBoard(*box);
 }
 
 void MainSceneArrangement::ArrangeLandscape(float pScale) {

@@ -23,24 +23,20 @@ void MainSceneBaseProgram::Start() {
     InitialData();
     InitialView();
     Restart();
-    ApplyBannerRule();
-    if (HasRewardUnitId()) InitAdmobRewardAds();
+    ads.ApplyBannerRule();
+    InitAdmobRewardAds();
 }
 
 void MainSceneBaseProgram::OnDestroy() {
     WriteDecidedGameBeforeQuit();
     if (CommonLib::bannerView) CommonLib::bannerView->Hide();
-    if (HasRewardUnitId()) gRewardedVideoFlow.Stop();
+    ads.Stop();
 }
 
 void MainSceneBaseProgram::WriteDecidedGameBeforeQuit() {
     if (!HasDecidedGameToWrite()) return;
     gIsQuitting = true;
     GameOver(true, IsGameOverPass());
-}
-
-void MainSceneBaseProgram::ApplyBannerRule() {
-    game::ApplyBannerRule(hasAdsBanner);
 }
 
 void MainSceneBaseProgram::FindObjectsAndComponents() {
@@ -164,7 +160,7 @@ void MainSceneBaseProgram::ShowChanceTimes() {
     if (CommonLib::gAgainLockOnFailureCnt <= 0 || CommonLib::gLevelGameOverSuccessCnt != 0) return;
     platform::SceneObject* group = GetEngine().Find("HeartGroup");
     if (!group) return;
-    int hearts = std::max(0, CommonLib::gAgainLockOnFailureCnt - gLevelGameOverFailureCnt);
+    int hearts = std::max(0, CommonLib::gAgainLockOnFailureCnt - records.gLevelGameOverFailureCnt);
     for (int i = 1; i <= hearts; ++i) {
         std::string name = "HeartObj" + std::to_string(i);
         platform::SceneObject* heart = group->FindChild(name);

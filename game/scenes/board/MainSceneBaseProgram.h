@@ -2,8 +2,9 @@
 // The frame around one level of the game scene: set-up order, timer, pause, return, game over and
 // records. It knows nothing of the board; the board controller derives from it.
 
-#include "game/ads/RewardedVideoFlow.h"
 #include "game/db/SQLiteHelper.h"
+#include "game/scenes/board/LevelRecords.h"
+#include "game/scenes/board/LevelRewardAds.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
@@ -25,9 +26,6 @@ class MainAlertDialogProgram;
 class MainSceneBaseProgram : public platform::Behaviour {
 public:
     // Settings, fixed at construction (the values the game scene runs with).
-    bool hasAdsBanner = true;
-    std::optional<std::string> adsRewardUnitId;
-    std::optional<std::string> adsRewardUnitIdForPrompt = std::string("rewarded-prompt");
     int gAgainMaxTimes = 0;
     int gAgainStarNum = 10;
     int gPromptMaxTimes = 1;
@@ -46,11 +44,6 @@ public:
     // Run state.
     bool gGameRunFlag = true;
     bool gTimeRunFlag = true;
-    int gLevelPlayTimes = 0;
-    int gLevelGameOverFailureCnt = 0;
-    // The counts as read when this game started, so that the game over adds only this game's part.
-    int gLevelSuccessCntAtStart = 0;
-    int gLevelFailureCntAtStart = 0;
     bool gIsGameOverSuccessFlag = false;
     int gAgainTimes = 0;
     int gPromptTimes = 0;
@@ -61,20 +54,16 @@ public:
     bool gIsGameOverDone = false;
     // The process is quitting: the game over writes the records and loads no scene.
     bool gIsQuitting = false;
-    // The level's picture taken after a pass, stored with the game's records (none until taken).
-    std::optional<std::vector<std::uint8_t>> gLevelPicture;
 
     // References.
     platform::Text* gTitleText = nullptr;
     platform::Text* gTimerText = nullptr;
     platform::SceneObject* gPauseButton = nullptr;
     MainAlertDialogProgram* gDialogProgram = nullptr;
-    // Rewarded videos: the shared flow, and what the pending video buys (0 a chance, 1 a hint; -1
-    // until this scene asks for one, so a video it never asked for grants nothing).
-    RewardedVideoFlow gRewardedVideoFlow;
-    int gAdMobRewardType = -1;
-    // Open only for one piece of work (reading or writing the records of a game).
-    std::unique_ptr<SQLiteHelper> db;
+    // The banner and the rewarded videos of the level.
+    LevelRewardAds ads{*this};
+    // The level's records around this game.
+    LevelRecords records{*this};
 
     void Start() override;
     // A decided game still being shown is written before the scene goes.
@@ -121,26 +110,18 @@ public:
     bool IsGameOverPass();
     // Leaves a game that is over for the scoreboard.
     void ContinueAfterGameOver();
-    void InitAdmobRewardAds();
-    void ShowAdmobRewardAds(int pAdMobRewardType);
+    void InitAdmobRewardAds() { ads.Start(); }
+    void ShowAdmobRewardAds(int pAdMobRewardType) { ads.Offer(pAdMobRewardType); }
 
     // The scene a return leads to, from the level counts.
     static std::string PreviousSceneName();
-    // "yyyy/MM/dd HH:mm:ss", the form of the stored score times.
-    static std::string FormatRecordTime(const std::tm& pTime);
-    // The level's best score and counts from the open database, each through its stored-value rule.
-    void ReadStoredLevelCounts();
 
 protected:
-    // SaveRecord inside one transaction on `db`; on a database error the save keeps its old rows, the
-    // player is told in a dialog and false is returned.
-    bool SaveGameOverRecords();
+    friend class LevelRecords;
+
     // Takes `pStars` off the stored balance on a connection of its own and reads the balance back.
     static void SpendStars(int pStars);
     void ShowDialog(DialogDescription pDialog);
-    bool HasRewardUnitId() const { return adsRewardUnitId || adsRewardUnitIdForPrompt; }
-    // Shows or hides the shared banner by this scene's settings (nothing when there is none).
-    void ApplyBannerRule();
 };
 
 } // namespace game

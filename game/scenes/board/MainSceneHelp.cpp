@@ -28,7 +28,7 @@ void MainSceneBaseProgram::PromptProcess() {
     const int p = gPromptStarNum;
     const std::string title = Text(TextId::SwapPositionTitle);
     const auto cancel = [this] { PromptCancel(); };
-    const auto video = [this] { ShowAdmobRewardAds(1); };
+    const auto video = [this] { ShowAdmobRewardAds(LevelRewardAds::kHint); };
     if (gPromptTimes >= gPromptMaxTimes) {
         ShowDialog(DialogDescription::Info(Text(TextId::InfoSpacedTitle),
                                            TextFormat(TextId::MaxSwapTimes, {N(gPromptMaxTimes)}), cancel));
@@ -41,7 +41,7 @@ void MainSceneBaseProgram::PromptProcess() {
             [this] { PromptConfirmOk(PaidWith::Stars); }, cancel));
     } else if (p == 0) {
         PromptConfirmOk(PaidWith::Stars);
-    } else if (!adsRewardUnitIdForPrompt) {
+    } else if (!ads.adsRewardUnitIdForPrompt) {
         ShowDialog(DialogDescription::Info(Text(TextId::NoHintVideoUnitTitle),
                                            Text(TextId::NoHintVideoUnitMessage)));
     } else {
@@ -63,7 +63,7 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
     const std::string title = Text(TextId::OneMoreTime);
     // Declining the chance, and the back key on any of these dialogs, ends the lost game.
     const auto lose = [this] { GetOneChance(false, PaidWith::Nothing); };
-    const auto video = [this] { ShowAdmobRewardAds(0); };
+    const auto video = [this] { ShowAdmobRewardAds(LevelRewardAds::kChance); };
     const auto buy = [this] { GetOneChance(true, PaidWith::Stars); };
     if (gAgainTimes >= m) {
         if (m == 0)
@@ -72,7 +72,7 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
             ShowDialog(DialogDescription::Info(Text(TextId::InfoSpacedTitle),
                                                TextFormat(TextId::MaxChanceTimes, {N(m)}), lose, lose));
     } else if (n < k) {
-        if (!adsRewardUnitId)
+        if (!ads.adsRewardUnitId)
             ShowDialog(DialogDescription::Info(title, TextFormat(TextId::ChanceTooFewStars, {N(n), N(k)}),
                                                lose, lose));
         else
@@ -83,7 +83,7 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
             DialogDescription::Question(title, TextFormat(TextId::ChanceForStars, {N(n), N(k)}), buy, lose));
     } else if (k == 0) {
         ShowDialog(DialogDescription::Question(title, Text(TextId::GetOneChance), buy, lose));
-    } else if (!adsRewardUnitId) {
+    } else if (!ads.adsRewardUnitId) {
         ShowDialog(DialogDescription::Info(Text(TextId::NoChanceVideoUnitTitle),
                                            Text(TextId::NoChanceVideoUnitMessage)));
     } else {
@@ -107,6 +107,14 @@ void MainSceneBaseProgram::GetOneChance(bool pGetOneMoreTime, PaidWith pGetOneMo
         Restart();
     else
         Invoke("Restart", 0.5, [this] { Restart(); });
+}
+
+void MainSceneBaseProgram::AfterRewardViewedProcess() {
+    // One video buys one hint or one chance, whatever amount the service reported.
+    if (ads.gAdMobRewardType == LevelRewardAds::kHint)
+        PromptConfirmOk(PaidWith::RewardedVideo);
+    else if (ads.gAdMobRewardType == LevelRewardAds::kChance)
+        GetOneChance(true, PaidWith::RewardedVideo);
 }
 
 } // namespace game

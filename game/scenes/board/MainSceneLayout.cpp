@@ -114,7 +114,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
         gradient.topColor = {255, 255, 255, 255};
         gradient.bottomColor = {255, 208, 96, 255};
     } else {
-        gradient.topColor = {84, 150, 255, 255};
+        gradient.topColor = {40, 96, 210, 255};
         gradient.bottomColor = {14, 22, 92, 255};
     }
     AddText(Node(canvas, "TimerText", {{1, 1}, {-120, -80}, {200, 100}}), "", 56, textColor);
@@ -168,9 +168,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     dialog.gMainProgram = &board;
 
     platform::AudioSource* click = &root.Require<platform::AudioSource>("ButtonClickSound");
-    auto& relay = canvas.Require<PuzzleButtonClickProgram>("PuzzleButton000");
-    relay.gMainProgram = &board;
-    relay.gButtonClickAudio = click;
+    canvas.Require<PuzzleButtonClickProgram>("PuzzleButton000").Bind(board, click);
     canvas.Require<platform::Button>("RefreshButton").AddClick([&board] { board.ButtonRefreshDialog(); });
     canvas.Require<platform::Button>("PromptButton").AddClick([&board] { board.PromptProcess(); });
     canvas.Require<platform::Button>("GamePauseObj").AddClick([&board] { board.GamePauseProcess(); });
@@ -183,8 +181,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     canvas.Require<platform::Button>("ReplayOnButton").AddClick([&board] { board.ReplayStatusProcess(1); });
     for (const char* path : {"FingerGroup/FingerImage", "LimitDescButton/FingerImage"}) {
         auto& finger = canvas.Require<FingerImageClickProgram>(path);
-        finger.gMainProgram = &board;
-        finger.gButtonClickAudio = click;
+        finger.Bind(board, click);
         const std::string type = std::string(path) == "FingerGroup/FingerImage" ? "move" : "limit_desc";
         canvas.Require<platform::Button>(path).AddClick([&finger, type] { finger.ClickProcess(type); });
     }

@@ -33,67 +33,35 @@ void SetInstruction(platform::SceneObject* desc, const char* text) {
 } // namespace
 
 void MainSceneProgram::ButtonClickProcess(int pIndex) {
-    if (!gGameRunFlag || gLimitDescObj->ActiveSelf() || pIndex == -1 || gIsSwitchAnimRunFlag) return;
+    if (!gGameRunFlag || tutorial.LimitDescShown() || pIndex == -1 || playState.gIsSwitchAnimRunFlag) return;
     const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
-    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
-        gFingerGroupObj->SetActive(false);
-    PlayState state = CurrentPlayState();
-    const ClickOutcome outcome = Click(state, clicked);
-    MirrorPlayState(state);
+    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex()) tutorial.HideFinger();
+    const ClickOutcome outcome = Click(playState, clicked);
     ShowClickOutcome(outcome);
 }
 
-PlayState MainSceneProgram::CurrentPlayState() const {
-    PlayState state;
-    state.values = gPuzzleCurrentValues;
-    state.transformStatus = gTransformStatus;
-    state.transformButton = {gTransformButtonY, gTransformButtonX};
-    state.firstChoice = {gTransformChooseButtonY1, gTransformChooseButtonX1};
-    state.secondChoice = {gTransformChooseButtonY2, gTransformChooseButtonX2};
-    state.clickLocked = gIsSwitchAnimRunFlag;
-    state.steps = gAlreadyWalkedSteps;
-    state.walkedSteps = gAlreadyWalkedXY;
-    return state;
-}
-
-void MainSceneProgram::MirrorPlayState(PlayState& pState) {
-    gPuzzleCurrentValues = std::move(pState.values);
-    gTransformStatus = pState.transformStatus;
-    gTransformButtonY = pState.transformButton.row;
-    gTransformButtonX = pState.transformButton.col;
-    gTransformChooseButtonY1 = pState.firstChoice.row;
-    gTransformChooseButtonX1 = pState.firstChoice.col;
-    gTransformChooseButtonY2 = pState.secondChoice.row;
-    gTransformChooseButtonX2 = pState.secondChoice.col;
-    gIsSwitchAnimRunFlag = pState.clickLocked;
-    gAlreadyWalkedSteps = pState.steps;
-    gAlreadyWalkedXY = std::move(pState.walkedSteps);
-}
-
 void MainSceneProgram::ShowAlreadyWalkedSteps() {
-    std::string text = "step: " + std::to_string(gAlreadyWalkedSteps);
+    std::string text = "step: " + std::to_string(playState.gAlreadyWalkedSteps);
     if (gFinishLimitSteps != 0) text += " / " + std::to_string(gFinishLimitSteps);
     if (gWalkedStepsTextComp) gWalkedStepsTextComp->text = text;
 }
 
 void MainSceneProgram::ButtonRefreshDialog() {
-    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
+    if (tutorial.FingerShown() || tutorial.LimitDescShown() || playState.gTransformStatus != 0) return;
     gDialogProgram->Show(DialogDescription::Question(Text(TextId::Restart), Text(TextId::WantRestartLevel),
                                                      [this] { ButtonRefreshProcess(); }));
 }
 
 void MainSceneProgram::ButtonRefreshProcess() {
-    gPuzzleCurrentValues = gPuzzleCurrentValuesOriginal;
+    playState.gPuzzleCurrentValues = gPuzzleCurrentValuesOriginal;
     PlayEffect(gRefreshSound, "RefreshSound");
     Restart();
 }
 
 void MainSceneProgram::ButtonFunction(int /*pIndex*/, int pRow, int pColumn) {
-    if (!IsFunctionOrObstacle(gPuzzleCurrentValues.at(pRow).at(pColumn))) return;
-    PlayState state = CurrentPlayState();
-    const ClickOutcome outcome = Click(state, {pRow, pColumn});
-    MirrorPlayState(state);
+    if (!IsFunctionOrObstacle(playState.gPuzzleCurrentValues.at(pRow).at(pColumn))) return;
+    const ClickOutcome outcome = Click(playState, {pRow, pColumn});
     ShowClickOutcome(outcome);
 }
 
@@ -104,7 +72,7 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
             const int moving = gPuzzleCurrentButtonIndexs[move.from.row][move.from.col];
             gPuzzleCurrentButtonIndexs[move.to.row][move.to.col] = moving;
             gPuzzleCurrentButtonIndexs[move.from.row][move.from.col] = -1;
-            if (moving >= 0) PlaceButton(moving, move.to);
+            if (moving >= 0) view.PlaceButton(moving, move.to);
         }
         PlayEffect(gButtonMoveAudio, "ButtonMoveSound");
         ShowAlreadyWalkedSteps();
@@ -117,8 +85,8 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
     case ClickResult::TransformStarted:
         gPromptButtonObj->SetActive(false);
         gRefreshButtonObj->SetActive(false);
-        SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(gTransformStatus));
-        TransformTutorialStep();
+        SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(playState.gTransformStatus));
+        tutorial.TransformStep();
         return;
     case ClickResult::FirstChosen:
         ShowFirstChoice();
@@ -180,9 +148,9 @@ platform::Sequence MainSceneProgram::ButtonSwitchAnimation(int /*pType*/, int pF
                                                            int pToRow, int pToColumn) {
     const int index = gPuzzleCurrentButtonIndexs[pFromRow][pFromColumn];
     if (index == -1) co_return;
-    platform::SceneObject* button = gPuzzleButtonObjs[index];
-    const Vec2 target{static_cast<float>(GetButtonLocation(0, pToColumn)),
-                      static_cast<float>(GetButtonLocation(1, pToRow))};
+    platform::SceneObject* button = view.gPuzzleButtonObjs[index];
+    const Vec2 target{static_cast<float>(view.GetButtonLocation(0, pToColumn)),
+                      static_cast<float>(view.GetButtonLocation(1, pToRow))};
     for (int i = 0; i < 5; ++i) {
         button->SetAnchoredPosition(platform::Lerp(button->AnchoredPosition(), target, 0.4f));
         co_await platform::WaitForSeconds(0.05);
@@ -191,33 +159,30 @@ platform::Sequence MainSceneProgram::ButtonSwitchAnimation(int /*pType*/, int pF
 }
 
 void MainSceneProgram::ButtonTransformProcess(int pRow, int pColumn) {
-    PlayState state = CurrentPlayState();
-    const ClickOutcome outcome = StartTransform(state, {pRow, pColumn});
-    MirrorPlayState(state);
+    const ClickOutcome outcome = StartTransform(playState, {pRow, pColumn});
     ShowClickOutcome(outcome);
 }
 
 void MainSceneProgram::ShowFirstChoice() {
     gCircleRotateGroupObj->SetActive(true);
     gCircleRotateGroupObj->SetAsLastSibling();
-    const int pitch = gButtonDist + gButtonSize;
-    const Vec2 at{static_cast<float>(gButtonDist + gButtonSize / 2 + gTransformChooseButtonX1 * pitch),
-                  static_cast<float>(gButtonDist + gOffsetY - gTransformChooseButtonY1 * pitch)};
+    const int pitch = view.gButtonDist + view.gButtonSize;
+    const Vec2 at{
+        static_cast<float>(view.gButtonDist + view.gButtonSize / 2 + playState.firstChoice.col * pitch),
+        static_cast<float>(view.gButtonDist + view.gOffsetY - playState.firstChoice.row * pitch)};
     for (const char* ring : {"Circle_Outter", "Circle_Inner"}) {
         if (platform::SceneObject* o = gCircleRotateGroupObj->FindChild(ring)) {
-            o->SetSize({static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
+            o->SetSize({static_cast<float>(view.gButtonSize), static_cast<float>(view.gButtonSize)});
             o->SetAnchoredPosition(at);
         }
     }
-    SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(gTransformStatus));
-    TransformTutorialStep();
+    SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(playState.gTransformStatus));
+    tutorial.TransformStep();
 }
 
 void MainSceneProgram::ButtonTransformAfterEnd() {
     const bool solved = IsBoardSolved();
-    PlayState state = CurrentPlayState();
-    EndTransform(state);
-    MirrorPlayState(state);
+    EndTransform(playState);
     gCircleRotateGroupObj->SetActive(false);
     gDescTextAboveAreaBackgroundObj->SetActive(false);
     ShowParticle(gPromptParticleObj);
@@ -226,7 +191,7 @@ void MainSceneProgram::ButtonTransformAfterEnd() {
         if (Session(GetEngine()).mainScene.gPlayStatus == 1) gRefreshButtonObj->SetActive(true);
     }
     Session(GetEngine()).mainScene.gFingerShowIndex = -1;
-    if (gFingerGroupObj->ActiveSelf()) gFingerGroupObj->SetActive(false);
+    if (tutorial.FingerShown()) tutorial.HideFinger();
 }
 
 } // namespace game

@@ -18,11 +18,6 @@ using platform::SceneObject;
 using platform::Vec2;
 
 namespace {
-std::string ThreeDigits(const char* prefix, int i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%03d", prefix, i);
-    return buf;
-}
 SceneObject* Hidden(SceneObject* o) {
     if (o) o->SetActive(false);
     return o;
@@ -32,17 +27,14 @@ SceneObject* Hidden(SceneObject* o) {
 void MainSceneProgram::FindObjectsAndComponents() {
     MainSceneBaseProgram::FindObjectsAndComponents();
     platform::Engine& e = GetEngine();
-    gMainObjects2D = &e.Require("MainObjects2D");
+    view.FindObjects();
     if (gShowPauseButtonFlag) {
         // A shown pause keeps the corner; the way back moves beside it.
         SceneObject& back = e.Require("BoardBackButton");
         back.SetAnchoredPosition(back.AnchoredPosition() + Vec2{160, 0});
     }
     gWalkedStepsTextComp = &e.Require<platform::Text>("WalkedStepsText");
-    gFingerGroupObj = &e.Require("FingerGroup");
-    gFingerArrowObj = &e.Require("FingerArrow");
-    gFingerDescTextObj = &e.Require("FingerDescText");
-    gLimitDescObj = &e.Require("LimitDescButton");
+    tutorial.FindObjects();
     gCircleRotateGroupObj = Hidden(&e.Require("CircleRotateGroup"));
     gDescTextAboveAreaBackgroundObj = Hidden(&e.Require("DescTextAboveAreaBackground"));
     gPromptButtonObj = &e.Require("PromptButton");
@@ -50,36 +42,11 @@ void MainSceneProgram::FindObjectsAndComponents() {
     gSunLightImageObj = Hidden(&e.Require("SunLightImage"));
     gAllRightImageObj = Hidden(&e.Require("AllRightImage"));
     gGameErrorImage = Hidden(&e.Require("GameOver_Image"));
-    gReplayOnButtonObj = Hidden(&e.Require("ReplayOnButton"));
-    gReplayPauseButtonObj = Hidden(&e.Require("ReplayPauseButton"));
-    gReplayFingerImageObj = Hidden(&e.Require("ReplayFingerImage"));
+    replay.FindObjects();
     gButtonMoveAudio = &e.Require<platform::AudioSource>("ButtonMoveSound");
     gStartParticleObj = Hidden(&e.Require("BlueBall"));
     gPromptParticleObj = Hidden(&e.Require("Explode2"));
     gSuccessParticleObj = Hidden(&e.Require("SummonMagicCircle3"));
-}
-
-void MainSceneProgram::InitialScaleData() {
-    switch (CommonLib::gLevelType) {
-    case 2:
-        gPuzzleInsidetSizeScaleToOutside = 0.75f;
-        gNonactiveInsidetSizeScaleToOutside = 0.75f;
-        gPromptSizeScaleToPuzzle = 0.32f;
-        gPromptInsidetSizeScaleToOutside = 0.7f;
-        break;
-    case 3:
-        gPuzzleInsidetSizeScaleToOutside = 0.8f;
-        gNonactiveInsidetSizeScaleToOutside = 0.75f;
-        gPromptSizeScaleToPuzzle = 0.38f;
-        gPromptInsidetSizeScaleToOutside = 0.8f;
-        break;
-    default:
-        gPuzzleInsidetSizeScaleToOutside = 0.95f;
-        gNonactiveInsidetSizeScaleToOutside = 0.8f;
-        gPromptSizeScaleToPuzzle = 0.275f;
-        gPromptInsidetSizeScaleToOutside = 0.9f;
-        break;
-    }
 }
 
 void MainSceneProgram::InitialData() {
@@ -95,159 +62,60 @@ void MainSceneProgram::InitialData() {
     }
     MainSceneBaseProgram::InitialData();
     Session(GetEngine()).faces.LoadOnce();
-    InitialScaleData();
+    view.InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;
     gPuzzleYNum = level.gPuzzleYNum;
     gPuzzleInitValues = std::move(level.gPuzzleInitValues);
-    gPuzzleCurrentValues = std::move(level.gPuzzleCurrentValues);
+    playState.gPuzzleCurrentValues = std::move(level.gPuzzleCurrentValues);
 
     gPuzzleButtonsCount = 0;
     for (const auto& row : gPuzzleInitValues)
         for (int v : row)
             if (v != kBlankCell) ++gPuzzleButtonsCount;
-    gPuzzleCurrentValuesOriginal = gPuzzleCurrentValues;
+    gPuzzleCurrentValuesOriginal = playState.gPuzzleCurrentValues;
     gPuzzleCurrentButtonIndexs = Grid(gPuzzleYNum, std::vector<int>(gPuzzleXNum, -1));
 
-    const int w = static_cast<int>(GetEngine().Require("Canvas").LayoutSize().x);
-    const int m = std::max(gPuzzleXNum, gPuzzleYNum);
-    const double d = gDistSizeScaleToPuzzle;
-    const double a = m + d * (m + 1);
-    gButtonDist = static_cast<int>(w * d / a);
-    gButtonSize = static_cast<int>(w / a);
-    gOffsetY = ((gButtonDist + gButtonSize) * ((gPuzzleButtonsCount - 1) / gPuzzleXNum)) / 2;
-    gPromptImageSize = static_cast<int>(gButtonSize * gPromptSizeScaleToPuzzle);
-
-    gColorBlueMask = {0, 0.47058824f, 1, 1};
-    gColorDeepBlueMask = {0, 0, 1, 1};
-    gColorRedMask = {1, 0, 0.47058824f, 1};
+    view.InitialLayout();
     Session(GetEngine()).mainScene.gFingerShowIndex = 1;
-    gStartLevelIdForLevelType1 = CommonLib::GetLevelTypePreviousTotalNum(1);
-    gStartLevelIdForLevelType2 = CommonLib::GetLevelTypePreviousTotalNum(2);
-    gStartLevelIdForLevelType3 = CommonLib::GetLevelTypePreviousTotalNum(3);
-}
-
-int MainSceneProgram::GetButtonLocation(int pAxis, int pIndex) const {
-    const int pitch = gButtonDist + gButtonSize;
-    if (pAxis == 0) return gButtonDist + pIndex * pitch;
-    return gButtonDist + gOffsetY - pIndex * pitch;
-}
-
-int MainSceneProgram::GetPromptLocation(int pAxis, int pIndex) const {
-    const int pitch = gButtonDist + gButtonSize;
-    if (pAxis == 0)
-        return static_cast<int>(gButtonDist + pIndex * pitch +
-                                gPromptLocationToPuzzle * (gButtonSize - gPromptImageSize));
-    return static_cast<int>(gButtonDist + gOffsetY + gButtonSize / 2 - pIndex * pitch -
-                            0.5 * gPromptImageSize + gButtonDist / 2);
-}
-
-void MainSceneProgram::CreateButtonAndPromptCell() {
-    platform::Engine& e = GetEngine();
-    gPuzzleButtonObjs.assign(gPuzzleButtonsCount, nullptr);
-    gPromptImageObjs.assign(gPuzzleButtonsCount, nullptr);
-    gPromptImageObjOriginalY.assign(gPuzzleButtonsCount, 0);
-    if (gPuzzleButtonsCount == 0) return;
-    gPuzzleButtonObjs[0] = &e.Require("PuzzleButton000");
-    gPromptImageObjs[0] = &e.Require("PromptImage000");
-
-    SetupDefaultOutterImage(CommonLib::gLevelType);
-    for (int i = 1; i < gPuzzleButtonsCount; ++i) {
-        SceneObject& clone = gPuzzleButtonObjs[0]->Clone(*gMainObjects2D);
-        clone.SetName(ThreeDigits("PuzzleButton", i));
-        gPuzzleButtonObjs[i] = &clone;
-    }
-    HandOutButtonIndexes([this](int pIndex, Cell, int pValue) {
-        gPuzzleButtonObjs[pIndex]->SetSize(
-            {static_cast<float>(gButtonSize), static_cast<float>(gButtonSize)});
-        SetupButtonImage(0, pIndex, pValue);
-    });
-
-    gPromptImageObjs[0]->SetAsLastSibling();
-    for (int k = 1; k < gPuzzleButtonsCount; ++k) {
-        SceneObject& clone = gPromptImageObjs[0]->Clone(*gMainObjects2D);
-        clone.SetName(ThreeDigits("PromptImage", k));
-        gPromptImageObjs[k] = &clone;
-    }
-    ForEachIndexedCell(gPuzzleInitValues, [this](int k, Cell pCell, int pValue) {
-        SceneObject* prompt = gPromptImageObjs[k];
-        if (pValue >= 0) {
-            gPromptImageObjOriginalY[k] = GetPromptLocation(1, pCell.row);
-            const float size = static_cast<float>(gPromptImageSize);
-            prompt->SetSize({size, size});
-            prompt->SetAnchoredPosition({static_cast<float>(GetPromptLocation(0, pCell.col)),
-                                         static_cast<float>(gPromptImageObjOriginalY[k])});
-            const float inner = size * gPromptInsidetSizeScaleToOutside;
-            prompt->RequireChild("Image").SetSize({inner, inner});
-        }
-        SetupPromptImage(k, pValue);
-        prompt->SetActive(false);
-    });
-    ShowOrHidePromptObjects(true);
-
-    SceneObject* area = &e.Require("AreaBackground");
-    const int pitch = gButtonDist + gButtonSize;
-    area->SetSize({static_cast<float>(gPuzzleXNum * pitch),
-                   static_cast<float>(gPuzzleYNum * pitch + gPromptImageSize / 2)});
-    area->SetAnchoredPosition(
-        {static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
-    if (CommonLib::gIsBackgroundDeep) area->Require<platform::Image>().color = {1, 1, 1, 0.3f};
+    tutorial.InitialData();
 }
 
 void MainSceneProgram::InitialView() {
     MainSceneBaseProgram::InitialView();
-    CreateButtonAndPromptCell();
-    SetupKeyboardFocus();
-    const int pitch = gButtonDist + gButtonSize;
+    view.CreateButtonAndPromptCell();
+    view.SetupKeyboardFocus();
+    const int pitch = view.gButtonDist + view.gButtonSize;
     const Vec2 promptPos = gPromptButtonObj->AnchoredPosition();
     const float promptY =
         static_cast<float>(-(gPuzzleYNum * pitch / 2)) - gPromptButtonObj->LayoutSize().y / 1.5f;
     gPromptButtonObj->SetAnchoredPosition({promptPos.x, promptY});
     gRefreshButtonObj->SetAnchoredPosition({gRefreshButtonObj->AnchoredPosition().x, promptY - 15});
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        gReplayOnButtonObj->SetAnchoredPosition({gReplayOnButtonObj->AnchoredPosition().x, promptY - 80});
-        gReplayPauseButtonObj->SetAnchoredPosition(
-            {gReplayPauseButtonObj->AnchoredPosition().x, promptY - 80});
-        gReplayPauseButtonObj->SetActive(true);
+        replay.PlaceButtons(promptY - 80);
     }
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) {
-        ShowGameRuleDesc();
+        tutorial.ShowGameRuleDesc();
     } else {
-        gFingerGroupObj->SetActive(false);
-        gLimitDescObj->SetActive(false);
+        tutorial.HideAll();
         gRefreshButtonObj->SetActive(false);
     }
 }
 
-void MainSceneProgram::PlaceButton(int pIndex, Cell pCell) {
-    gPuzzleButtonObjs[pIndex]->SetAnchoredPosition({static_cast<float>(GetButtonLocation(0, pCell.col)),
-                                                    static_cast<float>(GetButtonLocation(1, pCell.row))});
-}
-
 void MainSceneProgram::Restart() {
-    HandOutButtonIndexes([this](int pIndex, Cell pCell, int) { PlaceButton(pIndex, pCell); });
+    HandOutButtonIndexes([this](int pIndex, Cell pCell, int) { view.PlaceButton(pIndex, pCell); });
     ShowParticle(gStartParticleObj);
-    gAlreadyWalkedSteps = 0;
+    playState.gAlreadyWalkedSteps = 0;
     ShowAlreadyWalkedSteps();
-    if (Session(GetEngine()).mainScene.gPlayStatus == 1) gAlreadyWalkedXY.clear();
-    gIsSwitchAnimRunFlag = false;
+    if (Session(GetEngine()).mainScene.gPlayStatus == 1) playState.gAlreadyWalkedXY.clear();
+    playState.gIsSwitchAnimRunFlag = false;
     MainSceneBaseProgram::Restart();
-    if (Session(GetEngine()).mainScene.gPlayStatus == 2 && !gIsReplayStarted) {
-        gIsReplayStarted = true;
-        StartCoroutine(ReplayRunProess());
-    }
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) replay.StartOnce();
 }
 
 void MainSceneProgram::ShowTitle() {
     std::string title = TextFormat(TextId::LevelTitle, {std::to_string(CommonLib::gLevelId + 1)});
-    if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        if (gReplayStatus == 1)
-            title += Text(TextId::ReplaySuffix);
-        else if (gReplayStatus == 0)
-            title += Text(TextId::ReplayPausedSuffix);
-        else
-            title += Text(TextId::ReplayEndSuffix);
-    }
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) title += replay.TitleSuffix();
     if (gTitleText) gTitleText->text = title;
 }
 
@@ -261,17 +129,17 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
         return;
     }
     const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
-    if (playing && gTransformStatus != 0) {
+    if (playing && playState.gTransformStatus != 0) {
         ButtonTransformAfterEnd();
         return;
     }
-    if (playing && gFingerGroupObj->ActiveSelf()) {
-        gFingerGroupObj->SetActive(false);
+    if (playing && tutorial.FingerShown()) {
+        tutorial.HideFinger();
         return;
     }
     // A panel already shrinking away no longer holds the back key.
-    if (playing && gLimitDescObj->ActiveSelf() && !IsInvoking("HideLimitDesc")) {
-        ProcessAfterLimitDesc();
+    if (playing && tutorial.LimitDescShown() && !tutorial.LimitDescLeaving()) {
+        tutorial.ProcessAfterLimitDesc();
         return;
     }
     LeaveBoard(pAudio);
@@ -284,7 +152,7 @@ void MainSceneProgram::LeaveBoard(platform::AudioSource* pAudio) {
         StartCoroutine(GameOverViewProcessAnimation(true));
         return;
     }
-    if (Session(GetEngine()).mainScene.gPlayStatus == 2) gReplayStatus = -1;
+    if (Session(GetEngine()).mainScene.gPlayStatus == 2) replay.End();
     ReturnToPreviousScene(pAudio);
 }
 

@@ -1,4 +1,4 @@
-// The records around one game: read when the scene starts, written once the game is over.
+// The game over: the score, the records through LevelRecords, then the scoreboard.
 #include "game/db/StoredValueRules.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
 #include "game/state/CommonLib.h"
@@ -9,18 +9,6 @@
 #include "platform/engine/Engine.h"
 
 namespace game {
-
-namespace {
-std::string LevelCondition(int pLevelId) {
-    return "game_level_id = " + std::to_string(pLevelId);
-}
-} // namespace
-
-std::string MainSceneBaseProgram::FormatRecordTime(const std::tm& pTime) {
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &pTime);
-    return text;
-}
 
 bool MainSceneBaseProgram::IsGameOverPass() {
     CommonLib::gCustomConditionPassFlag = gIsGameOverSuccessFlag;
@@ -35,34 +23,7 @@ void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOver
     if (gIsGameOverDone) return;
     gIsGameOverDone = true;
     SetGameOverScore();
-    if (SaveGameOverRecords()) ContinueAfterGameOver();
-}
-
-bool MainSceneBaseProgram::SaveGameOverRecords() {
-    try {
-        // Every row of one game lands together or not at all, with one sync.
-        db = std::make_unique<SQLiteHelper>();
-        SQLiteBase::Transaction records(*db);
-        SaveRecord(gScore);
-        // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
-        const int stars = Session(GetEngine()).scoreboard.StarsForLastGame();
-        const int balance = stars > 0 ? db->AddStars(stars, CommonLib::gStarNum) : CommonLib::gStarNum;
-        records.Commit();
-        db.reset();
-        if (stars > 0) {
-            CommonLib::gStarNum = balance;
-            Session(GetEngine()).scoreboard.gGameOverAwardedStars = stars;
-        }
-        return true;
-    } catch (const DatabaseError& error) {
-        db.reset(); // the transaction was rolled back: the save holds what it held before this game
-        platform::Log(std::string("game over: the records could not be saved: ") + error.what());
-        if (gIsQuitting) return false;
-        const auto goOn = [this] { ContinueAfterGameOver(); };
-        ShowDialog(DialogDescription::Info(Text(TextId::InfoTitle), Text(TextId::ResultGameCouldNotSaved),
-                                           goOn, goOn));
-        return false;
-    }
+    if (records.WriteGameOver()) ContinueAfterGameOver();
 }
 
 void MainSceneBaseProgram::ContinueAfterGameOver() {
@@ -70,72 +31,12 @@ void MainSceneBaseProgram::ContinueAfterGameOver() {
     GetEngine().LoadScene("ScoreboardScene");
 }
 
-void MainSceneBaseProgram::ReadStoredLevelCounts() {
-    CommonLib::gLevelBestScore = 0;
-    CommonLib::gLevelGameOverSuccessCnt = 0;
-    gLevelGameOverFailureCnt = 0;
-    Cursor level = db->SelectFullData("levelRecord", LevelCondition(CommonLib::gLevelId));
-    while (level.Read()) {
-        CommonLib::gLevelBestScore = SaneCount(level.GetInt("level_best_score"));
-        CommonLib::gLevelGameOverSuccessCnt = SaneCount(level.GetInt("level_success_cnt"));
-        gLevelGameOverFailureCnt = SaneCount(level.GetInt("level_failure_cnt"));
-    }
-}
-
 void MainSceneBaseProgram::ReadRecord() {
-    db = std::make_unique<SQLiteHelper>();
-    // Read and count the start as one unit: two games on one save never count one start.
-    SQLiteBase::Transaction counting(*db);
-    ReadStoredLevelCounts();
-    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
-    gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
-    gLevelPlayTimes = db->AddGamePlayTimes(CommonLib::gLevelId, 1);
-    counting.Commit();
+    records.Read();
 }
 
 void MainSceneBaseProgram::SaveRecord(int pScore) {
-    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
-    // Another game on the same save may have ended since this one started: count on from what is
-    // stored now, inside the write, so that no win of either game is lost.
-    const int successes = CommonLib::gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
-    const int failures = gLevelGameOverFailureCnt - gLevelFailureCntAtStart;
-    ReadStoredLevelCounts();
-    CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, successes);
-    gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, failures);
-    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
-    gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
-
-    const bool passed = IsGameOverPass();
-    if (passed || !gIsRecordBestScoreMustPass) {
-        if (gIsRecordBestForBiggerScore) {
-            if (pScore > CommonLib::gLevelBestScore) CommonLib::gLevelBestScore = pScore;
-        } else if (pScore >= 1 && (CommonLib::gLevelBestScore == 0 || pScore < CommonLib::gLevelBestScore)) {
-            CommonLib::gLevelBestScore = pScore;
-        }
-    }
-    const int id = CommonLib::gLevelId;
-    const int type = CommonLib::gLevelType;
-    if (passed) db->WriteScoreRecord(id, FormatRecordTime(GetEngine().LocalClock().LocalNow()), pScore);
-
-    // A negative count would lock every lost level at once; only a positive one switches the rule on.
-    if (CommonLib::gAgainLockOnFailureCnt > 0 && !passed && CommonLib::gLevelGameOverSuccessCnt <= 0) {
-        if (gLevelGameOverFailureCnt < CommonLib::gAgainLockOnFailureCnt)
-            db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
-                                 gLevelGameOverFailureCnt, true);
-        else
-            db->WriteLevelRecord(id, type, -1, 0, 0, 0, true);
-        return;
-    }
-    db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
-                         gLevelGameOverFailureCnt, true);
-
-    const int next = id + 1;
-    const bool earned = CommonLib::gOpenNextLevelMiniScore >= 0 ? pScore >= CommonLib::gOpenNextLevelMiniScore
-                                                                : CommonLib::gCustomConditionPassFlag;
-    if (CommonLib::gLevelOneByOne && next < CommonLib::GetLevelTotalNum() && earned) {
-        const int nextType = next > CommonLib::GetLevelTypeEndLevelId(type) ? type + 1 : type;
-        db->WriteLevelRecord(next, nextType, 1, 0, 0, 0, false);
-    }
+    records.Save(pScore);
 }
 
 } // namespace game

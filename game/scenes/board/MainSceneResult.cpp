@@ -10,9 +10,6 @@
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace game {
 
 using platform::SceneObject;
@@ -27,40 +24,19 @@ void Play(SceneObject* holder) {
 }
 } // namespace
 
-MainSceneProgram::ScreenSquare MainSceneProgram::CentredSquare(int pWidth, int pHeight) {
-    if (pWidth < pHeight) return {0, (pHeight - pWidth) / 2, pWidth};
-    return {(pWidth - pHeight) / 2, 0, pHeight};
-}
-
-platform::Sequence MainSceneProgram::CaptureLevelPicture() {
-    co_await platform::EndOfFrame();
-    if (gLevelPicture) co_return;
-    // The board's frame ("Canvas") is the whole screen in a portrait window and the board's column in a
-    // landscape one; the picture is the square in its middle. Capture rows count from the bottom.
-    platform::Engine& engine = GetEngine();
-    const platform::Rect frame = engine.CanvasToScreen(engine.Require("Canvas").CanvasRect());
-    const int left = std::max(0, static_cast<int>(std::lround(frame.x)));
-    const int top = std::max(0, static_cast<int>(std::lround(frame.y)));
-    const int width = std::min(engine.ScreenWidth() - left, static_cast<int>(std::lround(frame.w)));
-    const int height = std::min(engine.ScreenHeight() - top, static_cast<int>(std::lround(frame.h)));
-    const ScreenSquare square = CentredSquare(width, height);
-    const int bottom = engine.ScreenHeight() - (top + height);
-    std::vector<std::uint8_t> png = CommonLib::ScreenShotCapture(
-        CommonLib::gLevelId, left + square.x, bottom + square.y, square.side, square.side, 256);
-    if (!png.empty()) gLevelPicture = std::move(png);
-}
-
 bool MainSceneProgram::HasDecidedGameToWrite() const {
-    if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 || gPuzzleCurrentValues.empty())
+    if (gIsGameOverDone || Session(GetEngine()).mainScene.gPlayStatus != 1 ||
+        playState.gPuzzleCurrentValues.empty())
         return false;
     if (IsBoardSolved()) return true;
-    const bool lost = gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps;
+    const bool lost = gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps;
     // A lost game that may still buy a chance is not decided yet.
     return lost && gAgainTimes >= gAgainMaxTimes;
 }
 
 bool MainSceneProgram::WantsLevelPictureBeforeQuit() const {
-    return HasDecidedGameToWrite() && IsBoardSolved() && gIsSaveScreenShotOnGameSuccess && !gLevelPicture;
+    return HasDecidedGameToWrite() && IsBoardSolved() && gIsSaveScreenShotOnGameSuccess &&
+           !records.gLevelPicture;
 }
 
 void MainSceneProgram::WriteDecidedGameBeforeQuit() {
@@ -79,7 +55,7 @@ void WriteDecidedGameBeforeQuit(platform::Engine& pEngine) {
     if (!game) return;
     if (game->WantsLevelPictureBeforeQuit() && !pEngine.InFrame()) {
         // One more frame draws the solved board for its picture; it may end the scene, so look again.
-        game->StartCoroutine(game->CaptureLevelPicture());
+        game->StartCoroutine(game->records.CaptureLevelPicture());
         pEngine.RunFrame();
         if (!(game = board())) return;
     }
@@ -96,12 +72,12 @@ void MainSceneProgram::GamePauseProcess() {
 }
 
 void MainSceneProgram::CheckGameResult() {
-    gIsSwitchAnimRunFlag = false;
+    playState.gIsSwitchAnimRunFlag = false;
     if (IsBoardSolved()) {
         gIsGameOverSuccessFlag = true;
         gGameRunFlag = false;
         StartCoroutine(GameSuccessProcess());
-    } else if (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps) {
+    } else if (gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps) {
         gIsGameOverSuccessFlag = false;
         gGameRunFlag = false;
         StartCoroutine(GameErrorProcess());
@@ -111,21 +87,19 @@ void MainSceneProgram::CheckGameResult() {
 }
 
 platform::Sequence MainSceneProgram::GameSuccessProcess() {
-    Hide(gFingerGroupObj);
+    tutorial.HideFinger();
     Hide(gRefreshButtonObj);
     Hide(gPromptButtonObj);
     Hide(gStartParticleObj);
     Hide(gPromptParticleObj);
-    ForEachIndexedCell(gPuzzleInitValues, [this](int k, Cell, int pValue) {
-        if (pValue >= 0) Hide(gPromptImageObjs[k]);
-    });
+    view.HidePrompts();
     Play(GetEngine().Find("GameSuccessSound")); // a finished level is always heard
     const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing) {
         co_await platform::WaitForSeconds(0.1);
         if (gIsSaveScreenShotOnGameSuccess) {
             // Kept with the game's records, which are written at the game over (or at a quit).
-            StartCoroutine(CaptureLevelPicture());
+            StartCoroutine(records.CaptureLevelPicture());
             co_await platform::WaitForSeconds(0.25);
         }
     }
@@ -144,7 +118,7 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
 
 platform::Sequence MainSceneProgram::GameErrorProcess() {
     co_await platform::WaitForSeconds(0.25);
-    Hide(gFingerGroupObj);
+    tutorial.HideFinger();
     Play(GetEngine().Find("GameErrorSound"));
     gGameErrorImage->SetActive(true);
     for (float scale = 5; scale >= 1; scale -= 0.5f) {
@@ -196,13 +170,13 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
         CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, 1);
         CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
     } else if (pGameOverTrueFlag) {
-        gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, 1);
+        records.gLevelGameOverFailureCnt = SaturatingAdd(records.gLevelGameOverFailureCnt, 1);
     }
     MainSceneBaseProgram::GameOver(false, false);
 }
 
 void MainSceneProgram::SetGameOverScore() {
-    gScore = IsGameOverPass() ? gAlreadyWalkedSteps : 0;
+    gScore = IsGameOverPass() ? playState.gAlreadyWalkedSteps : 0;
     MainSceneBaseProgram::SetGameOverScore();
 }
 
@@ -214,32 +188,31 @@ void MainSceneProgram::SetGameOverAddCustomStars() {
 void MainSceneProgram::ReadRecord() {
     MainSceneBaseProgram::ReadRecord();
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        Cursor flow =
-            db->SelectFullData("levelSuccessFlow", "game_level_id = " + std::to_string(CommonLib::gLevelId));
-        while (flow.Read()) gAlreadyWalkedXY = flow.GetText("flow_steps");
+        Cursor flow = records.db->SelectFullData("levelSuccessFlow",
+                                                 "game_level_id = " + std::to_string(CommonLib::gLevelId));
+        while (flow.Read()) playState.gAlreadyWalkedXY = flow.GetText("flow_steps");
         flow.Close();
     }
-    db->CloseDatabase();
-    db.reset();
+    records.Close();
 }
 
 void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
     if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
-        db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, gAlreadyWalkedXY);
-    if (gIsGameOverSuccessFlag && gLevelPicture)
-        db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *gLevelPicture);
+        records.db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, playState.gAlreadyWalkedXY);
+    if (gIsGameOverSuccessFlag && records.gLevelPicture)
+        records.db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *records.gLevelPicture);
 }
 
 bool MainSceneProgram::IsGameDecided() const {
     return !gGameRunFlag || IsBoardSolved() ||
-           (gFinishLimitSteps > 0 && gAlreadyWalkedSteps >= gFinishLimitSteps);
+           (gFinishLimitSteps > 0 && playState.gAlreadyWalkedSteps >= gFinishLimitSteps);
 }
 
 void MainSceneProgram::PromptProcess() {
     // A decided game takes no more purchases: no star is spent on a game that is over.
     if (IsGameDecided()) return;
-    if (gFingerGroupObj->ActiveSelf() || gLimitDescObj->ActiveSelf() || gTransformStatus != 0) return;
+    if (tutorial.FingerShown() || tutorial.LimitDescShown() || playState.gTransformStatus != 0) return;
     if (Session(GetEngine()).mainScene.gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
 }
 
@@ -250,32 +223,6 @@ void MainSceneProgram::PromptConfirmOk(PaidWith pPromptFrom) {
     gPromptButtonObj->SetActive(false);
     gRefreshButtonObj->SetActive(false);
     ButtonTransformProcess(-1, -1);
-}
-
-void MainSceneProgram::ShowOrHidePromptObjects(bool pShow) {
-    ForEachIndexedCell(gPuzzleInitValues, [this, pShow](int k, Cell, int pValue) {
-        if (pValue >= 0) StartCoroutine(ShowOrHidePromptObjectsAnim(k, pShow));
-    });
-    if (pShow)
-        PlayEffect(gPromptImageOnSound, "PromptOnSound");
-    else
-        PlayEffect(gPromptImageOffSound, "PromptOffSound");
-}
-
-platform::Sequence MainSceneProgram::ShowOrHidePromptObjectsAnim(int pPromptIndex, bool pShow) {
-    const int drop = pShow ? 20 : -20;
-    const int frames = 5;
-    co_await platform::WaitForSeconds(pPromptIndex * 0.07);
-    SceneObject* prompt = gPromptImageObjs[pPromptIndex];
-    const float x = prompt->AnchoredPosition().x;
-    const int base = gPromptImageObjOriginalY[pPromptIndex];
-    const int startY = pShow ? base + drop * (frames - 1) : base;
-    if (pShow) prompt->SetActive(true);
-    for (int i = 0; i < frames; ++i) {
-        prompt->SetAnchoredPosition({x, static_cast<float>(startY - drop * i)});
-        co_await platform::NextFrame();
-    }
-    if (!pShow) prompt->SetActive(false);
 }
 
 } // namespace game

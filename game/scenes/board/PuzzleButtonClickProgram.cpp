@@ -25,8 +25,7 @@ void PuzzleButtonClickProgram::ClickProcess() {
 
 std::unique_ptr<platform::Component> PuzzleButtonClickProgram::Clone() const {
     auto copy = std::make_unique<PuzzleButtonClickProgram>();
-    copy->gMainProgram = gMainProgram;
-    copy->gButtonClickAudio = gButtonClickAudio;
+    if (gMainProgram) copy->Bind(*gMainProgram, gButtonClickAudio);
     return copy;
 }
 

@@ -17,10 +17,11 @@ namespace {
 
 // Title words revealed one by one under the title: coloured tiles.
 void BuildTitleWords(SceneObject& canvas) {
-    const Color tiles[] = {{0.93f, 0.42f, 0.42f, 1},
-                           {0.98f, 0.66f, 0.25f, 1},
-                           {0.36f, 0.72f, 0.42f, 1},
-                           {0.33f, 0.56f, 0.93f, 1}};
+    // Deep enough for the white words to read on them.
+    const Color tiles[] = {{0.80f, 0.22f, 0.22f, 1},
+                           {0.70f, 0.33f, 0.0f, 1},
+                           {0.16f, 0.50f, 0.24f, 1},
+                           {0.15f, 0.38f, 0.80f, 1}};
     for (int i = 0; i < 4; ++i) {
         SceneObject& word = Node(canvas, "TitleWord" + std::to_string(i + 1),
                                  {{0.5f, 1}, {-360.0f + 240.0f * static_cast<float>(i), -520}, {210, 110}});

@@ -212,7 +212,7 @@ void HomeSceneProgram::SetSceneIconText() {
         if (!t) continue;
         if (CommonLib::gIsBackgroundDeep) t->color = {1, 1, 1, 1};
         if (auto* plate = o->Get<platform::Image>())
-            plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
+            plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.5f}
                                                         : platform::Color{1, 1, 1, 0.65f};
         const float lines = static_cast<float>(1 + std::count(t->text.begin(), t->text.end(), '\n'));
         const float height = 54 * lines + 22;

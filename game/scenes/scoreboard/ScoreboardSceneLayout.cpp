@@ -3,6 +3,7 @@
 #include "game/scenekit/MenuLayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
+#include "game/state/CommonLib.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -13,13 +14,23 @@ using platform::SceneObject;
 
 namespace {
 
+// The label under a button, on a plate that keeps it readable over pictures and bright gradient ends
+// (the controller turns the text white on dark themes).
+void MakeButtonLabel(SceneObject& button, const std::string& label) {
+    SceneObject& o = Node(button, label, {{0.5f, 0}, {0, 36}, {300, 64}});
+    AddImage(o, "HomeScene/caption_plate",
+             CommonLib::gIsBackgroundDeep ? Color{0, 0, 0, 0.5f} : Color{1, 1, 1, 0.65f})
+        .raycastTarget = false;
+    AddText(o, "", 42, {0.1f, 0.12f, 0.2f, 1});
+}
+
 // One button of the row: its icon "Image" and its label "<name without Image>DescText" below.
 SceneObject& MakeIconButton(SceneObject& content, const std::string& name, const std::string& label,
                             const std::string& iconKey) {
     SceneObject& button = Node(content, name, {{0, 1}, {0, 0}, {220, 290}});
     button.Add<platform::Button>();
     AddImage(Node(button, "Image", {{0.5f, 1}, {0, -110}, {200, 200}}), iconKey);
-    AddText(Node(button, label, {{0.5f, 0}, {0, 36}, {300, 64}}), "", 42, {0.1f, 0.12f, 0.2f, 1});
+    MakeButtonLabel(button, label);
     return button;
 }
 
@@ -63,15 +74,21 @@ void MakeCelebration(SceneObject& canvas, const std::string& name, bool firework
 void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
     MakeMainCamera(root);
     SceneObject& canvas = Fill(root, "Canvas");
+    // First, so that the celebration plays behind the score, the lines and the buttons.
+    MakeCelebration(canvas, "Liberate_05 Fairydust", false);
+    MakeCelebration(canvas, "Fireworks", true);
 
     SceneObject& starBar = Node(canvas, "star_info_bar", {{0.5f, 1}, {0, -120}, {520, 114}});
     AddImage(starBar, "ScoreboardScene/star_info_bar");
     starBar.Add<platform::Button>();
     AddText(Node(starBar, "star_num", {{0.5f, 0.5f}, {40, 0}, {380, 90}}), "", 60, {1, 1, 1, 1});
 
+    // The score and the best line keep their hues on every theme, light on dark ones, deep on light ones.
+    const bool deep = CommonLib::gIsBackgroundDeep;
     AddText(Node(canvas, "CurrentScore", {{0.5f, 1}, {0, -420}, {900, 320}}), "", 240,
-            {0.95f, 0.45f, 0.1f, 1});
-    AddText(Node(canvas, "TopScore", {{0.5f, 1}, {0, -640}, {900, 110}}), "", 76, {0.85f, 0.2f, 0.2f, 1});
+            deep ? Color{1, 0.7f, 0.3f, 1} : Color{0.66f, 0.24f, 0, 1});
+    AddText(Node(canvas, "TopScore", {{0.5f, 1}, {0, -640}, {900, 110}}), "", 76,
+            deep ? Color{1, 0.7f, 0.7f, 1} : Color{0.75f, 0.12f, 0.12f, 1});
     AddText(Node(canvas, "NextLevelConditionText", {{0.5f, 1}, {0, -830}, {1000, 240}}), "", 46,
             {0.1f, 0.12f, 0.2f, 1});
 
@@ -88,12 +105,9 @@ void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
              {1, 1, 1, 0.8f})
         .raycastTarget = false;
     AddImage(Node(reward, "Image", {{0.5f, 1}, {0, -110}, {200, 200}}), "ScoreboardScene/filmklappe");
-    AddText(Node(reward, "RewardDescText", {{0.5f, 0}, {0, 36}, {300, 64}}), "", 42, {0.1f, 0.12f, 0.2f, 1});
+    MakeButtonLabel(reward, "RewardDescText");
     SceneObject& leaderboard = MakeIconButton(content, "LeaderboardImage", "LeaderboardDescText",
                                               "ScoreboardScene/leaderboard_button");
-
-    MakeCelebration(canvas, "Liberate_05 Fairydust", false);
-    MakeCelebration(canvas, "Fireworks", true);
 
     BuildAlertDialog(canvas);
     platform::AudioSource& click = MakeSound(root, "ButtonClickSound");

@@ -8,8 +8,9 @@ namespace game {
 
 namespace {
 
+// A deep red: the headings read on the dialog's pale panel.
 std::string Red(const std::string& pText) {
-    return "<color='#FF0000'>" + pText + "</color>";
+    return "<color='#C00000'>" + pText + "</color>";
 }
 
 // The two score lines and the "and so on" that follow a heading of score-based stars.

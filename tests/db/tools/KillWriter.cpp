@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
             engine.RunFrame();
             auto* board = &engine.Require<game::MainSceneProgram>("MainSceneProgramObj");
             // Fewer steps every round: each game is a new best and stores its solution.
-            board->gAlreadyWalkedSteps = dbtest::KillRoundScore(round);
-            board->gAlreadyWalkedXY = dbtest::KillRoundSteps(round);
+            board->playState.gAlreadyWalkedSteps = dbtest::KillRoundScore(round);
+            board->playState.gAlreadyWalkedXY = dbtest::KillRoundSteps(round);
             board->gIsGameOverSuccessFlag = true;
             board->gGameRunFlag = false;
             board->GameOver(true, true);

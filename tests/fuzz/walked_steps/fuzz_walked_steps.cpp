@@ -90,9 +90,9 @@ void ReplayOnTheBoard(int pLevelId, const game::LevelDefinition& pLevel, std::st
     Require(holder != nullptr, "a replay stays on the board, solved or not");
     const auto& board = *holder->Get<game::MainSceneProgram>();
     Require(board.IsBoardSolved() == pure.solved, "the board is solved exactly when the rules say so");
-    Require(board.gReplayStatus == -1, "the replay has ended");
-    Require(board.gPuzzleCurrentValues == pure.grid, "the board ends on the grid the rules give");
-    Require(board.gAlreadyWalkedSteps == pure.steps, "the board counts the steps the rules count");
+    Require(board.replay.gReplayStatus == -1, "the replay has ended");
+    Require(board.playState.gPuzzleCurrentValues == pure.grid, "the board ends on the grid the rules give");
+    Require(board.playState.gAlreadyWalkedSteps == pure.steps, "the board counts the steps the rules count");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The tutorial on the board: the pointing finger with its text, and the panel that explains the step
-// counter on the first levels.
+#include "game/scenes/board/BoardTutorial.h"
+
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
@@ -35,11 +35,46 @@ void SetChildText(SceneObject* pObject, const char* pChild, const std::string& p
 
 } // namespace
 
-bool MainSceneProgram::IsFirstShowOfGameRule() const {
-    return gLevelPlayTimes == 1 || gIsAlwaysShowGameRuleFlag;
+void BoardTutorial::FindObjects() {
+    platform::Engine& engine = board.GetEngine();
+    gFingerGroupObj = &engine.Require("FingerGroup");
+    gFingerArrowObj = &engine.Require("FingerArrow");
+    gFingerDescTextObj = &engine.Require("FingerDescText");
+    gLimitDescObj = &engine.Require("LimitDescButton");
 }
 
-void MainSceneProgram::ShowGameRuleDesc() {
+void BoardTutorial::InitialData() {
+    gStartLevelIdForLevelType1 = CommonLib::GetLevelTypePreviousTotalNum(1);
+    gStartLevelIdForLevelType2 = CommonLib::GetLevelTypePreviousTotalNum(2);
+    gStartLevelIdForLevelType3 = CommonLib::GetLevelTypePreviousTotalNum(3);
+}
+
+void BoardTutorial::HideAll() {
+    gFingerGroupObj->SetActive(false);
+    gLimitDescObj->SetActive(false);
+}
+
+bool BoardTutorial::FingerShown() const {
+    return gFingerGroupObj->ActiveSelf();
+}
+
+void BoardTutorial::HideFinger() {
+    if (gFingerGroupObj) gFingerGroupObj->SetActive(false);
+}
+
+bool BoardTutorial::LimitDescShown() const {
+    return gLimitDescObj->ActiveSelf();
+}
+
+bool BoardTutorial::LimitDescLeaving() const {
+    return board.IsInvoking("HideLimitDesc");
+}
+
+bool BoardTutorial::IsFirstShowOfGameRule() const {
+    return board.records.gLevelPlayTimes == 1 || gIsAlwaysShowGameRuleFlag;
+}
+
+void BoardTutorial::ShowGameRuleDesc() {
     const int id = CommonLib::gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
     const bool fingerLevel = id == gStartLevelIdForLevelType1 || id == gStartLevelIdForLevelType2 ||
@@ -63,11 +98,11 @@ void MainSceneProgram::ShowGameRuleDesc() {
         return;
     }
     // A tutorial level is played as taught: no hint and no restart until a transform gives them back.
-    gPromptButtonObj->SetActive(false);
-    gRefreshButtonObj->SetActive(false);
+    board.gPromptButtonObj->SetActive(false);
+    board.gRefreshButtonObj->SetActive(false);
 }
 
-void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
+void BoardTutorial::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
     gFingerGroupObj->SetActive(true);
     if (!pShowArrow && gFingerArrowObj) gFingerArrowObj->SetActive(false);
     SceneObject* background = gFingerGroupObj->Find("FingerDescTextBg");
@@ -76,7 +111,7 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
 
     const int id = CommonLib::gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
-    const int showIndex = Session(GetEngine()).mainScene.gFingerShowIndex;
+    const int showIndex = Session(board.GetEngine()).mainScene.gFingerShowIndex;
     static const FingerStop kLevel0{{0, 2}, TextId::FingerMoveOneButton, 240, 160};
     static const FingerStop kLevel1{{0, 3}, TextId::FingerMoveManyButtons, 240, 160};
     static const FingerStop kFirstObstacle{{0, 1}, TextId::FingerObstacle, 240, 160};
@@ -127,15 +162,16 @@ void MainSceneProgram::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground)
     }
 }
 
-Vec2 MainSceneProgram::FingerPosition(Cell pCell) const {
-    return {static_cast<float>(GetButtonLocation(0, pCell.col) + static_cast<int>(gButtonSize / 2.25)),
-            static_cast<float>(GetButtonLocation(1, pCell.row))};
+Vec2 BoardTutorial::FingerPosition(Cell pCell) const {
+    return {static_cast<float>(board.view.GetButtonLocation(0, pCell.col) +
+                               static_cast<int>(board.view.gButtonSize / 2.25)),
+            static_cast<float>(board.view.GetButtonLocation(1, pCell.row))};
 }
 
-SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
-    SceneObject* button = gPuzzleButtonObjs.at(pIndex);
+SceneObject* BoardTutorial::TouchTargetOfButton(int pIndex) const {
+    SceneObject* button = board.view.gPuzzleButtonObjs.at(pIndex);
     if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
-        pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex())
+        pIndex == Session(board.GetEngine()).mainScene.GetFingerImageClickIndex())
         if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
             if (const platform::Rect r = button->CanvasRect();
                 finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))
@@ -145,17 +181,17 @@ SceneObject* MainSceneProgram::TouchTargetOfButton(int pIndex) const {
 
 // The hint and restart buttons are away during a tutorial, so the text box takes their place under the
 // board, centred on the screen whichever cell the finger points at.
-void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
+void BoardTutorial::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
     // A layout with room beside the board gives the text box a place of its own there.
-    if (const SceneObject* place = GetEngine().Find("FingerTextPlace"); place && place->ActiveSelf()) {
+    if (const SceneObject* place = board.GetEngine().Find("FingerTextPlace"); place && place->ActiveSelf()) {
         const platform::Rect r = place->CanvasRect();
         pBackground.SetAnchoredPosition(pBackground.AnchoredPositionAt({r.x + r.w / 2, r.y + r.h / 2}));
         return;
     }
     const Vec2 group = gFingerGroupObj->AnchoredPosition();
-    const float canvasWidth = GetEngine().Require("Canvas").LayoutSize().x;
-    const int pitch = gButtonDist + gButtonSize;
-    const float boardBottom = static_cast<float>(-(gPuzzleYNum * pitch) / 2);
+    const float canvasWidth = board.GetEngine().Require("Canvas").LayoutSize().x;
+    const int pitch = board.view.gButtonDist + board.view.gButtonSize;
+    const float boardBottom = static_cast<float>(-(board.gPuzzleYNum * pitch) / 2);
     float handBottom = group.y;
     if (SceneObject* hand = gFingerGroupObj->FindChild("FingerImage"))
         handBottom += hand->AnchoredPosition().y - hand->LayoutSize().y * hand->Rect().pivot.y;
@@ -164,15 +200,15 @@ void MainSceneProgram::PlaceFingerTextBelowBoard(SceneObject& pBackground) const
     pBackground.SetAnchoredPosition({canvasWidth / 2 - group.x, top - height / 2 - group.y});
 }
 
-void MainSceneProgram::ShowLimitDesc() {
+void BoardTutorial::ShowLimitDesc() {
     ShowLimitDescText(Text(TextId::CurrentLimitCompletedWithinLimit));
 }
 
-void MainSceneProgram::ShowNonLimitDesc() {
+void BoardTutorial::ShowNonLimitDesc() {
     ShowLimitDescText(Text(TextId::CurrentStepsCompletedWithoutLimit));
 }
 
-void MainSceneProgram::ShowLimitDescText(const std::string& pText) {
+void BoardTutorial::ShowLimitDescText(const std::string& pText) {
     gLimitDescObj->SetActive(true);
     gLimitDescObj->SetAsLastSibling();
     if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", false);
@@ -180,26 +216,26 @@ void MainSceneProgram::ShowLimitDescText(const std::string& pText) {
     SetChildText(gLimitDescObj, "Text", pText);
 }
 
-void MainSceneProgram::HideLimitDesc() {
+void BoardTutorial::HideLimitDesc() {
     gLimitDescObj->SetActive(false);
 }
 
-void MainSceneProgram::ProcessAfterLimitDesc() {
+void BoardTutorial::ProcessAfterLimitDesc() {
     SceneObject* finger = gLimitDescObj->FindChild("FingerImage");
     // Already on its way out: a second touch or back key must not restart the hiding.
-    if (!gLimitDescObj->ActiveSelf() || IsInvoking("HideLimitDesc")) return;
+    if (!gLimitDescObj->ActiveSelf() || board.IsInvoking("HideLimitDesc")) return;
     if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", true);
     if (finger) finger->SetActive(false);
-    Invoke("HideLimitDesc", 1.0, [this] { HideLimitDesc(); });
+    board.Invoke("HideLimitDesc", 1.0, [this] { HideLimitDesc(); });
     if (CommonLib::gLevelId == 1) ShowFingerDesc(true, true);
 }
 
-void MainSceneProgram::TransformTutorialStep() {
-    if (Session(GetEngine()).mainScene.gPlayStatus != 1 ||
+void BoardTutorial::TransformStep() {
+    if (Session(board.GetEngine()).mainScene.gPlayStatus != 1 ||
         CommonLib::gLevelId != gStartLevelIdForLevelType3 ||
-        Session(GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
+        Session(board.GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
         return;
-    Session(GetEngine()).mainScene.gFingerShowIndex += 1;
+    Session(board.GetEngine()).mainScene.gFingerShowIndex += 1;
     ShowFingerDesc(false, true);
 }
 

@@ -1,4 +1,5 @@
 // How a cell value becomes the face of a button or of a prompt image.
+#include "game/scenes/board/BoardView.h"
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/GameSession.h"
@@ -105,20 +106,21 @@ void ShowSymbol(platform::SceneObject& faceObj, int value, bool symbolFaces) {
 }
 } // namespace
 
-void MainSceneProgram::SetupDefaultOutterImage(int pLevelType) {
+void BoardView::SetupDefaultOutterImage(int pLevelType) {
     if (pLevelType != 2 && pLevelType != 3) return;
-    GetEngine().Require<platform::Image>("PuzzleButton000").SetSprite("MainScene/outter_image_02");
-    GetEngine().Require<platform::Image>("PromptImage000").SetSprite("MainScene/outter_image_01");
+    board.GetEngine().Require<platform::Image>("PuzzleButton000").SetSprite("MainScene/outter_image_02");
+    board.GetEngine().Require<platform::Image>("PromptImage000").SetSprite("MainScene/outter_image_01");
 }
 
-void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pValue) {
+void BoardView::SetupButtonImage(int /*pLevelType*/, int pIndex, int pValue) {
     platform::SceneObject* button = gPuzzleButtonObjs[pIndex];
     platform::SceneObject* faceObj = &button->RequireChild("Image");
-    const float side = static_cast<float>(gButtonSize) *
-                       (pValue < 0 ? gNonactiveInsidetSizeScaleToOutside : gPuzzleInsidetSizeScaleToOutside);
+    const float side =
+        static_cast<float>(gButtonSize) *
+        (pValue < 0 ? scales.gNonactiveInsidetSizeScaleToOutside : scales.gPuzzleInsidetSizeScaleToOutside);
     faceObj->SetSize({side, side});
     platform::Image* face = &faceObj->Require<platform::Image>();
-    ShowSymbol(*faceObj, pValue, Session(GetEngine()).faces.gSymbolFacesFlag);
+    ShowSymbol(*faceObj, pValue, Session(board.GetEngine()).faces.gSymbolFacesFlag);
     if (ApplyPictureFace(*face, pValue, gColorBlueMask, gColorRedMask)) return;
     if (const char* icon = FunctionFace(pValue)) {
         face->SetSprite(icon);
@@ -128,10 +130,10 @@ void MainSceneProgram::SetupButtonImage(int /*pLevelType*/, int pIndex, int pVal
     }
 }
 
-void MainSceneProgram::SetupPromptImage(int pIndex, int pValue) {
+void BoardView::SetupPromptImage(int pIndex, int pValue) {
     platform::SceneObject* prompt = gPromptImageObjs[pIndex];
     platform::Image* face = &prompt->RequireChild<platform::Image>("Image");
-    ShowSymbol(prompt->RequireChild("Image"), pValue, Session(GetEngine()).faces.gSymbolFacesFlag);
+    ShowSymbol(prompt->RequireChild("Image"), pValue, Session(board.GetEngine()).faces.gSymbolFacesFlag);
     if (ApplyPictureFace(*face, pValue, gColorDeepBlueMask, gColorRedMask)) return;
     if (pValue == kObstacleCell || FunctionFace(pValue)) prompt->SetActive(false);
 }

@@ -1,7 +1,7 @@
-// The replay of a level's stored solution: a pointing finger shows each recorded click, then the board
-// performs it through the same click rule as play.
+#include "game/scenes/board/BoardReplay.h"
+
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/MainSceneLib.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 #include <cmath>
@@ -33,17 +33,40 @@ std::vector<std::string> ReplayEntries(const std::string& pText) {
 
 } // namespace
 
-std::optional<Cell> MainSceneProgram::ReplayEntryCell(const std::string& pEntry) const {
+std::optional<Cell> BoardReplay::EntryCell(const std::string& pEntry) const {
     const std::optional<Cell> cell = ParseWalkedStepEntry(pEntry);
     if (!cell) return std::nullopt;
     if (*cell == Cell{-1, -1}) return cell; // a free swap
-    if (!IsInside(gPuzzleCurrentButtonIndexs, *cell)) return std::nullopt;
+    if (!IsInside(board.gPuzzleCurrentButtonIndexs, *cell)) return std::nullopt;
     return cell;
 }
 
-platform::Sequence MainSceneProgram::ReplayRunProess() {
-    const std::string stored = std::move(gAlreadyWalkedXY);
-    gAlreadyWalkedXY.clear(); // the replayed clicks write it again
+void BoardReplay::FindObjects() {
+    platform::Engine& engine = board.GetEngine();
+    for (auto [object, name] : {std::pair{&gReplayOnButtonObj, "ReplayOnButton"},
+                                {&gReplayPauseButtonObj, "ReplayPauseButton"},
+                                {&gReplayFingerImageObj, "ReplayFingerImage"}}) {
+        *object = &engine.Require(name);
+        (*object)->SetActive(false);
+    }
+}
+
+void BoardReplay::PlaceButtons(float pY) {
+    gReplayOnButtonObj->SetAnchoredPosition({gReplayOnButtonObj->AnchoredPosition().x, pY});
+    gReplayPauseButtonObj->SetAnchoredPosition({gReplayPauseButtonObj->AnchoredPosition().x, pY});
+    gReplayPauseButtonObj->SetActive(true);
+}
+
+void BoardReplay::StartOnce() {
+    if (started) return;
+    started = true;
+    board.StartCoroutine(Run());
+}
+
+platform::Sequence BoardReplay::Run() {
+    std::string& walked = board.playState.gAlreadyWalkedXY;
+    const std::string stored = std::move(walked);
+    walked.clear(); // the replayed clicks write it again
     std::vector<std::string> entries;
     if (stored.size() <= kLongestReplayText) entries = ReplayEntries(stored);
     co_await platform::WaitForSeconds(1);
@@ -51,22 +74,22 @@ platform::Sequence MainSceneProgram::ReplayRunProess() {
     for (std::size_t next = 0;; ++next) {
         // End and status checks: a pause polls every second.
         while (gReplayStatus == 0) co_await platform::WaitForSeconds(1);
-        if (gReplayStatus != 1 || next >= entries.size() || !gGameRunFlag) break;
-        const std::optional<Cell> entry = ReplayEntryCell(entries[next]);
+        if (gReplayStatus != 1 || next >= entries.size() || !board.gGameRunFlag) break;
+        const std::optional<Cell> entry = EntryCell(entries[next]);
         if (!entry) break; // a text the board cannot play ends the replay where it stands
 
         gReplayFingerImageObj->SetActive(true);
         gReplayFingerImageObj->SetAsLastSibling();
-        gReplayFingerImageObj->SetAnchoredPosition(ReplayFingerPosition(*entry));
+        gReplayFingerImageObj->SetAnchoredPosition(FingerPosition(*entry));
         co_await platform::WaitForSeconds(0.5);
         gReplayFingerImageObj->SetActive(false);
 
         if (entry->row == -1) {
-            gPromptButtonObj->SetActive(false);
-            gRefreshButtonObj->SetActive(false);
-            ButtonTransformProcess(-1, -1);
+            board.gPromptButtonObj->SetActive(false);
+            board.gRefreshButtonObj->SetActive(false);
+            board.ButtonTransformProcess(-1, -1);
         } else {
-            ButtonClickProcess(gPuzzleCurrentButtonIndexs[entry->row][entry->col]);
+            board.ButtonClickProcess(board.gPuzzleCurrentButtonIndexs[entry->row][entry->col]);
         }
         if (next + 1 < entries.size()) co_await platform::WaitForSeconds(1);
     }
@@ -74,22 +97,23 @@ platform::Sequence MainSceneProgram::ReplayRunProess() {
     gReplayFingerImageObj->SetActive(false);
     gReplayPauseButtonObj->SetActive(false);
     gReplayOnButtonObj->SetActive(false);
-    ShowTitle();
+    board.ShowTitle();
 }
 
-platform::Vec2 MainSceneProgram::ReplayFingerPosition(Cell pEntry) const {
+platform::Vec2 BoardReplay::FingerPosition(Cell pEntry) const {
     if (pEntry.row == -1) {
         // Over the centre of the hint button, wherever the layout put it.
-        const platform::Rect hint = gPromptButtonObj->CanvasRect();
+        const platform::Rect hint = board.gPromptButtonObj->CanvasRect();
         const platform::Vec2 at =
             gReplayFingerImageObj->AnchoredPositionAt({hint.x + hint.w / 2, hint.y + hint.h / 2});
         return {std::trunc(at.x), std::trunc(at.y)};
     }
-    return {static_cast<float>(GetButtonLocation(0, pEntry.col) + static_cast<int>(gButtonSize / 2.25)),
-            static_cast<float>(GetButtonLocation(1, pEntry.row))};
+    return {static_cast<float>(board.view.GetButtonLocation(0, pEntry.col) +
+                               static_cast<int>(board.view.gButtonSize / 2.25)),
+            static_cast<float>(board.view.GetButtonLocation(1, pEntry.row))};
 }
 
-void MainSceneProgram::ReplayStatusProcess(int pStatus) {
+void BoardReplay::SetStatus(int pStatus) {
     if (gReplayStatus == -1) return; // an ended replay stays ended
     if (pStatus == 0) {
         gReplayStatus = 0;
@@ -100,7 +124,13 @@ void MainSceneProgram::ReplayStatusProcess(int pStatus) {
         gReplayOnButtonObj->SetActive(false);
         gReplayPauseButtonObj->SetActive(true);
     }
-    ShowTitle();
+    board.ShowTitle();
+}
+
+const char* BoardReplay::TitleSuffix() const {
+    if (gReplayStatus == 1) return Text(TextId::ReplaySuffix);
+    if (gReplayStatus == 0) return Text(TextId::ReplayPausedSuffix);
+    return Text(TextId::ReplayEndSuffix);
 }
 
 } // namespace game
