@@ -81,6 +81,9 @@ void ShowPicture(int pType) {
         sprite->sprite = platform::Sprite{key, nullptr};
     }
     sprite->sortingOrder = -1;
+    // The pictures are drawn for a portrait screen: a wider window shows them whole across, cropped at
+    // the top and bottom, never stretched.
+    sprite->coverAspect = engine->ReferenceCanvasSize().x / engine->ReferenceCanvasSize().y;
 }
 
 int ThemeFor(platform::Camera* pMainCamera) {

@@ -141,6 +141,9 @@ public:
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
     bool enabled = true;
+    // Width over height of the picture; when set, it is drawn in those proportions over the whole of
+    // its rectangle (cropped at two sides) instead of stretched to it.
+    float coverAspect = 0;
     void Draw(const DrawContext& context) override;
     bool BehindCanvas() const override { return true; }
     int SortingOrder() const override { return sortingOrder; }

@@ -228,6 +228,10 @@ Letterbox Fit(Vec2 canvas, int w, int h) {
 }
 } // namespace
 
+float Engine::PixelsPerCanvasUnit() const {
+    return Fit(canvas_, ScreenWidth(), ScreenHeight()).scale;
+}
+
 Rect Engine::CanvasToScreen(const Rect& c) const {
     Letterbox f = Fit(canvas_, ScreenWidth(), ScreenHeight());
     return {f.offsetX + c.x * f.scale, f.offsetY + (canvas_.y - c.y - c.h) * f.scale, c.w * f.scale,

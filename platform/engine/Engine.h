@@ -141,6 +141,7 @@ public:
     int ScreenWidth() const { return renderer_->Width(); }
     int ScreenHeight() const { return renderer_->Height(); }
     Rect CanvasToScreen(const Rect& canvas) const;
+    float PixelsPerCanvasUnit() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
     // The window changed size: the canvas follows its shape, and behaviours hear of a changed canvas
     // (OnCanvasResized) at the start of the next frame.
