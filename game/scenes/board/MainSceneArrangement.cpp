@@ -116,9 +116,12 @@ void MainSceneArrangement::ArrangeLandscape(float pScale) {
     fromTop("TimerText", to + Portrait("TimerText").anchoredPosition.x);
     fromTop("TitleText", middle);
     fromTop("HeartGroup", middle);
+    // The column has the height to spare: the counter (and the panel that points at it) stand clear of
+    // a title of two lines.
+    constexpr float kCounterDrop = 60;
     for (const char* centred : {"WalkedStepsText", "LimitDescButton"})
         Place(frame_.RequireChild(centred), {0, 1},
-              {middle, Portrait(centred).anchoredPosition.y - referenceHalfHeight});
+              {middle, Portrait(centred).anchoredPosition.y - referenceHalfHeight - kCounterDrop});
     // No wider than the column (their texts are short; the step panel's lines break sooner).
     for (const char* piece : {"TitleText", "HeartGroup", "WalkedStepsText", "LimitDescButton"}) {
         SceneObject& o = frame_.RequireChild(piece);
