@@ -161,7 +161,7 @@ const std::vector<OptionRow>& OptionTable() {
              o.dataDir = v;
              return std::string();
          }},
-        {"--size", "WxH", "window (or headless frame) size in pixels; default 540x960",
+        {"--size", "WxH", "window (or headless frame) size in pixels; default 540x960 (fitted to the screen)",
          [](const std::string& v, Options& o) {
              const std::string bounds = "from " + std::to_string(kMinWidth) + "x" +
                                         std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
