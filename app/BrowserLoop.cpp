@@ -131,8 +131,15 @@ int WakeOnInput(void*, SDL_Event* pEvent) {
     case SDL_MOUSEMOTION:
         if (!(pEvent->motion.state & SDL_BUTTON_LMASK)) return 0;
         break;
-    case SDL_QUIT:
     case SDL_WINDOWEVENT:
+        // A hidden page gets no animation frames, so the engine hears of it only once the page is back:
+        // the sound is held at once, and the engine lets it go when it takes the events.
+        if (pEvent->window.event == SDL_WINDOWEVENT_HIDDEN) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        }
+        break;
+    case SDL_QUIT:
     case SDL_KEYDOWN:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -390,6 +390,36 @@ platform::Vec2 ToRendererPixels(SDL_Window* window, const platform::Engine& engi
             static_cast<float>(y) * static_cast<float>(engine.ScreenHeight()) / static_cast<float>(wh)};
 }
 
+// The player is away while the window is hidden (the browser's page too), minimised or not focused;
+// the engine holds its clock and the sound for as long.
+void TrackWindowAttention(platform::Engine& engine, Uint8 event) {
+    static bool hidden = false, minimised = false, unfocused = false;
+    switch (event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+        hidden = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden = false;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        unfocused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        unfocused = false;
+        break;
+    default:
+        return;
+    }
+    engine.SetWindowFocused(!hidden && !minimised && !unfocused);
+}
+
 // Hands one window event to the engine (and to the remembered window, on a desktop). Returns false
 // when it asks to quit.
 bool TakeEvent(SDL_Window* window, platform::Engine& engine, const SDL_Event& e,
@@ -430,6 +460,7 @@ bool TakeEvent(SDL_Window* window, platform::Engine& engine, const SDL_Event& e,
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.ScreenResized();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine.RequestRedraw();
+        TrackWindowAttention(engine, e.window.event);
         break;
     default:
         break;

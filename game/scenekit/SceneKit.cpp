@@ -96,8 +96,10 @@ void ApplyBannerRule(bool pHasAdsBanner) {
     if (!CommonLib::bannerView) return;
     if (!pHasAdsBanner || CommonLib::gPaymentApp || CommonLib::gRemoveBannerAds)
         CommonLib::bannerView->Hide();
-    else
+    else {
+        CommonLib::bannerView->SetLabel(Text(TextId::AdvertisementLabel)); // the language may have changed
         CommonLib::bannerView->Show();
+    }
 }
 
 void HideBanner() {

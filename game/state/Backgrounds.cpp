@@ -6,6 +6,7 @@
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -26,28 +27,21 @@ platform::GradientKey Key(int r, int g, int b, float time) {
 }
 
 std::vector<platform::GradientKey> GradientOf(int pType) {
-    switch (pType) {
-    case 4:
-        return {Key(200, 255, 255, 0), Key(160, 255, 255, 0.3f), Key(0, 168, 255, 1)};
-    case 5:
-        return {Key(255, 220, 255, 0), Key(255, 120, 255, 1)};
-    case 6:
-        return {Key(220, 255, 220, 0), Key(100, 255, 100, 1)};
-    case 7:
-        return {Key(255, 255, 220, 0), Key(255, 255, 100, 1)};
-    case 8:
-        return {Key(0, 220, 100, 0), Key(160, 255, 200, 0.3f), Key(0, 168, 255, 1)};
-    case 9:
-        return {Key(0, 0, 80, 0), Key(0, 0, 160, 0.5f), Key(0, 168, 255, 1)};
-    case 10:
-        return {Key(80, 0, 80, 0), Key(180, 0, 180, 1)};
-    case 11:
-        return {Key(0, 80, 0, 0), Key(0, 140, 0, 1)};
-    case 12:
-        return {Key(80, 80, 0, 0), Key(140, 140, 0, 1)};
-    default:
-        return {};
-    }
+    // The camera's gradient of each gradient theme, from kFirstGradient on: its keys from the top.
+    static const std::vector<platform::GradientKey> kGradients[] = {
+        {Key(200, 255, 255, 0), Key(160, 255, 255, 0.3f), Key(0, 168, 255, 1)},
+        {Key(255, 220, 255, 0), Key(255, 120, 255, 1)},
+        {Key(220, 255, 220, 0), Key(100, 255, 100, 1)},
+        {Key(255, 255, 220, 0), Key(255, 255, 100, 1)},
+        {Key(0, 220, 100, 0), Key(160, 255, 200, 0.3f), Key(0, 168, 255, 1)},
+        {Key(0, 0, 80, 0), Key(0, 0, 160, 0.5f), Key(0, 168, 255, 1)},
+        {Key(80, 0, 80, 0), Key(180, 0, 180, 1)},
+        {Key(0, 80, 0, 0), Key(0, 140, 0, 1)},
+        {Key(80, 80, 0, 0), Key(140, 140, 0, 1)},
+    };
+    static_assert(std::size(kGradients) == kLastGradient - kFirstGradient + 1, "one gradient per theme");
+    if (pType < kFirstGradient || pType > kLastGradient) return {};
+    return kGradients[pType - kFirstGradient];
 }
 
 int RandomTheme() {

@@ -43,6 +43,12 @@ DialogDescription DialogDescription::Info(std::string pTitle, std::string pMessa
             std::move(pOnBack)};
 }
 
+DialogDescription DialogDescription::Notice(std::string pTitle, std::string pMessage) {
+    DialogDescription notice = Info(std::move(pTitle), std::move(pMessage));
+    notice.closesOnAnyInput = true;
+    return notice;
+}
+
 DialogDescription DialogDescription::Question(std::string pTitle, std::string pMessage, Reaction pOnYes,
                                               Reaction pOnNo) {
     return {std::move(pTitle), std::move(pMessage), Buttons::YesNo, false, {},
@@ -55,6 +61,8 @@ DialogDescription DialogDescription::Waiting(std::string pTitle, std::string pMe
 
 void DialogBaseProgram::Show(DialogDescription pDialog) {
     gShownDialog = std::move(pDialog);
+    // The input of the frame that showed it (the refused click itself) must not close it again.
+    gShownAtFrame = GetEngine().FrameCount();
     if (gPanelImageComp) gPanelImageComp->enabled = true;
     gDialog->SetActive(true);
     if (gLoadingImage) gLoadingImage->SetActive(gShownDialog.loading);
@@ -135,6 +143,24 @@ void DialogBaseProgram::Answer(platform::AudioSource* pButtonClickAudio,
     if (reaction) reaction();
 }
 
+bool DialogBaseProgram::LandsOnDialog(platform::Vec2 pScreen) {
+    platform::Engine& engine = GetEngine();
+    const platform::SceneObject* hit = engine.HitTest(engine.ScreenToCanvas(pScreen));
+    for (; hit; hit = hit->Parent())
+        if (hit == gDialog || (gPanelImageComp && hit == gPanelImageComp->Owner())) return true;
+    return false;
+}
+
+void DialogBaseProgram::Update() {
+    if (!IsShown() || !gShownDialog.closesOnAnyInput || GetEngine().FrameCount() <= gShownAtFrame) return;
+    const platform::Input& input = GetEngine().GetInput();
+    // The back key is the scene's: it closes the dialog there, and must not also act on what is below.
+    bool close = !input.FrameKeys().empty();
+    for (const platform::PointerEvent& e : input.FrameEvents())
+        if (e.kind == platform::PointerKind::Up && !e.used && LandsOnDialog(e.screen)) close = true;
+    if (close) OkButtonProcess(nullptr);
+}
+
 void DialogBaseProgram::OkButtonProcess(platform::AudioSource* pButtonClickAudio) {
     Answer(pButtonClickAudio, &DialogDescription::onOk);
 }
@@ -175,14 +201,16 @@ void DialogBaseProgram::DrawOnGUI() {
     }
     if (!CommonLib::gGuiDialogCustomButtonTextStyle) {
         GuiStyle s = platform::Gui::DefaultButtonStyle();
+        s.background.a = 1; // nothing of the scene shows through a dialog's buttons
         s.alignment = TextAnchor::MiddleCenter;
         s.fontSize = static_cast<int>(gScreenScale * 52);
         s.textColor = {1, 1, 1, 1};
         CommonLib::gGuiDialogCustomButtonTextStyle = s;
     }
     platform::Gui& gui = GetEngine().GetGui();
-    gui.Box({gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth, gGuiDialogTitleHeight}, gGuiDialogTitle,
-            *CommonLib::gGuiDialogCustomTitleStyle);
+    if (!gGuiDialogTitleOnFrame)
+        gui.Box({gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth, gGuiDialogTitleHeight}, gGuiDialogTitle,
+                *CommonLib::gGuiDialogCustomTitleStyle);
     if (gGuiDialogContentHeight > 0)
         gui.Box({gGuiDialogStartX, gGuiDialogStartY + gGuiDialogTitleHeight, gGuiDialogWidth,
                  gGuiDialogContentHeight},

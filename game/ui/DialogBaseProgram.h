@@ -25,10 +25,14 @@ struct DialogDescription {
     Reaction onOk;
     Reaction onYes;
     Reaction onNo; // the No button, and the back key whichever buttons show
+    // A plain notice: any click or key closes it as OK would, and does nothing else.
+    bool closesOnAnyInput = false;
 
     // One OK button; the back key does `pOnBack`.
     static DialogDescription Info(std::string pTitle, std::string pMessage, Reaction pOnOk = {},
                                   Reaction pOnBack = {});
+    // One OK button, and any click or key closes it (a refused move: the player was told, and goes on).
+    static DialogDescription Notice(std::string pTitle, std::string pMessage);
     // Yes and No; the back key answers No.
     static DialogDescription Question(std::string pTitle, std::string pMessage, Reaction pOnYes,
                                       Reaction pOnNo = {});
@@ -58,6 +62,8 @@ public:
     float gGuiDialogButtonHeight = 0;
     float gGuiDialogStartX = 0;
     float gGuiDialogStartY = 0;
+    // The title is shown by a scene frame behind the immediate-mode dialog, not by the GUI pass.
+    bool gGuiDialogTitleOnFrame = false;
     int gScreenBaseWidth = 1080;
     float gScreenScale = 1;
     float gGuiStylesScale = 0; // the scale the default GUI styles were made with
@@ -69,6 +75,8 @@ public:
 
     void Start() override;
     void OnGUI() override { DrawOnGUI(); }
+    // Closes a shown notice on the first click or key after it appeared.
+    void Update() override;
 
     virtual void FindObjectsAndComponents();
     virtual void InitialData();
@@ -101,7 +109,11 @@ private:
     void Answer(platform::AudioSource* pButtonClickAudio,
                 DialogDescription::Reaction DialogDescription::*pWhich);
 
+    // Whether a click at this screen point lands on the dialog or its panel (and nothing kept above).
+    bool LandsOnDialog(platform::Vec2 pScreen);
+
     DialogDescription gShownDialog;
+    long long gShownAtFrame = -1;
 };
 
 } // namespace game

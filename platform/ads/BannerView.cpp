@@ -2,8 +2,11 @@
 
 #include "platform/ads/AdHost.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -57,6 +60,11 @@ void BannerView::Destroy() {
     strip_ = nullptr;
 }
 
+void BannerView::SetLabel(std::string label) {
+    label_ = std::move(label);
+    Refresh();
+}
+
 void BannerView::Refresh() {
     const bool visible = shown_ && loaded_ && !destroyed_;
     if (!strip_) {
@@ -66,6 +74,8 @@ void BannerView::Refresh() {
         strip_ = &host->MakeBannerStrip(size_);
     }
     (void)position_; // always the bottom centre
+    if (SceneObject* words = strip_->FindChild("Text"))
+        if (auto* text = words->Get<Text>()) text->text = label_;
     strip_->SetActive(visible);
 }
 

@@ -28,6 +28,8 @@ public:
     void Show();
     void Hide();
     void Destroy();
+    // The words on the strip, in the player's language (the ad network says "Advertisement").
+    void SetLabel(std::string label);
 
     const std::string& AdUnitId() const { return adUnitId_; }
     bool IsLoaded() const { return loaded_; }
@@ -49,6 +51,7 @@ private:
     bool shown_ = false;
     bool destroyed_ = false;
     unsigned long long load_ = 0;
+    std::string label_ = "Advertisement";
     SceneObject* strip_ = nullptr; // owned by the engine's objects kept across loads
 };
 

@@ -19,12 +19,22 @@ public:
     virtual void FirstFrameShown() {}
     // How often each clip was started (what tests and the automation mode look at).
     const std::map<std::string, int>& PlayCounts() const { return playCounts_; }
+    // Everything playing holds still while paused and goes on from there when resumed; what starts in
+    // between starts held.
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        PausedChanged();
+    }
+    bool Paused() const { return paused_; }
 
 protected:
     void Count(const std::string& clipKey) { ++playCounts_[clipKey]; }
+    virtual void PausedChanged() {}
 
 private:
     std::map<std::string, int> playCounts_;
+    bool paused_ = false;
 };
 
 // No sound at all: headless runs and machines without an audio device. A looping clip counts as

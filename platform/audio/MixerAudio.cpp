@@ -32,7 +32,11 @@ namespace {
     F(Mix_PlayMusic)                                                                                         \
     F(Mix_VolumeMusic)                                                                                       \
     F(Mix_PlayingMusic)                                                                                      \
-    F(Mix_HaltMusic)
+    F(Mix_HaltMusic)                                                                                         \
+    F(Mix_Pause)                                                                                             \
+    F(Mix_Resume)                                                                                            \
+    F(Mix_PauseMusic)                                                                                        \
+    F(Mix_ResumeMusic)
 
 struct Mixer {
 #define GRIDSLIDE_MIXER_MEMBER(name) decltype(&::name) name = nullptr;
@@ -118,6 +122,7 @@ public:
         if (!chunk) return -1;
         int channel = mix_.Mix_PlayChannel(-1, chunk, 0);
         if (channel >= 0) mix_.Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+        if (channel >= 0 && Paused()) mix_.Mix_Pause(channel);
         return channel;
     }
     void Stop(int channel) override {
@@ -181,7 +186,20 @@ private:
             return false;
         }
         mix_.Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
-        return mix_.Mix_PlayMusic(music_.get(), -1) == 0;
+        if (mix_.Mix_PlayMusic(music_.get(), -1) != 0) return false;
+        if (Paused()) mix_.Mix_PauseMusic();
+        return true;
+    }
+    void PausedChanged() override {
+        std::lock_guard lock(mutex_);
+        if (state_ != State::Open) return; // a device opened later starts as it is told then
+        if (Paused()) {
+            mix_.Mix_Pause(-1);
+            mix_.Mix_PauseMusic();
+        } else {
+            mix_.Mix_Resume(-1);
+            mix_.Mix_ResumeMusic();
+        }
     }
 
     Mix_Chunk* Load(const std::string& key) {

@@ -92,6 +92,12 @@ public:
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
     bool SteppedClock() const { return config_.steppedClock; }
+    double FixedDelta() const { return config_.fixedDelta; }
+    // The window lost the player (hidden, minimised, another window focused) or has them back. While
+    // away the game clock stands still, so every countdown and timed show waits, and the sound is
+    // paused; both go on from where they stood.
+    void SetWindowFocused(bool focused);
+    bool WindowFocused() const { return focused_; }
     // Nothing moves on screen and nothing is scheduled: a window may wait for input instead of drawing.
     bool Idle() const {
         return scheduler_.Idle() && !pendingLoad_ && !animating_ && destroyQueue_.empty() &&
@@ -241,6 +247,7 @@ private:
     std::vector<std::weak_ptr<SceneObject* const>> destroyQueue_;
     unsigned long long lastTicks_ = 0;
     bool ticksStarted_ = false;
+    bool focused_ = true;
     std::vector<Rect> clip_; // screen clips of the scroll views being drawn
 };
 

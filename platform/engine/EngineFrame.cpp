@@ -22,8 +22,19 @@ private:
 };
 } // namespace
 
+void Engine::SetWindowFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    audio_->SetPaused(!focused);
+    // Back from away: the time spent there is not caught up.
+    ticksStarted_ = false;
+    redraw_ = true;
+}
+
 void Engine::RunFrame() {
-    if (config_.steppedClock) {
+    if (!focused_) {
+        delta_ = 0; // the player is away: nothing timed moves on
+    } else if (config_.steppedClock) {
         delta_ = config_.fixedDelta;
         time_ += delta_;
     } else {
@@ -108,7 +119,8 @@ double Engine::SecondsUntilWork() const {
         return 0;
     for (const Behaviour* b : behaviours_)
         if (b && !b->started_ && b->Owner() && b->Owner()->ActiveInHierarchy())
-            return 0; // added since the last frame: it starts in the next
+            return 0;         // added since the last frame: it starts in the next
+    if (!focused_) return -1; // timed work waits for the player to come back
     const double due = scheduler_.NextDue();
     return due < 0 ? -1 : std::max(0.0, due - time_);
 }

@@ -158,6 +158,14 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         Frames(1);
         return {};
     });
+    // The window losing and regaining the player, as the window's own events report it.
+    Register("focus", [this](const Args& a) -> std::string {
+        if (a.words.size() != 1 || (a.words[0] != "lost" && a.words[0] != "gained"))
+            return "usage: focus lost|gained";
+        engine_.SetWindowFocused(a.words[0] == "gained");
+        Frames(1);
+        return {};
+    });
     Register("wait", [this](const Args& a) -> std::string {
         double s = 0;
         if (a.words.size() != 1 || !ParseNumber(a.words[0], s) || s < 0)
@@ -232,6 +240,11 @@ void ScriptRunner::Frames(int n) {
 }
 
 void ScriptRunner::Wait(double seconds) {
+    if (!engine_.WindowFocused()) {
+        // The clock stands still while the window is away: the wait is counted in frames instead.
+        Frames(static_cast<int>(std::lround(seconds / engine_.FixedDelta())));
+        return;
+    }
     const double until = engine_.Time() + seconds;
     while (engine_.Time() < until - 1e-9 && !Stopped()) engine_.RunFrame();
 }

@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -33,7 +34,8 @@ size_t Utf8Length(unsigned char lead) {
 struct Glyph {
     std::string s;
     Color c;
-    bool breakAfter; // a line may end after this glyph
+    bool breakAfter;     // a line may end after this glyph
+    bool inLink = false; // part of a link: a break before the link is taken first
 };
 
 // Where a line may end, by the Unicode line-breaking rules (UAX #14): never before closing
@@ -70,6 +72,34 @@ void MarkBreakOpportunities(std::vector<Glyph>& glyphs) {
     }
     if (!glyphs.empty()) glyphs.back().breakAfter = true;
 #endif
+}
+bool StartsWith(const std::vector<Glyph>& glyphs, size_t at, std::string_view prefix) {
+    for (char c : prefix) {
+        if (at >= glyphs.size() || glyphs[at].s.size() != 1 ||
+            std::tolower(static_cast<unsigned char>(glyphs[at].s[0])) != c)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// A link is read and copied whole: the general rules would break it after "?", "-" or "=" like prose.
+// Inside a link a line may end only after a "/" of its path.
+void KeepLinksWhole(std::vector<Glyph>& glyphs) {
+    const auto space = [](const Glyph& g) { return g.s == " " || g.s == "\n" || g.s.size() >= 3; };
+    for (size_t start = 0; start < glyphs.size(); ++start) {
+        if (start > 0 && !space(glyphs[start - 1])) continue;
+        if (!StartsWith(glyphs, start, "http://") && !StartsWith(glyphs, start, "https://") &&
+            !StartsWith(glyphs, start, "www."))
+            continue;
+        size_t end = start;
+        while (end < glyphs.size() && !space(glyphs[end])) ++end;
+        for (size_t k = start; k < end; ++k) glyphs[k].inLink = true;
+        for (size_t k = start; k + 1 < end; ++k)
+            glyphs[k].breakAfter = glyphs[k].s == "/" && k > start && glyphs[k - 1].s != "/" &&
+                                   glyphs[k + 1].s != "/"; // never inside "://"
+        start = end;
+    }
 }
 } // namespace
 
@@ -126,6 +156,7 @@ std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, int maxWidth
             i += len;
         }
     MarkBreakOpportunities(glyphs);
+    KeepLinksWhole(glyphs);
 
     std::vector<TextLine> lines;
     std::vector<Glyph> line;
@@ -157,13 +188,17 @@ std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, int maxWidth
         line.push_back(std::move(g));
         if (space || maxWidth <= 0 || line.size() < 2 || measure(lineText(line.size())) <= maxWidth) continue;
         // End the line at its last break opportunity; a run with none breaks where it overflows.
-        size_t breakAt = 0;
-        for (size_t k = line.size() - 1; k > 0; --k) {
-            if (line[k - 1].breakAfter) {
+        // Within a link only when nothing before it on the line can end it.
+        size_t breakAt = 0, inLinkAt = 0;
+        for (size_t k = line.size() - 1; k > 0 && breakAt == 0; --k) {
+            if (!line[k - 1].breakAfter) continue;
+            if (line[k - 1].inLink && line[k].inLink) {
+                if (inLinkAt == 0) inLinkAt = k;
+            } else {
                 breakAt = k;
-                break;
             }
         }
+        if (breakAt == 0) breakAt = inLinkAt;
         if (breakAt == 0) breakAt = line.size() - 1;
         emit(breakAt);
     }

@@ -1,6 +1,7 @@
 #include "platform/widgets/Dropdown.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/ScrollIndicator.h"
 
 #include <algorithm>
 #include <utility>
@@ -142,10 +143,21 @@ void Dropdown::Show() {
         button->AddClick([this, index] { Choose(index); });
         items_.push_back(&item);
     }
+    // A list longer than it shows gets a scroll bar beside its rows (inside the view, which clips).
+    auto* scroll = list.Get<ScrollRect>();
+    SceneObject* viewport = list.FindChild("Viewport");
+    ScrollIndicator* indicator = nullptr;
+    if (scroll && viewport && static_cast<int>(options.size()) > rows) {
+        const float bar = 18;
+        grid->cellSize.x -= bar + pad;
+        grid->paddingRight = bar + pad;
+        indicator = AddScrollIndicator(*viewport, *scroll, bar).Get<ScrollIndicator>();
+    }
     grid->Layout();
-    if (auto* scroll = list.Get<ScrollRect>()) scroll->SetNormalizedPosition({0, 1});
+    if (scroll) scroll->SetNormalizedPosition({0, 1});
     highlighted_ = value_;
     ShowHighlight();
+    if (indicator) indicator->Follow(); // drawn right in this frame, before the indicator's first update
 }
 
 void Dropdown::Hide() {

@@ -276,4 +276,18 @@ TEST_F(AdPixelsTest, BannerAndVideoAreDrawnOverTheScene) {
     EXPECT_EQ(PixelAt(540, 40), (std::array<int, 3>{10, 13, 23})) << "and the banner";
 }
 
+TEST_F(RewardAdsTest, BannerSpeaksThePlayersLanguage) {
+    for (const auto& [language, label] : {std::pair{0, "Advertisement"}, {1, "广告"}, {2, "廣告"}}) {
+        Engine();
+        CommonLib::bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
+                                                                       platform::AdPosition::Bottom);
+        CommonLib::bannerView->LoadAd({});
+        Wait(AdNetwork().loadDelaySeconds);
+        LoadLevel(2, language);
+        ASSERT_TRUE(IsActive("BannerAdView"));
+        EXPECT_EQ(TextOf("BannerAdView/Text"), label);
+        CommonLib::bannerView.reset();
+    }
+}
+
 } // namespace

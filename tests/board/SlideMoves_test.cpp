@@ -36,6 +36,17 @@ TEST_F(SlideMovesTest, OneClickMovesEveryButtonBetweenItAndTheBlank) {
         EXPECT_EQ(board.view.gPuzzleButtonObjs[i]->AnchoredPosition().x, board.GetButtonLocation(0, i));
 }
 
+TEST_F(SlideMovesTest, StepCountInEachLanguage) {
+    for (const auto& [language, start] :
+         {std::pair{0, "step: 0 / 1"}, {1, "步数：0 / 1"}, {2, "步數：0 / 1"}}) {
+        LoadLevel(1, language);
+        EXPECT_EQ(TextOf("WalkedStepsText"), start);
+    }
+    LoadLevel(3, 1);
+    ClickCell(1, 2);
+    EXPECT_EQ(TextOf("WalkedStepsText"), "步数：1") << "a level without a limit shows no bound";
+}
+
 TEST_F(SlideMovesTest, VerticalSlidesAndTheWalkedStepsText) {
     auto& board = LoadLevel(3); // [[10, 1, -1], [100, 110, 101]], no limit
     ClickCell(1, 2);            // up into the blank
@@ -164,7 +175,7 @@ TEST_F(SlideMovesTest, ClicksThroughTheOpenDialogPanelAreBlocked) {
     Engine().GetInput().QueuePointer({platform::PointerKind::Release, {at.x + at.w / 2, at.y + at.h / 2}});
     Frames(1);
     EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
-    Click("AlertDialog/Button_OK");
+    EXPECT_FALSE(IsActive("AlertDialog")) << "the blocked click puts the notice away";
     Engine().GetInput().QueuePointer({platform::PointerKind::Press, {at.x + at.w / 2, at.y + at.h / 2}});
     Engine().GetInput().QueuePointer({platform::PointerKind::Release, {at.x + at.w / 2, at.y + at.h / 2}});
     Frames(1);

@@ -129,6 +129,39 @@ TEST(EngineTest, UnknownScenesAreReportedAndIgnored) {
     EXPECT_NE(engine->Find("x"), nullptr);
 }
 
+TEST(EngineTest, AWindowAwayFromThePlayerHoldsTheClockAndTheSound) {
+    auto engine = MakeEngine();
+    int calls = 0;
+    engine->RegisterScene("S", [&calls](Engine&, SceneObject& root) {
+        struct Timed : Behaviour {
+            int* calls = nullptr;
+            void Start() override {
+                Invoke("Tick", 0.5, [this] { ++*calls; });
+            }
+        };
+        root.AddChild("timed").Add<Timed>().calls = &calls;
+    });
+    ASSERT_TRUE(engine->LoadSceneNow("S"));
+    const int music = engine->Audio().Play("Music/Brisk", true, 1);
+    for (int i = 0; i < 10; ++i) engine->RunFrame();
+    const double before = engine->Time();
+
+    engine->SetWindowFocused(false);
+    EXPECT_TRUE(engine->Audio().Paused());
+    EXPECT_TRUE(engine->Audio().IsPlaying(music)) << "paused, not stopped";
+    for (int i = 0; i < 600; ++i) engine->RunFrame();
+    EXPECT_EQ(engine->Time(), before);
+    EXPECT_EQ(calls, 0) << "a delayed call waits";
+    EXPECT_LT(engine->SecondsUntilWork(), 0) << "nothing is due: the loop sleeps until an event";
+
+    engine->SetWindowFocused(true);
+    EXPECT_FALSE(engine->Audio().Paused());
+    engine->RunFrame();
+    EXPECT_NEAR(engine->Time(), before + engine->FixedDelta(), 1e-9) << "the time away is not caught up";
+    while (engine->Time() < before + 0.6) engine->RunFrame();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(EngineTest, CanvasIsLetterboxedOntoTheScreen) {
     auto engine = MakeEngine(); // 540 x 960: exactly half the canvas
     EXPECT_EQ(engine->CanvasToScreen({0, 0, 1080, 1920}), (Rect{0, 0, 540, 960}));

@@ -56,6 +56,37 @@ std::vector<std::string> Faults(const std::string& text, int width,
     return faults;
 }
 
+TEST(LineBreakingTest, LinksBreakOnlyAfterASlashOfTheirPath) {
+    const auto glyphs = [](const std::string& s) {
+        int n = 0;
+        for (unsigned char c : s) n += (c & 0xc0) != 0x80;
+        return n * 10;
+    };
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Url:\nhttps://gridslide.org/app?id=org.gridslide.game",
+         300,
+         {"Url:", "https://gridslide.org/", "app?id=org.gridslide.game"}},
+        {"Url: https://gridslide.org/app?id=org.gridslide.game",
+         500,
+         {"Url:", "https://gridslide.org/app?id=org.gridslide.game"}},
+        {"网址：https://gridslide.org/app/rate?id=x-y",
+         260,
+         {"网址：", "https://gridslide.org/app/", "rate?id=x-y"}},
+        {"see www.grid-slide.org/a-b-c now", 200, {"see", "www.grid-slide.org/", "a-b-c now"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const auto& line : LayoutLines(ParseRichText(c.text, {}, true), c.width, glyphs))
+            got.push_back(Joined(line));
+        EXPECT_EQ(got, c.lines) << c.text << " at " << c.width;
+    }
+}
+
 TEST(LineBreakingTest, PunctuationStaysWithItsWordAtEveryWidth) {
     const auto glyphs = [](const std::string& s) { // 10 px a glyph, whatever its bytes
         int n = 0;

@@ -28,10 +28,20 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
     EXPECT_EQ(CommonLib::gStarNum, 15);
     EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "15");
     EXPECT_EQ(board.playState.gTransformStatus, -15);
-    EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
-              "Choose the first button\n(Press Return key to cancel)");
+    EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"), "Choose the first button\n(Press Esc to cancel)");
 
-    PressBack(); // the swap stays paid
+    // Cancelled before its first choice, the paid swap is kept: the next press chooses again, unpaid.
+    PressBack();
+    ASSERT_EQ(board.playState.gTransformStatus, 0);
+    EXPECT_TRUE(IsActive("Canvas/PromptButton"));
+    Click("Canvas/PromptButton");
+    EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
+    EXPECT_EQ(board.playState.gTransformStatus, -15);
+    EXPECT_EQ(CommonLib::gStarNum, 15);
+
+    // Cancelled after its first choice, it is spent.
+    ClickCell(0, 0);
+    PressBack();
     ASSERT_EQ(board.playState.gTransformStatus, 0);
     Click("Canvas/PromptButton");
     EXPECT_EQ(Message(), "Max times of swap position: 1");

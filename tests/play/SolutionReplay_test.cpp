@@ -219,3 +219,41 @@ TEST_F(SolutionReplayTest, RefusedEntryShowsItsMessageAndTheReplayGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SolutionReplayTest, AnEndedReplayOffersTheListAndTheNextLevelOnceItIsOpen) {
+    struct Case {
+        const char* name;
+        int level;
+        bool nextOpen, nextShown;
+    };
+    for (const Case& c : {Case{"next still locked", 0, false, false}, Case{"next open", 0, true, true},
+                          Case{"last level of the game", 79, true, false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.nextOpen) {
+            game::SQLiteHelper db;
+            db.WriteLevelRecord(c.level + 1, 0, 1, 0, 0, 0, true);
+        }
+        game::MainSceneProgram& board = LoadReplay(c.level, c.level == 0 ? "0,2;" : "x");
+        EXPECT_FALSE(IsActive("Canvas/ReplayEndGroup"));
+        ASSERT_TRUE(WaitUntil([&] { return board.replay.gReplayStatus == -1; }, 5));
+        Frames(1);
+        ASSERT_TRUE(IsActive("Canvas/ReplayEndGroup/ReplayListButton"));
+        EXPECT_EQ(IsActive("Canvas/ReplayEndGroup/ReplayNextButton"), c.nextShown);
+        // The keyboard reaches them as any button.
+        const auto stops = Engine().Focus().TabStops();
+        EXPECT_NE(std::find(stops.begin(), stops.end(),
+                            &Engine().Require("Canvas/ReplayEndGroup/ReplayListButton")),
+                  stops.end());
+        if (c.nextShown) {
+            Click("Canvas/ReplayEndGroup/ReplayNextButton");
+            Wait(0.3);
+            EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
+            EXPECT_EQ(CommonLib::gLevelId, c.level + 1);
+            EXPECT_EQ(Session().mainScene.gPlayStatus, 1) << "the next level is played, not replayed";
+        }
+    }
+}
+
+} // namespace

@@ -51,7 +51,7 @@ TEST_F(SwapTransformTest, TransformChoosesTwoButtonsOfItsRow) {
     EXPECT_EQ(board.playState.gTransformStatus, -14);
     EXPECT_TRUE(IsActive("Canvas/DescTextAboveAreaBackground"));
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
-              "Choose the first button\nin the same row\n(Press Return key to cancel)");
+              "Choose the first button\nin the same row\n(Press Esc to cancel)");
     EXPECT_FALSE(IsActive("Canvas/PromptButton"));
     EXPECT_EQ(Session().mainScene.gFingerShowIndex, 2);
     EXPECT_TRUE(IsActive("Canvas/FingerGroup")) << "the tutorial finger leads the choice";
@@ -59,7 +59,7 @@ TEST_F(SwapTransformTest, TransformChoosesTwoButtonsOfItsRow) {
     ClickCell(0, 0);
     EXPECT_TRUE(IsActive("Canvas/MainObjects2D/CircleRotateGroup"));
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"),
-              "Choose the second button\nin the same row\n(Press Return key to cancel)");
+              "Choose the second button\nin the same row\n(Press Esc to cancel)");
     EXPECT_EQ(Session().mainScene.gFingerShowIndex, 3);
 
     ClickCell(0, 0);

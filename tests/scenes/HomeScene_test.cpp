@@ -450,6 +450,18 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
                     d.gGuiDialogStartY + d.gGuiDialogTitleHeight + i * d.gGuiDialogButtonHeight, 1e-3);
         EXPECT_FLOAT_EQ(buttons[i].rect.w, 864);
     }
+    // Like every other dialog: an opaque panel behind the rows, the title on its ribbon.
+    ASSERT_TRUE(IsActive("AppOptionFrame"));
+    EXPECT_EQ(TextOf("AppOptionFrame/Ribbon/Text"), "App Option");
+    const platform::Rect frame = Engine().CanvasToScreen(Engine().Require("AppOptionFrame").CanvasRect());
+    for (const auto& b : buttons) {
+        EXPECT_LE(frame.x, b.rect.x);
+        EXPECT_GE(frame.x + frame.w, b.rect.x + b.rect.w);
+        EXPECT_LE(frame.y, b.rect.y);
+        EXPECT_GE(frame.y + frame.h, b.rect.y + b.rect.h);
+    }
+    EXPECT_FLOAT_EQ(CommonLib::gGuiDialogCustomButtonTextStyle->background.a, 1)
+        << "rows hide what is behind";
     auto tapGui = [&](const std::string& caption) {
         for (const auto& b : Engine().GetGui().LastPassButtons())
             if (b.caption == caption) {
@@ -463,6 +475,7 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
     };
     tapGui("Share app");
     EXPECT_FALSE(d.gGuiDialogIsShow);
+    EXPECT_FALSE(IsActive("AppOptionFrame"));
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0], "Share app|Share app, Url:\nhttps://gridslide.org/app?id=org.gridslide.game");
     EXPECT_TRUE(d.IsShown()) << "the copy is confirmed";

@@ -299,7 +299,8 @@ TEST_F(ChooserTest, TypeChooserOnAFreshDatabaseOpensTheFirstTypeOnly) {
     EXPECT_EQ(TextOf("Title"), "Game Type");
 
     Click("LevelTypeGroup02");
-    EXPECT_EQ(TextOf("AlertDialog/Text"), "This level type is not unlocked yet !!");
+    EXPECT_EQ(TextOf("AlertDialog/Text"),
+              "This level type is not unlocked yet !!\n\nPass the last level of \"Obstacles\" to unlock it.");
     Wait(0.3);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelTypeScene");
     PressBack();

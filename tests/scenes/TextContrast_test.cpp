@@ -96,9 +96,9 @@ protected:
     // The contrast of every visible text of the scene as it stands. Each text is drawn alone over the
     // scene without texts, in plain white, in plain black and in its own colours: the two plain draws
     // tell how much of each pixel its glyphs cover whatever lies below, and from that the colour a fully
-    // covered pixel shows, which is compared with the same pixel of the frame without the text. Pixels
-    // that something drawn on top of the text covers (a dialog) differ in neither plain draw and are left
-    // out, and so is a text that shows nowhere.
+    // covered pixel shows, which is compared with the same pixel of the frame without the text. Where
+    // something is drawn on top of the text (a dialog, or the panel that dims the scene behind it) the
+    // plain draws differ by less than half and the pixel is left out, as is a text that shows nowhere.
     std::vector<Measurement> MeasureScene() {
         std::vector<Text*> texts = VisibleTexts();
         for (Text* t : texts) t->enabled = false;
@@ -205,6 +205,12 @@ protected:
                  Click("Canvas/PromptButton");
              },
              false},
+            {"HomeScene with the quit question",
+             [&] {
+                 OpenScene("HomeScene");
+                 PressBack();
+             },
+             false},
             {"LevelTypeScene with a locked type",
              [&] {
                  OpenScene("LevelTypeScene");
@@ -221,6 +227,12 @@ protected:
              [&] {
                  OpenScene("ScoreboardScene");
                  Click("star_info_bar");
+             },
+             false},
+            {"SetupScene with the background list open",
+             [&] {
+                 OpenScene("SetupScene");
+                 Click("BackgroundDropdown");
              },
              false},
             // The board's own panels and prompts: the tutorial of level 1, the step counter of level 2, the

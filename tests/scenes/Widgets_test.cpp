@@ -158,6 +158,28 @@ TEST_F(WidgetsTest, LongListScrollsByWheelAndDragAndHiddenRowsCannotBeTapped) {
     EXPECT_EQ(changes_, (std::vector<int>{12}));
 }
 
+TEST_F(WidgetsTest, ALongListShowsWhereItIsScrolledAndAShortOneShowsNoBar) {
+    Tap("List");
+    const Rect track = engine_->Require("Dropdown List/Viewport/Scrollbar").CanvasRect();
+    const auto handle = [this] {
+        return engine_->Require("Dropdown List/Viewport/Scrollbar/Handle").CanvasRect();
+    };
+    EXPECT_NEAR(handle().h, track.h * 7 / 13, 1) << "as tall as the share of rows in view";
+    EXPECT_NEAR(handle().y + handle().h, track.y + track.h, 1) << "at the top (canvas y grows upwards)";
+    for (SceneObject* row : dropdown_->Items())
+        EXPECT_LE(row->CanvasRect().x + row->CanvasRect().w, track.x) << "rows stay clear of the bar";
+
+    engine_->GetInput().QueueWheel(Centre(*dropdown_->List()), {0, -30});
+    engine_->RunFrame();
+    engine_->RunFrame();
+    EXPECT_NEAR(handle().y, track.y, 1) << "at the end";
+
+    Tap("List"); // closes it
+    dropdown_->options.resize(3);
+    Tap("List");
+    EXPECT_EQ(engine_->Find("Dropdown List/Viewport/Scrollbar"), nullptr);
+}
+
 TEST_F(WidgetsTest, ChoosingTheSameOptionOrRebuildingDoesNotNotify) {
     dropdown_->SetValue(4);
     dropdown_->SetValue(4);

@@ -2,6 +2,7 @@
 # A failed load names the failure; any message but "Network Error" asks to try again.
 click Canvas/PromptButton
 click Canvas/AlertDialog/Button_Yes
+click-cell 0 0
 key back
 click RefreshButton
 click Canvas/AlertDialog/Button_Yes

@@ -2,6 +2,7 @@
 # Without a network the video offer says so and leaves the hint unbought.
 click Canvas/PromptButton
 click Canvas/AlertDialog/Button_Yes
+click-cell 0 0
 key back
 click RefreshButton
 click Canvas/AlertDialog/Button_Yes

@@ -1,8 +1,10 @@
 # args: --level 3 --lang 0
 # A hint bought with a video watched to the end, on the simulated ad network.
-# The run starts with 10 stars: spend them on a paid hint, then restart so the hint costs a video.
+# The run starts with 10 stars: spend them on a paid hint (cancelled after its first choice, so it is
+# used up), then restart so the hint costs a video.
 click Canvas/PromptButton
 click Canvas/AlertDialog/Button_Yes
+click-cell 0 0
 key back
 click RefreshButton
 click Canvas/AlertDialog/Button_Yes
@@ -21,4 +23,4 @@ click AdOverlay/CloseButton
 wait 0.2
 expect-active AdOverlay 0
 expect-active Canvas/AlertDialog 0
-expect-text Canvas/DescTextAboveAreaBackground Choose the first button\n(Press Return key to cancel)
+expect-text Canvas/DescTextAboveAreaBackground Choose the first button\n(Press Esc to cancel)

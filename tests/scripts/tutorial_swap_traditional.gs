@@ -5,4 +5,4 @@ expect-text FingerDescText 點擊這裡\n交換兩邊按鈕位置
 click FingerGroup/FingerImage
 expect-active FingerGroup 0
 wait 0.5
-expect-text WalkedStepsText step: 1
+expect-text WalkedStepsText 步數：1

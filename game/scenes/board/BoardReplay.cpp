@@ -57,6 +57,10 @@ void BoardReplay::PlaceButtons(float pY) {
     gReplayPauseButtonObj->SetActive(true);
 }
 
+float BoardReplay::ButtonsY() const {
+    return gReplayPauseButtonObj->AnchoredPosition().y;
+}
+
 void BoardReplay::StartOnce() {
     if (started) return;
     started = true;
@@ -98,6 +102,7 @@ platform::Sequence BoardReplay::Run() {
     gReplayPauseButtonObj->SetActive(false);
     gReplayOnButtonObj->SetActive(false);
     board.ShowTitle();
+    board.ShowReplayEnd();
 }
 
 platform::Vec2 BoardReplay::FingerPosition(Cell pEntry) const {

@@ -19,10 +19,7 @@ class BoardReplay {
 public:
     explicit BoardReplay(MainSceneProgram& pBoard) : board(pBoard) {}
 
-    platform::SceneObject* gReplayOnButtonObj = nullptr;
-    platform::SceneObject* gReplayPauseButtonObj = nullptr;
     int gReplayStatus = 1; // 1 running, 0 paused, -1 ended
-    platform::SceneObject* gReplayFingerImageObj = nullptr;
 
     void FindObjects();
     // The pause and resume buttons stand at `pY`, under the hint button; the pause button shows.
@@ -37,8 +34,14 @@ public:
     void End() { gReplayStatus = -1; }
     // What the level title says about the replay.
     const char* TitleSuffix() const;
+    // Where the pause and resume buttons stand (what takes their place after the end goes there).
+    float ButtonsY() const;
 
 private:
+    platform::SceneObject* gReplayOnButtonObj = nullptr;
+    platform::SceneObject* gReplayPauseButtonObj = nullptr;
+    platform::SceneObject* gReplayFingerImageObj = nullptr;
+
     // The cell of a stored entry, {-1, -1} for a free swap; none when the board cannot play it.
     std::optional<Cell> EntryCell(const std::string& pEntry) const;
     platform::Vec2 FingerPosition(Cell pEntry) const;

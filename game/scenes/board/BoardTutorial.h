@@ -20,13 +20,6 @@ public:
     // Show the tutorial hints of the tutorial levels on every play, not only on the first.
     bool gIsAlwaysShowGameRuleFlag = true;
     platform::SceneObject* gFingerGroupObj = nullptr;
-    platform::SceneObject* gFingerArrowObj = nullptr;
-    platform::SceneObject* gFingerDescTextObj = nullptr;
-    platform::SceneObject* gLimitDescObj = nullptr;
-    // The first level of the obstacle, swap and transform types: their first plays are taught.
-    int gStartLevelIdForLevelType1 = 0;
-    int gStartLevelIdForLevelType2 = 0;
-    int gStartLevelIdForLevelType3 = 0;
 
     void FindObjects();
     void InitialData();
@@ -56,6 +49,14 @@ public:
     void PlaceFingerTextBelowBoard(platform::SceneObject& pBackground) const;
 
 private:
+    platform::SceneObject* gFingerArrowObj = nullptr;
+    platform::SceneObject* gFingerDescTextObj = nullptr;
+    platform::SceneObject* gLimitDescObj = nullptr;
+    // The first level of the obstacle, swap and transform types: their first plays are taught.
+    int gStartLevelIdForLevelType1 = 0;
+    int gStartLevelIdForLevelType2 = 0;
+    int gStartLevelIdForLevelType3 = 0;
+
     // The tutorial shows on the first play of a level, or on every play while the rules are always shown.
     bool IsFirstShowOfGameRule() const;
     // Where the finger's tip stands for a cell, in board coordinates.

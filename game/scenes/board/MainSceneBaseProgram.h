@@ -1,20 +1,16 @@
 #pragma once
-// The frame around one level of the game scene: set-up order, timer, pause, return, game over and
-// records. It knows nothing of the board; the board controller derives from it.
+// The frame around one level of the game scene: set-up order, timer, pause, return, help and game
+// over; its records and ads are parts of their own. It knows nothing of the board; the board
+// controller derives from it.
 
-#include "game/db/SQLiteHelper.h"
 #include "game/scenes/board/LevelRecords.h"
 #include "game/scenes/board/LevelRewardAds.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Components.h"
 
-#include <cstdint>
-#include <ctime>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace game {
 

@@ -155,6 +155,13 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     AddImage(Node(canvas, "GameOver_Image", {{0.5f, 0.5f}, {0, 0}, {220, 220}}), "MainScene/game_over")
         .raycastTarget = false;
 
+    // Shown where the replay buttons stood once a replay ends; above the success show.
+    SceneObject& replayEnd = Node(canvas, "ReplayEndGroup", {{0.5f, 0.5f}, {0, -700}, {1000, 160}});
+    MakeButton(replayEnd, "ReplayListButton", {{0.5f, 0.5f}, {-240, 0}, {440, 140}},
+               "Sprite/dialog_button_yes", "");
+    MakeButton(replayEnd, "ReplayNextButton", {{0.5f, 0.5f}, {240, 0}, {440, 140}},
+               "Sprite/dialog_button_yes", "");
+
     BuildAlertDialog(canvas);
 
     for (const char* sound :
@@ -179,6 +186,12 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
         board.ReplayStatusProcess(0);
     });
     canvas.Require<platform::Button>("ReplayOnButton").AddClick([&board] { board.ReplayStatusProcess(1); });
+    canvas.Require<platform::Button>("ReplayEndGroup/ReplayListButton").AddClick([&board, click] {
+        board.LeaveBoard(click);
+    });
+    canvas.Require<platform::Button>("ReplayEndGroup/ReplayNextButton").AddClick([&board, click] {
+        board.PlayNextLevel(click);
+    });
     for (const char* path : {"FingerGroup/FingerImage", "LimitDescButton/FingerImage"}) {
         auto& finger = canvas.Require<FingerImageClickProgram>(path);
         finger.Bind(board, click);

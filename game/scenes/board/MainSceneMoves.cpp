@@ -13,12 +13,12 @@ using platform::Vec2;
 
 namespace {
 const char* FirstChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseFirstButtonPressReturn);
+    if (status == kFreeSwap) return Text(TextId::ChooseFirstButtonPressEsc);
     if (status == kTransformLeftRight) return Text(TextId::ChooseFirstButtonSameRow);
     return Text(TextId::ChooseFirstButtonSameColumn);
 }
 const char* SecondChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseSecondButtonPressReturn);
+    if (status == kFreeSwap) return Text(TextId::ChooseSecondButtonPressEsc);
     if (status == kTransformLeftRight) return Text(TextId::ChooseSecondButtonSameRow);
     return Text(TextId::ChooseSecondButtonSameColumn);
 }
@@ -42,9 +42,12 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
 }
 
 void MainSceneProgram::ShowAlreadyWalkedSteps() {
-    std::string text = "step: " + std::to_string(playState.gAlreadyWalkedSteps);
-    if (gFinishLimitSteps != 0) text += " / " + std::to_string(gFinishLimitSteps);
-    if (gWalkedStepsTextComp) gWalkedStepsTextComp->text = text;
+    const std::string steps = std::to_string(playState.gAlreadyWalkedSteps);
+    if (gWalkedStepsTextComp)
+        gWalkedStepsTextComp->text =
+            gFinishLimitSteps != 0
+                ? TextFormat(TextId::WalkedStepsOfLimit, {steps, std::to_string(gFinishLimitSteps)})
+                : TextFormat(TextId::WalkedSteps, {steps});
 }
 
 void MainSceneProgram::ButtonRefreshDialog() {

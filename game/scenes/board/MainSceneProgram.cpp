@@ -43,6 +43,7 @@ void MainSceneProgram::FindObjectsAndComponents() {
     gAllRightImageObj = Hidden(&e.Require("AllRightImage"));
     gGameErrorImage = Hidden(&e.Require("GameOver_Image"));
     replay.FindObjects();
+    gReplayEndGroupObj = Hidden(&e.Require("ReplayEndGroup"));
     gButtonMoveAudio = &e.Require<platform::AudioSource>("ButtonMoveSound");
     gStartParticleObj = Hidden(&e.Require("BlueBall"));
     gPromptParticleObj = Hidden(&e.Require("Explode2"));
@@ -130,7 +131,7 @@ void MainSceneProgram::ReturnProcess(platform::AudioSource* pAudio) {
     }
     const bool playing = Session(GetEngine()).mainScene.gPlayStatus == 1;
     if (playing && playState.gTransformStatus != 0) {
-        ButtonTransformAfterEnd();
+        CancelTransform();
         return;
     }
     if (playing && tutorial.FingerShown()) {
@@ -157,7 +158,7 @@ void MainSceneProgram::LeaveBoard(platform::AudioSource* pAudio) {
 }
 
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle), pMessage));
+    gDialogProgram->Show(DialogDescription::Notice(Text(TextId::InfoTitle), pMessage));
 }
 
 void MainSceneProgram::PlayEffect(platform::AudioSource*& pCache, const char* pName) {

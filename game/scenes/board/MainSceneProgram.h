@@ -1,6 +1,7 @@
 #pragma once
-// The board controller of the game scene: the grids of one level, their buttons and target markers,
-// the click rule, and the faces. It plugs the puzzle into the level play frame.
+// The board controller of the game scene: the grids of one level and the play state, every click
+// through the click machine, and the result of a game. It plugs the puzzle into the level play frame
+// and hands the view and faces, the tutorial and the replay to parts of its own.
 
 #include "game/rules/ClickMachine.h"
 #include "game/rules/GridRules.h"
@@ -23,35 +24,20 @@ namespace game {
 
 class MainSceneProgram : public MainSceneBaseProgram {
 public:
+    // The grids of the level: the target, the game in play (the current grid, the transform in
+    // progress, the steps; the click machine changes it in place) and, for every cell, the button
+    // index of the object shown there.
     Grid gPuzzleInitValues;
-    // The game in play: the current grid, the transform in progress, the steps; the click machine
-    // changes it in place.
     PlayState playState;
-    BoardReplay replay{*this};
-    BoardTutorial tutorial{*this};
-    BoardView view{*this};
-    Grid gPuzzleCurrentValuesOriginal;
     Grid gPuzzleCurrentButtonIndexs;
     int gPuzzleXNum = 0;
     int gPuzzleYNum = 0;
     int gPuzzleButtonsCount = 0;
-    platform::AudioSource* gButtonMoveAudio = nullptr;
-    platform::AudioSource* gButtonNonMoveAudio = nullptr;
-    platform::AudioSource* gButtonSwitchLocAudio = nullptr;
-    int gFinishLimitSteps = 0;
-    platform::Text* gWalkedStepsTextComp = nullptr;
-    bool gPromptSwitchStatus = true;
-    platform::SceneObject* gCircleRotateGroupObj = nullptr;
-    platform::SceneObject* gDescTextAboveAreaBackgroundObj = nullptr;
-    platform::SceneObject* gPromptButtonObj = nullptr;
-    platform::SceneObject* gRefreshButtonObj = nullptr;
-    platform::AudioSource* gRefreshSound = nullptr;
-    platform::SceneObject* gAllRightImageObj = nullptr;
-    platform::SceneObject* gSunLightImageObj = nullptr;
-    platform::SceneObject* gGameErrorImage = nullptr;
-    platform::SceneObject* gStartParticleObj = nullptr;
-    platform::SceneObject* gPromptParticleObj = nullptr;
-    platform::SceneObject* gSuccessParticleObj = nullptr;
+
+    // The board's parts.
+    BoardReplay replay{*this};
+    BoardTutorial tutorial{*this};
+    BoardView view{*this};
 
     // Frame hooks.
     void GameSceneBasicSetup() override {}
@@ -112,9 +98,12 @@ public:
     void ButtonTransformProcess(int pRow, int pColumn);
     // Ends a transform: after its exchange, or at once when the player cancels.
     void ButtonTransformAfterEnd();
-
-    // Dialogs, sounds and animation for what a click did to the play state.
-    void ShowClickOutcome(const ClickOutcome& pOutcome);
+    // The back key while choosing. A free swap paid for and not yet begun is kept for the next hint
+    // press (MainSceneKeptSwap.cpp).
+    void CancelTransform();
+    // A kept free swap starts choosing again at once, without a second payment.
+    bool StartKeptFreeSwap();
+    bool gKeptFreeSwap = false;
 
     // Tutorial hints.
     void ShowGameRuleDesc() { tutorial.ShowGameRuleDesc(); }
@@ -141,6 +130,14 @@ public:
     // Restart in replay mode. ReplayStatusProcess(0) pauses, (1) resumes.
     platform::Sequence ReplayRunProess() { return replay.Run(); }
     void ReplayStatusProcess(int pStatus) { replay.SetStatus(pStatus); }
+    // Once a replay has ended, its place offers the level list and, when it can be played, the next
+    // level (MainSceneReplayEnd.cpp).
+    void ShowReplayEnd();
+    // The level after this one in the list the player came from, when it is open to play.
+    bool HasNextLevelToPlay() const;
+    void PlayNextLevel(platform::AudioSource* pAudio);
+    platform::SceneObject* gReplayEndGroupObj = nullptr;
+    bool gIsLeavingForNextLevel = false;
 
     // Result check and step limit.
     void AlreadyWalkedLimitStepsProcess();
@@ -152,15 +149,36 @@ public:
 
     // True when the buttons stand where the target wants them.
     bool IsBoardSolved() const { return IsSolved(playState.gPuzzleCurrentValues, gPuzzleInitValues); }
-    // Solved, or lost at the step limit (also before the delayed result check has said so), or over.
-    bool IsGameDecided() const;
 
-protected:
-    // The collaborators are the board's own parts.
+private:
+    // The parts work on the board's objects.
     friend class BoardReplay;
     friend class BoardTutorial;
     friend class BoardView;
 
+    Grid gPuzzleCurrentValuesOriginal;
+    int gFinishLimitSteps = 0;
+    platform::AudioSource* gButtonMoveAudio = nullptr;
+    platform::AudioSource* gButtonNonMoveAudio = nullptr;
+    platform::AudioSource* gButtonSwitchLocAudio = nullptr;
+    platform::Text* gWalkedStepsTextComp = nullptr;
+    bool gPromptSwitchStatus = true; // not consulted by the board
+    platform::SceneObject* gCircleRotateGroupObj = nullptr;
+    platform::SceneObject* gDescTextAboveAreaBackgroundObj = nullptr;
+    platform::SceneObject* gPromptButtonObj = nullptr;
+    platform::SceneObject* gRefreshButtonObj = nullptr;
+    platform::AudioSource* gRefreshSound = nullptr;
+    platform::SceneObject* gAllRightImageObj = nullptr;
+    platform::SceneObject* gSunLightImageObj = nullptr;
+    platform::SceneObject* gGameErrorImage = nullptr;
+    platform::SceneObject* gStartParticleObj = nullptr;
+    platform::SceneObject* gPromptParticleObj = nullptr;
+    platform::SceneObject* gSuccessParticleObj = nullptr;
+
+    // Solved, or lost at the step limit (also before the delayed result check has said so), or over.
+    bool IsGameDecided() const;
+    // Dialogs, sounds and animation for what a click did to the play state.
+    void ShowClickOutcome(const ClickOutcome& pOutcome);
     void ShowExchange(const ClickOutcome& pOutcome);
     void ShowFirstChoice();
     void ShowInfo(const std::string& pMessage);

@@ -213,7 +213,8 @@ void MainSceneProgram::PromptProcess() {
     // A decided game takes no more purchases: no star is spent on a game that is over.
     if (IsGameDecided()) return;
     if (tutorial.FingerShown() || tutorial.LimitDescShown() || playState.gTransformStatus != 0) return;
-    if (Session(GetEngine()).mainScene.gPlayStatus == 1) MainSceneBaseProgram::PromptProcess();
+    if (Session(GetEngine()).mainScene.gPlayStatus != 1 || StartKeptFreeSwap()) return;
+    MainSceneBaseProgram::PromptProcess();
 }
 
 void MainSceneProgram::PromptConfirmOk(PaidWith pPromptFrom) {

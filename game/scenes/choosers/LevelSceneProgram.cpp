@@ -311,7 +311,7 @@ void LevelGroupClickProgram::OpenLevel() {
         if (!againLocked && CommonLib::gLevelOneByOne) {
             PlayIfSoundOn(gLockClickAudio);
             gDialogProgram->Show(
-                DialogDescription::Info(Text(TextId::InfoSpacedTitle), Text(TextId::LevelNotUnlockedYet)));
+                DialogDescription::Notice(Text(TextId::InfoSpacedTitle), Text(TextId::LevelNotUnlockedYet)));
             return;
         }
         OpenLockedLevel(levelId);

@@ -74,6 +74,7 @@ void LevelTypeSceneProgram::InitialView() {
     LayOutTiles();
 
     const int types = static_cast<int>(CommonLib::gLevelCount.size());
+    std::string previousCaption;
     for (int i = 0; i < types; ++i) {
         SceneObject& tile = gLevelTypeGroupOriginal->Clone(*gScrollViewContent);
         tile.SetName(kTilePrefix + FormatPadded(i, 2));
@@ -99,6 +100,9 @@ void LevelTypeSceneProgram::InitialView() {
         if (CommonLib::gLevelOneByOne && CommonLib::gLevelTypeOneByOne && k == -1) {
             lock->SetActive(true);
             score->text.clear();
+            // Passing the last level of a type writes the next type's first level as unlocked.
+            if (auto* click = tile.Get<LevelTypeGroupClickProgram>())
+                click->gUnlockedByType = previousCaption;
         } else {
             lock->SetActive(false);
             if (k == -1 || !gIsShowLevelBestScore || gScore[k] < 1) {
@@ -113,6 +117,7 @@ void LevelTypeSceneProgram::InitialView() {
 
         if (auto* click = tile.Get<LevelTypeGroupClickProgram>())
             tile.Get<platform::Button>()->AddClick([click] { click->OpenLevelType(); });
+        previousCaption = caption->text;
         if (auto* detailClick = detail->Get<LevelTypeLeaderboardDetailClickProgram>())
             detail->Get<platform::Button>()->AddClick(
                 [detailClick] { detailClick->SubmitDetailScoreAndShowDetailLeaderboard(); });
@@ -141,8 +146,10 @@ void LevelTypeGroupClickProgram::OpenLevelType() {
     SceneObject* lock = tile->FindChild("Lock");
     if (lock && lock->ActiveSelf()) {
         PlayIfSoundOn(gLockClickAudio);
-        gDialogProgram->Show(
-            DialogDescription::Info(Text(TextId::InfoSpacedTitle), Text(TextId::LevelTypeNotUnlockedYet)));
+        gDialogProgram->Show(DialogDescription::Notice(
+            Text(TextId::InfoSpacedTitle),
+            gUnlockedByType.empty() ? Text(TextId::LevelTypeNotUnlockedYet)
+                                    : TextFormat(TextId::LevelTypeUnlocksAfter, {gUnlockedByType})));
         return;
     }
     PlayIfSoundOn(gButtonClickAudio);

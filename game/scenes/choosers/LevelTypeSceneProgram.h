@@ -55,6 +55,8 @@ public:
     LevelTypeAlertDialogProgram* gDialogProgram = nullptr;
     platform::AudioSource* gButtonClickAudio = nullptr;
     platform::AudioSource* gLockClickAudio = nullptr;
+    // The name of the type whose last level opens this one (a locked tile after the first).
+    std::string gUnlockedByType;
 
     // Tiles are cloned from the template: each copy gets its own program with the same wiring.
     std::unique_ptr<platform::Component> Clone() const override {

@@ -1,5 +1,6 @@
 #include "game/scenes/home/HomeAlertDialogProgram.h"
 
+#include "game/scenes/home/AppOptionFrame.h"
 #include "game/scenes/home/HomeSceneProgram.h"
 #include "game/state/CommonLib.h"
 #include "game/texts/Texts.h"
@@ -7,6 +8,16 @@
 #include "platform/gui/Gui.h"
 
 namespace game {
+
+void HomeAlertDialogProgram::FindObjectsAndComponents() {
+    DialogBaseProgram::FindObjectsAndComponents();
+    gAppOptionFrame = GetEngine().Find("AppOptionFrame");
+}
+
+void HomeAlertDialogProgram::HideOnGUI() {
+    DialogBaseProgram::HideOnGUI();
+    if (gAppOptionFrame) gAppOptionFrame->SetActive(false);
+}
 
 void HomeAlertDialogProgram::InitialData() {
     DialogBaseProgram::InitialData();
@@ -24,12 +35,19 @@ void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::str
     InitialData();
     DialogBaseProgram::ShowOnGUI(pTitle, pMessage, pGuiDialogButtonStrings, pLayout, pDialogWidthScale,
                                  pDialogContentHeight);
+    gGuiDialogTitleOnFrame = pLayout == GuiDialogLayout::AppOption && gAppOptionFrame;
+    if (gAppOptionFrame) gAppOptionFrame->SetActive(false);
     if (pLayout != GuiDialogLayout::AppOption) return;
     const float h = static_cast<float>(GetEngine().ScreenHeight());
     CommonLib::gGuiDialogButtonHeightScale = 0.09f;
     gGuiDialogButtonHeight = h * 0.09f;
     gGuiDialogStartY =
         (h - gGuiDialogContentHeight - h * CommonLib::gGuiDialogTitleHeightScale - 4 * h * 0.09f) * 0.5f;
+    if (gAppOptionFrame)
+        ShowAppOptionFrame(GetEngine(), *gAppOptionFrame,
+                           {gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth,
+                            gGuiDialogTitleHeight + gGuiDialogContentHeight + 4 * gGuiDialogButtonHeight},
+                           gGuiDialogTitleHeight, pTitle);
 }
 
 void HomeAlertDialogProgram::DrawOnGUI() {
@@ -75,6 +93,7 @@ void HomeAlertDialogProgram::DrawOnGUI() {
         // The share and link rows may have opened the scene dialog with their outcome: keep its panel.
         const bool sceneDialog = IsShown();
         gGuiDialogIsShow = false;
+        if (gAppOptionFrame) gAppOptionFrame->SetActive(false);
         if (!sceneDialog && gPanelImageComp) gPanelImageComp->enabled = false;
     }
 }

@@ -16,7 +16,10 @@ public:
     std::string gRankButtonText;
     std::string gMoreAppButtonText;
 
-    void FindObjectsAndComponents() override { DialogBaseProgram::FindObjectsAndComponents(); }
+    platform::SceneObject* gAppOptionFrame = nullptr; // the panel behind the App Option rows
+
+    void FindObjectsAndComponents() override;
+    void HideOnGUI() override;
     void InitialData() override;
     void ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
                    const std::string& pGuiDialogButtonStrings,

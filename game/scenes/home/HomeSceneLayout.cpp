@@ -2,6 +2,7 @@
 #include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/home/AppOptionFrame.h"
 #include "game/scenes/home/HomeAlertDialogProgram.h"
 #include "game/scenes/home/HomeObjectTouchScript.h"
 #include "game/scenes/home/HomeSceneProgram.h"
@@ -78,6 +79,7 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     SceneObject& removeAds = IconButton(content, "RemoveAdsImage", "HomeScene/no_ad_circle");
 
     BuildAlertDialog(canvas);
+    BuildAppOptionFrame(canvas);
 
     SceneObject& player = root.AddChild("BackgroundMusic");
     auto& source = player.Add<platform::AudioSource>();
