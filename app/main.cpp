@@ -4,7 +4,6 @@
 #include "game/scenes/Layouts.h"
 #include "game/scenes/board/GameScriptCommands.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
@@ -60,6 +59,7 @@ namespace {
 constexpr int kMinWidth = 90, kMinHeight = 160, kMaxSide = 8192;
 
 struct Options {
+    game::BuildSettings settings;        // what --buy-levels and --relock change
     game::UnlockFlowSettings unlockFlow; // what --buy-levels, --relock and --unlock-ad-unit set
     game::FacePreferences faces;         // --symbols
     std::optional<int> level;
@@ -116,7 +116,7 @@ const std::vector<OptionRow>& OptionTable() {
         {"--level", "N", "open level N (0 to 79) instead of the home scene",
          [](const std::string& v, Options& o) {
              int n = 0;
-             std::string error = ParseIntInRange("--level", v, 0, game::CommonLib::GetLevelTotalNum() - 1, n);
+             std::string error = ParseIntInRange("--level", v, 0, o.settings.GetLevelTotalNum() - 1, n);
              if (error.empty()) o.level = n;
              return error;
          }},
@@ -145,10 +145,10 @@ const std::vector<OptionRow>& OptionTable() {
          }},
         {"--buy-levels", "PRICE[,STEP]",
          "sell locked levels in the level list for PRICE + STEP x (level id - 1) stars",
-         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyBuyLevels(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyBuyLevels(o.settings, v); }},
         {"--relock", "FAILURES[,PRICE]",
          "unpassed levels lock after FAILURES losses; reopen for PRICE stars or a video",
-         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyRelock(v); }},
+         [](const std::string& v, Options& o) { return o.unlockFlow.ApplyRelock(o.settings, v); }},
         {"--unlock-ad-unit", "ID", "ad unit of unlock videos (default with a flow on: rewarded-level-unlock)",
          [](const std::string& v, Options& o) { return o.unlockFlow.ApplyAdUnit(v); }},
         {"--symbols", "", "give every colour face a shape of its own, for play without colour vision",
@@ -294,42 +294,39 @@ std::string Parse(int argc, char** argv, Options& o) {
     return {};
 }
 
-// The run's banner is destroyed while the engine it draws on still exists, not among the static
-// objects at exit (whose order is not ours).
-struct BannerEndsWithTheEngine {
-    BannerEndsWithTheEngine() = default;
-    BannerEndsWithTheEngine(const BannerEndsWithTheEngine&) = delete;
-    BannerEndsWithTheEngine& operator=(const BannerEndsWithTheEngine&) = delete;
-    ~BannerEndsWithTheEngine() { game::CommonLib::bannerView.reset(); }
-};
-
-// Every way in reads the stored preferences and progress once, before the first scene: a developer
-// start at a level sees the player's stars, language and unlocks, and never writes defaults over them.
-// Every start gets a fresh session with the command line's settings. Returns the first scene.
-std::string PrepareStart(const Options& o, platform::Engine& engine) {
-    using game::CommonLib;
+// Every start gets a fresh session with the command line's settings.
+std::unique_ptr<game::GameSession> NewSession(const Options& o) {
     auto session = std::make_unique<game::GameSession>();
+    session->settings = o.settings;
     session->unlockFlow = o.unlockFlow;
     session->faces = o.faces;
-    engine.SetSceneContext(std::move(session));
+    return session;
+}
+
+// Hands the session to the engine. Every way in reads the stored preferences and progress once,
+// before the first scene: a developer start at a level sees the player's stars, language and unlocks,
+// and never writes defaults over them. Returns the first scene.
+std::string PrepareStart(const Options& o, platform::Engine& engine,
+                         std::unique_ptr<game::GameSession> pSession) {
+    engine.SetSceneContext(std::move(pSession));
     game::GameSession& started = game::Session(engine);
     platform::SetAdNetworkMode(o.ads);
     if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
-    game::ReadPreferencesOncePerRun();
-    game::DecideLanguage(platform::SystemLanguage());
-    if (o.language) game::UseLanguageForThisRun(*o.language);
+    game::ReadPreferencesOncePerRun(started);
+    game::DecideLanguage(started, platform::SystemLanguage());
+    if (o.language) game::UseLanguageForThisRun(started, *o.language);
     if (!o.level) return "HomeScene";
-    CommonLib::gLevelId = *o.level;
-    CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(*o.level);
+    started.current.gLevelId = *o.level;
+    started.current.gLevelType = started.settings.GetLevelTypeOfLevelId(*o.level);
     started.mainScene.gPlayStatus = o.replay ? 2 : 1;
-    return CommonLib::GetMainSceneName(*o.level);
+    return started.settings.GetMainSceneName(*o.level);
 }
 
 // The font for the language the run starts in (--lang, else the stored one, else the system's), so it
 // reads the stored preferences now (once per run). Throws with a plain message for a --font that
 // cannot show that language.
-platform::FontFace ChooseFont(const Options& o) {
+platform::FontFace ChooseFont(const Options& o, game::GameSession& pSession) {
     const auto refuse = [](const platform::FontFace& face, int language) {
         if (const std::string refusal = platform::FontRefusal(face, language); !refusal.empty())
             throw std::runtime_error(refusal);
@@ -338,8 +335,8 @@ platform::FontFace ChooseFont(const Options& o) {
         o.font ? std::optional<platform::FontFace>({*o.font, 0}) : std::nullopt;
     // A font that cannot show Chinese at all is refused before the save is opened.
     if (given) refuse(*given, o.language.value_or(1));
-    game::ReadPreferencesOncePerRun();
-    const int stored = game::CommonLib::gIsChineseLanguage;
+    game::ReadPreferencesOncePerRun(pSession);
+    const int stored = pSession.preferences.gIsChineseLanguage;
     const int language = o.language ? *o.language : stored >= 0 ? stored : platform::SystemLanguage();
     if (!given) return platform::FindFontFor(language);
     refuse(*given, language);
@@ -472,12 +469,12 @@ bool TakeEvent(SDL_Window* window, platform::Engine& engine, const SDL_Event& e,
 // browser it outlives main().
 struct WindowGame {
     WindowGame(SDL_Window* pWindow, const Options& o, const platform::AssetStore& pAssets,
-               const platform::FontFace& font)
+               const platform::FontFace& font, std::unique_ptr<game::GameSession> pSession)
         : window(pWindow), assets(pAssets),
           engine(platform::MakeSdlRenderer(pWindow, o.width, o.height, assets, font.path, font.index),
                  platform::MakeMixerAudio(assets), assets, RealTime()) {
         game::RegisterSceneLayouts(engine);
-        engine.LoadSceneNow(PrepareStart(o, engine));
+        engine.LoadSceneNow(PrepareStart(o, engine, std::move(pSession)));
         game::ShowPendingDatabaseNotice(engine);
         game::WatchDatabaseNotices(engine);
     }
@@ -490,7 +487,6 @@ struct WindowGame {
     SDL_Window* window;
     const platform::AssetStore assets;
     platform::Engine engine;
-    const BannerEndsWithTheEngine bannerEnd;
 };
 
 int RunWindow(const Options& o, const platform::AssetStore& assets) {
@@ -522,20 +518,30 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
 #endif
     int status = 0;
     try {
-        auto windowGame = std::make_unique<WindowGame>(window, o, assets, ChooseFont(o));
+        std::unique_ptr<game::GameSession> session = NewSession(o);
+        const platform::FontFace font = ChooseFont(o, *session);
+        auto windowGame = std::make_unique<WindowGame>(window, o, assets, font, std::move(session));
         platform::Engine& engine = windowGame->engine;
 #if GRIDSLIDE_BROWSER
         // The page calls the game once per frame it wants; main returns now and the game lives on.
         ExposeToPage(window, engine);
-        RunInBrowser([game = windowGame.release()]() -> std::optional<double> {
-            SDL_Event e;
-            bool running = true;
-            while (SDL_PollEvent(&e)) running = TakeEvent(game->window, game->engine, e) && running;
-            if (running && !game->engine.QuitRequested()) game->engine.RunFrame();
-            if (running && !game->engine.QuitRequested()) return game->engine.SecondsUntilWork();
-            game::WriteDecidedGameBeforeQuit(game->engine);
-            return std::nullopt;
-        });
+        WindowGame* game = windowGame.release();
+        RunInBrowser(
+            [game]() -> std::optional<double> {
+                SDL_Event e;
+                bool running = true;
+                while (SDL_PollEvent(&e)) running = TakeEvent(game->window, game->engine, e) && running;
+                if (running && !game->engine.QuitRequested()) game->engine.RunFrame();
+                if (running && !game->engine.QuitRequested()) return game->engine.SecondsUntilWork();
+                game::WriteDecidedGameBeforeQuit(game->engine);
+                return std::nullopt;
+            },
+            [game](bool pQuotaExceeded) {
+                game::Session(game->engine)
+                    .save.PlayOnWithoutSaving(pQuotaExceeded ? game::UnsavedReason::DiskFull
+                                                             : game::UnsavedReason::WriteFailed,
+                                              platform::DataDirectory::Path() / "database.sqlite");
+            });
         return 0;
 #endif
         bool running = true;
@@ -595,12 +601,12 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets) {
         }
     }
     try {
-        const platform::FontFace font = ChooseFont(o);
+        std::unique_ptr<game::GameSession> session = NewSession(o);
+        const platform::FontFace font = ChooseFont(o, *session);
         auto renderer = platform::MakeSdlRenderer(nullptr, o.width, o.height, assets, font.path, font.index);
         platform::Engine engine(std::move(renderer), std::make_unique<platform::SilentAudio>(), assets);
-        const BannerEndsWithTheEngine bannerEnd;
         game::RegisterSceneLayouts(engine);
-        engine.LoadSceneNow(PrepareStart(o, engine));
+        engine.LoadSceneNow(PrepareStart(o, engine, std::move(session)));
         game::ShowPendingDatabaseNotice(engine);
         game::WatchDatabaseNotices(engine);
         platform::ScriptRunner runner(engine);
@@ -627,9 +633,9 @@ int RunHeadless(const Options& o, const platform::AssetStore& assets) {
 // The monkey over the whole game: every start is a fresh process state, in the next language unless
 // --lang chose one. Prints what it did; 1 at the first exception.
 int RunMonkey(const Options& o, const platform::AssetStore& assets) {
-    const BannerEndsWithTheEngine bannerEnd; // the last start's banner, once its engine has gone
+    // Why the last start played without saving, if it did: the report does not open such a save.
+    std::optional<game::UnsavedReason> lastUnsaved;
     auto startGame = [&](int run) {
-        game::ResetSharedState();
         Options start = o;
         if (!start.language) start.language = run % 3;
         // Drawing is left out (the screenshot tests cover it): the monkey's events come by the thousand.
@@ -638,9 +644,10 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
                                                          std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(*engine);
         // A start is the player's: at the home scene unless --level chose a level.
-        engine->LoadSceneNow(PrepareStart(start, *engine));
+        engine->LoadSceneNow(PrepareStart(start, *engine, NewSession(start)));
         game::ShowPendingDatabaseNotice(*engine);
         game::WatchDatabaseNotices(*engine);
+        lastUnsaved = game::Session(*engine).save.unsaved.Reason();
         return engine;
     };
     try {
@@ -651,7 +658,7 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
         // A save the game left alone (a folder, a FIFO journal, ...) is not opened again here.
         std::string save = "sound";
         bool sound = true;
-        if (const std::optional<game::UnsavedReason> unsaved = game::UnsavedSession::Reason()) {
+        if (const std::optional<game::UnsavedReason> unsaved = lastUnsaved) {
             save = std::string("left as it is: ") + game::UnsavedReasonText(*unsaved);
         } else {
             const game::DatabaseCheck check =

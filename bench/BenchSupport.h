@@ -3,7 +3,7 @@
 // board screenshots.
 
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/render/PixelImage.h"
 
@@ -15,7 +15,7 @@
 
 namespace bench_support {
 
-// A fresh data folder with the game's tables, removed afterwards; the shared state at its defaults.
+// A fresh data folder with the game's tables, removed afterwards.
 class BenchDataDir {
 public:
     BenchDataDir() {
@@ -23,10 +23,9 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         root_ = pattern;
         std::ofstream(root_ / "packaged.sqlite").flush();
-        game::CommonLib::ResetToDefaults();
         platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
-        game::SQLiteHelper first; // creates the tables
-        game::CommonLib::gGamePlayTimes = 1;
+        game::SaveFolder save;
+        game::SQLiteHelper first(save); // creates the tables
     }
     ~BenchDataDir() {
         std::error_code error;

@@ -4,9 +4,9 @@
 // that one floor. The scene loads (the scene built and its first frame drawn) follow.
 
 #include "bench/BenchSupport.h"
+#include "game/db/DatabaseFile.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/board/GameScriptCommands.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/SharedState.h"
@@ -75,20 +75,20 @@ BENCHMARK(BM_FullCanvasBlend)
 class Rig {
 public:
     Rig(int w, int h) {
-        game::ResetSharedState();
         dir_ = std::make_unique<bench_support::BenchDataDir>();
         engine_ = std::make_unique<platform::Engine>(
             platform::MakeSdlRenderer(nullptr, w, h, assets_, platform::FindDefaultFont()),
             std::make_unique<platform::SilentAudio>(), assets_);
         engine_->LocalClock().StartAt(*platform::ParseLocalDateTime("2025-06-01 10:00:00"));
         game::RegisterSceneLayouts(*engine_);
-        engine_->SetSceneContext(std::make_unique<game::GameSession>());
+        auto session = std::make_unique<game::GameSession>();
+        session->progress.gGamePlayTimes = 1; // a returning player
+        engine_->SetSceneContext(std::move(session));
         runner_ = std::make_unique<platform::ScriptRunner>(*engine_);
         game::RegisterGameScriptCommands(*runner_, *engine_);
     }
     ~Rig() {
         runner_.reset();
-        game::CommonLib::bannerView.reset();
         engine_.reset();
     }
     Rig(const Rig&) = delete;
@@ -101,9 +101,10 @@ public:
         if (runner_->Run(in, std::cerr) != 0) std::abort();
     }
     void Open(const std::string& scene, int level = 10) {
-        game::CommonLib::gLevelId = level;
-        game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(level);
-        game::Session(*engine_).mainScene.gPlayStatus = 1;
+        game::GameSession& session = game::Session(*engine_);
+        session.current.gLevelId = level;
+        session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(level);
+        session.mainScene.gPlayStatus = 1;
         if (!engine_->LoadSceneNow(scene)) std::abort();
         engine_->RunFrame();
     }

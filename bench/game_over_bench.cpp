@@ -4,7 +4,6 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "platform/device/DataDirectory.h"
@@ -24,16 +23,17 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         root_ = pattern;
         std::ofstream(root_ / "packaged.sqlite").flush();
-        game::CommonLib::ResetToDefaults();
         platform::DataDirectory::Use(root_ / "data", root_ / "packaged.sqlite");
         {
-            game::SQLiteHelper first; // the home scene's opening creates the tables
+            game::SaveFolder save;
+            game::SQLiteHelper first(save); // the home scene's opening creates the tables
         }
-        game::CommonLib::gGamePlayTimes = 1;
         engine_ = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
                                                      std::make_unique<platform::SilentAudio>(), assets_);
         game::RegisterSceneLayouts(*engine_);
-        engine_->SetSceneContext(std::make_unique<game::GameSession>());
+        auto session = std::make_unique<game::GameSession>();
+        session->progress.gGamePlayTimes = 1;
+        engine_->SetSceneContext(std::move(session));
     }
     ~GameOverScene() {
         engine_.reset();
@@ -43,8 +43,8 @@ public:
 
     // Opens level 7 and leaves it passed in `steps` steps, ready for its game over.
     game::MainSceneProgram& PassedGame(int steps) {
-        game::CommonLib::gLevelId = 7;
-        game::CommonLib::gLevelType = 0;
+        game::Session(*engine_).current.gLevelId = 7;
+        game::Session(*engine_).current.gLevelType = 0;
         if (!engine_->LoadSceneNow("MainScene")) std::abort();
         engine_->RunFrame();
         auto& board = engine_->Require<game::MainSceneProgram>("MainSceneProgramObj");

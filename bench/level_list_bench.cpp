@@ -16,7 +16,8 @@ namespace {
 
 // 20 passed levels of type 0, each with its picture and stored solution.
 void StorePassedLevels() {
-    game::SQLiteHelper db;
+    game::SaveFolder save; // one run of the game
+    game::SQLiteHelper db(save);
     for (int id = 0; id < 20; ++id) {
         db.WriteLevelRecord(id, 0, 1, 10 + id, 1, 0, true);
         db.WriteLevelSuccessFlow(id, 1, "0,2;");

@@ -3,7 +3,9 @@
 
 #include "bench/BenchSupport.h"
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/db/SaveFolder.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/state/ScreenShots.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
@@ -18,10 +20,11 @@ namespace {
 
 // The level chooser's list: 20 stored 256 x 256 pictures read into sprites on one connection.
 void BM_ReadLevelListSprites(benchmark::State& state) {
+    game::SaveFolder save; // one run of the game
     bench_support::BenchDataDir dir;
     size_t storedBytes = 0;
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(save);
         for (int id = 0; id < 20; ++id) {
             std::vector<std::uint8_t> png =
                 platform::EncodePng(bench_support::BoardLikePicture(256, static_cast<unsigned>(id)));
@@ -30,11 +33,10 @@ void BM_ReadLevelListSprites(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(save);
         int shown = 0;
         for (int id = 0; id < 20; ++id)
-            if (auto sprite = game::CommonLib::ScreenShotReadToSprite(id, 150, 132, db))
-                shown += sprite->pixels->width;
+            if (auto sprite = game::ScreenShotReadToSprite(id, 150, 132, db)) shown += sprite->pixels->width;
         db.CloseDatabase();
         benchmark::DoNotOptimize(shown);
     }

@@ -1,6 +1,6 @@
 #include "game/ads/RewardAdsTexts.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 
 namespace game {
@@ -9,25 +9,25 @@ platform::AdRequest RewardAdsRequest() {
     return platform::AdRequestBuilder().AddExtra("max_ad_content_rating", "T").Build();
 }
 
-std::string RewardAdsInfoTitle() {
-    return Text(TextId::InfoSpacedTitle);
+std::string RewardAdsInfoTitle(GameSession& session) {
+    return Text(session, TextId::InfoSpacedTitle);
 }
 
-std::string RewardAdsNoNetworkMessage() {
-    return Text(TextId::NoNetworkShowGoogleAds);
+std::string RewardAdsNoNetworkMessage(GameSession& session) {
+    return Text(session, TextId::NoNetworkShowGoogleAds);
 }
 
-std::string RewardAdsOpeningMessage() {
-    return Text(TextId::OpeningGoogleAds);
+std::string RewardAdsOpeningMessage(GameSession& session) {
+    return Text(session, TextId::OpeningGoogleAds);
 }
 
-std::string RewardAdsNotFinishedMessage() {
-    return Text(TextId::AdsDoesNotWatchFinish);
+std::string RewardAdsNotFinishedMessage(GameSession& session) {
+    return Text(session, TextId::AdsDoesNotWatchFinish);
 }
 
-std::string RewardAdsLoadFailedMessage(const std::string& pServiceMessage) {
-    if (pServiceMessage == "Network Error") return Text(TextId::PleaseOpenMobileNetworkWatch);
-    return Text(TextId::OpenGoogleAdsErrorPlease);
+std::string RewardAdsLoadFailedMessage(GameSession& session, const std::string& pServiceMessage) {
+    if (pServiceMessage == "Network Error") return Text(session, TextId::PleaseOpenMobileNetworkWatch);
+    return Text(session, TextId::OpenGoogleAdsErrorPlease);
 }
 
 } // namespace game

@@ -1,8 +1,10 @@
 #include "game/ads/RewardedVideoFlow.h"
 
 #include "game/ads/RewardAdsTexts.h"
+#include "game/state/GameSession.h"
 #include "platform/device/Log.h"
 #include "platform/device/Network.h"
+#include "platform/engine/Behaviour.h"
 
 #include <cmath>
 #include <exception>
@@ -14,22 +16,26 @@ void RewardedVideoFlow::Start(Scene pScene) {
     rewardBasedVideo = gHandlers.AddToSharedVideo(*this);
 }
 
+GameSession& RewardedVideoFlow::SceneSession() const {
+    return Session(gScene.owner->GetEngine());
+}
+
 void RewardedVideoFlow::ShowInfo(const std::string& pMessage, DialogDescription::Reaction pOnOk,
                                  DialogDescription::Reaction pOnBack) {
     if (gScene.dialog)
-        gScene.dialog->Show(
-            DialogDescription::Info(RewardAdsInfoTitle(), pMessage, std::move(pOnOk), std::move(pOnBack)));
+        gScene.dialog->Show(DialogDescription::Info(RewardAdsInfoTitle(SceneSession()), pMessage,
+                                                    std::move(pOnOk), std::move(pOnBack)));
 }
 
 void RewardedVideoFlow::Offer(const std::optional<std::string>& pUnitId,
                               DialogDescription::Reaction pOnNoNetwork) {
     if (!platform::NetworkReachable()) {
-        ShowInfo(RewardAdsNoNetworkMessage(), pOnNoNetwork, pOnNoNetwork);
+        ShowInfo(RewardAdsNoNetworkMessage(SceneSession()), pOnNoNetwork, pOnNoNetwork);
         return;
     }
     gAdMobRewardNum = 0;
     if (!rewardBasedVideo) { // the service failed at set-up (logged then)
-        ShowInfo(RewardAdsLoadFailedMessage(""));
+        ShowInfo(RewardAdsLoadFailedMessage(SceneSession(), ""));
         return;
     }
     try {
@@ -38,17 +44,18 @@ void RewardedVideoFlow::Offer(const std::optional<std::string>& pUnitId,
             return;
         }
         if (!pUnitId) { // nothing to ask for: waiting would never end
-            ShowInfo(RewardAdsLoadFailedMessage(""));
+            ShowInfo(RewardAdsLoadFailedMessage(SceneSession(), ""));
             return;
         }
         rewardBasedVideo->LoadAd(RewardAdsRequest(), *pUnitId);
     } catch (const std::exception& error) {
         platform::Log(platform::DescribeException(error));
-        ShowInfo(RewardAdsLoadFailedMessage(""));
+        ShowInfo(RewardAdsLoadFailedMessage(SceneSession(), ""));
         return;
     }
     if (gScene.dialog)
-        gScene.dialog->Show(DialogDescription::Waiting(RewardAdsInfoTitle(), RewardAdsOpeningMessage()));
+        gScene.dialog->Show(DialogDescription::Waiting(RewardAdsInfoTitle(SceneSession()),
+                                                       RewardAdsOpeningMessage(SceneSession())));
 }
 
 void RewardedVideoFlow::HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender,
@@ -57,7 +64,7 @@ void RewardedVideoFlow::HandleRewardBasedVideoLoaded(platform::RewardedVideo& se
         if (sender.IsLoaded()) sender.Show();
     } catch (const std::exception& error) {
         platform::Log(platform::DescribeException(error));
-        ShowInfo(RewardAdsLoadFailedMessage(""));
+        ShowInfo(RewardAdsLoadFailedMessage(SceneSession(), ""));
     }
 }
 
@@ -74,7 +81,7 @@ void RewardedVideoFlow::HandleRewardBasedVideoRewarded(platform::RewardedVideo&,
 
 void RewardedVideoFlow::HandleRewardBasedVideoClosed(platform::RewardedVideo&, const platform::AdEventArgs&) {
     if (gAdMobRewardNum <= 0) {
-        ShowInfo(RewardAdsNotFinishedMessage());
+        ShowInfo(RewardAdsNotFinishedMessage(SceneSession()));
         return;
     }
     gAdMobRewardedTimes += 1;
@@ -87,7 +94,7 @@ void RewardedVideoFlow::HandleRewardBasedVideoClosed(platform::RewardedVideo&, c
 
 void RewardedVideoFlow::HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo&,
                                                            const platform::AdFailedToLoadEventArgs& args) {
-    ShowInfo(RewardAdsLoadFailedMessage(args.Message));
+    ShowInfo(RewardAdsLoadFailedMessage(SceneSession(), args.Message));
 }
 
 void RewardedVideoFlow::AfterRewardViewed() {

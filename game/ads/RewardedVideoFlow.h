@@ -15,6 +15,8 @@
 
 namespace game {
 
+class GameSession;
+
 class RewardedVideoFlow {
 public:
     struct Scene {
@@ -38,6 +40,9 @@ public:
     // The player accepted an offer of a video from the ad unit `pUnitId`. Without network the info
     // dialog says so; its OK (and the back key) then does `pOnNoNetwork`.
     void Offer(const std::optional<std::string>& pUnitId, DialogDescription::Reaction pOnNoNetwork = {});
+
+    // The session of the scene the flow runs in.
+    GameSession& SceneSession() const;
 
     void HandleRewardBasedVideoLoaded(platform::RewardedVideo& sender, const platform::AdEventArgs& args);
     void HandleRewardBasedVideoOpened(platform::RewardedVideo&, const platform::AdEventArgs&) {}

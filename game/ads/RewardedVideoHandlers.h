@@ -3,7 +3,7 @@
 // scene starts and removes when it ends. T has the members HandleRewardBasedVideoLoaded, ...Opened,
 // ...Started, ...Completed, ...Rewarded, ...Closed, ...FailedToLoad and ...LeftApplication.
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/ads/RewardedVideo.h"
 #include "platform/device/Log.h"
 
@@ -45,7 +45,7 @@ public:
     template <class T> platform::RewardedVideo* AddToSharedVideo(T& pScene) {
         try {
             platform::RewardedVideo& video = platform::RewardedVideo::Instance();
-            video.SetControlsLanguage(CommonLib::gIsChineseLanguage);
+            video.SetControlsLanguage(pScene.SceneSession().preferences.gIsChineseLanguage);
             Add(video, pScene);
             return &video;
         } catch (const std::exception& error) {

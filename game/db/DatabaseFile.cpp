@@ -1,4 +1,6 @@
 #include "game/db/DatabaseFile.h"
+
+#include "game/db/SaveFolder.h"
 #include "platform/device/Log.h"
 
 #include "game/db/GameSchema.h"
@@ -16,9 +18,6 @@
 #include <vector>
 
 namespace game {
-
-std::optional<std::string> DatabaseNoticeLib::gKeptBrokenDatabaseName;
-bool DatabaseNoticeLib::gUnsavedNoticePending = false;
 
 namespace {
 
@@ -147,16 +146,6 @@ std::optional<std::string> MissingColumn(sqlite3* pConnection) {
     return std::nullopt;
 }
 
-std::filesystem::path& PreparedPath() {
-    static std::filesystem::path path;
-    return path;
-}
-
-bool& TablesCreated() {
-    static bool created = false;
-    return created;
-}
-
 } // namespace
 
 void EnsureDatabaseFile(const std::filesystem::path& pPath) {
@@ -217,20 +206,20 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath) {
     return {};
 }
 
-void PrepareDatabaseFile() {
+void PrepareDatabaseFile(SaveFolder& pSave) {
     const std::filesystem::path path = platform::DataDirectory::Path() / "database.sqlite";
-    UnsavedSession::End();
-    PreparedPath().clear();
-    TablesCreated() = false;
-    PreparedPath() = path;
+    pSave.StopPlayingUnsaved();
+    pSave.preparedPath.clear();
+    pSave.tablesCreated = false;
+    pSave.preparedPath = path;
     if (IsFolder(path)) {
         platform::Log("the saved game " + path.string() + " is a folder; it is left as it is.");
-        UnsavedSession::Begin(UnsavedReason::SaveIsAFolder, {});
+        pSave.PlayOnWithoutSaving(UnsavedReason::SaveIsAFolder, {});
         return;
     }
     if (IsNotAFile(path)) {
         platform::Log("the saved game " + path.string() + " leads to no plain file; it is left as it is.");
-        UnsavedSession::Begin(UnsavedReason::NotAFile, {});
+        pSave.PlayOnWithoutSaving(UnsavedReason::NotAFile, {});
         return;
     }
     if (std::optional<std::filesystem::path> companion = StrangeCompanion(path)) {
@@ -238,38 +227,38 @@ void PrepareDatabaseFile() {
                       " is not a plain file; the save is "
                       "left as it is.");
         std::error_code error;
-        UnsavedSession::Begin(UnsavedReason::JournalNotAFile,
-                              std::filesystem::is_regular_file(path, error) ? path : "");
+        pSave.PlayOnWithoutSaving(UnsavedReason::JournalNotAFile,
+                                  std::filesystem::is_regular_file(path, error) ? path : "");
         return;
     }
     if (!platform::DataDirectory::IsWritable()) {
         std::error_code error;
-        UnsavedSession::Begin(platform::DataDirectory::IsDiskFull() ? UnsavedReason::DiskFull
-                                                                    : UnsavedReason::ReadOnly,
-                              std::filesystem::is_regular_file(path, error) ? path : "");
+        pSave.PlayOnWithoutSaving(platform::DataDirectory::IsDiskFull() ? UnsavedReason::DiskFull
+                                                                        : UnsavedReason::ReadOnly,
+                                  std::filesystem::is_regular_file(path, error) ? path : "");
         return;
     }
-    PreparedPath().clear();
+    pSave.preparedPath.clear();
     try {
         EnsureDatabaseFile(path);
     } catch (const platform::DataDirectoryError& error) {
         // The first copy cannot be written (a full disk): play from the packaged state, unsaved.
         platform::Log(error.what());
-        UnsavedSession::Begin(UnsavedReason::WriteFailed, platform::DataDirectory::PackagedDatabase());
-        PreparedPath() = path;
+        pSave.PlayOnWithoutSaving(UnsavedReason::WriteFailed, platform::DataDirectory::PackagedDatabase());
+        pSave.preparedPath = path;
         return;
     }
     DatabaseCheck check = CheckDatabaseFile(path);
     if (!check.foreignSchema.empty()) {
         platform::Log("the saved game " + path.string() + " holds a " + check.foreignSchema +
                       " where the game keeps its tables; it is left as it is.");
-        UnsavedSession::Begin(UnsavedReason::ForeignSchema, path);
-        PreparedPath() = path;
+        pSave.PlayOnWithoutSaving(UnsavedReason::ForeignSchema, path);
+        pSave.preparedPath = path;
         return;
     }
     if (check.usable && check.readOnly) {
-        UnsavedSession::Begin(UnsavedReason::ReadOnly, path);
-        PreparedPath() = path;
+        pSave.PlayOnWithoutSaving(UnsavedReason::ReadOnly, path);
+        pSave.preparedPath = path;
         return;
     }
     if (!check.usable) {
@@ -288,7 +277,7 @@ void PrepareDatabaseFile() {
                 if (error) std::filesystem::remove(companionPath, error);
             }
         }
-        DatabaseNoticeLib::gKeptBrokenDatabaseName = kept.filename().string();
+        pSave.notices.gKeptBrokenDatabaseName = kept.filename().string();
         EnsureDatabaseFile(path);
         DatabaseCheck fresh = CheckDatabaseFile(path);
         if (!fresh.usable) {
@@ -296,27 +285,24 @@ void PrepareDatabaseFile() {
                                                     "); the installation is broken.");
         }
     }
-    PreparedPath() = path;
+    pSave.preparedPath = path;
 }
 
-void PrepareDatabaseFileOnce() {
-    if (PreparedPath() != platform::DataDirectory::Path() / "database.sqlite") PrepareDatabaseFile();
+void PrepareDatabaseFileOnce(SaveFolder& pSave) {
+    if (pSave.preparedPath != platform::DataDirectory::Path() / "database.sqlite") PrepareDatabaseFile(pSave);
 }
 
-bool TablesCreatedForPreparedFile() {
-    return TablesCreated();
+void SaveFolder::PlayOnWithoutSaving(UnsavedReason pReason, const std::filesystem::path& pSave) {
+    if (unsaved.Begin(pReason, pSave)) notices.gUnsavedNoticePending = true;
 }
 
-void MarkTablesCreatedForPreparedFile() {
-    TablesCreated() = true;
+void SaveFolder::StopPlayingUnsaved() {
+    unsaved.End();
+    notices.gUnsavedNoticePending = false;
 }
 
-void ForgetTablesCreated() {
-    TablesCreated() = false;
-}
-
-bool DatabaseNoticeLib::HasPendingNotice() {
-    return gKeptBrokenDatabaseName.has_value() || gUnsavedNoticePending;
+bool SaveFolder::HasPendingNotice() const {
+    return notices.gKeptBrokenDatabaseName.has_value() || notices.gUnsavedNoticePending;
 }
 
 namespace {
@@ -335,14 +321,14 @@ DatabaseNotice UnsavedNotice(UnsavedReason pReason, int pLanguage) {
 }
 } // namespace
 
-std::optional<DatabaseNotice> DatabaseNoticeLib::TakePendingNotice(int pLanguage) {
-    if (!gKeptBrokenDatabaseName) {
-        if (!gUnsavedNoticePending || !UnsavedSession::Reason()) return std::nullopt;
-        gUnsavedNoticePending = false;
-        return UnsavedNotice(*UnsavedSession::Reason(), pLanguage);
+std::optional<DatabaseNotice> SaveFolder::TakePendingNotice(int pLanguage) {
+    if (!notices.gKeptBrokenDatabaseName) {
+        if (!notices.gUnsavedNoticePending || !unsaved.Reason()) return std::nullopt;
+        notices.gUnsavedNoticePending = false;
+        return UnsavedNotice(*unsaved.Reason(), pLanguage);
     }
-    const std::string name = *gKeptBrokenDatabaseName;
-    gKeptBrokenDatabaseName.reset();
+    const std::string name = *notices.gKeptBrokenDatabaseName;
+    notices.gKeptBrokenDatabaseName.reset();
     DatabaseNotice notice;
     notice.title = Text(TextId::SavedGame, pLanguage);
     notice.message = std::string(Text(TextId::SavedGameCouldNotRead, pLanguage)) + name;

@@ -26,38 +26,20 @@ struct DatabaseCheck {
 // a file that cannot be opened or read at all throws DatabaseError (nothing is moved then).
 DatabaseCheck CheckDatabaseFile(const std::filesystem::path& pPath);
 
-// Run once per start (SQLiteBase does it at the first opening for a data folder): makes sure the
-// database file exists and is sound. A damaged file, with its journal, is renamed to
-// "database.sqlite.broken-YYYYMMDD-HHMMSS", the game starts from the packaged file, and
-// DatabaseNoticeLib holds the notice for the player. A file left in write-ahead-log mode is
-// switched back to a rollback journal so that the save is one plain file.
-void PrepareDatabaseFile();
-// PrepareDatabaseFile() unless it has already run for the current data folder.
-void PrepareDatabaseFileOnce();
-// Whether the game's tables have been made in the file prepared last (cleared by each preparation).
-bool TablesCreatedForPreparedFile();
-void MarkTablesCreatedForPreparedFile();
-// A new run (tests, the monkey's starts): the tables are made again at its first opening.
-void ForgetTablesCreated();
+class SaveFolder;
+
+// Run once per start (SQLiteBase does it at the first opening of a run for its data folder): makes
+// sure the database file exists and is sound. A damaged file, with its journal, is renamed to
+// "database.sqlite.broken-YYYYMMDD-HHMMSS", the game starts from the packaged file, and the run's
+// notices hold the word for the player. A file left in write-ahead-log mode is switched back to a
+// rollback journal so that the save is one plain file.
+void PrepareDatabaseFile(SaveFolder& pSave);
+// PrepareDatabaseFile() unless it has already run in this run for the current data folder.
+void PrepareDatabaseFileOnce(SaveFolder& pSave);
 
 struct DatabaseNotice {
     std::string title;
     std::string message;
-};
-
-// The one-time notices about the save: an old save was kept aside, or the game goes on without
-// saving (UnsavedSession). The scene's dialog shows them.
-class DatabaseNoticeLib {
-public:
-    // File name (without folder) of the save that was moved aside in this run; none if no move.
-    static std::optional<std::string> gKeptBrokenDatabaseName;
-    // The game has stopped saving and the player has not been told yet.
-    static bool gUnsavedNoticePending;
-
-    static bool HasPendingNotice();
-    // The next notice in `pLanguage` (0 English, 1 Simplified, otherwise Traditional Chinese), or
-    // none; cleared once taken.
-    static std::optional<DatabaseNotice> TakePendingNotice(int pLanguage);
 };
 
 } // namespace game

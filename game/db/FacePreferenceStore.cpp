@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kTable = "facePreference";
 } // namespace
 
-FacePreferenceStore::FacePreferenceStore() = default;
+FacePreferenceStore::FacePreferenceStore(SaveFolder& pSave) : SQLiteHelper(pSave) {}
 
 // Reading leaves the save as it is: the table appears only once a choice is stored.
 bool FacePreferenceStore::ReadSymbolFaces() {

@@ -9,7 +9,7 @@ namespace game {
 class FacePreferenceStore : public SQLiteHelper {
 public:
     // Opens the save.
-    FacePreferenceStore();
+    explicit FacePreferenceStore(SaveFolder& pSave);
     // Whether shapes are added to the colour faces; false when nothing was stored.
     bool ReadSymbolFaces();
     void WriteSymbolFaces(bool pSymbolFaces);

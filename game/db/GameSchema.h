@@ -3,8 +3,8 @@
 // the game reads from each table.
 
 #include <array>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -28,28 +28,41 @@ inline constexpr std::array<std::string_view, 8> kCreateTableStatements = {
 
 struct TableColumns {
     std::string_view table;
-    std::vector<std::string_view> columns;
+    std::span<const std::string_view> columns;
 };
 
+namespace schema {
+inline constexpr std::string_view kPreferenceColumns[] = {
+    "is_chinese_language", "sound_enable",      "music_type",          "background_type",
+    "input_button_type",   "score_effect_type", "snow_autostart_year", "ch_new_year_autostart_year"};
+inline constexpr std::string_view kGameTimesColumns[] = {"game_level_id", "game_play_times"};
+inline constexpr std::string_view kLevelColumns[] = {"game_level_id",     "level_type",
+                                                     "level_unlock",      "level_best_score",
+                                                     "level_success_cnt", "level_failure_cnt"};
+inline constexpr std::string_view kScreenShotColumns[] = {"game_level_id", "screen_pic"};
+inline constexpr std::string_view kUnlockColumns[] = {"lock_type", "lock_id", "unlock"};
+inline constexpr std::string_view kAssetColumns[] = {"asset_type", "asset_num"};
+inline constexpr std::string_view kScoreColumns[] = {"game_level_id", "record_time", "score"};
+inline constexpr std::string_view kSuccessFlowColumns[] = {"game_level_id", "seq_id", "flow_steps"};
+inline constexpr std::string_view kFacePreferenceColumns[] = {"symbol_faces"};
+
+inline constexpr TableColumns kGameTableColumns[] = {
+    {"dbPreferenceBasic", kPreferenceColumns},
+    {"gameTimesRecord", kGameTimesColumns},
+    {"levelRecord", kLevelColumns},
+    {"levelScreenShotRecord", kScreenShotColumns},
+    {"unlockRecord", kUnlockColumns},
+    {"assetRecord", kAssetColumns},
+    {"scoreRecord", kScoreColumns},
+    {"levelSuccessFlow", kSuccessFlowColumns},
+    // Made by FacePreferenceStore on the first choice of faces; read whenever a board opens.
+    {"facePreference", kFacePreferenceColumns},
+};
+} // namespace schema
+
 // A stored table that lacks one of these columns cannot be read by the game.
-inline const std::vector<TableColumns>& GameTableColumns() {
-    static const std::vector<TableColumns> tables = {
-        {"dbPreferenceBasic",
-         {"is_chinese_language", "sound_enable", "music_type", "background_type", "input_button_type",
-          "score_effect_type", "snow_autostart_year", "ch_new_year_autostart_year"}},
-        {"gameTimesRecord", {"game_level_id", "game_play_times"}},
-        {"levelRecord",
-         {"game_level_id", "level_type", "level_unlock", "level_best_score", "level_success_cnt",
-          "level_failure_cnt"}},
-        {"levelScreenShotRecord", {"game_level_id", "screen_pic"}},
-        {"unlockRecord", {"lock_type", "lock_id", "unlock"}},
-        {"assetRecord", {"asset_type", "asset_num"}},
-        {"scoreRecord", {"game_level_id", "record_time", "score"}},
-        {"levelSuccessFlow", {"game_level_id", "seq_id", "flow_steps"}},
-        // Made by FacePreferenceStore on the first choice of faces; read whenever a board opens.
-        {"facePreference", {"symbol_faces"}},
-    };
-    return tables;
+inline std::span<const TableColumns> GameTableColumns() {
+    return schema::kGameTableColumns;
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/db/SQLiteBase.h"
 
+#include "game/db/SaveFolder.h"
+
 #include "game/db/DatabaseFile.h"
 #include "game/db/UnsavedSession.h"
 #include "platform/device/DataDirectory.h"
@@ -24,10 +26,10 @@ bool HasBlob(const std::string& pBlobField, const BlobArg& pBlob) {
 
 } // namespace
 
-SQLiteBase::SQLiteBase() {
-    PrepareDatabaseFileOnce();
-    if (UnsavedSession::Active()) {
-        connection = UnsavedSession::Open();
+SQLiteBase::SQLiteBase(SaveFolder& pSave) : save_(pSave) {
+    PrepareDatabaseFileOnce(save_);
+    if (save_.unsaved.Active()) {
+        connection = save_.unsaved.Open();
         return;
     }
     const std::filesystem::path path = DatabasePath();
@@ -60,9 +62,9 @@ sqlite3* SQLiteBase::Connection() const {
 }
 
 void SQLiteBase::CreateTablesOnFirstOpening() {
-    if (TablesCreatedForPreparedFile()) return;
+    if (save_.tablesCreated) return;
     CreateDefaultTables();
-    MarkTablesCreatedForPreparedFile();
+    save_.tablesCreated = true;
 }
 
 void SQLiteBase::Execute(const std::string& pSql) {
@@ -83,14 +85,14 @@ void SQLiteBase::RunCommand(const std::string& pSql, const std::function<void(St
         command.Execute();
     } catch (const DatabaseError& error) {
         const std::optional<UnsavedReason> reason = UnwritableReason(error);
-        if (!reason || UnsavedSession::Active()) throw;
+        if (!reason || save_.unsaved.Active()) throw;
         // The save refuses writes (read-only now, or a full disk). SQLite has rolled the file back to
         // its last commit; this instance writes nothing more, and the rest of the run plays on a copy.
         platform::Log(std::string("a write to the saved game failed: ") + error.what());
         if (sqlite3_get_autocommit(Connection()) == 0)
             sqlite3_exec(Connection(), "ROLLBACK", nullptr, nullptr, nullptr);
         writesDropped_ = true;
-        UnsavedSession::Begin(*reason, DatabasePath());
+        save_.PlayOnWithoutSaving(*reason, DatabasePath());
     }
 }
 

@@ -11,12 +11,14 @@
 
 namespace game {
 
+class SaveFolder;
+
 class SQLiteBase {
 public:
-    // Opens "<data directory>/database.sqlite", copying the packaged file first when there is none.
-    // The tables are created by the constructor of the class that knows them (SQLiteHelper), since
-    // a constructor cannot reach an override.
-    SQLiteBase();
+    // Opens "<data directory>/database.sqlite" for the run that `pSave` belongs to, copying the
+    // packaged file first when there is none. The tables are created by the constructor of the class
+    // that knows them (SQLiteHelper), since a constructor cannot reach an override.
+    explicit SQLiteBase(SaveFolder& pSave);
     virtual ~SQLiteBase();
     SQLiteBase(const SQLiteBase&) = delete;
     SQLiteBase& operator=(const SQLiteBase&) = delete;
@@ -92,6 +94,7 @@ protected:
 private:
     sqlite3* Connection() const;
 
+    SaveFolder& save_;
     ConnectionHandle connection;
     // A write of this instance failed because the save refuses writes: it writes nothing more, so
     // the rest of a half-done transaction never lands.

@@ -5,7 +5,7 @@
 
 namespace game {
 
-SQLiteHelper::SQLiteHelper() {
+SQLiteHelper::SQLiteHelper(SaveFolder& pSave) : SQLiteBase(pSave) {
     CreateTablesOnFirstOpening();
 }
 

@@ -12,7 +12,7 @@ namespace game {
 class SQLiteHelper : public SQLiteBase {
 public:
     // Opens the database and, at the first opening of the run, creates the tables.
-    SQLiteHelper();
+    explicit SQLiteHelper(SaveFolder& pSave);
 
     void CreateDefaultTables() override;
     // Stores `pAppVersion` when the database holds no version yet (`pCurrentVersion` 0); returns

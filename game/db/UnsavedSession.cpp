@@ -13,16 +13,6 @@ namespace {
 // A name of SQLite's memory file system that every connection of this process shares.
 constexpr const char* kMemoryUri = "file:/gridslide-unsaved?vfs=memdb";
 
-struct State {
-    ConnectionHandle keeper; // holds the memory database while the session lasts
-    std::optional<UnsavedReason> reason;
-};
-
-State& Session() {
-    static State state;
-    return state;
-}
-
 ConnectionHandle OpenMemory() {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(kMemoryUri, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
@@ -41,7 +31,7 @@ std::string ImmutableUri(const std::filesystem::path& pPath) {
     std::string uri = "file:";
     for (unsigned char c : pPath.string()) {
         if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
-            static const char* digits = "0123456789ABCDEF";
+            constexpr char digits[] = "0123456789ABCDEF";
             uri += '%';
             uri += digits[c >> 4];
             uri += digits[c & 0xf];
@@ -124,44 +114,35 @@ bool CopySave(const std::filesystem::path& pSave, sqlite3* pTarget, bool pImmuta
 
 } // namespace
 
-bool UnsavedSession::Active() {
-    return Session().reason.has_value();
-}
-
-std::optional<UnsavedReason> UnsavedSession::Reason() {
-    return Session().reason;
-}
-
-void UnsavedSession::Begin(UnsavedReason pReason, const std::filesystem::path& pSave) {
-    State& state = Session();
-    if (state.reason) return;
-    state.keeper = OpenMemory();
+bool UnsavedSession::Begin(UnsavedReason pReason, const std::filesystem::path& pSave) {
+    if (reason_) return false;
+    keeper_ = OpenMemory();
     const bool immutable =
         pReason == UnsavedReason::JournalNotAFile || pReason == UnsavedReason::ForeignSchema;
-    if (!CopySave(pSave, state.keeper.get(), immutable))
+    if (!CopySave(pSave, keeper_.get(), immutable))
         platform::Log("the game starts from an empty in-memory save");
     // Whatever kept the save from being written, the copy holds only what the game can use.
-    RemoveForeignSchema(state.keeper.get());
-    DropUnreadableTables(state.keeper.get());
+    RemoveForeignSchema(keeper_.get());
+    DropUnreadableTables(keeper_.get());
     // Tables the copy lacks (an empty save) are created here: readers expect them.
     for (std::string_view text : kCreateTableStatements) {
         char* error = nullptr;
-        sqlite3_exec(state.keeper.get(), std::string(text).c_str(), nullptr, nullptr, &error);
+        sqlite3_exec(keeper_.get(), std::string(text).c_str(), nullptr, nullptr, &error);
         sqlite3_free(error);
     }
-    state.reason = pReason;
-    DatabaseNoticeLib::gUnsavedNoticePending = true;
+    reason_ = pReason;
     platform::Log(std::string("the game goes on without saving: ") + UnsavedReasonText(pReason));
+    return true;
 }
 
-ConnectionHandle UnsavedSession::Open() {
+ConnectionHandle UnsavedSession::Open() const {
     if (!Active()) throw DatabaseError(SQLITE_MISUSE, "No in-memory game is open.");
     return OpenMemory();
 }
 
 void UnsavedSession::End() {
-    Session() = State{};
-    DatabaseNoticeLib::gUnsavedNoticePending = false;
+    keeper_.reset();
+    reason_.reset();
 }
 
 const char* UnsavedReasonText(UnsavedReason pReason) {

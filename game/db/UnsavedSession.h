@@ -22,16 +22,20 @@ enum class UnsavedReason {
 
 class UnsavedSession {
 public:
-    static bool Active();
-    static std::optional<UnsavedReason> Reason();
-    // Switches the run to an in-memory copy of `pSave` (empty when `pSave` is empty or unreadable)
-    // and leaves a notice for the player. A second call keeps the first copy and reason.
+    bool Active() const { return reason_.has_value(); }
+    std::optional<UnsavedReason> Reason() const { return reason_; }
+    // Switches the run to an in-memory copy of `pSave` (empty when `pSave` is empty or unreadable).
+    // A second call keeps the first copy and reason and returns false.
     // The copy is read without its journal and without locks when the journal must not be touched.
-    static void Begin(UnsavedReason pReason, const std::filesystem::path& pSave);
+    bool Begin(UnsavedReason pReason, const std::filesystem::path& pSave);
     // A new connection to the in-memory copy; throws DatabaseError when none is active.
-    static ConnectionHandle Open();
-    // Back to saving (tests; a new data folder).
-    static void End();
+    ConnectionHandle Open() const;
+    // Back to saving (a new data folder).
+    void End();
+
+private:
+    ConnectionHandle keeper_; // holds the memory database while the session lasts
+    std::optional<UnsavedReason> reason_;
 };
 
 // A few words for the log: "the disk is full", "the saved game is a folder", ...

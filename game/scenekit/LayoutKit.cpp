@@ -1,7 +1,8 @@
 #include "game/scenekit/LayoutKit.h"
 
 #include "game/scenekit/CanvasArrangement.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/texts/Texts.h"
 #include "game/ui/DialogBaseProgram.h"
 
@@ -84,7 +85,7 @@ SceneObject& BuildAlertDialog(SceneObject& canvas) {
     return dialog;
 }
 
-void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog,
+void WireAlertDialog(GameSession& session, SceneObject& canvas, DialogBaseProgram& dialog,
                      platform::AudioSource* pButtonClickAudio) {
     dialog.gDialogScope = &canvas;
     SceneObject& body = canvas.RequireChild("AlertDialog");
@@ -97,13 +98,13 @@ void WireAlertDialog(SceneObject& canvas, DialogBaseProgram& dialog,
     body.RequireChild<platform::Button>("Button_No").AddClick([&dialog, pButtonClickAudio] {
         dialog.NoButtonProcess(pButtonClickAudio);
     });
-    body.RequireChild<platform::Text>("Button_Yes/Text").text = Text(TextId::Yes);
-    body.RequireChild<platform::Text>("Button_No/Text").text = Text(TextId::No);
+    body.RequireChild<platform::Text>("Button_Yes/Text").text = Text(session, TextId::Yes);
+    body.RequireChild<platform::Text>("Button_No/Text").text = Text(session, TextId::No);
 }
 
-SceneObject& MakeMainCamera(SceneObject& root) {
+SceneObject& MakeMainCamera(platform::Engine& pEngine, SceneObject& root) {
     SceneObject& cam = root.AddChild("Main Camera");
-    ChooseThemeBeforeLayout(cam.Add<platform::Camera>());
+    ChooseThemeBeforeLayout(pEngine, cam.Add<platform::Camera>());
     return cam;
 }
 

@@ -9,8 +9,10 @@
 #include <string>
 
 namespace game {
+
+class GameSession;
 class DialogBaseProgram;
-}
+} // namespace game
 
 namespace game::layout {
 
@@ -42,13 +44,13 @@ platform::SceneObject& BuildAlertDialog(platform::SceneObject& canvas);
 // The one way a scene wires its dialog: the dialog finds its panel and body under `canvas` (where
 // BuildAlertDialog put them), OK, Yes and No call its handlers with the scene's click sound, and the
 // Yes and No captions are in the current language.
-void WireAlertDialog(platform::SceneObject& canvas, DialogBaseProgram& dialog,
+void WireAlertDialog(GameSession& session, platform::SceneObject& canvas, DialogBaseProgram& dialog,
                      platform::AudioSource* pButtonClickAudio);
 
 // The camera every scene draws its background with. The theme is chosen here, before the scene's
-// texts are built, so they take the colour that stands out on it (CommonLib::gIsBackgroundDeep): build
+// texts are built, so they take the colour that stands out on it (session.current.gIsBackgroundDeep): build
 // the camera first.
-platform::SceneObject& MakeMainCamera(platform::SceneObject& root);
+platform::SceneObject& MakeMainCamera(platform::Engine& pEngine, platform::SceneObject& root);
 
 } // namespace game::layout
 

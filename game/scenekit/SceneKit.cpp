@@ -1,6 +1,7 @@
 #include "game/scenekit/SceneKit.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Behaviour.h"
@@ -55,20 +56,20 @@ int NumberAfterPrefix(const std::string& pName, const std::string& pPrefix) {
 
 void LeaveScene(platform::Behaviour& pScene, const std::string& pSceneName,
                 platform::AudioSource* pAudioSound) {
-    if (CommonLib::gSoundEnableFlag && pAudioSound) {
+    if (Session(pScene.GetEngine()).preferences.gSoundEnableFlag && pAudioSound) {
         pAudioSound->Play();
-        pScene.StartCoroutine(CommonLib::LoadSceneAsync(pSceneName, 0.2f));
+        pScene.StartCoroutine(LoadSceneAsync(pScene.GetEngine(), pSceneName, 0.2f));
     } else {
         pScene.GetEngine().LoadScene(pSceneName);
     }
 }
 
-std::string InfoTitle() {
-    return Text(TextId::InfoSpacedTitle);
+std::string InfoTitle(GameSession& session) {
+    return Text(session, TextId::InfoSpacedTitle);
 }
 
-std::string ZeroScoreLeaderboardMessage() {
-    return Text(TextId::NoScoreNoLeaderboard);
+std::string ZeroScoreLeaderboardMessage(GameSession& session) {
+    return Text(session, TextId::NoScoreNoLeaderboard);
 }
 
 float ScrollPositionOf(const platform::ScrollRect& pScrollRect) {
@@ -81,38 +82,40 @@ void SetScrollPositionOf(platform::ScrollRect& pScrollRect, float pPosition) {
     pScrollRect.SetNormalizedPosition(position);
 }
 
-void PlayIfSoundOn(platform::AudioSource* pSound) {
-    if (CommonLib::gSoundEnableFlag && pSound) pSound->Play();
+void PlayIfSoundOn(GameSession& session, platform::AudioSource* pSound) {
+    if (session.preferences.gSoundEnableFlag && pSound) pSound->Play();
 }
 
 void ApplySceneFrameRate(platform::Engine& pEngine, int pSceneFrameRate) {
     if (pSceneFrameRate > 0)
         pEngine.SetTargetFrameRate(pSceneFrameRate);
-    else if (CommonLib::gTargetFrameRate > 0)
-        pEngine.SetTargetFrameRate(CommonLib::gTargetFrameRate);
+    else if (Session(pEngine).settings.gTargetFrameRate > 0)
+        pEngine.SetTargetFrameRate(Session(pEngine).settings.gTargetFrameRate);
 }
 
-void ApplyBannerRule(bool pHasAdsBanner) {
-    if (!CommonLib::bannerView) return;
-    if (!pHasAdsBanner || CommonLib::gPaymentApp || CommonLib::gRemoveBannerAds)
-        CommonLib::bannerView->Hide();
+void ApplyBannerRule(GameSession& session, bool pHasAdsBanner) {
+    if (!session.kept.bannerView) return;
+    if (!pHasAdsBanner || session.settings.gPaymentApp || session.progress.gRemoveBannerAds)
+        session.kept.bannerView->Hide();
     else {
-        CommonLib::bannerView->SetLabel(Text(TextId::AdvertisementLabel)); // the language may have changed
-        CommonLib::bannerView->Show();
+        session.kept.bannerView->SetLabel(
+            Text(session, TextId::AdvertisementLabel)); // the language may have changed
+        session.kept.bannerView->Show();
     }
 }
 
-void HideBanner() {
-    if (CommonLib::bannerView) CommonLib::bannerView->Hide();
+void HideBanner(GameSession& session) {
+    if (session.kept.bannerView) session.kept.bannerView->Hide();
 }
 
-platform::Color LabelColor() {
-    return CommonLib::gIsBackgroundDeep ? platform::Color{1, 1, 1, 1} : platform::Color{0.1f, 0.12f, 0.2f, 1};
+platform::Color LabelColor(GameSession& session) {
+    return session.current.gIsBackgroundDeep ? platform::Color{1, 1, 1, 1}
+                                             : platform::Color{0.1f, 0.12f, 0.2f, 1};
 }
 
-platform::Color TileTint() {
-    return CommonLib::gIsBackgroundDeep ? platform::Color{0.26f, 0.29f, 0.46f, 1}
-                                        : platform::Color{1, 1, 1, 1};
+platform::Color TileTint(GameSession& session) {
+    return session.current.gIsBackgroundDeep ? platform::Color{0.26f, 0.29f, 0.46f, 1}
+                                             : platform::Color{1, 1, 1, 1};
 }
 
 } // namespace game

@@ -16,6 +16,8 @@ class Engine;
 
 namespace game {
 
+class GameSession;
+
 // The component T of the object at `pPath`; none when the object or its component is missing.
 template <class T> T* FindComponent(platform::Engine& pEngine, std::string_view pPath) {
     platform::SceneObject* object = pEngine.Find(pPath);
@@ -42,29 +44,29 @@ void LeaveScene(platform::Behaviour& pScene, const std::string& pSceneName,
                 platform::AudioSource* pAudioSound);
 
 // The choosers' texts: the dialog title "info" and the refusal of a leaderboard without a score.
-std::string InfoTitle();
-std::string ZeroScoreLeaderboardMessage();
+std::string InfoTitle(GameSession& session);
+std::string ZeroScoreLeaderboardMessage(GameSession& session);
 
 // The normalized position along the direction the view scrolls (vertical when it scrolls vertically).
 float ScrollPositionOf(const platform::ScrollRect& pScrollRect);
 void SetScrollPositionOf(platform::ScrollRect& pScrollRect, float pPosition);
 
 // Plays the sound when sound effects are on and a sound is given.
-void PlayIfSoundOn(platform::AudioSource* pSound);
+void PlayIfSoundOn(GameSession& session, platform::AudioSource* pSound);
 
 // The scene's own frame rate when above 0, else the shared one when above 0; otherwise unchanged.
 void ApplySceneFrameRate(platform::Engine& pEngine, int pSceneFrameRate);
 
 // The banner rule of a scene: shown when the scene has one and the edition is not ad-free and the
 // banner has not been removed; hidden otherwise. Nothing happens while no banner exists.
-void ApplyBannerRule(bool pHasAdsBanner);
-void HideBanner();
+void ApplyBannerRule(GameSession& session, bool pHasAdsBanner);
+void HideBanner(GameSession& session);
 
 // The text colour of labels on the current background: white on a dark one.
-platform::Color LabelColor();
+platform::Color LabelColor(GameSession& session);
 
 // The tint of a chooser's paper tile: the paper itself on a light background, a dark card on a dark
 // one, so that the white labels of a dark background stay readable on the tiles too.
-platform::Color TileTint();
+platform::Color TileTint(GameSession& session);
 
 } // namespace game

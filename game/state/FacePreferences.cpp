@@ -4,9 +4,9 @@
 
 namespace game {
 
-void FacePreferences::LoadOnce() {
+void FacePreferences::LoadOnce(SaveFolder& pSave) {
     if (loaded_) return;
-    FacePreferenceStore store;
+    FacePreferenceStore store(pSave);
     gSymbolFacesFlag = store.ReadSymbolFaces();
     store.CloseDatabase();
     loaded_ = true;
@@ -17,8 +17,8 @@ void FacePreferences::UseForThisRun(bool pSymbolFaces) {
     loaded_ = true;
 }
 
-void FacePreferences::Store(bool pSymbolFaces) {
-    FacePreferenceStore store;
+void FacePreferences::Store(SaveFolder& pSave, bool pSymbolFaces) {
+    FacePreferenceStore store(pSave);
     store.WriteSymbolFaces(pSymbolFaces);
     store.CloseDatabase();
     UseForThisRun(pSymbolFaces);

@@ -10,4 +10,13 @@ GameSession& Session(platform::Engine& pEngine) {
     return *session;
 }
 
+const char* Text(const GameSession& pSession, TextId pId) {
+    return Text(pId, pSession.preferences.gIsChineseLanguage);
+}
+
+std::string TextFormat(const GameSession& pSession, TextId pId,
+                       std::initializer_list<std::string_view> pArguments) {
+    return TextFormat(pId, pSession.preferences.gIsChineseLanguage, pArguments);
+}
+
 } // namespace game

@@ -2,10 +2,13 @@
 // The game's state for one run, owned by the engine as its scene context: made fresh at every start and
 // in every test, reached by scenes and behaviours through their engine.
 
+#include "game/db/SaveFolder.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/ScoreboardSceneLib.h"
+#include "game/state/SharedState.h"
 #include "game/state/UnlockFlowSettings.h"
+#include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -20,6 +23,13 @@ struct LayoutThemeDraw {
 
 class GameSession final : public platform::SceneContext {
 public:
+    SaveFolder save; // first: the in-memory save, if any, outlives everything that reads it
+    BuildSettings settings;
+    Preferences preferences;
+    Progress progress;
+    CurrentGame current;
+    DialogStyles dialogStyles;
+    KeptObjects kept;
     MainSceneLib mainScene;
     ScoreboardSceneLib scoreboard;
     UnlockFlowSettings unlockFlow;
@@ -29,5 +39,10 @@ public:
 
 // The session the engine runs; throws std::logic_error when it has none (a start that forgot it).
 GameSession& Session(platform::Engine& pEngine);
+
+// The text table in the interface language of the session.
+const char* Text(const GameSession& pSession, TextId pId);
+std::string TextFormat(const GameSession& pSession, TextId pId,
+                       std::initializer_list<std::string_view> pArguments);
 
 } // namespace game

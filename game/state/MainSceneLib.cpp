@@ -1,19 +1,19 @@
 #include "game/state/MainSceneLib.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
 
 namespace game {
 
-void MainSceneLib::GetTopicDatas() {
-    if (CommonLib::gIsChineseLanguage != gOldLanguage || CommonLib::gLevelType != gOldLevelType) {
-        gOldLanguage = CommonLib::gIsChineseLanguage;
-        gOldLevelType = CommonLib::gLevelType;
+void MainSceneLib::GetTopicDatas(int pLanguage, int pLevelType) {
+    if (pLanguage != gOldLanguage || pLevelType != gOldLevelType) {
+        gOldLanguage = pLanguage;
+        gOldLevelType = pLevelType;
     }
 }
 
-int MainSceneLib::GetFingerImageClickIndex() const {
-    const int type = CommonLib::gLevelType;
-    const int level = CommonLib::gLevelId - CommonLib::GetLevelTypePreviousTotalNum(type);
+int MainSceneLib::GetFingerImageClickIndex(const CurrentGame& pGame, const BuildSettings& pSettings) const {
+    const int type = pGame.gLevelType;
+    const int level = pGame.gLevelId - pSettings.GetLevelTypePreviousTotalNum(type);
     switch (type) {
     case 0:
         if (level == 0) return 1;

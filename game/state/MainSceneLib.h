@@ -2,6 +2,9 @@
 
 namespace game {
 
+struct BuildSettings;
+struct CurrentGame;
+
 // What the game scene keeps across its loads in one session.
 class MainSceneLib {
 public:
@@ -16,9 +19,9 @@ public:
 #undef GRIDSLIDE_MAINSCENELIB_FIELD_DECL
 
     // Prepares the tutorial texts of the current language and level type.
-    void GetTopicDatas();
-    // The button index the tutorial finger points at; -1 when no finger is shown.
-    int GetFingerImageClickIndex() const;
+    void GetTopicDatas(int pLanguage, int pLevelType);
+    // The button index the tutorial finger points at in the current game; -1 when no finger is shown.
+    int GetFingerImageClickIndex(const CurrentGame& pGame, const BuildSettings& pSettings) const;
 };
 
 } // namespace game

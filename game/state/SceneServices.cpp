@@ -1,11 +1,12 @@
-#include "game/state/CommonLib.h"
+#include "game/state/SceneServices.h"
+
 #include "platform/engine/Engine.h"
 
 namespace game {
 
-platform::Sequence CommonLib::LoadSceneAsync(std::string pSceneName, float pDelayTime) {
+platform::Sequence LoadSceneAsync(platform::Engine& pEngine, std::string pSceneName, float pDelayTime) {
     co_await platform::WaitForSeconds(pDelayTime);
-    platform::Engine::Instance().LoadScene(pSceneName);
+    pEngine.LoadScene(pSceneName);
 }
 
 } // namespace game

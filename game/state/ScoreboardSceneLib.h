@@ -7,6 +7,10 @@ class AudioSource;
 
 namespace game {
 
+struct BuildSettings;
+struct CurrentGame;
+class GameSession;
+
 class DialogBaseProgram;
 
 // The star rules the scoreboard awards by, and the rewarded-video allowances of one session.
@@ -34,11 +38,11 @@ public:
     // Whether the game just over counts as passed for the star rules (gLevelCurrentScore against
     // gOpenNextLevelMiniScore, or gCustomConditionPassFlag), and the stars the rules give it from its
     // pass count gLevelGameOverSuccessCnt.
-    bool IsLastGamePassed() const;
-    int StarsForLastGame() const;
+    bool IsLastGamePassed(const BuildSettings& pSettings, const CurrentGame& pGame) const;
+    int StarsForLastGame(const BuildSettings& pSettings, const CurrentGame& pGame) const;
     // Shows how passes earn stars under the rules in force, in any scene's dialog; nothing while a
     // dialog is showing (StarRulesHelp.cpp).
-    void StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
+    void StarInfoBarHelp(const GameSession& session, DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
                          platform::AudioSource* pButtonClickAudio) const;
 };
 

@@ -4,7 +4,8 @@
 
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
@@ -39,18 +40,18 @@ platform::PixelImage ResizeScreenShot(const platform::PixelImage& pCapture, int 
     return out;
 }
 
-std::vector<std::uint8_t> CommonLib::ScreenShotCapture(int pLevelId, int pScreenShotX, int pScreenShotY,
-                                                       int pScreenShotW, int pScreenShotH, int pResizeMax) {
-    platform::Engine& engine = platform::Engine::Instance();
+std::vector<std::uint8_t> ScreenShotCapture(platform::Engine& pEngine, int pLevelId, int pScreenShotX,
+                                            int pScreenShotY, int pScreenShotW, int pScreenShotH,
+                                            int pResizeMax) {
     if (pScreenShotW <= 0 || pScreenShotH <= 0) {
         platform::Log("screenshot of level " + std::to_string(pLevelId) + " skipped: empty rectangle");
         return {};
     }
     // The rectangle counts rows from the bottom of the screen; the renderer from the top.
     const platform::Rect topDown{static_cast<float>(pScreenShotX),
-                                 static_cast<float>(engine.ScreenHeight() - pScreenShotY - pScreenShotH),
+                                 static_cast<float>(pEngine.ScreenHeight() - pScreenShotY - pScreenShotH),
                                  static_cast<float>(pScreenShotW), static_cast<float>(pScreenShotH)};
-    std::optional<platform::PixelImage> capture = engine.ReadScreen(topDown);
+    std::optional<platform::PixelImage> capture = pEngine.ReadScreen(topDown);
     if (!capture) {
         platform::Log("screenshot of level " + std::to_string(pLevelId) +
                       " skipped: this renderer keeps no pixels or the rectangle lies off the screen");
@@ -63,15 +64,15 @@ std::vector<std::uint8_t> CommonLib::ScreenShotCapture(int pLevelId, int pScreen
     return png;
 }
 
-platform::Sequence CommonLib::ScreenShotSave(int pLevelId, int pScreenShotX, int pScreenShotY,
-                                             int pScreenShotW, int pScreenShotH, int pResizeMax) {
+platform::Sequence ScreenShotSave(platform::Engine& pEngine, int pLevelId, int pScreenShotX, int pScreenShotY,
+                                  int pScreenShotW, int pScreenShotH, int pResizeMax) {
     co_await platform::EndOfFrame();
-    const std::vector<std::uint8_t> png =
-        ScreenShotCapture(pLevelId, pScreenShotX, pScreenShotY, pScreenShotW, pScreenShotH, pResizeMax);
+    const std::vector<std::uint8_t> png = ScreenShotCapture(pEngine, pLevelId, pScreenShotX, pScreenShotY,
+                                                            pScreenShotW, pScreenShotH, pResizeMax);
     if (png.empty()) co_return;
     // An error escaping a sequence would end the process; the picture is not worth that.
     try {
-        SQLiteHelper db;
+        SQLiteHelper db(Session(pEngine).save);
         db.WriteLevelScreenShotRecord(pLevelId, png);
         db.CloseDatabase();
     } catch (const std::exception& error) {
@@ -79,8 +80,8 @@ platform::Sequence CommonLib::ScreenShotSave(int pLevelId, int pScreenShotX, int
     }
 }
 
-std::shared_ptr<const platform::PixelImage>
-CommonLib::ScreenShotReadToTexure(int pLevelId, int /*pTextureW*/, int /*pTextureH*/, SQLiteHelper& db) {
+std::shared_ptr<const platform::PixelImage> ScreenShotReadToTexure(int pLevelId, int /*pTextureW*/,
+                                                                   int /*pTextureH*/, SQLiteHelper& db) {
     std::optional<std::vector<std::uint8_t>> png = ReadLevelScreenShot(db, pLevelId);
     if (!png) return nullptr;
     std::optional<platform::PixelImage> picture = platform::DecodePng(*png);
@@ -92,8 +93,8 @@ CommonLib::ScreenShotReadToTexure(int pLevelId, int /*pTextureW*/, int /*pTextur
     return std::make_shared<const platform::PixelImage>(std::move(*picture));
 }
 
-std::optional<platform::Sprite> CommonLib::ScreenShotReadToSprite(int pLevelId, int pSpriteW, int pSpriteH,
-                                                                  SQLiteHelper& db) {
+std::optional<platform::Sprite> ScreenShotReadToSprite(int pLevelId, int pSpriteW, int pSpriteH,
+                                                       SQLiteHelper& db) {
     std::shared_ptr<const platform::PixelImage> texture =
         ScreenShotReadToTexure(pLevelId, pSpriteW, pSpriteH, db);
     if (!texture) return std::nullopt;

@@ -1,6 +1,6 @@
 // Fits a grid of items in a scroll view to the canvas width.
 
-#include "game/state/CommonLib.h"
+#include "game/state/SceneServices.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
@@ -9,14 +9,13 @@
 
 namespace game {
 
-void CommonLib::ScrollViewItemsAutoAdjust(const std::string& pScrollViewName,
-                                          const std::string& pScrollViewItemAutoAdjust,
-                                          bool pScrollViewItemSpaceWidthAufoAdjust,
-                                          int pScrollViewSpaceBetweenMin, int pScrollViewSpaceLeftRight) {
-    platform::Engine& engine = platform::Engine::Instance();
-    platform::SceneObject* scrollView = engine.Find(pScrollViewName);
-    platform::SceneObject* content = engine.Find(pScrollViewName + "/Viewport/Content");
-    platform::SceneObject* canvas = engine.Find("Canvas");
+void ScrollViewItemsAutoAdjust(platform::Engine& pEngine, const std::string& pScrollViewName,
+                               const std::string& pScrollViewItemAutoAdjust,
+                               bool pScrollViewItemSpaceWidthAufoAdjust, int pScrollViewSpaceBetweenMin,
+                               int pScrollViewSpaceLeftRight) {
+    platform::SceneObject* scrollView = pEngine.Find(pScrollViewName);
+    platform::SceneObject* content = pEngine.Find(pScrollViewName + "/Viewport/Content");
+    platform::SceneObject* canvas = pEngine.Find("Canvas");
     platform::GridLayout* grid = content ? content->Get<platform::GridLayout>() : nullptr;
     if (!scrollView || !grid || !canvas) {
         platform::Log("scroll view \"" + pScrollViewName +

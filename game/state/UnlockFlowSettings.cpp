@@ -1,6 +1,6 @@
 #include "game/state/UnlockFlowSettings.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/SharedState.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -44,27 +44,27 @@ void SupplyAdUnit(std::optional<std::string>& pUnit) {
 
 } // namespace
 
-std::string UnlockFlowSettings::ApplyBuyLevels(const std::string& pValue) {
+std::string UnlockFlowSettings::ApplyBuyLevels(BuildSettings& pSettings, const std::string& pValue) {
     int price = 0;
     std::optional<int> step;
     if (std::string error = ParsePair("--buy-levels", pValue, 1, kMaxStars, 0, kMaxStars, price, step);
         !error.empty())
         return error;
-    CommonLib::gLevelOneByOne = false;
-    CommonLib::gUnlockLevelStarNum = price;
-    CommonLib::gUnlockLevelStarAddNum = step.value_or(0);
+    pSettings.gLevelOneByOne = false;
+    pSettings.gUnlockLevelStarNum = price;
+    pSettings.gUnlockLevelStarAddNum = step.value_or(0);
     SupplyAdUnit(gAdsRewardUnitIdForAgainUnlock); // not enough stars offers a video
     return {};
 }
 
-std::string UnlockFlowSettings::ApplyRelock(const std::string& pValue) {
+std::string UnlockFlowSettings::ApplyRelock(BuildSettings& pSettings, const std::string& pValue) {
     int failures = 0;
     std::optional<int> price;
     if (std::string error = ParsePair("--relock", pValue, 1, 1000, 1, kMaxStars, failures, price);
         !error.empty())
         return error;
-    CommonLib::gAgainLockOnFailureCnt = failures;
-    CommonLib::gAgainUnlockLevelStarNum = price.value_or(-1);
+    pSettings.gAgainLockOnFailureCnt = failures;
+    pSettings.gAgainUnlockLevelStarNum = price.value_or(-1);
     SupplyAdUnit(gAdsRewardUnitIdForAgainUnlock);
     return {};
 }

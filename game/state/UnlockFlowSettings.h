@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct BuildSettings;
+
 class UnlockFlowSettings {
 public:
     // The unit the level chooser requests unlock videos with; none in this game's own settings.
@@ -17,10 +19,10 @@ public:
 
     // "PRICE[,STEP]": levels no longer open one by one; a locked level costs PRICE + STEP x (id - 1).
     // Returns an error message, empty when applied.
-    std::string ApplyBuyLevels(const std::string& pValue);
+    std::string ApplyBuyLevels(BuildSettings& pSettings, const std::string& pValue);
     // "FAILURES[,PRICE]": a level not yet passed locks again after FAILURES lost games; opening it again
     // costs PRICE stars, or a rewarded video without one. Returns an error message, empty when applied.
-    std::string ApplyRelock(const std::string& pValue);
+    std::string ApplyRelock(BuildSettings& pSettings, const std::string& pValue);
     // Names the rewarded ad unit of unlock videos. Returns an error message, empty when applied.
     std::string ApplyAdUnit(const std::string& pValue);
 };

@@ -41,11 +41,6 @@ const char* Text(TextId pId, int pLanguageCode);
 std::string TextFormat(const char* pTemplate, std::initializer_list<std::string_view> pArguments);
 std::string TextFormat(TextId pId, int pLanguageCode, std::initializer_list<std::string_view> pArguments);
 
-// The same in the current interface language. The language belongs to the game's state, which
-// defines these (game/state/InterfaceTexts.cpp), so this folder depends on nothing of the game.
-const char* Text(TextId pId);
-std::string TextFormat(TextId pId, std::initializer_list<std::string_view> pArguments);
-
 // One list per language column of the texts of the given keys (settings that hold texts per language).
 std::vector<std::vector<std::string>> TextsByLanguage(std::initializer_list<TextId> pIds);
 

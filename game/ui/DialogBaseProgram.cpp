@@ -1,6 +1,6 @@
 #include "game/ui/DialogBaseProgram.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"
 
@@ -105,9 +105,9 @@ void DialogBaseProgram::ShowOnGUI(const std::string& pTitle, const std::string& 
     gGuiDialogTitle = pTitle;
     gGuiDialogMessage = pMessage;
     gGuiDialogWidth = w * pDialogWidthScale;
-    gGuiDialogTitleHeight = h * CommonLib::gGuiDialogTitleHeightScale;
+    gGuiDialogTitleHeight = h * Session(GetEngine()).dialogStyles.gGuiDialogTitleHeightScale;
     gGuiDialogContentHeight = h * pDialogContentHeight;
-    gGuiDialogButtonHeight = h * CommonLib::gGuiDialogButtonHeightScale;
+    gGuiDialogButtonHeight = h * Session(GetEngine()).dialogStyles.gGuiDialogButtonHeightScale;
     gGuiDialogStartX = (static_cast<float>(GetEngine().ScreenWidth()) - gGuiDialogWidth) * 0.5f;
     gGuiDialogStartY = (h - gGuiDialogContentHeight - gGuiDialogTitleHeight - gGuiDialogButtonHeight) * 0.5f;
     if (pGuiDialogButtonStrings.empty()) {
@@ -131,7 +131,7 @@ void DialogBaseProgram::HideOnGUI() {
 }
 
 void DialogBaseProgram::PlayClick(platform::AudioSource* pButtonClickAudio) {
-    if (CommonLib::gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
 }
 
 void DialogBaseProgram::Answer(platform::AudioSource* pButtonClickAudio,
@@ -179,42 +179,42 @@ void DialogBaseProgram::DrawOnGUI() {
     using platform::TextAnchor;
     // The default styles follow the scale they were made for.
     if (gGuiStylesScale != gScreenScale) {
-        CommonLib::gGuiDialogCustomTitleStyle.reset();
-        CommonLib::gGuiDialogCustomContentTextStyle.reset();
-        CommonLib::gGuiDialogCustomButtonTextStyle.reset();
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomTitleStyle.reset();
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomContentTextStyle.reset();
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomButtonTextStyle.reset();
         gGuiStylesScale = gScreenScale;
     }
-    if (!CommonLib::gGuiDialogCustomTitleStyle) {
+    if (!Session(GetEngine()).dialogStyles.gGuiDialogCustomTitleStyle) {
         GuiStyle s = platform::Gui::DefaultBoxStyle();
         s.alignment = TextAnchor::MiddleCenter;
         s.fontSize = static_cast<int>(gScreenScale * 64);
         s.textColor = {0, 168.0f / 255.0f, 1, 1};
-        CommonLib::gGuiDialogCustomTitleStyle = s;
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomTitleStyle = s;
     }
-    if (!CommonLib::gGuiDialogCustomContentTextStyle) {
+    if (!Session(GetEngine()).dialogStyles.gGuiDialogCustomContentTextStyle) {
         GuiStyle s = platform::Gui::DefaultBoxStyle();
         s.alignment = TextAnchor::MiddleLeft;
         s.fontSize = static_cast<int>(gScreenScale * 56);
         s.textColor = {1, 1, 1, 1};
         s.richText = true;
-        CommonLib::gGuiDialogCustomContentTextStyle = s;
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomContentTextStyle = s;
     }
-    if (!CommonLib::gGuiDialogCustomButtonTextStyle) {
+    if (!Session(GetEngine()).dialogStyles.gGuiDialogCustomButtonTextStyle) {
         GuiStyle s = platform::Gui::DefaultButtonStyle();
         s.background.a = 1; // nothing of the scene shows through a dialog's buttons
         s.alignment = TextAnchor::MiddleCenter;
         s.fontSize = static_cast<int>(gScreenScale * 52);
         s.textColor = {1, 1, 1, 1};
-        CommonLib::gGuiDialogCustomButtonTextStyle = s;
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomButtonTextStyle = s;
     }
     platform::Gui& gui = GetEngine().GetGui();
     if (!gGuiDialogTitleOnFrame)
         gui.Box({gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth, gGuiDialogTitleHeight}, gGuiDialogTitle,
-                *CommonLib::gGuiDialogCustomTitleStyle);
+                *Session(GetEngine()).dialogStyles.gGuiDialogCustomTitleStyle);
     if (gGuiDialogContentHeight > 0)
         gui.Box({gGuiDialogStartX, gGuiDialogStartY + gGuiDialogTitleHeight, gGuiDialogWidth,
                  gGuiDialogContentHeight},
-                gGuiDialogMessage, *CommonLib::gGuiDialogCustomContentTextStyle);
+                gGuiDialogMessage, *Session(GetEngine()).dialogStyles.gGuiDialogCustomContentTextStyle);
 }
 
 } // namespace game

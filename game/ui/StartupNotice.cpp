@@ -1,7 +1,7 @@
 #include "game/ui/StartupNotice.h"
 
 #include "game/db/DatabaseFile.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/ui/DialogBaseProgram.h"
 #include "platform/engine/Engine.h"
 
@@ -12,14 +12,14 @@ namespace {
 class DatabaseNoticeWatcher : public platform::Behaviour {
 public:
     void Update() override {
-        if (DatabaseNoticeLib::HasPendingNotice()) ShowPendingDatabaseNotice(GetEngine());
+        if (Session(GetEngine()).save.HasPendingNotice()) ShowPendingDatabaseNotice(GetEngine());
     }
 };
 
 } // namespace
 
 bool ShowPendingDatabaseNotice(platform::Engine& engine) {
-    if (!DatabaseNoticeLib::HasPendingNotice()) return false;
+    if (!Session(engine).save.HasPendingNotice()) return false;
     platform::SceneObject* holder = engine.Find("DialogProgramObj");
     DialogBaseProgram* dialog = nullptr;
     if (holder)
@@ -28,7 +28,7 @@ bool ShowPendingDatabaseNotice(platform::Engine& engine) {
     // Kept pending for a scene that has a dialog, and never over a question the player is answering.
     if (!dialog || dialog->IsShown()) return false;
     std::optional<DatabaseNotice> notice =
-        DatabaseNoticeLib::TakePendingNotice(CommonLib::gIsChineseLanguage);
+        Session(engine).save.TakePendingNotice(Session(engine).preferences.gIsChineseLanguage);
     if (!notice) return false;
     dialog->Show(DialogDescription::Info(notice->title, notice->message));
     return true;

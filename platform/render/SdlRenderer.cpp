@@ -18,6 +18,9 @@
 #include <malloc.h>
 #endif
 #include <filesystem>
+#ifndef __EMSCRIPTEN__
+#include <future>
+#endif
 #include <list>
 #include <map>
 #include <optional>
@@ -106,6 +109,9 @@ public:
         if (!Font(24)) throw std::runtime_error("cannot open font " + fontPath_ + ": " + TTF_GetError());
     }
     ~SdlRenderer() override {
+#ifndef __EMSCRIPTEN__
+        decoding_.clear(); // waits for the threads
+#endif
         textIndex_.clear();
         texts_.clear();
         gradient_.reset();
@@ -117,8 +123,12 @@ public:
         if (ttfInit_) TTF_Quit();
     }
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override {
+        return width_;
+    }
+    int Height() const override {
+        return height_;
+    }
     void Resize(int, int) override {
         // A window's drawable size (pixels, not window units on a high-density screen); an offscreen
         // surface keeps the size it was made with.
@@ -201,9 +211,13 @@ public:
             if (it->second) it->second->usedSincePurge = true;
             return it->second.has_value();
         }
-        // A file that is there is decoded when the frame is drawn (PrepareSprites); one that is not is
-        // reported now.
-        if (!sprite.key.empty() && !assets_.PathFor(sprite.key, ".png").empty()) return true;
+        // A file that is there is decoded from now on, beside the rest of the frame's recording (its
+        // texts), and sized when the frame is drawn (PrepareSprites); one that is not is reported now.
+        if (sprite.key.empty()) return Asset(sprite.key) != nullptr;
+        if (std::string path = assets_.PathFor(sprite.key, ".png"); !path.empty()) {
+            StartDecoding(sprite.key, std::move(path));
+            return true;
+        }
         return Asset(sprite.key) != nullptr;
     }
 
@@ -217,9 +231,13 @@ public:
             size_t sizeCount = 0;
             SurfacePtr source;
             std::vector<SurfacePtr> scaled;
+#ifndef __EMSCRIPTEN__
+            std::future<SurfacePtr> decoding; // started while the frame was recorded
+#endif
         };
         std::vector<Job> jobs;
         std::map<std::string_view, size_t> index;
+        const bool fadeOnFrame = FrameTakesPictures(); // sized untinted in alpha, as DrawSprite asks
         for (const SpriteDraw& draw : draws) {
             if (sprites_.count(std::string(draw.key)) != 0) continue;
             auto [it, added] = index.emplace(draw.key, jobs.size());
@@ -227,11 +245,17 @@ public:
                 Job& job = jobs.emplace_back();
                 job.key = draw.key;
                 job.path = assets_.PathFor(job.key, ".png");
+#ifndef __EMSCRIPTEN__
+                if (auto started = decoding_.find(job.key); started != decoding_.end()) {
+                    job.decoding = std::move(started->second);
+                    decoding_.erase(started);
+                }
+#endif
             }
             const SDL_Rect r = PixelRect(draw.px);
             if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h > 2.0 * width_ * height_) continue;
             const SDL_Color t = ToSdl(draw.tint);
-            const SizeKey size{r.w, r.h, t.r, t.g, t.b, t.a};
+            const SizeKey size{r.w, r.h, t.r, t.g, t.b, fadeOnFrame ? Uint8{255} : t.a};
             Job& job = jobs[it->second];
             const auto end = job.sizes.begin() + static_cast<std::ptrdiff_t>(job.sizeCount);
             if (std::find(job.sizes.begin(), end, size) == end && job.sizeCount < kSizesPerPicture)
@@ -255,7 +279,11 @@ public:
         RunInParallel(jobs.size(), [&jobs, &order, format](size_t i) {
             Job& job = jobs[order[i].second];
             if (job.path.empty()) return;
+#ifndef __EMSCRIPTEN__
+            job.source = job.decoding.valid() ? job.decoding.get() : LoadSource(job.path, format);
+#else
             job.source = LoadSource(job.path, format);
+#endif
             for (size_t k = 0; k < job.sizeCount; ++k) {
                 const SizeKey& s = job.sizes[k];
                 job.scaled.push_back(ScaledSurface(job.source.get(), s.w, s.h, {s.r, s.g, s.b, s.a}, format));
@@ -275,6 +303,38 @@ public:
                     picture.sizes.emplace_back(job.sizes[k], Sized{std::move(job.scaled[k]), {}});
             if (!picture.sizes.empty()) DropSourceIfLarge(picture);
         }
+    }
+
+    // An asset picture's decoded pixels: those started by StartDecoding, or decoded now.
+    SurfacePtr DecodedSource([[maybe_unused]] const std::string& key, const std::string& path) {
+#ifndef __EMSCRIPTEN__
+        if (auto started = decoding_.find(key); started != decoding_.end()) {
+            SurfacePtr source = started->second.get();
+            decoding_.erase(started);
+            return source;
+        }
+#else
+        (void)key;
+#endif
+        return LoadSource(path, pictureFormat_);
+    }
+
+    // Decodes an asset picture on a thread of its own, a few at a time, for the next PrepareSprites.
+    void StartDecoding(const std::string& key, std::string path) {
+#ifndef __EMSCRIPTEN__
+        if (decoding_.size() >= kDecodingAtOnce || decoding_.count(key) != 0) return;
+        IMG_Init(IMG_INIT_PNG); // the loader initialises itself on first use: here, not in a race
+        decodedOnWorkers_ = true;
+        decoding_.emplace(key,
+                          std::async(std::launch::async, [path = std::move(path), format = pictureFormat_] {
+                              SurfacePtr source = LoadSource(path, format);
+                              SDL_TLSCleanup(); // SDL's error message of a thread it did not start
+                              return source;
+                          }));
+#else
+        (void)key;
+        (void)path;
+#endif
     }
 
     // The strip stretched to the height drawn, as runs of rows of one colour, filled without blending.
@@ -352,9 +412,22 @@ public:
         if (software_ && !huge) {
             // The tint is part of the picture made for the size: the frame's copy is a plain blend.
             if (r.w <= 0 || r.h <= 0) return true;
-            Sized* sized = SizedPicture(*picture, sprite, r.w, r.h, s);
+            // A picture made at run time (a level's screenshot, decoded at its tile's size) drawn at
+            // its own size untinted is blended from its own pixels: no copy beside them.
+            if (const PixelImage* img = sprite.pixels.get();
+                img && r.w == img->width && r.h == img->height && s.r == 255 && s.g == 255 && s.b == 255 &&
+                s.a == 255 && BlendOnFrame(img->rgba.data(), img->width * 4, RgbaMasks(), r))
+                return true;
+            // Blended on the frame, a picture is faded as it is blended: one sized copy serves every
+            // alpha it fades through (a spark, a panel fading in).
+            const bool fadeOnFrame = FrameTakesPictures();
+            SDL_Color made = s;
+            if (fadeOnFrame) made.a = 255;
+            Sized* sized = SizedPicture(*picture, sprite, r.w, r.h, made);
             if (!sized) return false;
-            if (BlendOnFrame(*sized->pixels, r)) return true;
+            if (fadeOnFrame && BlendOnFrame(*sized->pixels, r, s.a)) return true;
+            if (fadeOnFrame) sized = SizedPicture(*picture, sprite, r.w, r.h, s);
+            if (!sized) return false;
             if (!sized->texture) sized->texture = BlendingTexture(sized->pixels.get());
             if (!sized->texture) return false;
             SDL_RenderCopy(renderer_.get(), sized->texture.get(), nullptr, &r);
@@ -435,7 +508,9 @@ public:
             SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
 
-    bool KeepsFrame() const override { return software_; }
+    bool KeepsFrame() const override {
+        return software_;
+    }
 
 private:
     // The frame's pixels when the software renderer draws on a 32-bit surface that can be written
@@ -447,11 +522,14 @@ private:
         return frame;
     }
 
-    // A sized picture blended onto the frame's pixels at `at` (its size), inside the clip: one call of
-    // SDL's costs more than blending a spark, and SDL blends a pixel at a time.
-    bool BlendOnFrame(const SDL_Surface& picture, const SDL_Rect& at) {
+    // Pixels (rows `pitch` bytes apart, channels as `masks`) blended onto the frame's pixels at `at`
+    // (their size), inside the clip: one call of SDL's costs more than blending a spark, and SDL blends
+    // a pixel at a time. False when the frame cannot take them this way.
+    bool BlendOnFrame(const void* pixels, int pitch, const std::array<Uint32, 4>& masks, const SDL_Rect& at,
+                      Uint8 strength = 255) {
         SDL_Surface* frame = WritableFrame();
-        if (!frame || !SameChannels(*frame->format, *picture.format) || SDL_MUSTLOCK(&picture)) return false;
+        const std::optional<SourceOrder> order = frame ? OrderOnFrame(*frame->format, masks) : std::nullopt;
+        if (!order) return false;
         SDL_Rect box = at;
         const SDL_Rect frameBox{0, 0, frame->w, frame->h};
         if (!SDL_IntersectRect(&box, &frameBox, &box)) return true;
@@ -461,21 +539,51 @@ private:
             auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) +
                                                  static_cast<ptrdiff_t>(y) * frame->pitch) +
                        box.x;
-            const auto* from =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
-                                                static_cast<ptrdiff_t>(y - at.y) * picture.pitch) +
-                (box.x - at.x);
-            BlendPixelsOver(to, from, static_cast<size_t>(box.w));
+            const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                               static_cast<ptrdiff_t>(y - at.y) * pitch) +
+                               (box.x - at.x);
+            BlendPixelsOver(to, from, static_cast<size_t>(box.w), *order, strength);
         }
         return true;
     }
 
-    // The frame and the picture keep red, green and blue in the same places and alpha (if the frame
-    // has it) in the top byte, as BlendPixelsOver needs.
-    static bool SameChannels(const SDL_PixelFormat& frame, const SDL_PixelFormat& picture) {
-        return frame.BytesPerPixel == 4 && picture.BytesPerPixel == 4 && frame.Rmask == picture.Rmask &&
-               frame.Gmask == picture.Gmask && frame.Bmask == picture.Bmask && picture.Amask == 0xff000000u &&
-               (frame.Amask == 0 || frame.Amask == 0xff000000u);
+    bool BlendOnFrame(const SDL_Surface& picture, const SDL_Rect& at, Uint8 strength) {
+        if (SDL_MUSTLOCK(&picture) || picture.format->BytesPerPixel != 4) return false;
+        const SDL_PixelFormat& f = *picture.format;
+        return BlendOnFrame(picture.pixels, picture.pitch, {f.Rmask, f.Gmask, f.Bmask, f.Amask}, at,
+                            strength);
+    }
+
+    // Whether sized pictures (in pictureFormat_) are blended onto the frame by BlendOnFrame.
+    bool FrameTakesPictures() const {
+        SDL_Surface* frame = WritableFrame();
+        if (!frame) return false;
+        int bits = 0;
+        std::array<Uint32, 4> m{};
+        SDL_PixelFormatEnumToMasks(pictureFormat_, &bits, &m[0], &m[1], &m[2], &m[3]);
+        return OrderOnFrame(*frame->format, m).has_value();
+    }
+
+    // How a picture's channels (red, green, blue, alpha masks) sit next to the frame's, when
+    // BlendPixelsOver can blend it there: alpha in the top byte of both (if the frame has alpha), green
+    // in the same place, red and blue in the same places or in each other's.
+    static std::optional<SourceOrder> OrderOnFrame(const SDL_PixelFormat& frame,
+                                                   const std::array<Uint32, 4>& masks) {
+        const auto [r, g, b, a] = masks;
+        if (frame.BytesPerPixel != 4 || a != 0xff000000u || (frame.Amask != 0 && frame.Amask != a) ||
+            frame.Gmask != g)
+            return std::nullopt;
+        if (frame.Rmask == r && frame.Bmask == b) return SourceOrder::Same;
+        if (frame.Rmask == b && frame.Bmask == r) return SourceOrder::RedBlueSwapped;
+        return std::nullopt;
+    }
+
+    // The masks of PixelImage's bytes (red, green, blue, alpha in memory order) read as 32-bit pixels.
+    static std::array<Uint32, 4> RgbaMasks() {
+        int bits = 0;
+        std::array<Uint32, 4> m{};
+        SDL_PixelFormatEnumToMasks(SDL_PIXELFORMAT_RGBA32, &bits, &m[0], &m[1], &m[2], &m[3]);
+        return m;
     }
 
     // SDL blends a fill one pixel at a time through its format macros; the same sums over whole rows of
@@ -751,7 +859,7 @@ private:
         std::optional<Picture> picture;
         if (!path.empty()) {
             if (software_) {
-                if (SurfacePtr source = LoadSource(path, pictureFormat_)) {
+                if (SurfacePtr source = DecodedSource(key, path)) {
                     picture.emplace().source = std::move(source);
                     picture->path = path;
                 }
@@ -792,6 +900,9 @@ private:
         if (sweepPending_ && presentedSincePurge_) {
             std::erase_if(sprites_,
                           [](const auto& entry) { return entry.second && !entry.second->usedSincePurge; });
+#ifndef __EMSCRIPTEN__
+            decoding_.clear(); // pictures the old scene recorded and never drew
+#endif
             sweepPending_ = false;
 #ifdef __GLIBC__
             malloc_trim(0); // what the old scene held goes back to the system, not only to the heap
@@ -894,6 +1005,7 @@ private:
     }
 
     static constexpr size_t kTextCacheLimit = 256;
+    [[maybe_unused]] static constexpr size_t kDecodingAtOnce = 8; // not in a page: no threads
     static constexpr size_t kSizesPerPicture = 16;
     // Pictures up to this many pixels (sparks, small icons) keep their decoded pixels: they are drawn
     // at changing sizes and tints, and cost little.
@@ -917,6 +1029,9 @@ private:
     std::optional<SDL_Rect> clip_; // the clip set on the renderer
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
     std::map<std::string, std::optional<Picture>> sprites_; // none: the asset has no file
+#ifndef __EMSCRIPTEN__
+    std::map<std::string, std::future<SurfacePtr>> decoding_; // asset pictures being decoded
+#endif
     std::map<std::weak_ptr<const PixelImage>, Picture, std::owner_less<std::weak_ptr<const PixelImage>>>
         runtime_;
     std::list<std::pair<std::string, TexturePtr>> texts_;

@@ -1,7 +1,7 @@
 // A hint bought with a rewarded video in the game scene, through the whole flow.
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/RewardedVideo.h"
@@ -14,7 +14,6 @@
 
 namespace {
 
-using game::CommonLib;
 using platform::AdNetwork;
 using platform::RewardedVideo;
 using testing_support::Tap;
@@ -24,7 +23,7 @@ protected:
     // Level id 3 ([[10, 1, -1], [100, 110, 101]], no tutorial, so the hint button is shown) with too few
     // stars for a paid hint; Yes on the video offer.
     game::MainSceneProgram& AcceptHintVideo(int pLanguage = 0) {
-        testing_support::StoreStars(9);
+        testing_support::StoreStars(Session(), 9);
         game::MainSceneProgram& board = LoadLevel(3, pLanguage);
         Click("Canvas/PromptButton");
         EXPECT_NE(board.gDialogProgram->ShownMessage().find("Do you watch ads to get swap"),
@@ -69,8 +68,8 @@ TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
     EXPECT_TRUE(board.gTimeRunFlag);
     EXPECT_EQ(board.gPromptTimes, 1);
     EXPECT_EQ(board.playState.gTransformStatus, -15) << "the free swap starts";
-    EXPECT_EQ(CommonLib::gStarNum, 9);
-    EXPECT_EQ(testing_support::ReadOne("assetRecord", "asset_num", "asset_type = 0"), "9")
+    EXPECT_EQ(Session().progress.gStarNum, 9);
+    EXPECT_EQ(testing_support::ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "9")
         << "no star was spent";
 
     ClickCell(0, 0);
@@ -108,7 +107,7 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
         EXPECT_EQ(board.gPromptTimes, 0);
         EXPECT_EQ(board.playState.gTransformStatus, 0);
         EXPECT_TRUE(board.gTimeRunFlag);
-        EXPECT_EQ(CommonLib::gStarNum, 9);
+        EXPECT_EQ(Session().progress.gStarNum, 9);
     }
 }
 
@@ -226,17 +225,17 @@ TEST_F(RewardAdsTest, BannerFollowsTheSceneRule) {
                           Case{"banner removed", false, true, false}}) {
         SCOPED_TRACE(c.name);
         Engine();
-        CommonLib::bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                       platform::AdPosition::Bottom);
-        CommonLib::bannerView->LoadAd({});
+        Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
+                                                                           platform::AdPosition::Bottom);
+        Session().kept.bannerView->LoadAd({});
         Wait(AdNetwork().loadDelaySeconds);
-        CommonLib::gPaymentApp = c.paymentApp;
-        CommonLib::gRemoveBannerAds = c.removed;
+        Session().settings.gPaymentApp = c.paymentApp;
+        Session().progress.gRemoveBannerAds = c.removed;
         LoadLevel(2);
         EXPECT_EQ(IsActive("BannerAdView"), c.shown);
         ASSERT_TRUE(Engine().LoadSceneNow("MainScene"));
         EXPECT_EQ(IsActive("BannerAdView"), c.shown) << "hidden at the scene end, shown again at the start";
-        CommonLib::bannerView.reset();
+        Session().kept.bannerView.reset();
         EXPECT_EQ(Engine().Find("BannerAdView"), nullptr);
     }
 }
@@ -260,9 +259,9 @@ protected:
 TEST_F(AdPixelsTest, BannerAndVideoAreDrawnOverTheScene) {
     UseSoftwareRenderer();
     Engine();
-    CommonLib::bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                   platform::AdPosition::Bottom);
-    CommonLib::bannerView->LoadAd({});
+    Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
+                                                                       platform::AdPosition::Bottom);
+    Session().kept.bannerView->LoadAd({});
     Wait(AdNetwork().loadDelaySeconds);
     LoadLevel(2);
     Frames(1);
@@ -279,14 +278,14 @@ TEST_F(AdPixelsTest, BannerAndVideoAreDrawnOverTheScene) {
 TEST_F(RewardAdsTest, BannerSpeaksThePlayersLanguage) {
     for (const auto& [language, label] : {std::pair{0, "Advertisement"}, {1, "广告"}, {2, "廣告"}}) {
         Engine();
-        CommonLib::bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                       platform::AdPosition::Bottom);
-        CommonLib::bannerView->LoadAd({});
+        Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
+                                                                           platform::AdPosition::Bottom);
+        Session().kept.bannerView->LoadAd({});
         Wait(AdNetwork().loadDelaySeconds);
         LoadLevel(2, language);
         ASSERT_TRUE(IsActive("BannerAdView"));
         EXPECT_EQ(TextOf("BannerAdView/Text"), label);
-        CommonLib::bannerView.reset();
+        Session().kept.bannerView.reset();
     }
 }
 

@@ -1,5 +1,5 @@
 // The board model and layout, button creation, faces and the lifecycle of the game scene.
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
@@ -133,12 +133,12 @@ TEST_F(BoardLayoutTest, TitleNamesTheLevelInEachLanguage) {
 }
 
 TEST_F(BoardLayoutTest, UnknownLevelIdOpensTheFirstLevelInstead) {
-    game::CommonLib::gIsChineseLanguage = 0;
-    game::CommonLib::gLevelId = 80;
-    game::CommonLib::gLevelType = 0;
+    Session().preferences.gIsChineseLanguage = 0;
+    Session().current.gLevelId = 80;
+    Session().current.gLevelType = 0;
     ASSERT_TRUE(Engine().LoadSceneNow("MainScene"));
     Frames(1);
-    EXPECT_EQ(game::CommonLib::gLevelId, 0);
+    EXPECT_EQ(Session().current.gLevelId, 0);
     EXPECT_EQ(Board().gPuzzleXNum, 3);
     EXPECT_EQ(TextOf("TitleText"), "Level 1");
 }

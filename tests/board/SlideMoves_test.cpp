@@ -1,6 +1,6 @@
 // The click rule on the real board: slides, refusals, the step record, restarting and the back key.
 #include "game/scenes/board/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
@@ -158,7 +158,7 @@ TEST_F(SlideMovesTest, BackKeyClosesADialogFirstThenLeavesForTheLevelChooser) {
 }
 
 TEST_F(SlideMovesTest, BackKeyGoesHomeWhenTheOnlyTypeHasOneLevel) {
-    game::CommonLib::gLevelCount = {1};
+    Session().settings.gLevelCount = {1};
     LoadLevel(0);
     PressBack(); // the first back only puts the tutorial finger away
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");

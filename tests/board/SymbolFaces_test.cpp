@@ -25,24 +25,26 @@ protected:
 
 TEST_F(SymbolFacesTest, TheChoiceIsStoredApartAndReadBackOncePerRun) {
     {
-        game::FacePreferenceStore store;
+        game::FacePreferenceStore store(Session().save);
         EXPECT_FALSE(store.ReadSymbolFaces()) << "nothing stored yet";
     }
-    Session().faces.Store(true);
+    Session().faces.Store(Session().save, true);
     Session().faces = game::FacePreferences{}; // a new run
     EXPECT_FALSE(Session().faces.gSymbolFacesFlag);
-    Session().faces.LoadOnce();
+    Session().faces.LoadOnce(Session().save);
     EXPECT_TRUE(Session().faces.gSymbolFacesFlag);
-    EXPECT_EQ(testing_support::CountRows("facePreference", ""), 1);
-    Session().faces.Store(false);
-    EXPECT_EQ(testing_support::CountRows("facePreference", ""), 1) << "one row, rewritten";
-    EXPECT_EQ(testing_support::ReadOne("facePreference", "symbol_faces", ""), "0");
-    EXPECT_EQ(testing_support::CountRows("sqlite_master", "type = 'table' and name != 'facePreference'"), 8)
+    EXPECT_EQ(testing_support::CountRows(Session(), "facePreference", ""), 1);
+    Session().faces.Store(Session().save, false);
+    EXPECT_EQ(testing_support::CountRows(Session(), "facePreference", ""), 1) << "one row, rewritten";
+    EXPECT_EQ(testing_support::ReadOne(Session(), "facePreference", "symbol_faces", ""), "0");
+    EXPECT_EQ(
+        testing_support::CountRows(Session(), "sqlite_master", "type = 'table' and name != 'facePreference'"),
+        8)
         << "the game's own eight tables stay as they are";
 }
 
 TEST_F(SymbolFacesTest, EveryColourValueOfALevelShowsItsOwnShapeOnButtonsAndMarkers) {
-    Session().faces.Store(true);
+    Session().faces.Store(Session().save, true);
     Session().faces = game::FacePreferences{};
     auto& board = LoadLevel(17); // twenty colour buttons of twelve values
     std::set<std::string> shapes;
@@ -77,7 +79,7 @@ TEST_F(SymbolFacesTest, OtherFacesAndTheDefaultCarryNoShape) {
     auto& obstacles = LoadLevel(20);     // [[100, -2, -1], [1, 10, 101]]
     EXPECT_EQ(SymbolOf(*obstacles.view.gPuzzleButtonObjs[1]), "") << "the obstacle keeps its sign";
     EXPECT_EQ(SymbolOf(*obstacles.view.gPuzzleButtonObjs[0]), "MainScene/symbol_100");
-    EXPECT_EQ(testing_support::CountRows("sqlite_master", "name = 'facePreference'"), 0)
+    EXPECT_EQ(testing_support::CountRows(Session(), "sqlite_master", "name = 'facePreference'"), 0)
         << "a run's choice is not stored, and reading made no table";
 
     auto& letters = LoadLevel(41);

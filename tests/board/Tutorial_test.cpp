@@ -1,6 +1,6 @@
 // The tutorial of the first levels of each type, played through pointer touches on the real scene.
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
@@ -9,7 +9,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::Grid;
 using game::MainSceneLib;
 using platform::SceneObject;
@@ -131,7 +130,7 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", language " + std::to_string(c.language));
         {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteGamePlayTimesRecord(c.level, 9);
         }
         auto& board = LoadLevel(c.level, c.language);
@@ -145,7 +144,7 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
         EXPECT_EQ(TextOf("FingerDescText"), c.text);
         EXPECT_EQ(TextBoxHeight(), c.height);
         // The index the finger stands for is the button under it.
-        EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(),
+        EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(Session().current, Session().settings),
                   board.gPuzzleCurrentButtonIndexs[c.row][c.col]);
     }
     for (int level : {3, 21, 43, 61, 79}) {
@@ -154,7 +153,7 @@ TEST_F(TutorialTest, EachTutorialLevelShowsItsFingerAndTextEvenOnTheTenthPlay) {
         EXPECT_FALSE(IsActive("FingerGroup"));
         EXPECT_FALSE(IsActive("LimitDescButton"));
         EXPECT_TRUE(HintAndRestartShown());
-        EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(), -1);
+        EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(Session().current, Session().settings), -1);
     }
 }
 
@@ -177,7 +176,7 @@ TEST_F(TutorialTest, FirstTransformLevelWalksThroughTheWholeExchange) {
     EXPECT_EQ(board.playState.gAlreadyWalkedXY, "0,1;0,0;0,3;");
     EXPECT_EQ(Session().mainScene.gFingerShowIndex, -1);
     EXPECT_FALSE(IsActive("FingerGroup"));
-    EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(), -1);
+    EXPECT_EQ(Session().mainScene.GetFingerImageClickIndex(Session().current, Session().settings), -1);
 }
 
 // The finger's second and third stops have no text: nothing of the text box is drawn.
@@ -215,7 +214,7 @@ TEST_F(TutorialTest, CancellingTheTransformEndsTheTutorialForThisPlay) {
 }
 
 TEST_F(TutorialTest, HintAndRestartAreRefusedWhileTheFingerShows) {
-    testing_support::StoreStars(50);
+    testing_support::StoreStars(Session(), 50);
     auto& board = LoadLevel(20);
     board.PromptProcess();
     board.ButtonRefreshDialog();

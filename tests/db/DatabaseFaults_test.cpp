@@ -14,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using game::CommonLib;
 using game::DatabaseError;
 using game::SQLiteHelper;
 
@@ -95,62 +94,76 @@ TEST(DatabaseFaults, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
     for (const DamageCase& c : kDamageCases) {
         SCOPED_TRACE(c.name);
         dbtest::TempDataDir dir;
+        game::GameSession session; // a new run
         std::filesystem::create_directories(dir.Data());
         c.damage(dir.Database());
         dbtest::WriteBytes(dir.Data() / "database.sqlite-journal", "stale journal of the damaged file");
         const std::string damagedBytes = dbtest::ReadBytes(dir.Database());
 
-        CommonLib::gIsChineseLanguage = 0;
+        session.preferences.gIsChineseLanguage = 0;
         ASSERT_NO_THROW({
-            SQLiteHelper db;
-            game::ReadStoredPreferencesAndProgress(db);
+            SQLiteHelper db(session.save);
+            game::ReadStoredPreferencesAndProgress(session, db);
             db.WriteAssetRecord(0, 11);
         });
-        ASSERT_TRUE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value());
-        const std::string keptName = *game::DatabaseNoticeLib::gKeptBrokenDatabaseName;
+        ASSERT_TRUE(session.save.notices.gKeptBrokenDatabaseName.has_value());
+        const std::string keptName = *session.save.notices.gKeptBrokenDatabaseName;
         EXPECT_EQ(keptName.rfind("database.sqlite.broken-", 0), 0u) << keptName;
         EXPECT_EQ(dbtest::ReadBytes(dir.Data() / keptName), damagedBytes);
         // Whatever journal the old file had must not be replayed onto the fresh one.
         EXPECT_FALSE(std::filesystem::exists(dir.Data() / "database.sqlite-journal"));
-        EXPECT_EQ(CommonLib::gStarNum, 10);
+        EXPECT_EQ(session.progress.gStarNum, 10);
 
         dbtest::RawDb fresh(dir.Database());
         EXPECT_EQ(fresh.Query("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(fresh.Query("select asset_num from assetRecord"), "11");
 
         std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+            session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(keptName), std::string::npos);
         EXPECT_NE(notice->message.find("old save"), std::string::npos);
-        EXPECT_FALSE(
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value())
+        EXPECT_FALSE(session.save.TakePendingNotice(session.preferences.gIsChineseLanguage).has_value())
             << "told once only";
     }
 }
 
 TEST(DatabaseFaults, NoticeIsInThePlayersLanguage) {
+    game::SaveFolder save; // one run of the game
     const std::pair<int, const char*> languages[] = {
         {0, "The old save"}, {1, "旧存档"}, {2, "舊存檔"}, {7, "舊存檔"}};
     for (auto [code, phrase] : languages) {
-        game::DatabaseNoticeLib::gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
-        CommonLib::gIsChineseLanguage = code;
-        std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+        save.notices.gKeptBrokenDatabaseName = "database.sqlite.broken-20240101-000000";
+        std::optional<game::DatabaseNotice> notice = save.TakePendingNotice(code);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(phrase), std::string::npos) << code;
     }
-    CommonLib::ResetToDefaults();
+}
+
+// The notice belongs to the run that moved the save aside: the next run on the folder finds a sound
+// save and has nothing to tell.
+TEST(DatabaseFaults, ANewRunHasNoNoticeOfTheLastOne) {
+    dbtest::TempDataDir dir;
+    std::filesystem::create_directories(dir.Data());
+    kDamageCases[0].damage(dir.Database());
+    game::SaveFolder first;
+    SQLiteHelper(first).CloseDatabase();
+    ASSERT_TRUE(first.HasPendingNotice());
+    game::SaveFolder next;
+    SQLiteHelper(next).CloseDatabase();
+    EXPECT_FALSE(next.HasPendingNotice());
+    EXPECT_TRUE(first.TakePendingNotice(0).has_value()) << "the first run still tells its player";
 }
 
 TEST(DatabaseFaults, SoundSaveIsNeitherMovedNorTold) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteRealSave(dir.Database());
-    SQLiteHelper db;
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gStarNum, 77);
-    EXPECT_FALSE(game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage).has_value());
+    SQLiteHelper db(session.save);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.progress.gStarNum, 77);
+    EXPECT_FALSE(session.save.TakePendingNotice(session.preferences.gIsChineseLanguage).has_value());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Data()), {}), 1);
 }
 
@@ -213,41 +226,43 @@ TEST(DatabaseFaults, StrangeSavesAreLeftAloneAndThePlayerPlaysOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dbtest::TempDataDir dir;
+        game::GameSession session; // a new run
         std::filesystem::create_directories(dir.Data());
         if (c.reason != game::UnsavedReason::SaveIsAFolder) WriteRealSave(dir.Database());
         c.make(dir.Database());
         const std::string before =
             std::filesystem::is_regular_file(dir.Database()) ? dbtest::ReadBytes(dir.Database()) : "";
         {
-            SQLiteHelper db; // prepares the save: must not block, must not throw
-            EXPECT_EQ(game::UnsavedSession::Reason(), c.reason);
-            game::ReadStoredPreferencesAndProgress(db);
-            EXPECT_EQ(CommonLib::gStarNum, c.stars);
-            EXPECT_EQ(db.AddStars(1, CommonLib::gStarNum), c.stars + 1) << "the run plays on";
+            SQLiteHelper db(session.save); // prepares the save: must not block, must not throw
+            EXPECT_EQ(session.save.unsaved.Reason(), c.reason);
+            game::ReadStoredPreferencesAndProgress(session, db);
+            EXPECT_EQ(session.progress.gStarNum, c.stars);
+            EXPECT_EQ(db.AddStars(1, session.progress.gStarNum), c.stars + 1) << "the run plays on";
             db.WriteLevelRecord(0, 0, 1, 3, 1, 0, true);
-            game::FacePreferenceStore().ReadSymbolFaces();
+            game::FacePreferenceStore(session.save).ReadSymbolFaces();
             db.AddGamePlayTimes(-1, 1);
         }
-        CommonLib::gIsChineseLanguage = 0;
+        session.preferences.gIsChineseLanguage = 0;
         std::optional<game::DatabaseNotice> notice =
-            game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+            session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice.has_value());
         EXPECT_NE(notice->message.find(c.notice), std::string::npos) << notice->message;
         if (!before.empty()) {
             EXPECT_EQ(dbtest::ReadBytes(dir.Database()), before) << "the save is untouched";
         }
-        EXPECT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value()) << "nothing moved aside";
-        game::UnsavedSession::End();
+        EXPECT_FALSE(session.save.notices.gKeptBrokenDatabaseName.has_value()) << "nothing moved aside";
+        session.save.unsaved.End();
     }
 }
 
 TEST(DatabaseFaults, WriteAheadLogSaveBecomesOnePlainFile) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteRealSave(dir.Database());
     dbtest::RawDb(dir.Database()).Query("PRAGMA journal_mode = WAL");
     {
-        SQLiteHelper db;
+        SQLiteHelper db(save);
         db.WriteAssetRecord(0, 5);
     }
     EXPECT_EQ(dbtest::RawDb(dir.Database()).Query("PRAGMA journal_mode"), "delete");
@@ -255,41 +270,43 @@ TEST(DatabaseFaults, WriteAheadLogSaveBecomesOnePlainFile) {
 }
 
 TEST(DatabaseFaults, OutOfRangeStoredValuesGiveUsableSettings) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     {
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         db.WriteDbPreferenceBasic(7, 3, 9, 99, 42, -1, -5, 123456);
         db.WriteAssetRecord(0, -40);
         db.WriteGamePlayTimesRecord(-1, -3);
         db.WriteGamePlayTimesRecord(-2, -9);
         db.WriteUnlockRecord(0, 0, 5);
     }
-    SQLiteHelper db;
-    game::ReadStoredVersion(db);
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, -1); // undecided: the system language is asked again
-    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
-    EXPECT_EQ(CommonLib::gMusicType, 1);
-    EXPECT_LT(static_cast<std::size_t>(CommonLib::gMusicType), CommonLib::gMusicTypeString.size());
-    EXPECT_EQ(CommonLib::gBackgroundType, 8);
-    EXPECT_EQ(CommonLib::gInputButtonType, 1);
-    EXPECT_EQ(CommonLib::gTopScoreEffectType, 1);
-    EXPECT_EQ(CommonLib::gSnowAutostartYear, 2012);
-    EXPECT_EQ(CommonLib::gChNewYearAutostartYear, 2012);
-    EXPECT_EQ(CommonLib::gStarNum, 0);
-    EXPECT_EQ(CommonLib::gGamePlayTimes, 0);
-    EXPECT_EQ(CommonLib::gCurrentVersion, 0);
-    EXPECT_FALSE(CommonLib::gRemoveBannerAds);
+    SQLiteHelper db(session.save);
+    game::ReadStoredVersion(session, db);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.preferences.gIsChineseLanguage, -1); // undecided: the system language is asked again
+    EXPECT_FALSE(session.preferences.gSoundEnableFlag);
+    EXPECT_EQ(session.preferences.gMusicType, 1);
+    EXPECT_LT(static_cast<std::size_t>(session.preferences.gMusicType),
+              session.settings.gMusicTypeString.size());
+    EXPECT_EQ(session.preferences.gBackgroundType, 8);
+    EXPECT_EQ(session.preferences.gInputButtonType, 1);
+    EXPECT_EQ(session.preferences.gTopScoreEffectType, 1);
+    EXPECT_EQ(session.preferences.gSnowAutostartYear, 2012);
+    EXPECT_EQ(session.preferences.gChNewYearAutostartYear, 2012);
+    EXPECT_EQ(session.progress.gStarNum, 0);
+    EXPECT_EQ(session.progress.gGamePlayTimes, 0);
+    EXPECT_EQ(session.progress.gCurrentVersion, 0);
+    EXPECT_FALSE(session.progress.gRemoveBannerAds);
 
     // Values of the wrong type or beyond int: text reads as 0, huge numbers are capped.
     dbtest::RawDb(dir.Database())
         .Exec("update dbPreferenceBasic set is_chinese_language = 'zh', music_type = 'loud', "
               "background_type = 13; update assetRecord set asset_num = 99999999999");
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 0);
-    EXPECT_EQ(CommonLib::gMusicType, 0);
-    EXPECT_EQ(CommonLib::gBackgroundType, 13);
-    EXPECT_EQ(CommonLib::gStarNum, game::kSaneCountMax);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.preferences.gIsChineseLanguage, 0);
+    EXPECT_EQ(session.preferences.gMusicType, 0);
+    EXPECT_EQ(session.preferences.gBackgroundType, 13);
+    EXPECT_EQ(session.progress.gStarNum, game::kSaneCountMax);
 }
 
 TEST(DatabaseFaults, StoredValueRulesKeepEveryValidValue) {
@@ -338,9 +355,10 @@ TEST(DataDirectoryFaults, UnwritableFolderIsAClearError) {
 // A full disk is simulated with a file size limit in a child process, which works for root too.
 // The failed write loses nothing stored, the file stays as it was, and the run goes on unsaved.
 TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     {
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(500, 7));
         db.WriteAssetRecord(0, 30);
     }
@@ -353,22 +371,22 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         int result = 0;
         try {
-            CommonLib::gGamePlayTimes = 1;
-            CommonLib::gIsChineseLanguage = 0;
+            session.progress.gGamePlayTimes = 1;
+            session.preferences.gIsChineseLanguage = 0;
             {
-                SQLiteHelper db;
+                SQLiteHelper db(session.save);
                 db.WriteLevelScreenShotRecord(3, std::vector<std::uint8_t>(400000, 9));
                 db.WriteAssetRecord(0, 31); // the same instance writes nothing more
             }
-            if (!game::UnsavedSession::Active()) result = 1;
-            SQLiteHelper later;
-            game::ReadStoredPreferencesAndProgress(later);
-            if (CommonLib::gStarNum != 30) result = 2; // the copy holds what the file held
+            if (!session.save.unsaved.Active()) result = 1;
+            SQLiteHelper later(session.save);
+            game::ReadStoredPreferencesAndProgress(session, later);
+            if (session.progress.gStarNum != 30) result = 2; // the copy holds what the file held
             later.WriteAssetRecord(0, 45);
-            game::ReadStoredPreferencesAndProgress(later);
-            if (CommonLib::gStarNum != 45) result = 3; // play goes on with its own changes
+            game::ReadStoredPreferencesAndProgress(session, later);
+            if (session.progress.gStarNum != 45) result = 3; // play goes on with its own changes
             std::optional<game::DatabaseNotice> notice =
-                game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+                session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
             if (!notice || notice->message.find("saved") == std::string::npos) result = 4;
         } catch (...) {
             result = 5;
@@ -381,8 +399,8 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: still saving, 2/3: wrong copy, 4: no notice, 5: an error";
 
     EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore) << "the save is untouched";
-    CommonLib::gGamePlayTimes = 1;
-    SQLiteHelper db;
+    session.progress.gGamePlayTimes = 1;
+    SQLiteHelper db(session.save);
     std::optional<std::vector<std::uint8_t>> picture = game::ReadLevelScreenShot(db, 3);
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(*picture, std::vector<std::uint8_t>(500, 7));
@@ -394,6 +412,7 @@ TEST(DataDirectoryFaults, FullDiskKeepsTheSaveAndPlaysOnWithoutSaving) {
 // The first start cannot even copy the packaged save (the disk is full): the game plays from
 // the packaged state in memory and leaves no half-written file behind.
 TEST(DataDirectoryFaults, FullDiskAtTheFirstStartPlaysFromThePackagedSave) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::remove(dir.Packaged());
     WriteRealSave(dir.Packaged()); // a packaged save that brings 77 stars
@@ -406,13 +425,13 @@ TEST(DataDirectoryFaults, FullDiskAtTheFirstStartPlaysFromThePackagedSave) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         int result = 0;
         try {
-            SQLiteHelper db;
-            game::ReadStoredPreferencesAndProgress(db);
-            if (CommonLib::gStarNum != 77) result = 1;
+            SQLiteHelper db(session.save);
+            game::ReadStoredPreferencesAndProgress(session, db);
+            if (session.progress.gStarNum != 77) result = 1;
             db.WriteAssetRecord(0, 78);
-            game::ReadStoredPreferencesAndProgress(db);
-            if (CommonLib::gStarNum != 78) result = 2;
-            if (game::UnsavedSession::Reason() != game::UnsavedReason::WriteFailed) result = 3;
+            game::ReadStoredPreferencesAndProgress(session, db);
+            if (session.progress.gStarNum != 78) result = 2;
+            if (session.save.unsaved.Reason() != game::UnsavedReason::WriteFailed) result = 3;
         } catch (...) {
             result = 4;
         }

@@ -20,7 +20,6 @@
 
 extern char** environ;
 
-using game::CommonLib;
 using game::SQLiteHelper;
 
 namespace {
@@ -78,10 +77,11 @@ struct Observed {
 
 // Reads the records back; each must be whole and belong to one round.
 Observed ReadRecords(const dbtest::TempDataDir& pDir) {
+    game::SaveFolder save; // one run of the game
     Observed seen;
     dbtest::RawDb raw(pDir.Database());
     EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
-    SQLiteHelper db; // a new run: creates the tables if the kill came before them
+    SQLiteHelper db(save); // a new run: creates the tables if the kill came before them
     for (const char* table : {"scoreRecord", "levelRecord", "levelSuccessFlow", "levelScreenShotRecord"}) {
         EXPECT_LE(
             std::stoi(raw.Query(std::string("select count(*) from ") + table + " where game_level_id = 5")),
@@ -124,6 +124,7 @@ Observed ReadRecords(const dbtest::TempDataDir& pDir) {
 }
 
 TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
     const int rounds = KillsFromEnvironment();
     Observed last;
@@ -136,7 +137,7 @@ TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
         std::this_thread::sleep_for(std::chrono::microseconds(kCalibrationMicros));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        game::PrepareDatabaseFile();
+        game::PrepareDatabaseFile(save);
         last = ReadRecords(dir);
     }
     const int roundMicros = kCalibrationMicros / std::max(1, last.picture);
@@ -161,8 +162,8 @@ TEST(DatabaseKill, KilledWritesLeaveWholeOldOrNewRecords) {
         }
         if (!std::filesystem::exists(dir.Database())) continue; // killed before the first copy
         // The next start of the game: the check must find nothing to move aside.
-        game::PrepareDatabaseFile();
-        ASSERT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value()) << "after kill " << kill;
+        game::PrepareDatabaseFile(save);
+        ASSERT_FALSE(save.notices.gKeptBrokenDatabaseName.has_value()) << "after kill " << kill;
 
         Observed seen = ReadRecords(dir);
         // A game's rows land together; its picture follows on its own, at most one round behind.

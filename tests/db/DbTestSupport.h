@@ -4,7 +4,7 @@
 
 #include "game/db/DatabaseFile.h"
 #include "game/db/UnsavedSession.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/DataDirectory.h"
 
 #include <cstdlib>
@@ -38,9 +38,6 @@ class TempDataDir {
 public:
     explicit TempDataDir(const std::string& pPackagedBytes = "") : root_(MakeTempFolder()) {
         WriteBytes(Packaged(), pPackagedBytes);
-        game::CommonLib::ResetToDefaults();
-        game::DatabaseNoticeLib::gKeptBrokenDatabaseName.reset();
-        game::UnsavedSession::End();
         platform::DataDirectory::Use(Data(), Packaged());
     }
     ~TempDataDir() {

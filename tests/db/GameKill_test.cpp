@@ -100,6 +100,7 @@ Records Read(const std::filesystem::path& pDatabase) {
 }
 
 TEST(GameKill, KilledGamesLeaveEachGameWholeOrAbsent) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
     const int kills = KillsFromEnvironment(6);
     // How long one whole game takes here, so that the kills spread over all of it.
@@ -120,8 +121,8 @@ TEST(GameKill, KilledGamesLeaveEachGameWholeOrAbsent) {
         ASSERT_GT(child, 0);
         killed += KillAfter(child, delay(random)) ? 1 : 0;
         // The next start: the check finds nothing to move aside.
-        game::PrepareDatabaseFile();
-        ASSERT_FALSE(game::DatabaseNoticeLib::gKeptBrokenDatabaseName.has_value()) << "after kill " << round;
+        game::PrepareDatabaseFile(save);
+        ASSERT_FALSE(save.notices.gKeptBrokenDatabaseName.has_value()) << "after kill " << round;
         const Records now = Read(dir.Database());
         // This game's start and its win are each all there or not at all, and a win needs its start.
         EXPECT_TRUE(now.starts == last.starts || now.starts == last.starts + 1) << "kill " << round;

@@ -45,6 +45,7 @@ TEST(SQLiteBaseText, StatementTextsAreComposedAsTheGameExpects) {
 }
 
 TEST(SQLiteBaseOpen, FirstStartCopiesThePackagedFileOnceAndNeverAgain) {
+    game::SaveFolder save; // one run of the game
     // A packaged database that brings a row of its own.
     dbtest::TempDataDir dir;
     {
@@ -54,7 +55,7 @@ TEST(SQLiteBaseOpen, FirstStartCopiesThePackagedFileOnceAndNeverAgain) {
     }
     ASSERT_FALSE(std::filesystem::exists(dir.Database()));
     {
-        SQLiteHelper db;
+        SQLiteHelper db(save);
         Cursor rows = db.SelectFullData("assetRecord", "asset_type = 0");
         ASSERT_TRUE(rows.Read());
         EXPECT_EQ(rows.GetInt("asset_num"), 33);
@@ -64,8 +65,8 @@ TEST(SQLiteBaseOpen, FirstStartCopiesThePackagedFileOnceAndNeverAgain) {
     }
     // A later start, with a packaged file that differs, keeps the player's file.
     dbtest::RawDb(dir.Packaged()).Exec("update assetRecord set asset_num = 99");
-    game::PrepareDatabaseFile();
-    SQLiteHelper db;
+    game::PrepareDatabaseFile(save);
+    SQLiteHelper db(save);
     Cursor rows = db.SelectFullData("assetRecord", "");
     ASSERT_TRUE(rows.Read());
     EXPECT_EQ(rows.GetInt("asset_num"), 40);
@@ -73,8 +74,9 @@ TEST(SQLiteBaseOpen, FirstStartCopiesThePackagedFileOnceAndNeverAgain) {
 }
 
 TEST(SQLiteBaseOpen, EmptyPackagedFileGivesAWorkingDatabase) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir("");
-    SQLiteHelper db;
+    SQLiteHelper db(save);
     EXPECT_EQ(std::filesystem::file_size(dir.Database()) > 0, true); // tables were created
     db.WriteGamePlayTimesRecord(-1, 1);
     Cursor rows = db.SelectFullData("gameTimesRecord", "");
@@ -83,10 +85,11 @@ TEST(SQLiteBaseOpen, EmptyPackagedFileGivesAWorkingDatabase) {
 }
 
 TEST(SQLiteBaseOpen, MissingPackagedFileIsAClearErrorNotAnEmptySave) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
     std::filesystem::remove(dir.Packaged());
     try {
-        SQLiteHelper db;
+        SQLiteHelper db(save);
         FAIL() << "opened without a packaged database";
     } catch (const DatabaseError& error) {
         EXPECT_NE(std::string(error.what()).find("packaged database"), std::string::npos) << error.what();
@@ -97,7 +100,8 @@ TEST(SQLiteBaseOpen, MissingPackagedFileIsAClearErrorNotAnEmptySave) {
 class SQLiteBaseWrite : public ::testing::Test {
 protected:
     dbtest::TempDataDir dir;
-    SQLiteHelper db;
+    game::SaveFolder save;
+    SQLiteHelper db{save};
 
     std::string Rows(const std::string& pSql) { return dbtest::RawDb(dir.Database()).Query(pSql); }
 };
@@ -204,7 +208,8 @@ TEST_F(SQLiteBaseWrite, TransactionWritesTogetherOrNotAtAll) {
 }
 
 TEST_F(SQLiteBaseWrite, TwoInstancesWorkOnTheSameFile) {
-    SQLiteHelper other;
+    game::SaveFolder save; // one run of the game
+    SQLiteHelper other(save);
     db.WriteLevelScreenShotRecord(0, std::vector<std::uint8_t>{1});
     other.WriteLevelScreenShotRecord(0, std::vector<std::uint8_t>{2});
     EXPECT_EQ(Rows("select count(*), hex(screen_pic) from levelScreenShotRecord"), "1|02");

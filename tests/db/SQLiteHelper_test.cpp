@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-using game::CommonLib;
 using game::Cursor;
 using game::SQLiteBase;
 using game::SQLiteHelper;
@@ -15,20 +14,15 @@ using game::SQLiteHelper;
 namespace {
 
 // What the home scene does with the database once per run.
-void HomeSceneStart() {
-    SQLiteHelper db;
-    game::ReadStoredVersion(db);
-    game::CommonLib::gCurrentVersion =
-        db.DatabaseUpgrade(game::CommonLib::gCurrentVersion, game::CommonLib::gAppVersion);
-    game::ReadStoredPreferencesAndProgress(db);
-    CommonLib::gGamePlayTimes += 1;
-    db.WriteGamePlayTimesRecord(-1, CommonLib::gGamePlayTimes);
+void HomeSceneStart(game::GameSession& session) {
+    SQLiteHelper db(session.save);
+    game::ReadStoredVersion(session, db);
+    session.progress.gCurrentVersion =
+        db.DatabaseUpgrade(session.progress.gCurrentVersion, session.settings.gAppVersion);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    session.progress.gGamePlayTimes += 1;
+    db.WriteGamePlayTimesRecord(-1, session.progress.gGamePlayTimes);
     db.CloseDatabase();
-}
-
-// A new process: the shared state back at its defaults.
-void NewRun() {
-    CommonLib::ResetToDefaults();
 }
 
 std::string Rows(const dbtest::TempDataDir& pDir, const std::string& pSql) {
@@ -36,8 +30,9 @@ std::string Rows(const dbtest::TempDataDir& pDir, const std::string& pSql) {
 }
 
 TEST(SQLiteHelperSchema, FirstStartCreatesTheEightTablesAndCountsTheStart) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
-    HomeSceneStart();
+    HomeSceneStart(session);
 
     std::string expected;
     for (std::string_view text : game::kCreateTableStatements) {
@@ -52,24 +47,25 @@ TEST(SQLiteHelperSchema, FirstStartCreatesTheEightTablesAndCountsTheStart) {
                    "select (select count(*) from dbPreferenceBasic) + (select count(*) from levelRecord) + "
                    "(select count(*) from assetRecord) + (select count(*) from unlockRecord)"),
               "0");
-    EXPECT_EQ(CommonLib::gCurrentVersion, 3);
+    EXPECT_EQ(session.progress.gCurrentVersion, 3);
 
-    NewRun();
-    HomeSceneStart();
+    session = game::GameSession{}; // a new process
+    HomeSceneStart(session);
     EXPECT_EQ(Rows(dir, "select game_level_id, game_play_times from gameTimesRecord order by 1"),
               "-2|3\n-1|2");
-    EXPECT_EQ(CommonLib::gGamePlayTimes, 2);
+    EXPECT_EQ(session.progress.gGamePlayTimes, 2);
 }
 
 TEST(SQLiteHelperSchema, StoredVersionIsKept) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     {
-        SQLiteHelper db;
+        SQLiteHelper db(session.save);
         db.WriteGamePlayTimesRecord(-2, 2);
     }
-    NewRun();
-    HomeSceneStart();
-    EXPECT_EQ(CommonLib::gCurrentVersion, 2);
+    session = game::GameSession{}; // a new process
+    HomeSceneStart(session);
+    EXPECT_EQ(session.progress.gCurrentVersion, 2);
     EXPECT_EQ(Rows(dir, "select game_play_times from gameTimesRecord where game_level_id = -2"), "2");
 }
 
@@ -92,7 +88,8 @@ TEST(SQLiteHelperWriters, CountsAndStarsChangeByDeltasWithinTheirRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "no row");
         dbtest::TempDataDir dir;
-        SQLiteHelper db;
+        game::SaveFolder save; // a new run
+        SQLiteHelper db(save);
         if (c.stored) {
             dbtest::RawDb(dir.Database())
                 .Exec(std::string("insert into assetRecord values (0, ") + c.stored + ")");
@@ -102,8 +99,9 @@ TEST(SQLiteHelperWriters, CountsAndStarsChangeByDeltasWithinTheirRange) {
     }
     // Two games on one save: each adds to what the other stored.
     dbtest::TempDataDir dir;
-    SQLiteHelper first;
-    SQLiteHelper second;
+    game::SaveFolder firstRun, secondRun;
+    SQLiteHelper first(firstRun);
+    SQLiteHelper second(secondRun);
     EXPECT_EQ(first.AddGamePlayTimes(-1, 1), 1);
     EXPECT_EQ(second.AddGamePlayTimes(-1, 1), 2);
     EXPECT_EQ(first.AddStars(1, 10), 11);
@@ -117,8 +115,9 @@ TEST(SQLiteHelperWriters, CountsAndStarsChangeByDeltasWithinTheirRange) {
 }
 
 TEST(SQLiteHelperWriters, EachWriterKeepsOneRowPerKey) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
-    SQLiteHelper db;
+    SQLiteHelper db(save);
 
     db.WriteDbPreferenceBasic(0, 1, 1, 8, 1, 1, 2012, 2012);
     db.WriteDbPreferenceAll(2, 0, 3, 12, 5, 2, 2024, 2025, 7, 8, 9);
@@ -170,24 +169,26 @@ protected:
         }
     }
     dbtest::TempDataDir dir;
+    game::GameSession session;
 };
 
 TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
-    HomeSceneStart();
-    EXPECT_EQ(CommonLib::gCurrentVersion, 3);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 1);
-    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
-    EXPECT_EQ(CommonLib::gMusicType, 2);
-    EXPECT_EQ(CommonLib::gBackgroundType, 5);
-    EXPECT_EQ(CommonLib::gInputButtonType, 3);
-    EXPECT_EQ(CommonLib::gTopScoreEffectType, 2);
-    EXPECT_EQ(CommonLib::gSnowAutostartYear, 2023);
-    EXPECT_EQ(CommonLib::gChNewYearAutostartYear, 2024);
-    EXPECT_EQ(CommonLib::gStarNum, 43);
-    EXPECT_FALSE(CommonLib::gRemoveBannerAds);
-    EXPECT_EQ(CommonLib::gGamePlayTimes, 58);
+    game::SaveFolder save; // one run of the game
+    HomeSceneStart(session);
+    EXPECT_EQ(session.progress.gCurrentVersion, 3);
+    EXPECT_EQ(session.preferences.gIsChineseLanguage, 1);
+    EXPECT_FALSE(session.preferences.gSoundEnableFlag);
+    EXPECT_EQ(session.preferences.gMusicType, 2);
+    EXPECT_EQ(session.preferences.gBackgroundType, 5);
+    EXPECT_EQ(session.preferences.gInputButtonType, 3);
+    EXPECT_EQ(session.preferences.gTopScoreEffectType, 2);
+    EXPECT_EQ(session.preferences.gSnowAutostartYear, 2023);
+    EXPECT_EQ(session.preferences.gChNewYearAutostartYear, 2024);
+    EXPECT_EQ(session.progress.gStarNum, 43);
+    EXPECT_FALSE(session.progress.gRemoveBannerAds);
+    EXPECT_EQ(session.progress.gGamePlayTimes, 58);
 
-    SQLiteHelper db;
+    SQLiteHelper db(save);
     // The level chooser's list of type 0, with its replay flags.
     Cursor list =
         db.SelectData("select lr.game_level_id     , lr.level_best_score     , case when lsf.flow_steps "
@@ -219,9 +220,10 @@ TEST_F(PlayerDeviceFixture, GameReadsAPlayersSave) {
 }
 
 TEST_F(PlayerDeviceFixture, WhatTheGameWritesStaysAPlainSaveForOtherReaders) {
-    HomeSceneStart();
+    game::SaveFolder save; // one run of the game
+    HomeSceneStart(session);
     {
-        SQLiteHelper db; // a passed game of level 21
+        SQLiteHelper db(save); // a passed game of level 21
         db.WriteScoreRecord(21, "2024/04/01 10:00:00", 9);
         db.WriteLevelRecord(21, 1, 1, 9, 1, 1, true);
         db.WriteLevelRecord(22, 1, 1, 0, 0, 0, false);

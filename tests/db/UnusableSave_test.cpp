@@ -13,7 +13,6 @@
 #include <thread>
 #include <unistd.h>
 
-using game::CommonLib;
 using game::SQLiteHelper;
 
 namespace {
@@ -44,6 +43,7 @@ int RunUnprivileged(const std::function<int()>& pBody) {
 }
 
 TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 77);
@@ -57,18 +57,18 @@ TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
 
     int status = RunUnprivileged([&] {
         platform::DataDirectory::Use(dir.Data(), dir.Packaged());
-        SQLiteHelper db;
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 77) return 1;
-        if (game::UnsavedSession::Reason() != game::UnsavedReason::ReadOnly) return 2;
+        SQLiteHelper db(session.save);
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 77) return 1;
+        if (session.save.unsaved.Reason() != game::UnsavedReason::ReadOnly) return 2;
         db.WriteGamePlayTimesRecord(-1, 1); // the start counter, as the home scene writes it
         db.WriteAssetRecord(0, 60);
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 60) return 3;
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 60) return 3;
         for (int language : {0, 1, 2}) {
-            CommonLib::gIsChineseLanguage = language;
-            game::DatabaseNoticeLib::gUnsavedNoticePending = true;
-            auto notice = game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+            session.preferences.gIsChineseLanguage = language;
+            session.save.notices.gUnsavedNoticePending = true;
+            auto notice = session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
             const char* phrase = language == 0 ? "read-only" : language == 1 ? "只读" : "唯讀";
             if (!notice || notice->message.find(phrase) == std::string::npos) return 4 + language;
         }
@@ -80,6 +80,7 @@ TEST(UnusableSave, ReadOnlySaveIsReadPlayedOnAndLeftUntouched) {
 }
 
 TEST(UnusableSave, ReadOnlyFolderIsReadAndPlayedOnWithoutWriting) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 41);
@@ -101,13 +102,13 @@ TEST(UnusableSave, ReadOnlyFolderIsReadAndPlayedOnWithoutWriting) {
         } catch (const platform::DataDirectoryError&) {
         }
         platform::DataDirectory::UseWithoutWriting(dir.Data(), dir.Packaged());
-        SQLiteHelper db;
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 41) return 2;
+        SQLiteHelper db(session.save);
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 41) return 2;
         db.WriteAssetRecord(0, 42);
-        game::ReadStoredPreferencesAndProgress(db);
-        if (CommonLib::gStarNum != 42) return 3;
-        return game::UnsavedSession::Reason() == game::UnsavedReason::ReadOnly ? 0 : 4;
+        game::ReadStoredPreferencesAndProgress(session, db);
+        if (session.progress.gStarNum != 42) return 3;
+        return session.save.unsaved.Reason() == game::UnsavedReason::ReadOnly ? 0 : 4;
     });
     EXPECT_EQ(status, 0) << "1: accepted, 2: not read, 3: play does not go on, 4: no notice";
     EXPECT_EQ(dbtest::ReadBytes(dir.Database()), bytesBefore);
@@ -133,20 +134,21 @@ TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dbtest::TempDataDir dir;
+        game::GameSession session; // a new run
         std::filesystem::create_directories(dir.Data());
         const std::filesystem::path target = c.target(dir);
         std::filesystem::create_symlink(target, dir.Database());
-        CommonLib::gIsChineseLanguage = 0;
+        session.preferences.gIsChineseLanguage = 0;
         {
-            SQLiteHelper db;
-            game::ReadStoredPreferencesAndProgress(db);
-            EXPECT_EQ(CommonLib::gStarNum, 10) << "the defaults";
+            SQLiteHelper db(session.save);
+            game::ReadStoredPreferencesAndProgress(session, db);
+            EXPECT_EQ(session.progress.gStarNum, 10) << "the defaults";
             db.WriteAssetRecord(0, 12);
-            game::ReadStoredPreferencesAndProgress(db);
-            EXPECT_EQ(CommonLib::gStarNum, 12) << "play goes on in memory";
+            game::ReadStoredPreferencesAndProgress(session, db);
+            EXPECT_EQ(session.progress.gStarNum, 12) << "play goes on in memory";
         }
-        EXPECT_EQ(game::UnsavedSession::Reason(), game::UnsavedReason::NotAFile);
-        auto notice = game::DatabaseNoticeLib::TakePendingNotice(game::CommonLib::gIsChineseLanguage);
+        EXPECT_EQ(session.save.unsaved.Reason(), game::UnsavedReason::NotAFile);
+        auto notice = session.save.TakePendingNotice(session.preferences.gIsChineseLanguage);
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->message.find("link"), std::string::npos);
         EXPECT_TRUE(std::filesystem::is_symlink(dir.Database()));
@@ -162,15 +164,16 @@ TEST(UnusableSave, LinkToNoFileIsRefusedAndKept) {
 }
 
 TEST(UnusableSave, LinkToAPlainFileIsFollowed) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Root() / "elsewhere.sqlite", 33);
     std::filesystem::create_symlink(dir.Root() / "elsewhere.sqlite", dir.Database());
-    SQLiteHelper db;
-    game::ReadStoredPreferencesAndProgress(db);
-    EXPECT_EQ(CommonLib::gStarNum, 33);
+    SQLiteHelper db(session.save);
+    game::ReadStoredPreferencesAndProgress(session, db);
+    EXPECT_EQ(session.progress.gStarNum, 33);
     db.WriteAssetRecord(0, 34);
-    EXPECT_FALSE(game::UnsavedSession::Active());
+    EXPECT_FALSE(session.save.unsaved.Active());
     EXPECT_EQ(dbtest::RawDb(dir.Root() / "elsewhere.sqlite").Query("select asset_num from assetRecord"),
               "34");
 }
@@ -178,6 +181,7 @@ TEST(UnusableSave, LinkToAPlainFileIsFollowed) {
 // Another connection holds the write lock for a while: the game's write waits its turn instead
 // of failing at once, and the start-up check does too.
 TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
+    game::GameSession session;
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 5);
@@ -190,16 +194,16 @@ TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
     });
     bool failed = false;
     try {
-        SQLiteHelper db; // runs the start-up check while the other connection holds the lock
+        SQLiteHelper db(session.save); // runs the start-up check while the other connection holds the lock
         db.WriteLevelRecord(0, 0, 1, 0, 0, 0, true);
-        game::ReadStoredPreferencesAndProgress(db);
+        game::ReadStoredPreferencesAndProgress(session, db);
     } catch (const std::exception& error) {
         failed = true;
         ADD_FAILURE() << error.what();
     }
     finisher.join();
     EXPECT_FALSE(failed);
-    EXPECT_EQ(CommonLib::gStarNum, 6) << "read after the other game's commit";
+    EXPECT_EQ(session.progress.gStarNum, 6) << "read after the other game's commit";
     dbtest::RawDb check(dir.Database());
     EXPECT_EQ(check.Query("select count(*) from levelRecord"), "1");
 }
@@ -208,10 +212,11 @@ TEST(UnusableSave, WritesWaitForAnotherGameHoldingTheSave) {
 // the write lock. A write that starts as a read would be refused at once (SQLite cannot wait
 // there without a deadlock); one that starts as a write waits.
 TEST(UnusableSave, WriteAfterAReadWaitsInsteadOfFailing) {
+    game::SaveFolder save; // one run of the game
     dbtest::TempDataDir dir;
     std::filesystem::create_directories(dir.Data());
     WriteSaveWithStars(dir.Database(), 5);
-    SQLiteHelper db;
+    SQLiteHelper db(save);
     game::Cursor held = db.SelectFullData("assetRecord", ""); // an open read, as a scene may hold
     held.Read();
     held.Close();

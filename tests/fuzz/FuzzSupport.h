@@ -2,9 +2,9 @@
 // What the fuzz targets share: a data folder of their own (cleared for every input), the real game in a
 // headless engine, and a check that stops the run with a message libFuzzer keeps beside the input.
 
+#include "game/db/DatabaseFile.h"
 #include "game/db/GameSchema.h"
 #include "game/scenes/Layouts.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/SharedState.h"
@@ -64,7 +64,6 @@ inline const std::filesystem::path& WorkFolder() {
 // A fresh process state and an empty data folder (the packaged save is an empty file, as in the tests).
 // Each input gets a folder of its own name: the check of a save runs once per folder, as once per start.
 inline std::filesystem::path FreshGameState() {
-    game::ResetSharedState();
     platform::ResetAdService();
     static unsigned long long inputs = 0;
     std::error_code ignored;
@@ -89,10 +88,7 @@ public:
         game::RegisterSceneLayouts(*engine_);
         engine_->SetSceneContext(std::make_unique<game::GameSession>());
     }
-    ~GameEngine() {
-        game::CommonLib::bannerView.reset();
-        engine_.reset();
-    }
+    ~GameEngine() { engine_.reset(); }
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
     platform::Engine& operator*() const { return *engine_; }

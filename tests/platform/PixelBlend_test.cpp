@@ -25,11 +25,28 @@ TEST(PixelBlend, GivesTheRoundedStraightAlphaBlend) {
         {0xFF123456u, 0xFE654321u, 0xFF654321u},
     };
     for (const Case& c : cases) {
-        // Padded to five pixels, so that both the four-at-a-time path and the tail see each case.
-        std::vector<std::uint32_t> dst(5, c.dst), src(5, c.src);
-        BlendPixelsOver(dst.data(), src.data(), dst.size());
-        for (std::uint32_t pixel : dst) EXPECT_EQ(pixel, c.expected) << std::hex << c.dst << " " << c.src;
+        // Padded to five pixels, so that both the four-at-a-time path and the tail see each case; a
+        // source with red and blue in each other's places gives the same.
+        const std::uint32_t swapped =
+            (c.src & 0xFF00FF00u) | ((c.src >> 16) & 0xFFu) | ((c.src & 0xFFu) << 16);
+        for (const auto& [src, order] : {std::pair{c.src, platform::SourceOrder::Same},
+                                         std::pair{swapped, platform::SourceOrder::RedBlueSwapped}}) {
+            std::vector<std::uint32_t> dst(5, c.dst), from(5, src);
+            BlendPixelsOver(dst.data(), from.data(), dst.size(), order);
+            for (std::uint32_t pixel : dst) EXPECT_EQ(pixel, c.expected) << std::hex << c.dst << " " << src;
+        }
     }
+}
+
+TEST(PixelBlend, AFadedPictureBlendsAsItsFadedPixelsWould) {
+    // An opaque pixel at half strength blends as a half-transparent one; a faint one fades away.
+    std::vector<std::uint32_t> faded(5, 0x80402010u), halfAlpha(5, 0x80402010u), gone(5, 0x80402010u);
+    const std::vector<std::uint32_t> opaque(5, 0xFFFF0080u), half(5, 0x80FF0080u), faint(5, 0x01FFFFFFu);
+    BlendPixelsOver(faded.data(), opaque.data(), 5, platform::SourceOrder::Same, 128);
+    BlendPixelsOver(halfAlpha.data(), half.data(), 5);
+    BlendPixelsOver(gone.data(), faint.data(), 5, platform::SourceOrder::Same, 100);
+    EXPECT_EQ(faded, halfAlpha);
+    EXPECT_EQ(gone, std::vector<std::uint32_t>(5, 0x80402010u));
 }
 
 TEST(PixelBlend, FourAtATimeMatchesOneByOne) {
@@ -42,10 +59,14 @@ TEST(PixelBlend, FourAtATimeMatchesOneByOne) {
             const std::uint32_t alpha = i % 5 < 2 ? 0u : i % 5 == 2 ? 255u : random() % 256;
             src[i] = (alpha << 24) | (static_cast<std::uint32_t>(random()) & 0xFFFFFFu);
         }
-        std::vector<std::uint32_t> expected = dst;
-        BlendPixelsOverOneByOne(expected.data(), src.data(), length);
-        BlendPixelsOver(dst.data(), src.data(), length);
-        EXPECT_EQ(dst, expected) << "length " << length;
+        for (const platform::SourceOrder order :
+             {platform::SourceOrder::Same, platform::SourceOrder::RedBlueSwapped})
+            for (const std::uint8_t strength : {255, 128, 7}) {
+                std::vector<std::uint32_t> expected = dst, blended = dst;
+                BlendPixelsOverOneByOne(expected.data(), src.data(), length, order, strength);
+                BlendPixelsOver(blended.data(), src.data(), length, order, strength);
+                EXPECT_EQ(blended, expected) << "length " << length << ", strength " << int{strength};
+            }
     }
 }
 

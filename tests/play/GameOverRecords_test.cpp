@@ -1,13 +1,12 @@
 // A game's records as one unit: written once per game, all together or not at all.
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
 
-using game::CommonLib;
 using testing_support::CountRows;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -30,15 +29,15 @@ TEST_F(GameOverRecordsTest, BackKeyAfterAWinDoesNotRecordItAgain) {
         PressBack();
         Frames(2);
         // Recorded before the scene is left, even when the back key cut the success show short.
-        EXPECT_EQ(ReadLevelRow(0)->success, plays);
+        EXPECT_EQ(ReadLevelRow(Session(), 0)->success, plays);
         EXPECT_NE(Engine().ActiveSceneName(), "MainScene");
         PressBack();
         PressBack();
         Wait(3.0);
-        EXPECT_EQ(ReadLevelRow(0)->success, plays) << "one play, one win";
+        EXPECT_EQ(ReadLevelRow(Session(), 0)->success, plays) << "one play, one win";
     }
-    EXPECT_EQ(CountRows("scoreRecord", ""), 1);
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "2");
+    EXPECT_EQ(CountRows(Session(), "scoreRecord", ""), 1);
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 0"), "2");
 }
 
 // A quit at any moment of the shows after the winning move writes the whole game first: the level
@@ -53,17 +52,17 @@ TEST_F(GameOverRecordsTest, QuitWhileADecidedGameIsShownKeepsAllOfIt) {
         ClickCell(0, 2);
         if (quitAfter > 0) Wait(quitAfter);
         game::WriteDecidedGameBeforeQuit(Engine());
-        ASSERT_TRUE(ReadLevelRow(0));
-        EXPECT_EQ(ReadLevelRow(0)->success, 1);
-        EXPECT_EQ(ReadLevelRow(0)->best, 1);
-        EXPECT_TRUE(ReadLevelRow(1)) << "the next level opens";
-        EXPECT_EQ(CountRows("scoreRecord", "game_level_id = 0"), 1);
-        EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
-        EXPECT_NE(ReadOne("levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0"), "");
-        EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "11");
+        ASSERT_TRUE(ReadLevelRow(Session(), 0));
+        EXPECT_EQ(ReadLevelRow(Session(), 0)->success, 1);
+        EXPECT_EQ(ReadLevelRow(Session(), 0)->best, 1);
+        EXPECT_TRUE(ReadLevelRow(Session(), 1)) << "the next level opens";
+        EXPECT_EQ(CountRows(Session(), "scoreRecord", "game_level_id = 0"), 1);
+        EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
+        EXPECT_NE(ReadOne(Session(), "levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0"), "");
+        EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "11");
         Wait(3.0);
-        EXPECT_EQ(ReadLevelRow(0)->success, 1) << "written once";
-        EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "11");
+        EXPECT_EQ(ReadLevelRow(Session(), 0)->success, 1) << "written once";
+        EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "11");
     }
 }
 
@@ -72,14 +71,14 @@ TEST_F(GameOverRecordsTest, QuitKeepsALostGameAndWritesNothingForOneStillPlayed)
     LoadLevel(1); // one step allowed
     DismissStepCounterPanel();
     game::WriteDecidedGameBeforeQuit(Engine());
-    EXPECT_FALSE(ReadLevelRow(1)) << "a game still played is not over";
+    EXPECT_FALSE(ReadLevelRow(Session(), 1)) << "a game still played is not over";
     LoadLevel(1);
     DismissStepCounterPanel();
     ClickCell(0, 2); // the step limit is reached unsolved
     game::WriteDecidedGameBeforeQuit(Engine());
-    ASSERT_TRUE(ReadLevelRow(1));
-    EXPECT_EQ(ReadLevelRow(1)->failure, 1);
-    EXPECT_EQ(ReadLevelRow(1)->success, 0);
+    ASSERT_TRUE(ReadLevelRow(Session(), 1));
+    EXPECT_EQ(ReadLevelRow(Session(), 1)->failure, 1);
+    EXPECT_EQ(ReadLevelRow(Session(), 1)->success, 0);
 }
 
 // Whatever asks for a game's game over again (the back key, the end of the success show), it is
@@ -91,8 +90,8 @@ TEST_F(GameOverRecordsTest, GameOverRunsOnceInAScene) {
     board.GameOver(true, true);
     board.GameOver(true, true);
     EXPECT_TRUE(board.gIsGameOverDone);
-    EXPECT_EQ(CommonLib::gLevelGameOverSuccessCnt, 1);
-    EXPECT_EQ(ReadLevelRow(0)->success, 1);
+    EXPECT_EQ(Session().current.gLevelGameOverSuccessCnt, 1);
+    EXPECT_EQ(ReadLevelRow(Session(), 0)->success, 1);
 }
 
 // The last row of a game over fails: none of the game's rows land, the player is told in their
@@ -107,7 +106,7 @@ TEST_F(GameOverRecordsTest, DatabaseErrorAtGameOverKeepsTheOldSaveAndTellsThePla
         SCOPED_TRACE(language);
         SetUp(); // a fresh save for each language
         {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteLevelRecord(0, 0, 1, 1, 1, 0, true);
             db.WriteScoreRecord(0, "2024/01/01 08:00:00", 1);
             db.WriteLevelSuccessFlow(0, 1, "0,2;");
@@ -123,13 +122,14 @@ TEST_F(GameOverRecordsTest, DatabaseErrorAtGameOverKeepsTheOldSaveAndTellsThePla
         EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), messages[language]);
         EXPECT_EQ(Engine().LastRequestedScene(), "MainScene") << "the player reads the dialog first";
 
-        auto row = ReadLevelRow(0);
+        auto row = ReadLevelRow(Session(), 0);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->success, 1) << "the level record was rolled back with the failed row";
-        EXPECT_EQ(ReadOne("scoreRecord", "record_time", "game_level_id = 0"), "2024/01/01 08:00:00");
-        EXPECT_FALSE(ReadLevelRow(1)) << "nor was the next level unlocked";
-        EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
-        EXPECT_EQ(ReadOne("sqlite_master", "count(*)", "type = 'table'"), "8");
+        EXPECT_EQ(ReadOne(Session(), "scoreRecord", "record_time", "game_level_id = 0"),
+                  "2024/01/01 08:00:00");
+        EXPECT_FALSE(ReadLevelRow(Session(), 1)) << "nor was the next level unlocked";
+        EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
+        EXPECT_EQ(ReadOne(Session(), "sqlite_master", "count(*)", "type = 'table'"), "8");
 
         EXPECT_TRUE(board.gIsGameOverDone);
         Click("Canvas/AlertDialog/Button_OK");
@@ -146,21 +146,21 @@ TEST_F(GameOverRecordsTest, RowsOfAGameLandInOneTransaction) {
     Wait(0.5);
     ASSERT_FALSE(board.gIsGameOverDone);
     {
-        game::SQLiteHelper other;
+        game::SQLiteHelper other(Session().save);
         other.SelectData("begin immediate").Read();
         Wait(1.5); // the game over runs and meets the lock
         other.SelectData("rollback").Read();
     }
     EXPECT_TRUE(board.gIsGameOverDone);
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("could not be saved"), std::string::npos);
-    EXPECT_FALSE(ReadLevelRow(0));
-    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
-    EXPECT_EQ(CountRows("levelSuccessFlow", ""), 0);
+    EXPECT_FALSE(ReadLevelRow(Session(), 0));
+    EXPECT_EQ(CountRows(Session(), "scoreRecord", ""), 0);
+    EXPECT_EQ(CountRows(Session(), "levelSuccessFlow", ""), 0);
 }
 
 // Once a game is decided the hint button sells nothing, during the show and after.
 TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
-    testing_support::StoreStars(25);
+    testing_support::StoreStars(Session(), 25);
     // Level 4 allows three steps and teaches nothing, so its hint button is on screen.
     game::MainSceneProgram& lost = LoadLevel(4); // [[10, 1, -1], [100, 110, 101]]
     ClickCell(1, 2);
@@ -182,8 +182,8 @@ TEST_F(GameOverRecordsTest, DecidedGameSellsNoHint) {
     EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "no offer during the success show";
     won.PromptConfirmOk(game::PaidWith::Stars);
     EXPECT_EQ(won.playState.gTransformStatus, 0) << "no free swap on a solved board";
-    EXPECT_EQ(CommonLib::gStarNum, 25);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "25");
+    EXPECT_EQ(Session().progress.gStarNum, 25);
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "25");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "game/scenes/Layouts.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -9,7 +9,6 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::ReadOne;
 
 class HintsTest : public testing_support::SceneTest {
@@ -18,15 +17,15 @@ protected:
 };
 
 TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
-    testing_support::StoreStars(25);
+    testing_support::StoreStars(Session(), 25);
     game::MainSceneProgram& board = LoadLevel(3); // no tutorial: the hint button is there
     Click("Canvas/PromptButton");
     EXPECT_EQ(Message(), "You have 25 stars,\n\ndo you reduce 10 stars to swap buttons position ?");
     EXPECT_FALSE(board.gTimeRunFlag) << "an open dialog stops the clock";
     Click("Canvas/AlertDialog/Button_Yes");
     EXPECT_TRUE(board.gTimeRunFlag);
-    EXPECT_EQ(CommonLib::gStarNum, 15);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "15");
+    EXPECT_EQ(Session().progress.gStarNum, 15);
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "15");
     EXPECT_EQ(board.playState.gTransformStatus, -15);
     EXPECT_EQ(TextOf("Canvas/DescTextAboveAreaBackground"), "Choose the first button\n(Press Esc to cancel)");
 
@@ -37,7 +36,7 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
     Click("Canvas/PromptButton");
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
     EXPECT_EQ(board.playState.gTransformStatus, -15);
-    EXPECT_EQ(CommonLib::gStarNum, 15);
+    EXPECT_EQ(Session().progress.gStarNum, 15);
 
     // Cancelled after its first choice, it is spent.
     ClickCell(0, 0);
@@ -55,30 +54,30 @@ TEST_F(HintsTest, PaidHintStartsAFreeSwapOncePerTry) {
 }
 
 TEST_F(HintsTest, FreeSwapExchangesAnyTwoButtons) {
-    testing_support::StoreStars(10);
+    testing_support::StoreStars(Session(), 10);
     game::MainSceneProgram& board = LoadLevel(3); // [[10, 1, -1], [100, 110, 101]]
     board.PromptConfirmOk(game::PaidWith::Stars);
     ClickCell(0, 0);
     ClickCell(1, 2);
     EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{101, 1, -1}, {100, 110, 10}}));
     EXPECT_EQ(board.playState.gAlreadyWalkedXY, "-1,-1;0,0;1,2;");
-    EXPECT_EQ(CommonLib::gStarNum, 0);
+    EXPECT_EQ(Session().progress.gStarNum, 0);
 }
 
 TEST_F(HintsTest, TooFewStarsOfferAVideoThatChangesNothingWhenDeclined) {
-    testing_support::StoreStars(9);
+    testing_support::StoreStars(Session(), 9);
     game::MainSceneProgram& board = LoadLevel(3);
     Click("Canvas/PromptButton");
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("Do you watch ads to get swap"), std::string::npos);
     EXPECT_EQ(Message(), "You only have 9 stars,\n\nbut you need 10 stars to swap,\n\nDo you watch ads to "
                          "get swap button position ?");
     Click("Canvas/AlertDialog/Button_No");
-    EXPECT_EQ(CommonLib::gStarNum, 9);
+    EXPECT_EQ(Session().progress.gStarNum, 9);
     EXPECT_EQ(board.gPromptTimes, 0);
 }
 
 TEST_F(HintsTest, HintIsRefusedWhileChoosingOrInAReplay) {
-    testing_support::StoreStars(25);
+    testing_support::StoreStars(Session(), 25);
     game::MainSceneProgram& board = LoadLevel(60);
     ClickCell(0, 1);
     board.PromptProcess();
@@ -136,7 +135,7 @@ TEST_F(FrameSettingsTest, OpenDialogHoldsTheCountdown) {
 }
 
 TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
-    testing_support::StoreStars(30);
+    testing_support::StoreStars(Session(), 30);
     game::MainSceneProgram& board = LoadWith(1, [](game::MainSceneProgram& b) { b.gAgainMaxTimes = 1; });
     DismissStepCounterPanel();
     ClickCell(0, 2);
@@ -145,8 +144,8 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("to get one chance"), std::string::npos);
     EXPECT_EQ(Message(), "You have 30 stars,\n\ndo you reduce 10 stars to get one chance ?");
     Click("Canvas/AlertDialog/Button_Yes");
-    EXPECT_EQ(CommonLib::gStarNum, 20);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "20");
+    EXPECT_EQ(Session().progress.gStarNum, 20);
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "20");
     EXPECT_TRUE(board.gGameRunFlag) << "play goes on";
     EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 0);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
@@ -161,9 +160,9 @@ TEST_F(FrameSettingsTest, LostGameWithChancesOffersOneForStars) {
 }
 
 TEST_F(FrameSettingsTest, HeartsShowTheTriesLeftBeforeALock) {
-    CommonLib::gAgainLockOnFailureCnt = 3;
+    Session().settings.gAgainLockOnFailureCnt = 3;
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(2, 0, 1, 0, 0, 1, true);
     }
     LoadLevel(2);

@@ -3,7 +3,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::kSaneCountMax;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -40,14 +39,14 @@ TEST_F(HostileCountsTest, GamesOnHostileCountsStayInRange) {
         TearDown();
         SetUp();
         {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteLevelRecord(1, 0, 1, c.best, c.success, c.failure, true);
             db.WriteGamePlayTimesRecord(1, c.playTimes);
         }
         LoadLevel(1);
         DismissStepCounterPanel();
-        EXPECT_GE(CommonLib::gLevelBestScore, 0);
-        EXPECT_GE(CommonLib::gLevelGameOverSuccessCnt, 0);
+        EXPECT_GE(Session().current.gLevelBestScore, 0);
+        EXPECT_GE(Session().current.gLevelGameOverSuccessCnt, 0);
         ClickCell(0, c.win ? 3 : 2);
         Wait(2.5);
         if (!c.win) {
@@ -55,16 +54,17 @@ TEST_F(HostileCountsTest, GamesOnHostileCountsStayInRange) {
             Wait(1.0);
         }
         ASSERT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-        auto row = ReadLevelRow(1);
+        auto row = ReadLevelRow(Session(), 1);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->best, c.expectBest);
         EXPECT_EQ(row->success, c.expectSuccess);
         EXPECT_EQ(row->failure, c.expectFailure);
-        EXPECT_EQ(CommonLib::gLevelGameOverSuccessCnt, c.expectSuccess) << "what the scoreboard is handed";
-        EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 1"),
+        EXPECT_EQ(Session().current.gLevelGameOverSuccessCnt, c.expectSuccess)
+            << "what the scoreboard is handed";
+        EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 1"),
                   std::to_string(c.expectPlayTimes));
         if (c.win) {
-            EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,3;")
+            EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,3;")
                 << "a win over a bad best stores its solution";
         }
     }

@@ -1,6 +1,6 @@
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "platform/render/PngCodec.h"
 #include "tests/play/PlayTestSupport.h"
@@ -8,7 +8,6 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::CountRows;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -48,16 +47,16 @@ TEST_F(LevelResultTest, LevelOnePassesOnTheLastAllowedStep) {
     Wait(1.5);
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
     EXPECT_EQ(Engine().ActiveSceneName(), "ScoreboardScene");
-    EXPECT_EQ(CommonLib::gLevelCurrentScore, 1);
-    EXPECT_TRUE(CommonLib::gCustomConditionPassFlag);
-    auto row = ReadLevelRow(1);
+    EXPECT_EQ(Session().current.gLevelCurrentScore, 1);
+    EXPECT_TRUE(Session().current.gCustomConditionPassFlag);
+    auto row = ReadLevelRow(Session(), 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
     EXPECT_EQ(row->best, 1);
     EXPECT_EQ(row->success, 1);
     EXPECT_EQ(row->failure, 0);
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,3;");
-    EXPECT_TRUE(ReadLevelRow(2)) << "the next level opens";
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,3;");
+    EXPECT_TRUE(ReadLevelRow(Session(), 2)) << "the next level opens";
 }
 
 TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
@@ -82,20 +81,20 @@ TEST_F(LevelResultTest, LevelOneFailsAtItsLimitAndTheDialogEndsTheGame) {
     ASSERT_TRUE(IsActive("Canvas/AlertDialog"));
     EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), "Must be completed within 1 steps !!");
     EXPECT_NE(board.gDialogProgram->ShownMessage().find("Must be completed within"), std::string::npos);
-    EXPECT_FALSE(ReadLevelRow(1)) << "nothing is written before the answer";
+    EXPECT_FALSE(ReadLevelRow(Session(), 1)) << "nothing is written before the answer";
 
     Click("Canvas/AlertDialog/Button_OK");
     Frames(3);
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-    EXPECT_EQ(CommonLib::gLevelCurrentScore, 0);
-    auto row = ReadLevelRow(1);
+    EXPECT_EQ(Session().current.gLevelCurrentScore, 0);
+    auto row = ReadLevelRow(Session(), 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->failure, 1);
     EXPECT_EQ(row->success, 0);
     EXPECT_EQ(row->best, 0);
-    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
-    EXPECT_EQ(CountRows("levelSuccessFlow", ""), 0);
-    EXPECT_FALSE(ReadLevelRow(2)) << "a lost game unlocks nothing";
+    EXPECT_EQ(CountRows(Session(), "scoreRecord", ""), 0);
+    EXPECT_EQ(CountRows(Session(), "levelSuccessFlow", ""), 0);
+    EXPECT_FALSE(ReadLevelRow(Session(), 2)) << "a lost game unlocks nothing";
 }
 
 TEST_F(LevelResultTest, ChineseSuccessShowsTheSimplifiedPassImage) {
@@ -122,52 +121,52 @@ TEST_F(LevelResultTest, OnlyButtonsAreCompared) {
 TEST_F(LevelResultTest, BestScoreAndStoredSolutionFollowTheShortestGame) {
     FixClock(9, 30);
     FinishGame(LoadLevel(5), true, 12, "first;");
-    EXPECT_EQ(CommonLib::gLevelBestScore, 12);
-    EXPECT_EQ(ReadOne("scoreRecord", "record_time", "game_level_id = 5"), "2024/03/05 09:30:07");
-    EXPECT_EQ(ReadOne("scoreRecord", "score", "game_level_id = 5"), "12");
-    auto next = ReadLevelRow(6);
+    EXPECT_EQ(Session().current.gLevelBestScore, 12);
+    EXPECT_EQ(ReadOne(Session(), "scoreRecord", "record_time", "game_level_id = 5"), "2024/03/05 09:30:07");
+    EXPECT_EQ(ReadOne(Session(), "scoreRecord", "score", "game_level_id = 5"), "12");
+    auto next = ReadLevelRow(Session(), 6);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->unlock, 1);
     EXPECT_EQ(next->best, 0);
 
     FixClock(10, 0);
     FinishGame(LoadLevel(5), true, 15, "longer;");
-    EXPECT_EQ(ReadLevelRow(5)->best, 12);
-    EXPECT_EQ(ReadLevelRow(5)->success, 2);
-    EXPECT_EQ(ReadOne("scoreRecord", "score", "game_level_id = 5"), "15");
-    EXPECT_EQ(ReadOne("scoreRecord", "record_time", "game_level_id = 5"), "2024/03/05 10:00:07");
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 5"), "first;");
+    EXPECT_EQ(ReadLevelRow(Session(), 5)->best, 12);
+    EXPECT_EQ(ReadLevelRow(Session(), 5)->success, 2);
+    EXPECT_EQ(ReadOne(Session(), "scoreRecord", "score", "game_level_id = 5"), "15");
+    EXPECT_EQ(ReadOne(Session(), "scoreRecord", "record_time", "game_level_id = 5"), "2024/03/05 10:00:07");
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 5"), "first;");
 
     FinishGame(LoadLevel(5), true, 12, "equal;");
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 5"), "equal;");
-    EXPECT_EQ(CountRows("levelSuccessFlow", "game_level_id = 5"), 1);
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 5"), "equal;");
+    EXPECT_EQ(CountRows(Session(), "levelSuccessFlow", "game_level_id = 5"), 1);
 
     FinishGame(LoadLevel(5), false, 3, "lost;");
-    EXPECT_EQ(ReadLevelRow(5)->failure, 1);
-    EXPECT_EQ(ReadLevelRow(5)->best, 12);
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 5"), "equal;");
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 5"), "4");
+    EXPECT_EQ(ReadLevelRow(Session(), 5)->failure, 1);
+    EXPECT_EQ(ReadLevelRow(Session(), 5)->best, 12);
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 5"), "equal;");
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 5"), "4");
 }
 
 TEST_F(LevelResultTest, NextLevelUnlockCrossesTypesAndStopsAtTheLast) {
     FinishGame(LoadLevel(19), true, 4);
-    auto next = ReadLevelRow(20);
+    auto next = ReadLevelRow(Session(), 20);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->type, 1);
     EXPECT_EQ(next->unlock, 1);
 
     FinishGame(LoadLevel(79), true, 4);
-    EXPECT_FALSE(ReadLevelRow(80));
-    EXPECT_EQ(CountRows("levelRecord", ""), 3);
+    EXPECT_FALSE(ReadLevelRow(Session(), 80));
+    EXPECT_EQ(CountRows(Session(), "levelRecord", ""), 3);
 }
 
 TEST_F(LevelResultTest, AnExistingNextLevelRowIsLeftAlone) {
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(8, 0, 1, 7, 2, 1, true);
     }
     FinishGame(LoadLevel(7), true, 3);
-    auto next = ReadLevelRow(8);
+    auto next = ReadLevelRow(Session(), 8);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->best, 7);
     EXPECT_EQ(next->success, 2);
@@ -175,9 +174,9 @@ TEST_F(LevelResultTest, AnExistingNextLevelRowIsLeftAlone) {
 
 TEST_F(LevelResultTest, ThirdLossLocksANeverPassedLevelAgain) {
     for (int loss = 1; loss <= 3; ++loss) {
-        CommonLib::gAgainLockOnFailureCnt = 3;
+        Session().settings.gAgainLockOnFailureCnt = 3;
         FinishGame(LoadLevel(3), false, 2);
-        auto row = ReadLevelRow(3);
+        auto row = ReadLevelRow(Session(), 3);
         ASSERT_TRUE(row);
         if (loss < 3) {
             EXPECT_EQ(row->unlock, 1) << loss;
@@ -187,13 +186,13 @@ TEST_F(LevelResultTest, ThirdLossLocksANeverPassedLevelAgain) {
             EXPECT_EQ(row->failure, 0);
         }
     }
-    EXPECT_FALSE(ReadLevelRow(4));
+    EXPECT_FALSE(ReadLevelRow(Session(), 4));
 
-    CommonLib::gAgainLockOnFailureCnt = 3;
+    Session().settings.gAgainLockOnFailureCnt = 3;
     FinishGame(LoadLevel(10), true, 3);
     for (int loss = 1; loss <= 4; ++loss) FinishGame(LoadLevel(10), false, 1);
-    EXPECT_EQ(ReadLevelRow(10)->unlock, 1) << "a level passed once never locks again";
-    EXPECT_EQ(ReadLevelRow(10)->failure, 4);
+    EXPECT_EQ(ReadLevelRow(Session(), 10)->unlock, 1) << "a level passed once never locks again";
+    EXPECT_EQ(ReadLevelRow(Session(), 10)->failure, 4);
 }
 
 TEST_F(LevelResultTest, BackKeyDuringPlayLeavesWithoutRecords) {
@@ -202,8 +201,8 @@ TEST_F(LevelResultTest, BackKeyDuringPlayLeavesWithoutRecords) {
     ClickCell(0, 2);
     PressBack();
     EXPECT_EQ(Engine().LastRequestedScene(), "LevelScene");
-    EXPECT_FALSE(ReadLevelRow(2));
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 2"), "1");
+    EXPECT_FALSE(ReadLevelRow(Session(), 2));
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 2"), "1");
 }
 
 TEST_F(LevelResultTest, PassedLevelStoresASquarePicture) {
@@ -211,13 +210,14 @@ TEST_F(LevelResultTest, PassedLevelStoresASquarePicture) {
     LoadLevel(0);
     ClickCell(0, 2);
     Wait(1.0);
-    EXPECT_EQ(ReadOne("levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0"), "")
+    EXPECT_EQ(ReadOne(Session(), "levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0"), "")
         << "taken during the success show, stored with the game's records";
     Wait(1.5);
-    const std::string size = ReadOne("levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0");
+    const std::string size =
+        ReadOne(Session(), "levelScreenShotRecord", "length(screen_pic)", "game_level_id = 0");
     ASSERT_FALSE(size.empty());
     auto png = [&] {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         game::Cursor c = db.SelectFullData("levelScreenShotRecord", "game_level_id = 0");
         EXPECT_TRUE(c.Read());
         return c.GetBlob("screen_pic");
@@ -231,7 +231,7 @@ TEST_F(LevelResultTest, PassedLevelStoresASquarePicture) {
 
 TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelSuccessFlow(0, 1, "0,2;");
     }
     Session().mainScene.gPlayStatus = 2;
@@ -241,8 +241,8 @@ TEST_F(LevelResultTest, ReplayReadsTheStoredSolutionAndWritesNoRecords) {
     EXPECT_TRUE(board.IsBoardSolved());
     EXPECT_TRUE(IsActive("Canvas/AllRightImage")) << "the solved board stays on screen";
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_FALSE(ReadLevelRow(0));
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
+    EXPECT_FALSE(ReadLevelRow(Session(), 0));
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
         << "a replay is a start";
 }
 

@@ -2,7 +2,7 @@
 // resume, free swaps, the back key, and stored texts the board cannot play.
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::CountRows;
 using testing_support::ReadLevelRow;
 using testing_support::ReadOne;
@@ -21,7 +20,7 @@ protected:
     // Stores `pSteps` as the level's solution and opens the level in replay mode.
     game::MainSceneProgram& LoadReplay(int pLevelId, const std::string& pSteps, int pLanguage = 0) {
         {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteLevelSuccessFlow(pLevelId, 1, pSteps);
         }
         Session().mainScene.gPlayStatus = 2;
@@ -63,11 +62,11 @@ TEST_F(SolutionReplayTest, OneEntrySolvesLevelOneWithTheFingerAndWritesNothing) 
     Wait(3.0);
     EXPECT_TRUE(IsActive("Canvas/AllRightImage")) << "the success show stays on the solved board";
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene") << "no scoreboard after a replay";
-    EXPECT_FALSE(ReadLevelRow(0));
-    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
-    EXPECT_EQ(CountRows("levelScreenShotRecord", ""), 0);
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
+    EXPECT_FALSE(ReadLevelRow(Session(), 0));
+    EXPECT_EQ(CountRows(Session(), "scoreRecord", ""), 0);
+    EXPECT_EQ(CountRows(Session(), "levelScreenShotRecord", ""), 0);
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 0"), "0,2;");
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 0"), "1")
         << "a replay is a start";
 }
 
@@ -117,7 +116,7 @@ TEST_F(SolutionReplayTest, PauseHoldsThePlaybackAndResumeGoesOn) {
 }
 
 TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
-    testing_support::StoreStars(30);
+    testing_support::StoreStars(Session(), 30);
     game::MainSceneProgram& board = LoadReplay(2, "-1,-1;0,0;0,3;"); // 1 -1 10 100
     Wait(1.1);
     ASSERT_TRUE(IsActive("Canvas/ReplayFingerImage"));
@@ -132,7 +131,7 @@ TEST_F(SolutionReplayTest, FreeSwapEntryPointsAtTheHintAndTheNextTwoChoose) {
     EXPECT_EQ(board.playState.gPuzzleCurrentValues, (game::Grid{{100, -1, 10, 1}}));
     EXPECT_EQ(board.playState.gAlreadyWalkedXY, "-1,-1;0,0;0,3;");
     EXPECT_EQ(board.playState.gAlreadyWalkedSteps, 1);
-    EXPECT_EQ(CommonLib::gStarNum, 30) << "a replayed swap costs nothing";
+    EXPECT_EQ(Session().progress.gStarNum, 30) << "a replayed swap costs nothing";
     EXPECT_EQ(board.gPromptTimes, 0);
     Wait(1.0);
     EXPECT_EQ(Title(), "Level 3\n(End)");
@@ -146,8 +145,8 @@ TEST_F(SolutionReplayTest, BackKeyEndsTheReplayAndLeaves) {
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
     Wait(5.0);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
-    EXPECT_FALSE(ReadLevelRow(3)) << "a left replay writes nothing";
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 3"), "1");
+    EXPECT_FALSE(ReadLevelRow(Session(), 3)) << "a left replay writes nothing";
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 3"), "1");
 }
 
 // Texts the board cannot play end the replay cleanly, with the end suffix, at the entry that fails.
@@ -184,7 +183,7 @@ TEST_F(SolutionReplayTest, UnplayableTextsEndTheReplay) {
         EXPECT_FALSE(IsActive("Canvas/ReplayPauseButton"));
         EXPECT_FALSE(IsActive("Canvas/ReplayFingerImage"));
         EXPECT_EQ(board.playState.gAlreadyWalkedSteps, c.stepsPlayed);
-        EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 2"), c.text)
+        EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 2"), c.text)
             << "the stored text is left as it was";
         TearDown();
     }
@@ -200,10 +199,10 @@ TEST_F(SolutionReplayTest, ReplayLostAtTheLimitWritesNoRecords) {
     Click("Canvas/AlertDialog/Button_OK");
     Frames(3);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_FALSE(ReadLevelRow(1));
-    EXPECT_EQ(CountRows("scoreRecord", ""), 0);
-    EXPECT_EQ(ReadOne("levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,2;");
-    EXPECT_EQ(ReadOne("gameTimesRecord", "game_play_times", "game_level_id = 1"), "1");
+    EXPECT_FALSE(ReadLevelRow(Session(), 1));
+    EXPECT_EQ(CountRows(Session(), "scoreRecord", ""), 0);
+    EXPECT_EQ(ReadOne(Session(), "levelSuccessFlow", "flow_steps", "game_level_id = 1"), "0,2;");
+    EXPECT_EQ(ReadOne(Session(), "gameTimesRecord", "game_play_times", "game_level_id = 1"), "1");
 }
 
 // A refused entry opens the refusal dialog as in play, and the replay goes on with the next one.
@@ -232,7 +231,7 @@ TEST_F(SolutionReplayTest, AnEndedReplayOffersTheListAndTheNextLevelOnceItIsOpen
                           Case{"last level of the game", 79, true, false}}) {
         SCOPED_TRACE(c.name);
         if (c.nextOpen) {
-            game::SQLiteHelper db;
+            game::SQLiteHelper db(Session().save);
             db.WriteLevelRecord(c.level + 1, 0, 1, 0, 0, 0, true);
         }
         game::MainSceneProgram& board = LoadReplay(c.level, c.level == 0 ? "0,2;" : "x");
@@ -250,7 +249,7 @@ TEST_F(SolutionReplayTest, AnEndedReplayOffersTheListAndTheNextLevelOnceItIsOpen
             Click("Canvas/ReplayEndGroup/ReplayNextButton");
             Wait(0.3);
             EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
-            EXPECT_EQ(CommonLib::gLevelId, c.level + 1);
+            EXPECT_EQ(Session().current.gLevelId, c.level + 1);
             EXPECT_EQ(Session().mainScene.gPlayStatus, 1) << "the next level is played, not replayed";
         }
     }

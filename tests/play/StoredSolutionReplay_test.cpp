@@ -1,7 +1,7 @@
 // Every stored solution, played through the real game scene with clicks on its buttons, passes its
 // level within the step limit and leaves the records a passed game writes.
 #include "game/rules/GridRules.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
 #include "tools/solver/Solutions.h"
@@ -56,13 +56,13 @@ TEST_P(StoredSolutionReplayTest, PassesWithinTheLimitAndIsRecorded) {
     }
     Wait(3); // the success show, then the game over
     EXPECT_EQ(Engine().LastRequestedScene(), "ScoreboardScene");
-    EXPECT_EQ(game::CommonLib::gLevelCurrentScore, solution.steps);
-    auto row = testing_support::ReadLevelRow(level);
+    EXPECT_EQ(Session().current.gLevelCurrentScore, solution.steps);
+    auto row = testing_support::ReadLevelRow(Session(), level);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->best, solution.steps);
     EXPECT_EQ(row->success, 1);
     EXPECT_EQ(row->failure, 0);
-    EXPECT_EQ(testing_support::ReadOne("levelSuccessFlow", "flow_steps",
+    EXPECT_EQ(testing_support::ReadOne(Session(), "levelSuccessFlow", "flow_steps",
                                        "game_level_id = " + std::to_string(level)),
               solution.walkedSteps);
 }

@@ -1,6 +1,6 @@
 // Every registered scene builds and starts in every language, and lookups that must succeed say what is
 // missing. Scenes registered later are picked up by the same test.
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Components.h"
 #include "tests/support/SceneFixture.h"
 
@@ -8,7 +8,6 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::SceneTest;
 
 class AllScenesTest : public SceneTest {};
@@ -18,7 +17,7 @@ TEST_F(AllScenesTest, EveryRegisteredSceneBuildsAndStartsInEveryLanguage) {
     ASSERT_FALSE(names.empty());
     for (int language = 0; language <= 2; ++language) {
         for (const std::string& name : names) {
-            CommonLib::gIsChineseLanguage = language;
+            Session().preferences.gIsChineseLanguage = language;
             SCOPED_TRACE(name + " in language " + std::to_string(language));
             ASSERT_NO_THROW({
                 ASSERT_TRUE(Engine().LoadSceneNow(name));
@@ -35,20 +34,20 @@ TEST_F(AllScenesTest, TextsTakeTheColourOfTheThemeChosenBeforeThem) {
         bool deep;
     };
     for (const Case c : {Case{9, true}, Case{8, false}, Case{12, true}, Case{2, false}}) {
-        CommonLib::gBackgroundType = c.background;
-        CommonLib::gIsBackgroundDeep = !c.deep; // what the scene before left behind
+        Session().preferences.gBackgroundType = c.background;
+        Session().current.gIsBackgroundDeep = !c.deep; // what the scene before left behind
         LoadLevel(0);
-        EXPECT_EQ(CommonLib::gIsBackgroundDeep, c.deep) << c.background;
+        EXPECT_EQ(Session().current.gIsBackgroundDeep, c.deep) << c.background;
         const platform::Color title = Engine().Require<platform::Text>("TitleText").color;
         EXPECT_EQ(title.r == 1 && title.g == 1 && title.b == 1, c.deep) << c.background;
     }
     // The random theme is drawn once for the scene: its texts match the draw that is shown.
-    CommonLib::gBackgroundType = 0;
+    Session().preferences.gBackgroundType = 0;
     Engine().Random().Seed(5);
     for (int i = 0; i < 12; ++i) {
         LoadLevel(0);
         const platform::Color title = Engine().Require<platform::Text>("TitleText").color;
-        EXPECT_EQ(title.r == 1 && title.g == 1 && title.b == 1, CommonLib::gIsBackgroundDeep) << i;
+        EXPECT_EQ(title.r == 1 && title.g == 1 && title.b == 1, Session().current.gIsBackgroundDeep) << i;
     }
 }
 

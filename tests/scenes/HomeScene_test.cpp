@@ -3,10 +3,11 @@
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/MenuSceneTest.h"
 
+#include "game/db/DatabaseFile.h"
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/home/HomeAlertDialogProgram.h"
 #include "game/scenes/home/HomeSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/SharedState.h"
 #include "game/state/StoredPreferences.h"
 #include "platform/ads/BannerView.h"
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-
-using game::CommonLib;
 
 namespace {
 
@@ -34,12 +33,10 @@ protected:
     }
     // What an earlier run left: the tables and a preference row.
     void StorePreferences(int pLanguage, int pMusic, int pBackground, int pSnowYear, int pNewYearYear) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteDbPreferenceBasic(pLanguage, 1, pMusic, pBackground, 1, 1, pSnowYear, pNewYearYear);
         db.WriteGamePlayTimesRecord(-1, 4);
     }
-    // The shared state as a new process finds it.
-    void NewRun() { game::ResetSharedState(); }
     std::string StoredPreferenceRow() {
         return Rows(
             "select is_chinese_language, sound_enable, music_type, background_type, input_button_type, "
@@ -47,8 +44,8 @@ protected:
     }
     // Skips the stored preferences: the shared state as the test sets it.
     void AlreadyReadThisRun() {
-        CommonLib::gOpenGameIntoHomeSceneFlag = false;
-        CommonLib::gIsChineseLanguage = 0;
+        Session().current.gOpenGameIntoHomeSceneFlag = false;
+        Session().preferences.gIsChineseLanguage = 0;
     }
 };
 
@@ -56,9 +53,9 @@ TEST_F(HomeSceneTest, FirstStartOnATraditionalChineseSystemWritesOnlyTheStartCou
     UseLocale("zh_TW.UTF-8");
     OpenHome();
 
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 2);
-    EXPECT_EQ(CommonLib::gStarNum, 10);
-    EXPECT_EQ(CommonLib::gGamePlayTimes, 1);
+    EXPECT_EQ(Session().preferences.gIsChineseLanguage, 2);
+    EXPECT_EQ(Session().progress.gStarNum, 10);
+    EXPECT_EQ(Session().progress.gGamePlayTimes, 1);
     ASSERT_NE(MusicPlayer(), nullptr);
     EXPECT_EQ(MusicPlayer()->clipKey, "Music/Darktown_Strutters_Ball");
     EXPECT_TRUE(MusicPlayer()->IsPlaying());
@@ -97,7 +94,7 @@ TEST_F(HomeSceneTest, LanguageFromTheSystemUnlessOneIsStored) {
         UseLocale(c.locale);
         if (c.stored >= 0) StorePreferences(c.stored, 1, 8, 2012, 2012);
         OpenHome();
-        EXPECT_EQ(CommonLib::gIsChineseLanguage, c.expected);
+        EXPECT_EQ(Session().preferences.gIsChineseLanguage, c.expected);
     }
 }
 
@@ -124,18 +121,18 @@ TEST_F(HomeSceneTest, SeasonalThemesSwitchOnOncePerYear) {
         StorePreferences(0, c.storedMusic, 8, 2024, 2024);
         UseClock(c.now);
         OpenHome();
-        EXPECT_EQ(CommonLib::gMusicType, c.music);
-        EXPECT_EQ(CommonLib::gBackgroundType, c.background);
+        EXPECT_EQ(Session().preferences.gMusicType, c.music);
+        EXPECT_EQ(Session().preferences.gBackgroundType, c.background);
         EXPECT_EQ(StoredPreferenceRow(),
                   "0|1|" + std::to_string(c.music) + "|" + std::to_string(c.background) + "|1|1|" +
                       std::to_string(c.snowYear) + "|" + std::to_string(c.newYearYear));
         if (c.music != 0) {
-            EXPECT_EQ(MusicPlayer()->clipKey, "Music/" + CommonLib::gMusicTypeString[c.music]);
+            EXPECT_EQ(MusicPlayer()->clipKey, "Music/" + Session().settings.gMusicTypeString[c.music]);
             EXPECT_TRUE(MusicPlayer()->IsPlaying());
         } else {
             EXPECT_FALSE(MusicPlayer()->IsPlaying());
         }
-        EXPECT_EQ(CommonLib::gIsBackgroundDeep, false);
+        EXPECT_EQ(Session().current.gIsBackgroundDeep, false);
     }
 }
 
@@ -143,44 +140,44 @@ TEST_F(HomeSceneTest, ASecondStartOnTheSameChristmasDayKeepsThePlayersChoice) {
     StorePreferences(0, 1, 8, 2024, 2024);
     UseClock("2025-12-10 09:00:00");
     OpenHome();
-    ASSERT_EQ(CommonLib::gMusicType, 2);
+    ASSERT_EQ(Session().preferences.gMusicType, 2);
     // The player went back to the brisk tune and the L-Green background.
-    { game::SQLiteHelper().WriteDbPreferenceBasic(0, 1, 1, 6, 1, 1, 2025, 2024); }
+    { game::SQLiteHelper(Session().save).WriteDbPreferenceBasic(0, 1, 1, 6, 1, 1, 2025, 2024); }
     const std::string before = StoredPreferenceRow();
 
     NewRun();
     OpenHome();
-    EXPECT_EQ(CommonLib::gMusicType, 1);
-    EXPECT_EQ(CommonLib::gBackgroundType, 6);
+    EXPECT_EQ(Session().preferences.gMusicType, 1);
+    EXPECT_EQ(Session().preferences.gBackgroundType, 6);
     EXPECT_EQ(StoredPreferenceRow(), before);
 }
 
 TEST_F(HomeSceneTest, ALanguageChosenForTheRunIsNeverStored) {
     StorePreferences(0, 1, 8, 2024, 2024);
     UseClock("2025-12-10 09:00:00"); // the Christmas theme stores the preferences
-    game::ReadPreferencesOncePerRun();
-    game::UseLanguageForThisRun(2);
+    game::ReadPreferencesOncePerRun(Session());
+    game::UseLanguageForThisRun(Session(), 2);
     OpenHome();
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 2) << "the run is shown in its language";
+    EXPECT_EQ(Session().preferences.gIsChineseLanguage, 2) << "the run is shown in its language";
     EXPECT_EQ(StoredPreferenceRow(), "0|1|2|1|1|1|2025|2024") << "the player's language stays stored";
 }
 
 TEST_F(HomeSceneTest, MusicIconTurnsTheNewYearTuneOffAndBackOn) {
     AlreadyReadThisRun();
-    CommonLib::gMusicType = 3;
+    Session().preferences.gMusicType = 3;
     OpenHome();
     ASSERT_TRUE(MusicPlayer()->IsPlaying());
     ASSERT_EQ(MusicPlayer()->clipKey, "Music/chinese_new_year");
 
     Tap("MusicImage");
-    EXPECT_EQ(CommonLib::gMusicType, 0);
+    EXPECT_EQ(Session().preferences.gMusicType, 0);
     EXPECT_FALSE(MusicPlayer()->IsPlaying());
     EXPECT_EQ(TextOf("MusicImage/Text"), "Music: Off");
     EXPECT_EQ(Engine().Require<platform::Image>("MusicImage").sprite.key, "HomeScene/music_off");
     EXPECT_EQ(Rows("select music_type from dbPreferenceBasic"), "0");
 
     Tap("MusicImage");
-    EXPECT_EQ(CommonLib::gMusicType, 3);
+    EXPECT_EQ(Session().preferences.gMusicType, 3);
     EXPECT_TRUE(MusicPlayer()->IsPlaying());
     EXPECT_EQ(MusicPlayer()->clipKey, "Music/chinese_new_year");
     EXPECT_EQ(TextOf("MusicImage/Text"), "Music: On");
@@ -191,11 +188,11 @@ TEST_F(HomeSceneTest, MusicIconTurnsTheNewYearTuneOffAndBackOn) {
 
 TEST_F(HomeSceneTest, MusicSwitchedOnFromOffResumesTheBriskTune) {
     AlreadyReadThisRun();
-    CommonLib::gMusicType = 0;
+    Session().preferences.gMusicType = 0;
     OpenHome();
     EXPECT_FALSE(MusicPlayer()->IsPlaying());
     Tap("MusicImage");
-    EXPECT_EQ(CommonLib::gMusicType, 1);
+    EXPECT_EQ(Session().preferences.gMusicType, 1);
     EXPECT_EQ(MusicPlayer()->clipKey, "Music/Darktown_Strutters_Ball");
 }
 
@@ -203,7 +200,7 @@ TEST_F(HomeSceneTest, SoundIconIsStoredAtOnceAndSilencesTheClick) {
     AlreadyReadThisRun();
     OpenHome();
     Tap("VoiceImage");
-    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
+    EXPECT_FALSE(Session().preferences.gSoundEnableFlag);
     EXPECT_EQ(TextOf("VoiceImage/Text"), "Sound: Off");
     EXPECT_EQ(Rows("select sound_enable from dbPreferenceBasic"), "0");
     EXPECT_EQ(PlayCount("Sound/ButtonClickSound"), 1) << "the click before the change still sounds";
@@ -230,8 +227,8 @@ TEST_F(HomeSceneTest, EachSkinGivesItsIcons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skin);
         AlreadyReadThisRun();
-        CommonLib::gInputButtonType = c.skin;
-        CommonLib::gSoundEnableFlag = false;
+        Session().preferences.gInputButtonType = c.skin;
+        Session().preferences.gSoundEnableFlag = false;
         OpenHome();
         auto sprite = [&](const char* path) { return Engine().Require<platform::Image>(path).sprite.key; };
         EXPECT_EQ(sprite("MusicImage"), c.music);
@@ -243,18 +240,18 @@ TEST_F(HomeSceneTest, EachSkinGivesItsIcons) {
     }
     // Random (0) picks one of the five for this scene and leaves the shared choice alone.
     AlreadyReadThisRun();
-    CommonLib::gInputButtonType = 0;
+    Session().preferences.gInputButtonType = 0;
     OpenHome();
     EXPECT_GE(Home().gInputButtonType, 1);
     EXPECT_LE(Home().gInputButtonType, 5);
-    EXPECT_EQ(CommonLib::gInputButtonType, 0);
+    EXPECT_EQ(Session().preferences.gInputButtonType, 0);
 }
 
 TEST_F(HomeSceneTest, CaptionsTurnWhiteOnADarkBackground) {
     for (int background : {4, 11}) {
         SCOPED_TRACE(background);
         AlreadyReadThisRun();
-        CommonLib::gBackgroundType = background;
+        Session().preferences.gBackgroundType = background;
         OpenHome();
         const platform::Color c = Engine().Require<platform::Text>("RemoveAdsImage/Text").color;
         EXPECT_EQ(c.r == 1 && c.g == 1 && c.b == 1, background > 8);
@@ -312,7 +309,7 @@ TEST_F(HomeSceneTest, StartButtonWithASingleLevelTypeOpensItsChooserOrItsOnlyLev
          {std::pair{std::vector<int>{20}, "LevelScene"}, std::pair{std::vector<int>{1}, "MainScene"}}) {
         SCOPED_TRACE(scene);
         AlreadyReadThisRun();
-        CommonLib::gLevelCount = counts;
+        Session().settings.gLevelCount = counts;
         OpenHome();
         Tap("StartButton");
         Wait(0.25);
@@ -322,7 +319,7 @@ TEST_F(HomeSceneTest, StartButtonWithASingleLevelTypeOpensItsChooserOrItsOnlyLev
 
 TEST_F(HomeSceneTest, StartButtonIgnoresPressesWhileADialogIsOpen) {
     AlreadyReadThisRun();
-    CommonLib::gRemoveBannerAdsStarNum = 5;
+    Session().settings.gRemoveBannerAdsStarNum = 5;
     OpenHome();
     Tap("RemoveAdsImage");
     ASSERT_TRUE(Dialog().IsShown());
@@ -335,8 +332,8 @@ TEST_F(HomeSceneTest, EveryIconCaptionFitsTheVisibleIconRow) {
     for (int language = 0; language <= 2; ++language) {
         SCOPED_TRACE(language);
         AlreadyReadThisRun();
-        CommonLib::gIsChineseLanguage = language;
-        CommonLib::gRemoveBannerAdsStarNum = 5;
+        Session().preferences.gIsChineseLanguage = language;
+        Session().settings.gRemoveBannerAdsStarNum = 5;
         OpenHome();
         Frames(2);
         const platform::Rect view = Engine().Require("Scroll View for Buttons/Viewport").CanvasRect();
@@ -358,8 +355,8 @@ TEST_F(HomeSceneTest, RemoveAdsIsHiddenWithoutAPrice) {
 
 TEST_F(HomeSceneTest, RemoveAdsForStars) {
     AlreadyReadThisRun();
-    CommonLib::gRemoveBannerAdsStarNum = 5;
-    testing_support::StoreStars(4);
+    Session().settings.gRemoveBannerAdsStarNum = 5;
+    testing_support::StoreStars(Session(), 4);
     OpenHome();
     ASSERT_TRUE(IsActive("RemoveAdsImage"));
     Tap("RemoveAdsImage");
@@ -370,14 +367,14 @@ TEST_F(HomeSceneTest, RemoveAdsForStars) {
     EXPECT_FALSE(IsActive("AlertDialog/Button_Yes"));
     Tap("AlertDialog/Button_OK");
     EXPECT_FALSE(Dialog().IsShown());
-    EXPECT_EQ(CommonLib::gStarNum, 4);
+    EXPECT_EQ(Session().progress.gStarNum, 4);
 
-    testing_support::StoreStars(6);
+    testing_support::StoreStars(Session(), 6);
     Tap("RemoveAdsImage");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "You have 6 stars,\n\ndo you reduce 5 stars to remove ads ?");
     Tap("AlertDialog/Button_Yes");
-    EXPECT_EQ(CommonLib::gStarNum, 1);
-    EXPECT_TRUE(CommonLib::gRemoveBannerAds);
+    EXPECT_EQ(Session().progress.gStarNum, 1);
+    EXPECT_TRUE(Session().progress.gRemoveBannerAds);
     EXPECT_FALSE(IsActive("RemoveAdsImage"));
     EXPECT_EQ(Rows("select asset_num from assetRecord where asset_type = 0"), "1");
     EXPECT_EQ(Rows("select unlock from unlockRecord where lock_type = 0 and lock_id = 0"), "1");
@@ -385,11 +382,11 @@ TEST_F(HomeSceneTest, RemoveAdsForStars) {
 
 TEST_F(HomeSceneTest, RemoveAdsFreeOnceEveryLevelIsPassed) {
     AlreadyReadThisRun();
-    CommonLib::gIsChineseLanguage = 1;
-    CommonLib::gRemoveBannerAdsStarNum = -1;
+    Session().preferences.gIsChineseLanguage = 1;
+    Session().settings.gRemoveBannerAdsStarNum = -1;
     OpenHome();
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         for (int id = 0; id < 79; ++id) db.WriteLevelRecord(id, id / 20, 1, 5, 1, 0, true);
     }
     Tap("RemoveAdsImage");
@@ -397,18 +394,18 @@ TEST_F(HomeSceneTest, RemoveAdsFreeOnceEveryLevelIsPassed) {
     EXPECT_EQ(Rows("select count(*) from unlockRecord"), "0");
     Tap("AlertDialog/Button_OK");
 
-    { game::SQLiteHelper().WriteLevelRecord(79, 3, 1, 5, 1, 0, true); }
+    { game::SQLiteHelper(Session().save).WriteLevelRecord(79, 3, 1, 5, 1, 0, true); }
     Tap("RemoveAdsImage");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "恭喜您，全部关卡已过关，\n\n横幅广告已经移除了 !!");
     EXPECT_EQ(Rows("select unlock from unlockRecord where lock_type = 0 and lock_id = 0"), "1");
-    EXPECT_TRUE(CommonLib::gRemoveBannerAds);
+    EXPECT_TRUE(Session().progress.gRemoveBannerAds);
     EXPECT_FALSE(IsActive("RemoveAdsImage"));
 }
 
 TEST_F(HomeSceneTest, RemoveAdsInTheAdFreeEditionOnlyInforms) {
     AlreadyReadThisRun();
-    CommonLib::gPaymentApp = true;
-    CommonLib::gRemoveBannerAdsStarNum = 5;
+    Session().settings.gPaymentApp = true;
+    Session().settings.gRemoveBannerAdsStarNum = 5;
     OpenHome();
     EXPECT_EQ(TextOf("AppOptionImage/Text"), "Plena App Option");
     Tap("RemoveAdsImage");
@@ -439,7 +436,7 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
     EXPECT_FLOAT_EQ(d.gGuiDialogContentHeight, 0);
     EXPECT_FLOAT_EQ(d.gGuiDialogButtonHeight, 1920 * 0.09f);
     EXPECT_NEAR(d.gGuiDialogStartY, (1920 - 1920 * 0.08f - 4 * 1920 * 0.09f) / 2, 1e-3);
-    EXPECT_FLOAT_EQ(CommonLib::gGuiDialogButtonHeightScale, 0.09f);
+    EXPECT_FLOAT_EQ(Session().dialogStyles.gGuiDialogButtonHeightScale, 0.09f);
 
     const auto& buttons = Engine().GetGui().LastPassButtons();
     ASSERT_EQ(buttons.size(), 4u);
@@ -460,7 +457,7 @@ TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
         EXPECT_LE(frame.y, b.rect.y);
         EXPECT_GE(frame.y + frame.h, b.rect.y + b.rect.h);
     }
-    EXPECT_FLOAT_EQ(CommonLib::gGuiDialogCustomButtonTextStyle->background.a, 1)
+    EXPECT_FLOAT_EQ(Session().dialogStyles.gGuiDialogCustomButtonTextStyle->background.a, 1)
         << "rows hide what is behind";
     auto tapGui = [&](const std::string& caption) {
         for (const auto& b : Engine().GetGui().LastPassButtons())
@@ -506,8 +503,8 @@ class AppOptionDrawTest : public testing_support::SceneTest {};
 TEST_F(AppOptionDrawTest, RowsAreDrawnApart) {
     UseSoftwareRenderer(540, 960);
     Engine().LocalClock().SetFixed(platform::ParseLocalDateTime("2025-06-01 10:00:00"));
-    CommonLib::gOpenGameIntoHomeSceneFlag = false;
-    CommonLib::gIsChineseLanguage = 0;
+    Session().current.gOpenGameIntoHomeSceneFlag = false;
+    Session().preferences.gIsChineseLanguage = 0;
     OpenScene("HomeScene");
     Click("AppOptionImage");
     Frames(1);
@@ -539,7 +536,7 @@ TEST_F(HomeSceneTest, ALinkThatCannotOpenSaysSo) {
 
 TEST_F(HomeSceneTest, BackKeyClosesADialogFirstThenAsksBeforeQuitting) {
     AlreadyReadThisRun();
-    CommonLib::gRemoveBannerAdsStarNum = 5;
+    Session().settings.gRemoveBannerAdsStarNum = 5;
     OpenHome();
     Tap("RemoveAdsImage");
     PressBack();
@@ -564,7 +561,7 @@ TEST_F(HomeSceneTest, BackKeyClosesADialogFirstThenAsksBeforeQuitting) {
 TEST_F(HomeSceneTest, MusicPlayerSurvivesSceneChangesAndIsNeverDoubled) {
     AlreadyReadThisRun();
     OpenHome();
-    platform::SceneObject* player = CommonLib::gMusicObj;
+    platform::SceneObject* player = Session().kept.gMusicObj;
     ASSERT_NE(player, nullptr);
     for (int round = 0; round < 2; ++round) {
         Tap("SetupImage");
@@ -574,7 +571,7 @@ TEST_F(HomeSceneTest, MusicPlayerSurvivesSceneChangesAndIsNeverDoubled) {
         PressBack();
         ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
     }
-    EXPECT_EQ(CommonLib::gMusicObj, player);
+    EXPECT_EQ(Session().kept.gMusicObj, player);
     EXPECT_EQ(Engine().SceneRoot().Find("BackgroundMusic"), nullptr) << "the new scene's player is dropped";
     EXPECT_EQ(PlayCount("Music/Darktown_Strutters_Ball"), 1);
 }
@@ -582,7 +579,7 @@ TEST_F(HomeSceneTest, MusicPlayerSurvivesSceneChangesAndIsNeverDoubled) {
 TEST_F(HomeSceneTest, BannerIsCreatedOnceHiddenHereAndEndsWithTheApplication) {
     AlreadyReadThisRun();
     OpenHome();
-    std::shared_ptr<platform::BannerView> banner = CommonLib::bannerView;
+    std::shared_ptr<platform::BannerView> banner = Session().kept.bannerView;
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->AdUnitId(), "banner-home");
     EXPECT_FALSE(banner->IsShown());
@@ -593,7 +590,7 @@ TEST_F(HomeSceneTest, BannerIsCreatedOnceHiddenHereAndEndsWithTheApplication) {
     Wait(0.25);
     PressBack();
     ASSERT_EQ(Engine().ActiveSceneName(), "HomeScene");
-    EXPECT_EQ(CommonLib::bannerView, banner) << "one banner for the run";
+    EXPECT_EQ(Session().kept.bannerView, banner) << "one banner for the run";
     PressBack(); // asks
     Tap("AlertDialog/Button_Yes");
     ASSERT_TRUE(Engine().QuitRequested());
@@ -604,11 +601,11 @@ TEST_F(HomeSceneTest, BannerIsCreatedOnceHiddenHereAndEndsWithTheApplication) {
 TEST_F(HomeSceneTest, NoBannerWhenRemovedOrInTheAdFreeEdition) {
     for (int edition = 0; edition < 2; ++edition) {
         AlreadyReadThisRun();
-        CommonLib::bannerView.reset();
-        CommonLib::gPaymentApp = edition == 1;
-        CommonLib::gRemoveBannerAds = edition == 0;
+        Session().kept.bannerView.reset();
+        Session().settings.gPaymentApp = edition == 1;
+        Session().progress.gRemoveBannerAds = edition == 0;
         OpenHome();
-        EXPECT_EQ(CommonLib::bannerView, nullptr) << edition;
+        EXPECT_EQ(Session().kept.bannerView, nullptr) << edition;
     }
 }
 
@@ -653,16 +650,16 @@ TEST_F(HomeSceneTest, FpsCounterWhenSwitchedOn) {
 TEST_F(HomeSceneTest, LevelStartReadsTheStoredStarsAndSpendsFromThem) {
     // What --level does: the stored progress is read before the level opens.
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteAssetRecord(0, 50);
         db.WriteDbPreferenceBasic(1, 1, 1, 8, 1, 1, 2012, 2012);
     }
     NewRun();
-    ASSERT_TRUE(game::ReadPreferencesOncePerRun());
-    EXPECT_FALSE(game::ReadPreferencesOncePerRun()) << "once per run";
-    EXPECT_EQ(CommonLib::gStarNum, 50);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 1);
-    LoadLevel(3, CommonLib::gIsChineseLanguage);
+    ASSERT_TRUE(game::ReadPreferencesOncePerRun(Session()));
+    EXPECT_FALSE(game::ReadPreferencesOncePerRun(Session())) << "once per run";
+    EXPECT_EQ(Session().progress.gStarNum, 50);
+    EXPECT_EQ(Session().preferences.gIsChineseLanguage, 1);
+    LoadLevel(3, Session().preferences.gIsChineseLanguage);
     Click("Canvas/PromptButton");
     EXPECT_EQ(TextOf("Canvas/AlertDialog/Text").find("50"), std::string("目前您有 ").size());
     Click("Canvas/AlertDialog/Button_Yes");
@@ -691,9 +688,9 @@ TEST_F(HomeSceneTest, EverySpriteAndSoundTheScenesNameExists) {
     for (int skin = 1; skin <= 5; ++skin)
         for (int background : {1, 2, 3}) {
             AlreadyReadThisRun();
-            CommonLib::gInputButtonType = skin;
-            CommonLib::gBackgroundType = background;
-            CommonLib::gMusicType = 0;
+            Session().preferences.gInputButtonType = skin;
+            Session().preferences.gBackgroundType = background;
+            Session().preferences.gMusicType = 0;
             OpenHome();
             collect();
             Tap("MusicImage"); // music on: the other icon
@@ -701,8 +698,8 @@ TEST_F(HomeSceneTest, EverySpriteAndSoundTheScenesNameExists) {
         }
     OpenScene("SetupScene");
     collect();
-    for (size_t music = 1; music < CommonLib::gMusicTypeString.size(); ++music)
-        sounds.insert("Music/" + CommonLib::gMusicTypeString[music]);
+    for (size_t music = 1; music < Session().settings.gMusicTypeString.size(); ++music)
+        sounds.insert("Music/" + Session().settings.gMusicTypeString[music]);
     EXPECT_GE(pictures.size(), 30u);
     for (const auto& key : pictures) EXPECT_FALSE(Engine().Assets().PathFor(key, ".png").empty()) << key;
     for (const auto& key : sounds) EXPECT_FALSE(Engine().Assets().PathFor(key, ".wav").empty()) << key;

@@ -4,7 +4,7 @@
 #include "game/scenes/Layouts.h"
 #include "game/scenes/choosers/LevelSceneProgram.h"
 #include "game/scenes/choosers/LevelTypeSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "platform/render/PngCodec.h"
 #include "tests/support/SceneFixture.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::SceneTest;
 
 std::string Tile(int pLevelId) {
@@ -28,25 +27,25 @@ class ChooserTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        CommonLib::gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
     }
     // A level row as the game scene writes it.
     void StoreLevel(int pLevelId, int pUnlock, int pBest = 0, int pSuccess = 0) {
-        game::SQLiteHelper db;
-        db.WriteLevelRecord(pLevelId, CommonLib::GetLevelTypeOfLevelId(pLevelId), pUnlock, pBest, pSuccess, 0,
-                            true);
+        game::SQLiteHelper db(Session().save);
+        db.WriteLevelRecord(pLevelId, Session().settings.GetLevelTypeOfLevelId(pLevelId), pUnlock, pBest,
+                            pSuccess, 0, true);
     }
     void StoreSolution(int pLevelId) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelSuccessFlow(pLevelId, 1, "0,2;");
     }
     void StorePicture(int pLevelId, std::vector<std::uint8_t> pPng) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelScreenShotRecord(pLevelId, pPng);
     }
     void OpenLevelList(int pLevelType, int pLanguage = 0) {
-        CommonLib::gIsChineseLanguage = pLanguage;
-        CommonLib::gLevelType = pLevelType;
+        Session().preferences.gIsChineseLanguage = pLanguage;
+        Session().current.gLevelType = pLevelType;
         OpenScene("LevelScene");
     }
     game::LevelSceneProgram& LevelList() {
@@ -123,9 +122,9 @@ TEST_F(ChooserTest, LockRuleFollowsTheUnlockSettings) {
              Case{false, false, 0, allButRelocked},
              Case{false, true, 5, {}}, // levels are bought: locked until bought
          }) {
-        CommonLib::gLevelOneByOne = c.oneByOne;
-        CommonLib::gLevelTypeOneByOne = c.typeOneByOne;
-        CommonLib::gUnlockLevelStarNum = c.unlockStarNum;
+        Session().settings.gLevelOneByOne = c.oneByOne;
+        Session().settings.gLevelTypeOneByOne = c.typeOneByOne;
+        Session().settings.gUnlockLevelStarNum = c.unlockStarNum;
         OpenLevelList(1);
         for (int id = 20; id < 40; ++id) {
             const bool open = std::find(c.open.begin(), c.open.end(), id) != c.open.end();
@@ -134,11 +133,11 @@ TEST_F(ChooserTest, LockRuleFollowsTheUnlockSettings) {
         }
         EXPECT_EQ(Engine().Require<platform::Image>(Tile(25) + "/Lock").sprite.key,
                   "LevelScene/Aqua_Lock_Again");
-        ASSERT_TRUE(CommonLib::gLevelAgainLockList);
-        EXPECT_EQ(*CommonLib::gLevelAgainLockList, std::vector<int>{25});
+        ASSERT_TRUE(Session().current.gLevelAgainLockList);
+        EXPECT_EQ(*Session().current.gLevelAgainLockList, std::vector<int>{25});
     }
-    CommonLib::gLevelOneByOne = true;
-    CommonLib::gLevelTypeOneByOne = false;
+    Session().settings.gLevelOneByOne = true;
+    Session().settings.gLevelTypeOneByOne = false;
     OpenLevelList(1);
     EXPECT_EQ(TextOf(Tile(21) + "/Text"), "002") << "numbering restarts in each type";
 }
@@ -160,24 +159,24 @@ TEST_F(ChooserTest, TypeBarCountsUpInFifthsThenShowsThePassedLevels) {
 
 TEST_F(ChooserTest, AfterAPassTheListBringsThatLevelIntoView) {
     for (int id = 0; id < 20; ++id) StoreLevel(id, 1, 3, 1);
-    CommonLib::gLevelSceneScrollbarPosition = -19; // what a success of level 19 leaves
+    Session().current.gLevelSceneScrollbarPosition = -19; // what a success of level 19 leaves
     OpenLevelList(0);
     Frames(2);
     EXPECT_LT(View().NormalizedPosition().y, 1.0f);
     EXPECT_TRUE(ShownInView(Tile(19)));
 
-    CommonLib::gLevelSceneScrollbarPosition = -7;
+    Session().current.gLevelSceneScrollbarPosition = -7;
     OpenLevelList(0);
     Frames(2);
     EXPECT_TRUE(ShownInView(Tile(7)));
 
     for (float stored : {0.0f, -0.5f}) { // level 0 passed, or no position: the list starts at the top
-        CommonLib::gLevelSceneScrollbarPosition = stored;
+        Session().current.gLevelSceneScrollbarPosition = stored;
         OpenLevelList(0);
         Frames(2);
         EXPECT_FLOAT_EQ(View().NormalizedPosition().y, 1.0f) << stored;
     }
-    CommonLib::gLevelSceneScrollbarPosition = 0.25f; // a position stored when a tile was opened
+    Session().current.gLevelSceneScrollbarPosition = 0.25f; // a position stored when a tile was opened
     OpenLevelList(0);
     EXPECT_FLOAT_EQ(View().NormalizedPosition().y, 0.25f);
 }
@@ -189,18 +188,18 @@ TEST_F(ChooserTest, OpenTileStartsTheLevelAndItsReplayIconTheReplay) {
     OpenLevelList(0);
     View().SetNormalizedPosition({0, 0.6f});
     Click(Tile(1));
-    EXPECT_EQ(CommonLib::gLevelId, 1);
+    EXPECT_EQ(Session().current.gLevelId, 1);
     EXPECT_EQ(Session().mainScene.gPlayStatus, 1);
-    EXPECT_FLOAT_EQ(CommonLib::gLevelSceneScrollbarPosition, 0.6f);
+    EXPECT_FLOAT_EQ(Session().current.gLevelSceneScrollbarPosition, 0.6f);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene") << "the click sound plays first";
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
 
-    CommonLib::gLevelSceneScrollbarPosition = 0; // back at the top, where tile 001 is in view
+    Session().current.gLevelSceneScrollbarPosition = 0; // back at the top, where tile 001 is in view
     OpenLevelList(0);
     Click(Tile(0) + "/ReplayImage");
     Wait(0.25);
-    EXPECT_EQ(CommonLib::gLevelId, 0);
+    EXPECT_EQ(Session().current.gLevelId, 0);
     EXPECT_EQ(Session().mainScene.gPlayStatus, 2);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
 }
@@ -216,8 +215,8 @@ TEST_F(ChooserTest, TheListScrollsByDraggingAndByTheWheelWithoutOpeningALevel) {
     EXPECT_TRUE(ShownInView(Tile(19)));
 
     Click(Tile(17)); // the position the list was left at is what comes back
-    EXPECT_EQ(CommonLib::gLevelId, 17);
-    EXPECT_FLOAT_EQ(CommonLib::gLevelSceneScrollbarPosition, View().NormalizedPosition().y);
+    EXPECT_EQ(Session().current.gLevelId, 17);
+    EXPECT_FLOAT_EQ(Session().current.gLevelSceneScrollbarPosition, View().NormalizedPosition().y);
 
     OpenLevelList(0);
     Wheel("Scroll View", -100); // far past the end: held at the end
@@ -237,7 +236,7 @@ TEST_F(ChooserTest, LockedTileExplainsAndTheBackKeyClosesThatFirst) {
     EXPECT_EQ(TextOf("AlertDialog/Text"), "此關卡尚未解鎖 !!");
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "訊 息");
     EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
-    EXPECT_EQ(CommonLib::gWillUnlockIndex, 4);
+    EXPECT_EQ(Session().current.gWillUnlockIndex, 4);
     Wait(0.3);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
     PressBack();
@@ -255,7 +254,7 @@ TEST_F(ChooserTest, StoredPicturesAppearOnTheirTilesAndABrokenOneIsLeftOut) {
     StoreLevel(0, 1, 2, 1);
     StoreLevel(1, 1, 2, 1);
     for (bool background : {true, false}) {
-        CommonLib::gLevelType = 0;
+        Session().current.gLevelType = 0;
         Engine().RegisterScene("LevelSceneVariant",
                                [background](platform::Engine& e, platform::SceneObject& root) {
                                    game::BuildLevelScene(e, root);
@@ -283,7 +282,7 @@ TEST_F(ChooserTest, StoredPicturesAppearOnTheirTilesAndABrokenOneIsLeftOut) {
 // --- The level-type chooser ---
 
 TEST_F(ChooserTest, TypeChooserOnAFreshDatabaseOpensTheFirstTypeOnly) {
-    CommonLib::gIsChineseLanguage = 0;
+    Session().preferences.gIsChineseLanguage = 0;
     OpenScene("LevelTypeScene");
     EXPECT_FALSE(IsActive("LevelTypeGroup00/Lock"));
     for (const char* tile : {"LevelTypeGroup01", "LevelTypeGroup02", "LevelTypeGroup03"})
@@ -314,9 +313,9 @@ TEST_F(ChooserTest, TileLabelsStayReadableOnLightAndDarkBackgrounds) {
     const auto luminance = [](platform::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
     StoreLevel(0, 1, 7, 1);
     for (const int background : {4, 9}) {
-        CommonLib::gBackgroundType = background;
+        Session().preferences.gBackgroundType = background;
         for (const std::string scene : {"LevelTypeScene", "LevelScene"}) {
-            CommonLib::gLevelType = 0;
+            Session().current.gLevelType = 0;
             OpenScene(scene);
             const std::string tile = scene == "LevelScene" ? Tile(0) : "LevelTypeGroup00";
             const float paper = luminance(Engine().Require<platform::Image>(tile).color);
@@ -328,7 +327,7 @@ TEST_F(ChooserTest, TileLabelsStayReadableOnLightAndDarkBackgrounds) {
             }
         }
     }
-    CommonLib::gBackgroundType = 0;
+    Session().preferences.gBackgroundType = 0;
 }
 
 TEST_F(ChooserTest, TypeChooserLocksFollowTheSettingsAndTheRecords) {
@@ -342,15 +341,15 @@ TEST_F(ChooserTest, TypeChooserLocksFollowTheSettingsAndTheRecords) {
     for (const Case& c :
          {Case{true, true, {false, false, false, true}}, Case{false, true, {false, false, false, false}},
           Case{true, false, {false, false, false, false}}}) {
-        CommonLib::gLevelOneByOne = c.oneByOne;
-        CommonLib::gLevelTypeOneByOne = c.typeOneByOne;
+        Session().settings.gLevelOneByOne = c.oneByOne;
+        Session().settings.gLevelTypeOneByOne = c.typeOneByOne;
         OpenScene("LevelTypeScene");
         for (int t = 0; t < 4; ++t)
             EXPECT_EQ(IsActive("LevelTypeGroup0" + std::to_string(t) + "/Lock"), c.locked[t])
                 << "type " << t << " with " << c.oneByOne << c.typeOneByOne;
     }
     // Best totals, when shown, leave out a type whose unlocked levels all scored 0.
-    CommonLib::gLevelOneByOne = CommonLib::gLevelTypeOneByOne = true;
+    Session().settings.gLevelOneByOne = Session().settings.gLevelTypeOneByOne = true;
     StoreLevel(21, 1, 1500, 1);
     StoreLevel(22, 1, 7, 1);
     Engine().RegisterScene("LevelTypeSceneWithTotals", [](platform::Engine& e, platform::SceneObject& root) {
@@ -364,23 +363,23 @@ TEST_F(ChooserTest, TypeChooserLocksFollowTheSettingsAndTheRecords) {
 }
 
 TEST_F(ChooserTest, TypeChooserOpensTheLevelListAndRestoresItsScrollPosition) {
-    CommonLib::gLevelCount = {4, 4, 4, 4, 4, 4, 4, 4, 4}; // enough types to scroll
-    CommonLib::gLevelOneByOne = false;
+    Session().settings.gLevelCount = {4, 4, 4, 4, 4, 4, 4, 4, 4}; // enough types to scroll
+    Session().settings.gLevelOneByOne = false;
     OpenScene("LevelTypeScene");
     EXPECT_EQ(TextOf("LevelTypeGroup08/Text"), "09") << "a type without a name shows its number";
     platform::ScrollRect& view = View();
     view.SetNormalizedPosition({0, 0.4f});
     Click("LevelTypeGroup03");
     Wait(0.25);
-    EXPECT_EQ(CommonLib::gLevelType, 3);
-    EXPECT_FLOAT_EQ(CommonLib::gLevelTypeSceneScrollbarPosition, 0.4f);
-    EXPECT_FLOAT_EQ(CommonLib::gLevelSceneScrollbarPosition, 0.0f);
+    EXPECT_EQ(Session().current.gLevelType, 3);
+    EXPECT_FLOAT_EQ(Session().current.gLevelTypeSceneScrollbarPosition, 0.4f);
+    EXPECT_FLOAT_EQ(Session().current.gLevelSceneScrollbarPosition, 0.0f);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
     EXPECT_EQ(TextOf(Tile(12) + "/Text"), "013");
 
     OpenScene("LevelTypeScene");
     EXPECT_FLOAT_EQ(View().NormalizedPosition().y, 0.4f);
-    CommonLib::gLevelTypeSceneScrollbarPosition = 0;
+    Session().current.gLevelTypeSceneScrollbarPosition = 0;
     OpenScene("LevelTypeScene");
     EXPECT_FLOAT_EQ(View().NormalizedPosition().y, 1.0f) << "a stored 0 leaves the list at its start";
 }

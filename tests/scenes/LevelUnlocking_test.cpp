@@ -2,7 +2,7 @@
 // reopening a relocked level for stars or by a rewarded video on the simulated network.
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/choosers/LevelSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/UnlockFlowSettings.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/RewardedVideo.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::UnlockFlowSettings;
 using platform::AdNetwork;
 using testing_support::ReadLevelRow;
@@ -29,10 +28,10 @@ class LevelUnlockingTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        CommonLib::gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
     }
     void OpenLevelList(int pLevelType) {
-        CommonLib::gLevelType = pLevelType;
+        Session().current.gLevelType = pLevelType;
         OpenScene("LevelScene");
     }
     void TouchTile(int pLevelId) { Click(Tile(pLevelId)); }
@@ -53,20 +52,20 @@ protected:
 };
 
 TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
-    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels("5,2"), "");
-    testing_support::StoreStars(11);
+    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels(Session().settings, "5,2"), "");
+    testing_support::StoreStars(Session(), 11);
     OpenLevelList(0);
     ASSERT_TRUE(IsActive(Tile(4) + "/Lock"));
     TouchTile(4);
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "Unlock Level");
     EXPECT_EQ(Message(), "You have 11 stars,\n\ndo you reduce 11 stars to unlock level ?");
     EXPECT_TRUE(Asks());
-    EXPECT_EQ(CommonLib::gWillUnlockIndex, 4);
+    EXPECT_EQ(Session().current.gWillUnlockIndex, 4);
     Yes();
     EXPECT_FALSE(IsActive("AlertDialog"));
-    EXPECT_EQ(CommonLib::gStarNum, 0);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "0");
-    auto row = ReadLevelRow(4);
+    EXPECT_EQ(Session().progress.gStarNum, 0);
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "0");
+    auto row = ReadLevelRow(Session(), 4);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
     EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
@@ -74,12 +73,12 @@ TEST_F(LevelUnlockingTest, LockedLevelIsBoughtWithAllTheStarsItCostsAndOpens) {
     TouchTile(4);
     Wait(0.3);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_EQ(CommonLib::gLevelId, 4);
+    EXPECT_EQ(Session().current.gLevelId, 4);
 }
 
 TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
-    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels("5,2"), "");
-    testing_support::StoreStars(10);
+    ASSERT_EQ(Session().unlockFlow.ApplyBuyLevels(Session().settings, "5,2"), "");
+    testing_support::StoreStars(Session(), 10);
     OpenLevelList(0);
     TouchTile(4);
     EXPECT_EQ(Message(),
@@ -91,16 +90,16 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
     WatchVideo(true);
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
-    EXPECT_EQ(CommonLib::gStarNum, 10) << "a video costs no stars";
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "10");
-    ASSERT_TRUE(ReadLevelRow(4));
+    EXPECT_EQ(Session().progress.gStarNum, 10) << "a video costs no stars";
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "10");
+    ASSERT_TRUE(ReadLevelRow(Session(), 4));
 }
 
 TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     ASSERT_EQ(Session().unlockFlow.ApplyAdUnit("test-unlock-unit"), "");
-    ASSERT_EQ(Session().unlockFlow.ApplyRelock("3"), "");
+    ASSERT_EQ(Session().unlockFlow.ApplyRelock(Session().settings, "3"), "");
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(20, 1, 1, 4, 1, 0, true);
         db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true); // locked again after three failures
     }
@@ -116,28 +115,28 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
     WatchVideo(false);
     EXPECT_EQ(Message(), "Ads does not watch finish, so no reward.");
     EXPECT_TRUE(IsActive(Tile(21) + "/Lock")) << "closed early: still locked";
-    EXPECT_EQ(ReadLevelRow(21)->unlock, -1);
+    EXPECT_EQ(ReadLevelRow(Session(), 21)->unlock, -1);
     Click("AlertDialog/Button_OK");
 
     TouchTile(21);
     Yes();
     WatchVideo(true);
     EXPECT_FALSE(IsActive(Tile(21) + "/Lock"));
-    auto row = ReadLevelRow(21);
+    auto row = ReadLevelRow(Session(), 21);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->unlock, 1);
     EXPECT_EQ(row->failure, 0) << "its counts start again";
     TouchTile(21);
     Wait(0.3);
     EXPECT_EQ(Engine().LastRequestedScene(), "MainScene");
-    EXPECT_EQ(CommonLib::gLevelId, 21);
+    EXPECT_EQ(Session().current.gLevelId, 21);
 }
 
 TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
-    ASSERT_EQ(Session().unlockFlow.ApplyRelock("3,8"), "");
-    testing_support::StoreStars(9);
+    ASSERT_EQ(Session().unlockFlow.ApplyRelock(Session().settings, "3,8"), "");
+    testing_support::StoreStars(Session(), 9);
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(21, 1, -1, 0, 0, 3, true);
     }
     OpenLevelList(1);
@@ -145,12 +144,12 @@ TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
     EXPECT_EQ(Message(), "You have 9 stars,\n\ndo you reduce 8 stars to unlock level ?");
     EXPECT_TRUE(Asks());
     Yes();
-    EXPECT_EQ(CommonLib::gStarNum, 1);
-    EXPECT_EQ(ReadOne("assetRecord", "asset_num", "asset_type = 0"), "1");
+    EXPECT_EQ(Session().progress.gStarNum, 1);
+    EXPECT_EQ(ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"), "1");
     EXPECT_FALSE(IsActive(Tile(21) + "/Lock"));
 
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(22, 1, -1, 0, 0, 3, true);
     }
     platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);

@@ -5,12 +5,11 @@
 
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/scenes/home/HomeAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/PlatformActions.h"
 
 #include <gtest/gtest.h>
 
-using game::CommonLib;
 using platform::Key;
 
 namespace {
@@ -39,8 +38,8 @@ protected:
         return Engine().Require<game::HomeAlertDialogProgram>("DialogProgramObj");
     }
     void OpenHomeAlreadyRead() {
-        CommonLib::gOpenGameIntoHomeSceneFlag = false;
-        CommonLib::gIsChineseLanguage = 0;
+        Session().current.gOpenGameIntoHomeSceneFlag = false;
+        Session().preferences.gIsChineseLanguage = 0;
         OpenHome();
     }
     bool ShownInView(const std::string& pPath) {
@@ -124,7 +123,7 @@ TEST_F(MenuKeyboardTest, AppOptionRowsTakeTheKeysAndEscapeClosesTheMenu) {
 }
 
 TEST_F(MenuKeyboardTest, LevelTypeTilesAreAGridForTheArrows) {
-    CommonLib::gIsChineseLanguage = 0;
+    Session().preferences.gIsChineseLanguage = 0;
     OpenScene("LevelTypeScene");
     Press(Key::Tab);
     EXPECT_EQ(Focused(), "BackButton");
@@ -142,12 +141,12 @@ TEST_F(MenuKeyboardTest, LevelTypeTilesAreAGridForTheArrows) {
     Press(Key::Enter);
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene");
-    EXPECT_EQ(CommonLib::gLevelType, 0);
+    EXPECT_EQ(Session().current.gLevelType, 0);
 }
 
 TEST_F(MenuKeyboardTest, LevelTilesReadInOrderHoweverFarTheListIsScrolled) {
-    CommonLib::gIsChineseLanguage = 0;
-    CommonLib::gLevelType = 0;
+    Session().preferences.gIsChineseLanguage = 0;
+    Session().current.gLevelType = 0;
     OpenScene("LevelScene");
     Wheel("Scroll View", -20); // to the end of the list: the first rows are above the view
     ASSERT_FALSE(ShownInView("LevelGroup000"));
@@ -179,8 +178,8 @@ TEST_F(MenuKeyboardTest, LevelTilesReadInOrderHoweverFarTheListIsScrolled) {
 }
 
 TEST_F(MenuKeyboardTest, ALevelOpenedFromTheKeyboardShowsTheFocusOnTheFirstCellAtOnce) {
-    CommonLib::gIsChineseLanguage = 0;
-    CommonLib::gLevelType = 0;
+    Session().preferences.gIsChineseLanguage = 0;
+    Session().current.gLevelType = 0;
     OpenScene("LevelScene");
     Press(Key::Tab);
     Press(Key::Tab);

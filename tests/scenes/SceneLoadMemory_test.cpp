@@ -1,6 +1,6 @@
 // What the renderer holds for the game's own scenes stays flat however often they are visited: each
 // scene's pictures, texts and sized copies go with it.
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
@@ -10,8 +10,8 @@ class SceneLoadMemoryTest : public testing_support::SceneTest {};
 
 TEST_F(SceneLoadMemoryTest, AHundredSceneLoadsHoldNoMoreThanTheFirstRound) {
     UseSoftwareRenderer();
-    game::CommonLib::gLevelId = 10;
-    game::CommonLib::gLevelType = 0;
+    Session().current.gLevelId = 10;
+    Session().current.gLevelType = 0;
     Session().mainScene.gPlayStatus = 1;
     const std::vector<std::string> scenes = {"HomeScene", "SetupScene", "LevelTypeScene", "LevelScene",
                                              "MainScene"};

@@ -2,7 +2,7 @@
 // that explain them, which ways on are offered, the star count-up, the celebration and the video.
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/RewardedVideo.h"
@@ -16,41 +16,40 @@
 
 namespace {
 
-using game::CommonLib;
 using testing_support::ReadOne;
 
 class ScoreboardTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        CommonLib::gIsChineseLanguage = 0;
-        game::SQLiteHelper first; // the first opening of a run creates the tables
+        Session().preferences.gIsChineseLanguage = 0;
+        game::SQLiteHelper first(Session().save); // the first opening of a run creates the tables
         first.CloseDatabase();
-        CommonLib::gGamePlayTimes = 10;
+        Session().progress.gGamePlayTimes = 10;
     }
     // The shared state a game of `pLevelId` hands over, and the rows it wrote.
     void EndGame(int pLevelId, int pScore, int pBest, int pPasses) {
-        CommonLib::gLevelId = pLevelId;
-        CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(pLevelId);
-        CommonLib::gLevelCurrentScore = pScore;
-        CommonLib::gCustomConditionPassFlag = pScore > 0;
-        CommonLib::gLevelBestScore = pBest;
-        CommonLib::gLevelGameOverSuccessCnt = pPasses;
-        game::SQLiteHelper db;
-        db.WriteLevelRecord(pLevelId, CommonLib::gLevelType, 1, pBest, pPasses, 0, true);
+        Session().current.gLevelId = pLevelId;
+        Session().current.gLevelType = Session().settings.GetLevelTypeOfLevelId(pLevelId);
+        Session().current.gLevelCurrentScore = pScore;
+        Session().current.gCustomConditionPassFlag = pScore > 0;
+        Session().current.gLevelBestScore = pBest;
+        Session().current.gLevelGameOverSuccessCnt = pPasses;
+        game::SQLiteHelper db(Session().save);
+        db.WriteLevelRecord(pLevelId, Session().current.gLevelType, 1, pBest, pPasses, 0, true);
         // The game over stores the game's stars with its records (the balance before it is gStarNum).
-        db.WriteAssetRecord(0, CommonLib::gStarNum);
-        const int stars = Session().scoreboard.StarsForLastGame();
-        if (stars > 0) CommonLib::gStarNum = db.AddStars(stars, CommonLib::gStarNum);
+        db.WriteAssetRecord(0, Session().progress.gStarNum);
+        const int stars = Session().scoreboard.StarsForLastGame(Session().settings, Session().current);
+        if (stars > 0) Session().progress.gStarNum = db.AddStars(stars, Session().progress.gStarNum);
         Session().scoreboard.gGameOverAwardedStars = std::max(stars, 0);
-        if (pScore > 0 && pLevelId + 1 < CommonLib::GetLevelTotalNum())
-            db.WriteLevelRecord(pLevelId + 1, CommonLib::GetLevelTypeOfLevelId(pLevelId + 1), 1, 0, 0, 0,
-                                false);
+        if (pScore > 0 && pLevelId + 1 < Session().settings.GetLevelTotalNum())
+            db.WriteLevelRecord(pLevelId + 1, Session().settings.GetLevelTypeOfLevelId(pLevelId + 1), 1, 0, 0,
+                                0, false);
     }
     game::ScoreboardSceneProgram& Board() {
         return Engine().Require<game::ScoreboardSceneProgram>("ScoreboardSceneProgramObj");
     }
-    std::string StoredStars() { return ReadOne("assetRecord", "asset_num", "asset_type = 0"); }
+    std::string StoredStars() { return ReadOne(Session(), "assetRecord", "asset_num", "asset_type = 0"); }
 };
 
 TEST_F(ScoreboardTest, FirstFivePassesEarnAStarEachAndLaterOnesNone) {
@@ -62,26 +61,26 @@ TEST_F(ScoreboardTest, FirstFivePassesEarnAStarEachAndLaterOnesNone) {
     for (const Case& c : {Case{1, 1, "In 1 ~ 5 pass of each level:\nOne star"},
                           Case{5, 1, "In 1 ~ 5 pass of each level:\nOne star"},
                           Case{6, 0, "Over 6 pass of each level:\nNone star"}}) {
-        CommonLib::gStarNum = 10;
+        Session().progress.gStarNum = 10;
         EndGame(3, 7, 7, c.passes);
         OpenScene("ScoreboardScene");
-        EXPECT_EQ(CommonLib::gStarNum, 10 + c.stars) << c.passes;
+        EXPECT_EQ(Session().progress.gStarNum, 10 + c.stars) << c.passes;
         EXPECT_EQ(TextOf("NextLevelConditionText"), c.line);
         EXPECT_TRUE(IsActive("NextLevelConditionText"));
         EXPECT_EQ(TextOf("CurrentScore"), "7");
         EXPECT_EQ(TextOf("TopScore"), "Best");
     }
-    CommonLib::gIsChineseLanguage = 1;
+    Session().preferences.gIsChineseLanguage = 1;
     EndGame(3, 7, 7, 2);
     OpenScene("ScoreboardScene");
     EXPECT_EQ(TextOf("NextLevelConditionText"), "第 1 ~ 5 次过关: 得一颗星");
 }
 
 TEST_F(ScoreboardTest, ALostGameEarnsNothingAndSaysWhatTheNextLevelNeeds) {
-    CommonLib::gStarNum = 10;
+    Session().progress.gStarNum = 10;
     EndGame(4, 0, 0, 0);
     OpenScene("ScoreboardScene");
-    EXPECT_EQ(CommonLib::gStarNum, 10);
+    EXPECT_EQ(Session().progress.gStarNum, 10);
     EXPECT_EQ(StoredStars(), "10") << "nothing was added";
     EXPECT_EQ(TextOf("TopScore"), "Failure");
     EXPECT_EQ(TextOf("NextLevelConditionText"), "Next Level: Score >= 1");
@@ -96,7 +95,7 @@ TEST_F(ScoreboardTest, ALostGameEarnsNothingAndSaysWhatTheNextLevelNeeds) {
 }
 
 TEST_F(ScoreboardTest, StarsStoredByTheGameOverAreCountedUpOnTheBar) {
-    CommonLib::gStarNum = 10;
+    Session().progress.gStarNum = 10;
     EndGame(0, 1, 1, 1);
     EXPECT_EQ(StoredStars(), "11") << "written with the game's records";
     ASSERT_TRUE(Engine().LoadSceneNow("ScoreboardScene"));
@@ -112,12 +111,12 @@ TEST_F(ScoreboardTest, StarsStoredByTheGameOverAreCountedUpOnTheBar) {
 }
 
 TEST_F(ScoreboardTest, ABigGainCountsUpInSteps) {
-    CommonLib::gStarNum = 100;
+    Session().progress.gStarNum = 100;
     Session().scoreboard.gAddOneStarScore = 1;            // score / 1 stars
     Session().scoreboard.gSuccessCntForGetMoreStars = -1; // on every pass
     EndGame(0, 20, 20, 9);
     OpenScene("ScoreboardScene");
-    EXPECT_EQ(CommonLib::gStarNum, 120);
+    EXPECT_EQ(Session().progress.gStarNum, 120);
     std::vector<int> shown{std::stoi(TextOf("star_info_bar/star_num"))};
     for (int frame = 0; frame < 20; ++frame) {
         Frames(1);
@@ -130,13 +129,13 @@ TEST_F(ScoreboardTest, ABigGainCountsUpInSteps) {
 
 TEST_F(ScoreboardTest, NewPlayersAndBestGamesAreNeverOfferedTheSmallestReward) {
     std::set<std::string> offered;
-    CommonLib::gGamePlayTimes = 3;
+    Session().progress.gGamePlayTimes = 3;
     for (int visit = 0; visit < 40; ++visit) {
         EndGame(2, 8, 6, 1); // not the best score: only the start count protects
         OpenScene("ScoreboardScene");
         offered.insert(TextOf("RewardDescText"));
     }
-    CommonLib::gGamePlayTimes = 50;
+    Session().progress.gGamePlayTimes = 50;
     for (int visit = 0; visit < 40; ++visit) {
         EndGame(2, 6, 6, 1); // equals the best
         OpenScene("ScoreboardScene");
@@ -159,23 +158,23 @@ TEST_F(ScoreboardTest, NextLevelStopsAtTheLastLevelAndCrossesIntoTheNextType) {
     Click("NextImage");
     Click("NextImage"); // a double click while the click sound plays
     Click("RetryImage");
-    EXPECT_EQ(CommonLib::gLevelId, 20) << "one level on, not two";
-    EXPECT_EQ(CommonLib::gLevelType, 1);
+    EXPECT_EQ(Session().current.gLevelId, 20) << "one level on, not two";
+    EXPECT_EQ(Session().current.gLevelType, 1);
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
 
     // Types not opened one by one: "next" ends with the type.
-    CommonLib::gLevelTypeOneByOne = false;
+    Session().settings.gLevelTypeOneByOne = false;
     EndGame(19, 5, 5, 1);
     OpenScene("ScoreboardScene");
     EXPECT_FALSE(IsActive("NextImage"));
 }
 
 TEST_F(ScoreboardTest, ALevelLockedAgainOffersNoRetryAndSaysWhy) {
-    CommonLib::gAgainLockOnFailureCnt = 3;
+    Session().settings.gAgainLockOnFailureCnt = 3;
     EndGame(6, 0, 0, 0);
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(6, 0, -1, 0, 0, 0, true);
     }
     OpenScene("ScoreboardScene");
@@ -192,7 +191,7 @@ TEST_F(ScoreboardTest, RetryAndBackLeadWhereTheySay) {
     Click("RetryImage");
     Wait(0.25);
     EXPECT_EQ(Engine().ActiveSceneName(), "MainScene");
-    EXPECT_EQ(CommonLib::gLevelId, 2);
+    EXPECT_EQ(Session().current.gLevelId, 2);
 
     EndGame(2, 4, 4, 1);
     OpenScene("ScoreboardScene");
@@ -203,7 +202,7 @@ TEST_F(ScoreboardTest, RetryAndBackLeadWhereTheySay) {
 
 TEST_F(ScoreboardTest, CelebrationFollowsTheEffectSetting) {
     for (int effect : {1, 2}) {
-        CommonLib::gTopScoreEffectType = effect;
+        Session().preferences.gTopScoreEffectType = effect;
         EndGame(1, 3, 3, 1);
         OpenScene("ScoreboardScene");
         const std::string shown = effect == 1 ? "Liberate_05 Fairydust" : "Fireworks";
@@ -220,7 +219,7 @@ TEST_F(ScoreboardTest, CelebrationFollowsTheEffectSetting) {
 
 TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) {
     platform::AdNetwork().rewardAmount = 5; // what the service reports is not what is granted
-    CommonLib::gStarNum = 10;
+    Session().progress.gStarNum = 10;
     EndGame(1, 3, 3, 6); // no star from the rules
     OpenScene("ScoreboardScene");
     const int drawn = Board().DrawnRewardStars();
@@ -243,7 +242,7 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
     Click("AdOverlay/CloseButton");
     Frames(1);
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Ads does not watch finish, so no reward.");
-    EXPECT_EQ(CommonLib::gStarNum, 10);
+    EXPECT_EQ(Session().progress.gStarNum, 10);
     Click("AlertDialog/Button_OK");
 
     // Watched to the end: the drawn amount, once.
@@ -252,7 +251,7 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
     Wait(platform::AdNetwork().loadDelaySeconds + platform::AdNetwork().videoSeconds + 0.1);
     Click("AdOverlay/CloseButton");
     Frames(1);
-    EXPECT_EQ(CommonLib::gStarNum, 10 + drawn);
+    EXPECT_EQ(Session().progress.gStarNum, 10 + drawn);
     EXPECT_EQ(StoredStars(), std::to_string(10 + drawn));
     EXPECT_FALSE(IsActive("RewardImage")) << "one video per visit";
     EXPECT_FALSE(IsActive("AlertDialog"));
@@ -261,7 +260,7 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
 }
 
 TEST_F(ScoreboardTest, NoNetworkOrAFailedLoadSaysSoAndGrantsNothing) {
-    CommonLib::gStarNum = 10;
+    Session().progress.gStarNum = 10;
     platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);
     EndGame(1, 3, 3, 6);
     OpenScene("ScoreboardScene");
@@ -276,7 +275,7 @@ TEST_F(ScoreboardTest, NoNetworkOrAFailedLoadSaysSoAndGrantsNothing) {
     Click("AlertDialog/Button_Yes");
     Wait(platform::AdNetwork().loadDelaySeconds + 0.05);
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Open Google ads error, please try again.");
-    EXPECT_EQ(CommonLib::gStarNum, 10);
+    EXPECT_EQ(Session().progress.gStarNum, 10);
     EXPECT_TRUE(IsActive("RewardImage")) << "the offer can be accepted again";
 }
 
@@ -299,7 +298,7 @@ TEST_F(ScoreboardTest, BackKeyLeavesForTheLevelListOrHome) {
     PressBack();
     EXPECT_EQ(Engine().ActiveSceneName(), "LevelScene") << "at once, without a delay";
 
-    CommonLib::gLevelCount = {1};
+    Session().settings.gLevelCount = {1};
     EndGame(0, 4, 4, 1);
     OpenScene("ScoreboardScene");
     EXPECT_EQ(TextOf("BackDescText"), "Home");

@@ -4,12 +4,10 @@
 
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/scenes/setup/SetupSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
+#include "game/state/GameSession.h"
 
 #include <gtest/gtest.h>
-
-using game::CommonLib;
 
 namespace {
 
@@ -17,8 +15,8 @@ class SetupSceneTest : public testing_support::MenuSceneTest {
 protected:
     // Home first (it starts the music), then the settings.
     void OpenSetupFromHome() {
-        CommonLib::gOpenGameIntoHomeSceneFlag = false;
-        CommonLib::gIsChineseLanguage = 0;
+        Session().current.gOpenGameIntoHomeSceneFlag = false;
+        Session().preferences.gIsChineseLanguage = 0;
         OpenHome();
         Tap("SetupImage");
         Wait(0.25);
@@ -38,9 +36,9 @@ protected:
 };
 
 TEST_F(SetupSceneTest, ListsShowTheCurrentChoices) {
-    CommonLib::gBackgroundType = 11;
-    CommonLib::gInputButtonType = 4;
-    CommonLib::gTopScoreEffectType = 2;
+    Session().preferences.gBackgroundType = 11;
+    Session().preferences.gInputButtonType = 4;
+    Session().preferences.gTopScoreEffectType = 2;
     OpenSetupFromHome();
     EXPECT_EQ(TextOf("Title"), "Setup");
     EXPECT_EQ(TextOf("BackgroundMusicDropdown/Label"), "Brisk");
@@ -52,7 +50,7 @@ TEST_F(SetupSceneTest, ListsShowTheCurrentChoices) {
     EXPECT_EQ(TextOf("LanguageDropdown/Label"), "English");
     EXPECT_TRUE(Engine().Require<platform::Toggle>("SoundToggle").IsOn());
     EXPECT_EQ(Texts("BackgroundDropdown").size(), 13u);
-    EXPECT_TRUE(CommonLib::gIsBackgroundDeep);
+    EXPECT_TRUE(Session().current.gIsBackgroundDeep);
     EXPECT_EQ(Engine().Require<platform::Text>("BackgroundTitle").color.r, 1) << "white on a dark background";
 }
 
@@ -60,7 +58,7 @@ TEST_F(SetupSceneTest, MusicIsPreviewedAtOnceAndNotRestartedByTheSameChoice) {
     OpenSetupFromHome();
     ASSERT_EQ(MusicPlayer()->clipKey, "Music/Darktown_Strutters_Ball");
     Choose("BackgroundMusicDropdown", 2);
-    EXPECT_EQ(CommonLib::gMusicType, 2);
+    EXPECT_EQ(Session().preferences.gMusicType, 2);
     EXPECT_EQ(MusicPlayer()->clipKey, "Music/xmas");
     EXPECT_TRUE(MusicPlayer()->IsPlaying());
     EXPECT_EQ(PlayCount("Music/xmas"), 1);
@@ -88,7 +86,7 @@ TEST_F(SetupSceneTest, LanguageSwitchRebuildsEveryListAndKeepsTheChoices) {
     Choose("InputButtonDropdown", 3);
     Choose("TopEffectDropdown", 0);
     Choose("LanguageDropdown", 1);
-    EXPECT_EQ(CommonLib::gIsChineseLanguage, 1);
+    EXPECT_EQ(Session().preferences.gIsChineseLanguage, 1);
     EXPECT_EQ(Texts("BackgroundMusicDropdown"),
               (std::vector<std::string>{"没有", "轻快节奏", "圣诞快乐", "新年恭喜"}));
     EXPECT_EQ(Texts("InputButtonDropdown"),
@@ -130,10 +128,10 @@ TEST_F(SetupSceneTest, SoundOffAndTheBackKeyStoreWithoutAClick) {
     Tap("SoundToggle");
     EXPECT_FALSE(Engine().Require<platform::Toggle>("SoundToggle").IsOn());
     EXPECT_FALSE(IsActive("SoundToggle/Background/Checkmark"));
-    EXPECT_TRUE(CommonLib::gSoundEnableFlag) << "the toggle counts only when leaving";
+    EXPECT_TRUE(Session().preferences.gSoundEnableFlag) << "the toggle counts only when leaving";
     PressBack();
     EXPECT_EQ(Engine().ActiveSceneName(), "HomeScene") << "the back key goes home at once";
-    EXPECT_FALSE(CommonLib::gSoundEnableFlag);
+    EXPECT_FALSE(Session().preferences.gSoundEnableFlag);
     EXPECT_EQ(StoredRow(), "0|0|1|8|1|1|2012|2012");
     EXPECT_EQ(PlayCount("Sound/ButtonClickSound"), clicks);
     EXPECT_EQ(PlayCount("Sound/ReturnSound"), 0);
@@ -142,7 +140,7 @@ TEST_F(SetupSceneTest, SoundOffAndTheBackKeyStoreWithoutAClick) {
 TEST_F(SetupSceneTest, RandomBackgroundDrawsAThemeAndStoresZero) {
     OpenSetupFromHome();
     Choose("BackgroundDropdown", 0);
-    EXPECT_EQ(CommonLib::gBackgroundType, 0);
+    EXPECT_EQ(Session().preferences.gBackgroundType, 0);
     platform::Camera* camera = Engine().MainCamera();
     const bool picture = Engine().SceneRoot().Find("backgroundImage") != nullptr;
     EXPECT_TRUE(picture || camera->gradientEnabled) << "one of the themes 1 to 12 shows";
@@ -158,7 +156,7 @@ TEST_F(SetupSceneTest, BackgroundIsPreviewedAtOnce) {
     Choose("BackgroundDropdown", 10);
     EXPECT_EQ(Engine().SceneRoot().Find("backgroundImage"), nullptr);
     EXPECT_TRUE(Engine().MainCamera()->gradientEnabled);
-    EXPECT_TRUE(CommonLib::gIsBackgroundDeep);
+    EXPECT_TRUE(Session().current.gIsBackgroundDeep);
     EXPECT_EQ(Engine().Require<platform::Text>("Title").color.g, 1);
 }
 
@@ -217,7 +215,7 @@ TEST_F(SetupSceneTest, TheSymbolToggleIsStoredInItsOwnTableReadBackAndDrawn) {
     EXPECT_TRUE(symbol->ActiveInHierarchy());
 
     // Switched off and confirmed with OK: stored off, in the same row.
-    CommonLib::gIsChineseLanguage = 0;
+    Session().preferences.gIsChineseLanguage = 0;
     OpenSetupFromHome();
     Tap("SymbolToggle");
     Tap("OkButton");
@@ -250,7 +248,7 @@ TEST_F(SetupKeyboardTest, ArrowsAndEnterWorkEveryControl) {
     Key(platform::Key::Down);
     Key(platform::Key::Enter);
     EXPECT_FALSE(List("BackgroundMusicDropdown").IsExpanded());
-    EXPECT_EQ(CommonLib::gMusicType, 3);
+    EXPECT_EQ(Session().preferences.gMusicType, 3);
     EXPECT_EQ(MusicPlayer()->clipKey, "Music/chinese_new_year");
 
     Key(platform::Key::Down); // the background list: the back key closes it without a choice
@@ -258,7 +256,7 @@ TEST_F(SetupKeyboardTest, ArrowsAndEnterWorkEveryControl) {
     Key(platform::Key::Up);
     PressBack();
     EXPECT_FALSE(List("BackgroundDropdown").IsExpanded());
-    EXPECT_EQ(CommonLib::gBackgroundType, 8);
+    EXPECT_EQ(Session().preferences.gBackgroundType, 8);
     EXPECT_EQ(Engine().ActiveSceneName(), "SetupScene");
 
     Key(platform::Key::BackTab); // back over the music list and the sound toggle, then round to OK

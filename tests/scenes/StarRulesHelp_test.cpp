@@ -3,7 +3,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/scoreboard/StarRulesHelp.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "tests/support/SceneFixture.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::ScoreboardSceneLib;
 
 struct HelpCase {
@@ -53,8 +52,7 @@ TEST(StarRulesHelpTest, EachCaseOfTheRulesInEachLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE("M " + std::to_string(c.m) + ", N " + std::to_string(c.n) + ", language " +
                      std::to_string(c.language));
-        CommonLib::gIsChineseLanguage = c.language;
-        const auto message = game::StarRulesHelpMessage(c.m, c.n, c.a);
+        const auto message = game::StarRulesHelpMessage(c.language, c.m, c.n, c.a);
         if (!c.message) {
             EXPECT_FALSE(message);
             continue;
@@ -62,7 +60,6 @@ TEST(StarRulesHelpTest, EachCaseOfTheRulesInEachLanguage) {
         ASSERT_TRUE(message);
         EXPECT_EQ(*message, c.message);
     }
-    CommonLib::ResetToDefaults();
 }
 
 class StarRulesHelpDialogTest : public testing_support::SceneTest {
@@ -71,7 +68,9 @@ protected:
         return Engine().Require("ButtonClickSound").Get<platform::AudioSource>();
     }
     game::MainAlertDialogProgram& Dialog() { return *Board().gDialogProgram; }
-    void Help() { Session().scoreboard.StarInfoBarHelp(&Dialog(), Dialog().IsShown(), ClickSound()); }
+    void Help() {
+        Session().scoreboard.StarInfoBarHelp(Session(), &Dialog(), Dialog().IsShown(), ClickSound());
+    }
     // Pixels of the dialog's message that are plainly red.
     int RedPixels() {
         Frames(1);
@@ -114,7 +113,7 @@ TEST_F(StarRulesHelpDialogTest, RulesWithoutACaseOnlyClick) {
     EXPECT_FALSE(Dialog().IsShown());
 
     Session().scoreboard.gSuccessCntForGetOneStar = 4;
-    CommonLib::gSoundEnableFlag = false;
+    Session().preferences.gSoundEnableFlag = false;
     Help();
     EXPECT_EQ(ClickSound()->PlayCount(), 1) << "sound off";
     ASSERT_TRUE(Dialog().IsShown());
@@ -127,15 +126,15 @@ namespace {
 
 TEST_F(StarRulesHelpDialogTest, TheScoreboardsStarBarOpensTheHelp) {
     {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(3, 0, 1, 7, 1, 0, true);
     }
-    CommonLib::gIsChineseLanguage = 0;
-    CommonLib::gLevelId = 3;
-    CommonLib::gLevelCurrentScore = 7;
-    CommonLib::gCustomConditionPassFlag = true;
-    CommonLib::gLevelBestScore = 7;
-    CommonLib::gLevelGameOverSuccessCnt = 1;
+    Session().preferences.gIsChineseLanguage = 0;
+    Session().current.gLevelId = 3;
+    Session().current.gLevelCurrentScore = 7;
+    Session().current.gCustomConditionPassFlag = true;
+    Session().current.gLevelBestScore = 7;
+    Session().current.gLevelGameOverSuccessCnt = 1;
     OpenScene("ScoreboardScene");
     Wait(1);
     Click("star_info_bar");

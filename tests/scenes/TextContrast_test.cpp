@@ -2,7 +2,7 @@
 // language: measured on the rendered frame, not taken from the colours the layouts ask for, so tints,
 // gradients, see-through texts and whatever lies below (buttons, chips, plates, pictures) all count.
 #include "game/db/SQLiteHelper.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Components.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using game::CommonLib;
 using platform::PixelImage;
 using platform::Text;
 
@@ -168,19 +167,19 @@ protected:
 
     // What a game of level 1 that made its best score hands over to the scoreboard.
     void EndFirstLevelWithBest() {
-        CommonLib::gLevelId = 0;
-        CommonLib::gLevelType = 0;
-        CommonLib::gLevelCurrentScore = 12;
-        CommonLib::gLevelBestScore = 12;
-        CommonLib::gLevelGameOverSuccessCnt = 1;
-        CommonLib::gCustomConditionPassFlag = true;
-        CommonLib::gTopScoreEffectType = 2; // fireworks
+        Session().current.gLevelId = 0;
+        Session().current.gLevelType = 0;
+        Session().current.gLevelCurrentScore = 12;
+        Session().current.gLevelBestScore = 12;
+        Session().current.gLevelGameOverSuccessCnt = 1;
+        Session().current.gCustomConditionPassFlag = true;
+        Session().preferences.gTopScoreEffectType = 2; // fireworks
     }
 
     void PassLevels(int pCount) {
-        game::SQLiteHelper db;
+        game::SQLiteHelper db(Session().save);
         for (int id = 0; id <= pCount; ++id)
-            db.WriteLevelRecord(id, CommonLib::GetLevelTypeOfLevelId(id), 1, id < pCount ? 10 : 0,
+            db.WriteLevelRecord(id, Session().settings.GetLevelTypeOfLevelId(id), 1, id < pCount ? 10 : 0,
                                 id < pCount ? 1 : 0, 0, true);
     }
 
@@ -190,7 +189,7 @@ protected:
             {"SetupScene", [&] { OpenScene("SetupScene"); }, true},
             {"LevelTypeScene", [&] { OpenScene("LevelTypeScene"); }, true},
             {"LevelScene", [&] { OpenScene("LevelScene"); }, true},
-            {"MainScene", [&] { LoadLevel(3, CommonLib::gIsChineseLanguage); }, true},
+            {"MainScene", [&] { LoadLevel(3, Session().preferences.gIsChineseLanguage); }, true},
             {"ScoreboardScene after a failed game", [&] { OpenScene("ScoreboardScene"); }, true},
             {"ScoreboardScene after a best score",
              [&] {
@@ -201,7 +200,7 @@ protected:
             // The dialogs: a question with Yes and No, an information with OK.
             {"MainScene with the hint question",
              [&] {
-                 LoadLevel(3, CommonLib::gIsChineseLanguage);
+                 LoadLevel(3, Session().preferences.gIsChineseLanguage);
                  Click("Canvas/PromptButton");
              },
              false},
@@ -237,14 +236,14 @@ protected:
              false},
             // The board's own panels and prompts: the tutorial of level 1, the step counter of level 2, the
             // prompt over the board while a paid swap waits for its first button.
-            {"MainScene on level 1 with the tutorial", [&] { LoadLevel(0, CommonLib::gIsChineseLanguage); },
-             false},
+            {"MainScene on level 1 with the tutorial",
+             [&] { LoadLevel(0, Session().preferences.gIsChineseLanguage); }, false},
             {"MainScene on level 2 with the step counter",
-             [&] { LoadLevel(1, CommonLib::gIsChineseLanguage); }, false},
+             [&] { LoadLevel(1, Session().preferences.gIsChineseLanguage); }, false},
             {"MainScene choosing a swap",
              [&] {
-                 testing_support::StoreStars(25);
-                 LoadLevel(3, CommonLib::gIsChineseLanguage);
+                 testing_support::StoreStars(Session(), 25);
+                 LoadLevel(3, Session().preferences.gIsChineseLanguage);
                  Click("Canvas/PromptButton");
                  Click("Canvas/AlertDialog/Button_Yes");
              },
@@ -279,9 +278,9 @@ TEST_F(TextContrastTest, EveryTextStandsOutOnEveryBackgroundInEveryLanguage) {
         for (int background = 1; background <= 12; ++background) {
             for (int language = 0; language <= 2; ++language) {
                 if (!state.everyLanguage && language != background % 3) continue;
-                CommonLib::gBackgroundType = background;
-                CommonLib::gIsChineseLanguage = language;
-                CommonLib::gInputButtonType = 1 + background % 5;
+                Session().preferences.gBackgroundType = background;
+                Session().preferences.gIsChineseLanguage = language;
+                Session().preferences.gInputButtonType = 1 + background % 5;
                 state.open();
                 Wait(state.settle);
                 for (const Measurement& m : MeasureScene()) {

@@ -2,7 +2,7 @@
 // stars, and the dialogs it answers with. No scene of the game uses it.
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/choosers/UnlockClickBaseProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "tests/play/PlayTestSupport.h"
 #include "tests/support/SceneFixture.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::ScoreboardSceneLib;
 using platform::SceneObject;
 
@@ -26,7 +25,7 @@ class UnlockClickBaseTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        CommonLib::gIsChineseLanguage = 0;
+        Session().preferences.gIsChineseLanguage = 0;
     }
     // Items "Item<i>" in a row, each with a "Lock" child shown or not.
     void BuildChooser(const std::vector<int>& pLocked, const std::vector<int>& pUnlocked,
@@ -77,13 +76,13 @@ protected:
 };
 
 TEST_F(UnlockClickBaseTest, ListedItemsAndThoseFromTheLastEntryOnGoByVideo) {
-    testing_support::StoreStars(100);
+    testing_support::StoreStars(Session(), 100);
     BuildChooser({3, 7, 8, 19, 20, 25}, {}, {3, 7, 20}, 10);
     for (int index : {3, 7, 20, 25}) {
         SCOPED_TRACE("item " + std::to_string(index));
         Touch(index);
         EXPECT_EQ(Item(index).videos, 1);
-        EXPECT_EQ(CommonLib::gWillUnlockIndex, index);
+        EXPECT_EQ(Session().current.gWillUnlockIndex, index);
         EXPECT_FALSE(Dialog().IsShown());
         EXPECT_FALSE(Item(index).gIsChooseThingUnlock);
         EXPECT_EQ(Item(index).gLockThingClickAudio->PlayCount(), 1);
@@ -96,7 +95,7 @@ TEST_F(UnlockClickBaseTest, ListedItemsAndThoseFromTheLastEntryOnGoByVideo) {
         EXPECT_TRUE(IsActive("AlertDialog/Button_Yes"));
         Dialog().Hide();
     }
-    EXPECT_EQ(CommonLib::gStarNum, 100) << "asking costs nothing";
+    EXPECT_EQ(Session().progress.gStarNum, 100) << "asking costs nothing";
 }
 
 TEST_F(UnlockClickBaseTest, OneEntryIsOnlyTheThreshold) {
@@ -111,7 +110,7 @@ TEST_F(UnlockClickBaseTest, OneEntryIsOnlyTheThreshold) {
 }
 
 TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
-    testing_support::StoreStars(10);
+    testing_support::StoreStars(Session(), 10);
     Session().scoreboard.gRewardCurrentTimesForUnlock = 2; // both videos of this game end are used
     BuildChooser({3, 8}, {1}, {3, 7, 20}, 10);
 
@@ -121,7 +120,7 @@ TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
     EXPECT_EQ(TextOf("AlertDialog/Text"), "You have 10 stars,\n\ndo you reduce 10 stars to unlock ?");
     EXPECT_TRUE(IsActive("AlertDialog/Button_Yes"));
     EXPECT_TRUE(IsActive("AlertDialog/Button_No"));
-    EXPECT_EQ(CommonLib::gWillUnlockIndex, 8);
+    EXPECT_EQ(Session().current.gWillUnlockIndex, 8);
     Dialog().Hide();
 
     Touch(3);
@@ -130,8 +129,8 @@ TEST_F(UnlockClickBaseTest, StarPricesAndTheVideoAllowanceAnswerWithDialogs) {
     EXPECT_TRUE(IsActive("AlertDialog/Button_OK"));
     Dialog().Hide();
 
-    testing_support::StoreStars(9);
-    CommonLib::gIsChineseLanguage = 2;
+    testing_support::StoreStars(Session(), 9);
+    Session().preferences.gIsChineseLanguage = 2;
     Touch(8);
     EXPECT_EQ(TextOf("AlertDialog/Ribbon/Text"), "訊 息");
     EXPECT_EQ(TextOf("AlertDialog/Text"),

@@ -1,6 +1,6 @@
 // Windows of every shape from tall phones to 21:9: no black bands, a board as large as the height
 // allows with its controls beside it, and clicks that land where things are drawn.
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Components.h"
 #include "tests/support/SceneFixture.h"
 
@@ -31,7 +31,7 @@ class WindowShapesTest : public SceneTest {
 protected:
     void Open(Shape s) {
         UseSoftwareRenderer(s.width, s.height);
-        game::CommonLib::gBackgroundType = 5; // a gradient: no picture, nothing black of its own
+        Session().preferences.gBackgroundType = 5; // a gradient: no picture, nothing black of its own
     }
     Rect OnScreen(const std::string& path) {
         return Engine().CanvasToScreen(Engine().Require(path).CanvasRect());

@@ -1,9 +1,8 @@
 // Background themes drawn by the software renderer: pictures behind the canvas, gradients, plain colours.
 
 #include "game/scenekit/LayoutKit.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
-#include "game/state/SharedState.h"
+#include "game/state/SceneServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/PngCodec.h"
 #include "tests/support/SceneFixture.h"
@@ -20,7 +19,6 @@ using platform::SpriteRenderer;
 class BackgroundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::ResetSharedState();
         std::filesystem::create_directories(assets_.Path() / "Sprite");
         platform::PixelImage picture{4, 4, std::vector<std::uint8_t>(64, 0)};
         for (size_t i = 0; i < picture.rgba.size(); i += 4) picture.rgba[i] = 200, picture.rgba[i + 3] = 255;
@@ -30,8 +28,8 @@ protected:
             platform::MakeSdlRenderer(nullptr, 108, 192, *store_, platform::FindDefaultFont()),
             std::make_unique<platform::SilentAudio>(), *store_);
         engine_->SetSceneContext(std::make_unique<game::GameSession>());
-        engine_->RegisterScene("Blank", [](platform::Engine&, platform::SceneObject& root) {
-            game::layout::MakeMainCamera(root);
+        engine_->RegisterScene("Blank", [](platform::Engine& engine, platform::SceneObject& root) {
+            game::layout::MakeMainCamera(engine, root);
             game::layout::Fill(root, "Canvas");
         });
         ASSERT_TRUE(engine_->LoadSceneNow("Blank"));
@@ -39,8 +37,8 @@ protected:
 
     Camera& Cam() { return *engine_->MainCamera(); }
     void Change(int type) {
-        game::CommonLib::gBackgroundType = type;
-        game::CommonLib::ChangeBackground(&Cam());
+        game::Session(*engine_).preferences.gBackgroundType = type;
+        game::ChangeBackground(*engine_, &Cam());
     }
     platform::SceneObject* Picture() { return engine_->Find("backgroundImage"); }
     // The screen pixel at (x, y) of the frame just drawn, y from the top.
@@ -58,7 +56,7 @@ protected:
 };
 
 TEST_F(BackgroundTest, PictureThenGradientThenPictureAgain) {
-    game::CommonLib::gIsBackgroundDeep = true;
+    game::Session(*engine_).current.gIsBackgroundDeep = true;
     Change(2);
     ASSERT_NE(Picture(), nullptr);
     auto* sprite = Picture()->Get<SpriteRenderer>();
@@ -68,7 +66,7 @@ TEST_F(BackgroundTest, PictureThenGradientThenPictureAgain) {
     EXPECT_EQ(Picture()->Rect().localScale, (platform::Vec2{1.15f, 1.15f}));
     EXPECT_EQ(Picture()->Rect().anchoredPosition, (platform::Vec2{-0.1f, 0}));
     EXPECT_FALSE(Cam().gradientEnabled);
-    EXPECT_FALSE(game::CommonLib::gIsBackgroundDeep);
+    EXPECT_FALSE(game::Session(*engine_).current.gIsBackgroundDeep);
     EXPECT_EQ(PixelAt(54, 96), (std::array<int, 3>{200, 0, 0})); // the picture, behind the empty canvas
 
     Change(5);
@@ -77,7 +75,7 @@ TEST_F(BackgroundTest, PictureThenGradientThenPictureAgain) {
     ASSERT_EQ(Cam().gradientKeys.size(), 2u);
     EXPECT_FLOAT_EQ(Cam().gradientKeys[0].color.g, 220.0f / 255.0f);
     EXPECT_FLOAT_EQ(Cam().gradientKeys[1].time, 1.0f);
-    EXPECT_FALSE(game::CommonLib::gIsBackgroundDeep);
+    EXPECT_FALSE(game::Session(*engine_).current.gIsBackgroundDeep);
     auto top = PixelAt(54, 0), bottom = PixelAt(54, 191);
     EXPECT_EQ(top[0], 255);
     EXPECT_NEAR(top[1], 220, 2);
@@ -102,16 +100,16 @@ TEST_F(BackgroundTest, EveryThemeSetsGradientDarknessAndPlainColour) {
         Change(c.type);
         EXPECT_EQ(Cam().gradientEnabled, c.gradient) << c.type;
         EXPECT_EQ(Cam().gradientKeys.size(), c.keys) << c.type;
-        EXPECT_EQ(game::CommonLib::gIsBackgroundDeep, c.deep) << c.type;
+        EXPECT_EQ(game::Session(*engine_).current.gIsBackgroundDeep, c.deep) << c.type;
     }
     // Plain colours keep the dark flag of the theme before.
     Change(13);
     EXPECT_FALSE(Cam().gradientEnabled);
-    EXPECT_TRUE(game::CommonLib::gIsBackgroundDeep);
+    EXPECT_TRUE(game::Session(*engine_).current.gIsBackgroundDeep);
     EXPECT_EQ(PixelAt(54, 96), (std::array<int, 3>{255, 255, 255}));
     Change(14);
     EXPECT_EQ(PixelAt(54, 96), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_TRUE(game::CommonLib::gIsBackgroundDeep);
+    EXPECT_TRUE(game::Session(*engine_).current.gIsBackgroundDeep);
     // A picture theme leaves the plain colour as it was.
     Change(3);
     EXPECT_EQ(Cam().backgroundColor, (platform::Color{0, 0, 0, 1}));
@@ -132,7 +130,7 @@ TEST_F(BackgroundTest, RandomDrawsVaryAndKeepTheSetting) {
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {
         Change(0);
-        EXPECT_EQ(game::CommonLib::gBackgroundType, 0);
+        EXPECT_EQ(game::Session(*engine_).preferences.gBackgroundType, 0);
         if (Picture()) {
             EXPECT_FALSE(Cam().gradientEnabled);
             seen.insert(Picture()->Get<SpriteRenderer>()->sprite.key + "#picture");

@@ -3,7 +3,8 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/scenekit/LayoutKit.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/state/ScreenShots.h"
 #include "platform/engine/Components.h"
 #include "platform/render/PngCodec.h"
@@ -30,8 +31,8 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         UseSoftwareRenderer(1080, 1920);
-        Engine().RegisterScene("Halves", [](platform::Engine&, platform::SceneObject& root) {
-            game::layout::MakeMainCamera(root);
+        Engine().RegisterScene("Halves", [](platform::Engine& engine, platform::SceneObject& root) {
+            game::layout::MakeMainCamera(engine, root);
             platform::SceneObject& canvas = game::layout::Fill(root, "Canvas");
             platform::SceneObject& top = game::layout::Fill(canvas, "Top");
             top.Rect().anchorMin = {0, 0.5f};
@@ -43,12 +44,12 @@ protected:
         ASSERT_TRUE(Engine().LoadSceneNow("Halves"));
     }
     void Save(int level, int x, int y, int w, int h, int resizeMax) {
-        Engine().Sched().Start(this, game::CommonLib::ScreenShotSave(level, x, y, w, h, resizeMax));
+        Engine().Sched().Start(this, game::ScreenShotSave(Engine(), level, x, y, w, h, resizeMax));
         Frames(1);
     }
     std::optional<PixelImage> Stored(int level) {
-        game::SQLiteHelper db;
-        auto texture = game::CommonLib::ScreenShotReadToTexure(level, 2, 2, db);
+        game::SQLiteHelper db(Session().save);
+        auto texture = game::ScreenShotReadToTexure(level, 2, 2, db);
         db.CloseDatabase();
         if (!texture) return std::nullopt;
         return *texture;
@@ -93,14 +94,14 @@ TEST_F(ScreenShotTest, SecondPassReplacesThePicture) {
     Save(3, 0, 0, 1080, 1080, 256);
     Engine().Require<platform::Image>("Bottom").color = {0, 1, 0, 1};
     Save(3, 0, 0, 1080, 1080, 256);
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     int rows = 0;
     {
         auto cursor = db.SelectFullData("levelScreenShotRecord", "game_level_id = 3");
         while (cursor.Read()) ++rows;
     }
     EXPECT_EQ(rows, 1);
-    std::optional<platform::Sprite> sprite = game::CommonLib::ScreenShotReadToSprite(3, 150, 132, db);
+    std::optional<platform::Sprite> sprite = game::ScreenShotReadToSprite(3, 150, 132, db);
     ASSERT_TRUE(sprite && sprite->pixels);
     EXPECT_EQ(sprite->pixels->width, 256);
     EXPECT_EQ(sprite->pixels->height, 256);
@@ -109,11 +110,11 @@ TEST_F(ScreenShotTest, SecondPassReplacesThePicture) {
 }
 
 TEST_F(ScreenShotTest, LevelsWithoutAPictureReadAsNone) {
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     db.WriteLevelScreenShotRecord(5, std::vector<std::uint8_t>{1, 2, 3}); // not a picture
-    EXPECT_EQ(game::CommonLib::ScreenShotReadToTexure(4, 150, 132, db), nullptr);
-    EXPECT_EQ(game::CommonLib::ScreenShotReadToTexure(5, 150, 132, db), nullptr);
-    EXPECT_FALSE(game::CommonLib::ScreenShotReadToSprite(4, 150, 132, db).has_value());
+    EXPECT_EQ(game::ScreenShotReadToTexure(4, 150, 132, db), nullptr);
+    EXPECT_EQ(game::ScreenShotReadToTexure(5, 150, 132, db), nullptr);
+    EXPECT_FALSE(game::ScreenShotReadToSprite(4, 150, 132, db).has_value());
     db.CloseDatabase();
 }
 
@@ -135,19 +136,19 @@ TEST_F(ScreenShotTest, StoredPicturesThatAreNoUsablePngReadAsNone) {
         {"no width", widthZero},
         {"only the signature", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
     };
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     int level = 20;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.bytes.empty());
         db.WriteLevelScreenShotRecord(level, c.bytes);
-        EXPECT_EQ(game::CommonLib::ScreenShotReadToTexure(level, 150, 132, db), nullptr);
+        EXPECT_EQ(game::ScreenShotReadToTexure(level, 150, 132, db), nullptr);
         ++level;
     }
     const PixelImage atTheBound{static_cast<int>(platform::kMaxPngSide), 1,
                                 std::vector<std::uint8_t>(platform::kMaxPngSide * 4, 200)};
     db.WriteLevelScreenShotRecord(level, platform::EncodePng(atTheBound));
-    auto shown = game::CommonLib::ScreenShotReadToTexure(level, 150, 132, db);
+    auto shown = game::ScreenShotReadToTexure(level, 150, 132, db);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->width, static_cast<int>(platform::kMaxPngSide));
     db.CloseDatabase();
@@ -179,10 +180,10 @@ class BoardScreenShotTest : public testing_support::SceneTest {};
 TEST_F(BoardScreenShotTest, HeadlessRunStoresARealPictureOfTheBoard) {
     UseSoftwareRenderer(540, 960);
     LoadLevel(0);
-    Engine().Sched().Start(this, game::CommonLib::ScreenShotSave(0, 0, (960 - 540) / 2, 540, 540, 256));
+    Engine().Sched().Start(this, game::ScreenShotSave(Engine(), 0, 0, (960 - 540) / 2, 540, 540, 256));
     Frames(1);
-    game::SQLiteHelper db;
-    std::optional<platform::Sprite> sprite = game::CommonLib::ScreenShotReadToSprite(0, 150, 132, db);
+    game::SQLiteHelper db(Session().save);
+    std::optional<platform::Sprite> sprite = game::ScreenShotReadToSprite(0, 150, 132, db);
     db.CloseDatabase();
     ASSERT_TRUE(sprite && sprite->pixels);
     std::set<std::array<int, 3>> colours;
@@ -193,9 +194,9 @@ TEST_F(BoardScreenShotTest, HeadlessRunStoresARealPictureOfTheBoard) {
 
 TEST_F(BoardScreenShotTest, WithoutPixelsNothingIsStored) {
     LoadLevel(0); // the null renderer keeps no pixels
-    Engine().Sched().Start(this, game::CommonLib::ScreenShotSave(0, 0, 420, 1080, 1080, 256));
+    Engine().Sched().Start(this, game::ScreenShotSave(Engine(), 0, 0, 420, 1080, 1080, 256));
     Frames(1);
-    game::SQLiteHelper db;
+    game::SQLiteHelper db(Session().save);
     EXPECT_FALSE(game::ReadLevelScreenShot(db, 0).has_value());
     db.CloseDatabase();
 }

@@ -1,7 +1,8 @@
 // Fitting a grid of items in a scroll view to the canvas width, and scrolling to an item.
 
 #include "game/scenekit/LayoutKit.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "platform/engine/Engine.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,7 @@ using platform::SceneObject;
 
 class ScrollViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::CommonLib::ResetToDefaults();
-        MakeEngine(1080);
-    }
+    void SetUp() override { MakeEngine(1080); }
     // The canvas takes the screen's shape, so a canvas of another width needs a screen of its shape.
     void MakeEngine(int canvasWidth) {
         engine_.reset();
@@ -64,8 +62,8 @@ TEST_F(ScrollViewTest, ColumnCountAndSpacingFollowTheCanvasWidth) {
              Case{1080, 300, true, 400, 20, 2, 220}, // 1000 < 1040 but 1700 is not: two, (1040 - 600) / 2
          }) {
         Build(c.canvas, c.cell, 7);
-        game::CommonLib::ScrollViewItemsAutoAdjust("Scroll View", "ColumnCnt", c.adjustSpacing, c.between,
-                                                   c.leftRight);
+        game::ScrollViewItemsAutoAdjust(*engine_, "Scroll View", "ColumnCnt", c.adjustSpacing, c.between,
+                                        c.leftRight);
         EXPECT_EQ(Grid().constraintCount, c.columns) << c.canvas << " " << c.cell;
         EXPECT_FLOAT_EQ(Grid().spacing.x, c.spacing) << c.canvas << " " << c.cell;
         EXPECT_FLOAT_EQ(Grid().spacing.y, 30);
@@ -75,7 +73,7 @@ TEST_F(ScrollViewTest, ColumnCountAndSpacingFollowTheCanvasWidth) {
 
 TEST_F(ScrollViewTest, ItemsAreLaidOutInCentredRows) {
     Build(1080, 200, 7);
-    game::CommonLib::ScrollViewItemsAutoAdjust("Scroll View", "ColumnCnt", true, 140, 30);
+    game::ScrollViewItemsAutoAdjust(*engine_, "Scroll View", "ColumnCnt", true, 140, 30);
     SceneObject* content = engine_->Find("Scroll View/Viewport/Content");
     // Three columns of 200 with 140 between: 880 wide, 100 free on each side of 1080.
     const platform::Rect first = content->RequireChild("Item0").CanvasRect();
@@ -100,10 +98,10 @@ TEST_F(ScrollViewTest, ItemsAreLaidOutInCentredRows) {
 
 TEST_F(ScrollViewTest, OtherModesKeepTheColumnsAndMissingViewsChangeNothing) {
     Build(1080, 200, 7);
-    game::CommonLib::ScrollViewItemsAutoAdjust("Scroll View", "None", true, 140, 30);
+    game::ScrollViewItemsAutoAdjust(*engine_, "Scroll View", "None", true, 140, 30);
     EXPECT_EQ(Grid().constraintCount, 2);
     EXPECT_FLOAT_EQ(Grid().spacing.x, (1020.0f - 400) / 2);
-    game::CommonLib::ScrollViewItemsAutoAdjust("No Such View", "ColumnCnt", true, 140, 30);
+    game::ScrollViewItemsAutoAdjust(*engine_, "No Such View", "ColumnCnt", true, 140, 30);
     EXPECT_EQ(Grid().constraintCount, 2);
 }
 

@@ -1,7 +1,7 @@
 #include "tests/support/MenuSceneTest.h"
 
 #include "game/db/SQLiteBase.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Dropdown.h"
 #include "tests/db/DbTestSupport.h"
@@ -88,7 +88,7 @@ std::string MenuSceneTest::Rows(const std::string& sql) {
 }
 
 platform::AudioSource* MenuSceneTest::MusicPlayer() {
-    return game::CommonLib::gMusicObj ? game::CommonLib::gMusicObj->Get<platform::AudioSource>() : nullptr;
+    return Session().kept.gMusicObj ? Session().kept.gMusicObj->Get<platform::AudioSource>() : nullptr;
 }
 
 int MenuSceneTest::PlayCount(const std::string& clip) {

@@ -1,7 +1,7 @@
 #include "tests/support/SceneFixture.h"
 
+#include "game/db/DatabaseFile.h"
 #include "game/scenes/Layouts.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/SharedState.h"
@@ -30,7 +30,6 @@ TempDir::~TempDir() {
 }
 
 void SceneTest::SetUp() {
-    game::ResetSharedState();
     session_ = std::make_unique<game::GameSession>();
     platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
@@ -43,7 +42,6 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
     engine_.reset();
     dataDir_.reset();
-    game::ResetSharedState(); // nothing a scene test changed leaks into the next test
 }
 
 void SceneTest::UseSoftwareRenderer(int width, int height) {
@@ -68,6 +66,13 @@ void SceneTest::MakeEngine() {
     game::RegisterSceneLayouts(*engine_);
 }
 
+void SceneTest::NewRun() {
+    if (engine_)
+        engine_->SetSceneContext(std::make_unique<game::GameSession>());
+    else
+        session_ = std::make_unique<game::GameSession>();
+}
+
 game::GameSession& SceneTest::Session() {
     return engine_ ? game::Session(*engine_) : *session_;
 }
@@ -78,9 +83,9 @@ platform::Engine& SceneTest::Engine() {
 }
 
 game::MainSceneProgram& SceneTest::LoadLevel(int pLevelId, int pLanguage) {
-    game::CommonLib::gLevelId = pLevelId;
-    game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(pLevelId);
-    game::CommonLib::gIsChineseLanguage = pLanguage;
+    Session().current.gLevelId = pLevelId;
+    Session().current.gLevelType = Session().settings.GetLevelTypeOfLevelId(pLevelId);
+    Session().preferences.gIsChineseLanguage = pLanguage;
     EXPECT_TRUE(Engine().LoadSceneNow("MainScene"));
     Frames(1);
     return Board();

@@ -42,6 +42,8 @@ protected:
     // The test's own session: settings changed here before the engine is made are the ones it starts
     // with; the engine owns it from then on.
     game::GameSession& Session();
+    // A new process on the same data folder: a fresh session (the engine and its scenes stay).
+    void NewRun();
     // Opens "MainScene" on a level in play mode and runs its first frame.
     game::MainSceneProgram& LoadLevel(int pLevelId, int pLanguage = 0);
     game::MainSceneProgram& Board();

@@ -1,4 +1,4 @@
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 
 namespace {
 
-using game::CommonLib;
 using game::TextId;
 
 // The "{0}" ... "{9}" a text holds.
@@ -42,22 +41,23 @@ TEST(TextTable, EveryKeyHasItsRowAndEveryLanguageItsText) {
 }
 
 TEST(TextTable, LanguageCodesOtherThanZeroAndOneAreTraditional) {
+    game::GameSession session;
     const std::pair<int, const char*> cases[] = {
         {0, "Unlock Level"}, {1, "解锁关卡"}, {2, "解鎖關卡"}, {3, "解鎖關卡"}, {-1, "解鎖關卡"}};
     for (const auto& [code, expected] : cases) {
-        CommonLib::gIsChineseLanguage = code;
-        EXPECT_STREQ(game::Text(TextId::UnlockLevel), expected) << code;
+        session.preferences.gIsChineseLanguage = code;
+        EXPECT_STREQ(game::Text(session, TextId::UnlockLevel), expected) << code;
         EXPECT_STREQ(game::Text(TextId::UnlockLevel, code), expected) << code;
     }
-    CommonLib::ResetToDefaults();
 }
 
 TEST(TextTable, FormatFillsEachPlaceholderAndLeavesTheRest) {
+    game::GameSession session;
     EXPECT_EQ(game::TextFormat("In {0} ~ {1} pass, {0} again", {"6", "10"}), "In 6 ~ 10 pass, 6 again");
     EXPECT_EQ(game::TextFormat("{2} {x} {", {"a"}), "{2} {x} {") << "unknown placeholders stay as they are";
-    CommonLib::gIsChineseLanguage = 1;
-    EXPECT_EQ(game::TextFormat(TextId::WatchAdsForStars, {"3"}), "是否「看广告」来获得 3 颗星星数？");
-    CommonLib::ResetToDefaults();
+    session.preferences.gIsChineseLanguage = 1;
+    EXPECT_EQ(game::TextFormat(session, TextId::WatchAdsForStars, {"3"}),
+              "是否「看广告」来获得 3 颗星星数？");
 }
 
 // The game's sources but the table itself, by path.

@@ -19,7 +19,7 @@ TEST_F(DatabaseNoticeTest, ANoticeRaisedDuringPlayWaitsForAFreeDialog) {
 
     // A message of the game is up when the disk fills.
     Board().gDialogProgram->Show(game::DialogDescription::Info("Info", "a message of the game"));
-    game::UnsavedSession::Begin(game::UnsavedReason::DiskFull, DatabasePath());
+    Session().save.PlayOnWithoutSaving(game::UnsavedReason::DiskFull, DatabasePath());
     Frames(3);
     EXPECT_EQ(TextOf("Canvas/AlertDialog/Text"), "a message of the game") << "the message stays";
 
@@ -31,7 +31,6 @@ TEST_F(DatabaseNoticeTest, ANoticeRaisedDuringPlayWaitsForAFreeDialog) {
     Click("Canvas/AlertDialog/Button_OK");
     Frames(3);
     EXPECT_FALSE(IsActive("Canvas/AlertDialog")) << "told once";
-    game::UnsavedSession::End();
 }
 
 } // namespace

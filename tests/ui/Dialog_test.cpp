@@ -1,13 +1,12 @@
 // The scene dialog's button sets and the immediate-mode dialog's geometry and styles.
 #include "game/scenes/board/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using game::CommonLib;
 using testing_support::SceneTest;
 
 class DialogTest : public SceneTest {
@@ -143,11 +142,11 @@ TEST_F(DialogTest, StylesAreBuiltOnceFromTheScreenWidth) {
         LoadLevel(0);
         Dialog().ShowOnGUI("Title", "Message", "Close");
         Frames(1); // the GUI pass builds the styles
-        ASSERT_TRUE(CommonLib::gGuiDialogCustomTitleStyle);
-        EXPECT_EQ(CommonLib::gGuiDialogCustomTitleStyle->fontSize, sizes[0]) << width;
-        EXPECT_EQ(CommonLib::gGuiDialogCustomContentTextStyle->fontSize, sizes[1]) << width;
-        EXPECT_EQ(CommonLib::gGuiDialogCustomButtonTextStyle->fontSize, sizes[2]) << width;
-        EXPECT_TRUE(CommonLib::gGuiDialogCustomContentTextStyle->richText);
+        ASSERT_TRUE(Session().dialogStyles.gGuiDialogCustomTitleStyle);
+        EXPECT_EQ(Session().dialogStyles.gGuiDialogCustomTitleStyle->fontSize, sizes[0]) << width;
+        EXPECT_EQ(Session().dialogStyles.gGuiDialogCustomContentTextStyle->fontSize, sizes[1]) << width;
+        EXPECT_EQ(Session().dialogStyles.gGuiDialogCustomButtonTextStyle->fontSize, sizes[2]) << width;
+        EXPECT_TRUE(Session().dialogStyles.gGuiDialogCustomContentTextStyle->richText);
     }
 }
 

@@ -133,9 +133,9 @@ void BoardReplay::SetStatus(int pStatus) {
 }
 
 const char* BoardReplay::TitleSuffix() const {
-    if (gReplayStatus == 1) return Text(TextId::ReplaySuffix);
-    if (gReplayStatus == 0) return Text(TextId::ReplayPausedSuffix);
-    return Text(TextId::ReplayEndSuffix);
+    if (gReplayStatus == 1) return Text(Session(board.GetEngine()), TextId::ReplaySuffix);
+    if (gReplayStatus == 0) return Text(Session(board.GetEngine()), TextId::ReplayPausedSuffix);
+    return Text(Session(board.GetEngine()), TextId::ReplayEndSuffix);
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/scenes/board/BoardTutorial.h"
 
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/texts/Texts.h"
@@ -44,9 +43,9 @@ void BoardTutorial::FindObjects() {
 }
 
 void BoardTutorial::InitialData() {
-    gStartLevelIdForLevelType1 = CommonLib::GetLevelTypePreviousTotalNum(1);
-    gStartLevelIdForLevelType2 = CommonLib::GetLevelTypePreviousTotalNum(2);
-    gStartLevelIdForLevelType3 = CommonLib::GetLevelTypePreviousTotalNum(3);
+    gStartLevelIdForLevelType1 = Session(board.GetEngine()).settings.GetLevelTypePreviousTotalNum(1);
+    gStartLevelIdForLevelType2 = Session(board.GetEngine()).settings.GetLevelTypePreviousTotalNum(2);
+    gStartLevelIdForLevelType3 = Session(board.GetEngine()).settings.GetLevelTypePreviousTotalNum(3);
 }
 
 void BoardTutorial::HideAll() {
@@ -75,7 +74,7 @@ bool BoardTutorial::IsFirstShowOfGameRule() const {
 }
 
 void BoardTutorial::ShowGameRuleDesc() {
-    const int id = CommonLib::gLevelId;
+    const int id = Session(board.GetEngine()).current.gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
     const bool fingerLevel = id == gStartLevelIdForLevelType1 || id == gStartLevelIdForLevelType2 ||
                              id == gStartLevelIdForLevelType2 + 1 || id == gStartLevelIdForLevelType2 + 2 ||
@@ -109,7 +108,7 @@ void BoardTutorial::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
     if (!pShowTextBackground && background)
         if (auto* image = background->Get<platform::Image>()) image->color = {1, 1, 1, 0};
 
-    const int id = CommonLib::gLevelId;
+    const int id = Session(board.GetEngine()).current.gLevelId;
     const bool firstShow = IsFirstShowOfGameRule();
     const int showIndex = Session(board.GetEngine()).mainScene.gFingerShowIndex;
     static const FingerStop kLevel0{{0, 2}, TextId::FingerMoveOneButton, 240, 160};
@@ -151,8 +150,9 @@ void BoardTutorial::ShowFingerDesc(bool pShowArrow, bool pShowTextBackground) {
     if (stop) {
         gFingerGroupObj->SetAnchoredPosition(FingerPosition(stop->cell));
         if (auto* text = gFingerDescTextObj->Get<platform::Text>())
-            text->text = stop->text ? Text(*stop->text) : "";
-        height = CommonLib::gIsChineseLanguage == 0 ? stop->englishHeight : stop->chineseHeight;
+            text->text = stop->text ? Text(Session(board.GetEngine()), *stop->text) : "";
+        height = Session(board.GetEngine()).preferences.gIsChineseLanguage == 0 ? stop->englishHeight
+                                                                                : stop->chineseHeight;
     }
     if (background) {
         background->SetSize({background->Rect().sizeDelta.x, static_cast<float>(height)});
@@ -171,7 +171,9 @@ Vec2 BoardTutorial::FingerPosition(Cell pCell) const {
 SceneObject* BoardTutorial::TouchTargetOfButton(int pIndex) const {
     SceneObject* button = board.view.gPuzzleButtonObjs.at(pIndex);
     if (gFingerGroupObj && gFingerGroupObj->ActiveInHierarchy() &&
-        pIndex == Session(board.GetEngine()).mainScene.GetFingerImageClickIndex())
+        pIndex == Session(board.GetEngine())
+                      .mainScene.GetFingerImageClickIndex(Session(board.GetEngine()).current,
+                                                          Session(board.GetEngine()).settings))
         if (SceneObject* finger = gFingerGroupObj->FindChild("FingerImage"))
             if (const platform::Rect r = button->CanvasRect();
                 finger->CanvasRect().Contains({r.x + r.w / 2, r.y + r.h / 2}))
@@ -201,11 +203,11 @@ void BoardTutorial::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
 }
 
 void BoardTutorial::ShowLimitDesc() {
-    ShowLimitDescText(Text(TextId::CurrentLimitCompletedWithinLimit));
+    ShowLimitDescText(Text(Session(board.GetEngine()), TextId::CurrentLimitCompletedWithinLimit));
 }
 
 void BoardTutorial::ShowNonLimitDesc() {
-    ShowLimitDescText(Text(TextId::CurrentStepsCompletedWithoutLimit));
+    ShowLimitDescText(Text(Session(board.GetEngine()), TextId::CurrentStepsCompletedWithoutLimit));
 }
 
 void BoardTutorial::ShowLimitDescText(const std::string& pText) {
@@ -227,12 +229,12 @@ void BoardTutorial::ProcessAfterLimitDesc() {
     if (auto* animator = gLimitDescObj->Get<platform::Animator>()) animator->SetBool("pAnimReverse", true);
     if (finger) finger->SetActive(false);
     board.Invoke("HideLimitDesc", 1.0, [this] { HideLimitDesc(); });
-    if (CommonLib::gLevelId == 1) ShowFingerDesc(true, true);
+    if (Session(board.GetEngine()).current.gLevelId == 1) ShowFingerDesc(true, true);
 }
 
 void BoardTutorial::TransformStep() {
     if (Session(board.GetEngine()).mainScene.gPlayStatus != 1 ||
-        CommonLib::gLevelId != gStartLevelIdForLevelType3 ||
+        Session(board.GetEngine()).current.gLevelId != gStartLevelIdForLevelType3 ||
         Session(board.GetEngine()).mainScene.gFingerShowIndex == -1 || !IsFirstShowOfGameRule())
         return;
     Session(board.GetEngine()).mainScene.gFingerShowIndex += 1;

@@ -1,7 +1,7 @@
 #include "game/scenes/board/BoardView.h"
 
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Focus.h"
 
@@ -37,7 +37,7 @@ FaceScales FaceScalesOf(int pLevelType) {
 }
 
 void BoardView::InitialScaleData() {
-    scales = FaceScalesOf(CommonLib::gLevelType);
+    scales = FaceScalesOf(Session(board.GetEngine()).current.gLevelType);
 }
 
 void BoardView::InitialLayout() {
@@ -79,7 +79,7 @@ void BoardView::CreateButtonAndPromptCell() {
     gPuzzleButtonObjs[0] = &e.Require("PuzzleButton000");
     gPromptImageObjs[0] = &e.Require("PromptImage000");
 
-    SetupDefaultOutterImage(CommonLib::gLevelType);
+    SetupDefaultOutterImage(Session(board.GetEngine()).current.gLevelType);
     for (int i = 1; i < board.gPuzzleButtonsCount; ++i) {
         SceneObject& clone = gPuzzleButtonObjs[0]->Clone(*gMainObjects2D);
         clone.SetName(ThreeDigits("PuzzleButton", i));
@@ -119,7 +119,8 @@ void BoardView::CreateButtonAndPromptCell() {
                    static_cast<float>(board.gPuzzleYNum * pitch + gPromptImageSize / 2)});
     area->SetAnchoredPosition(
         {static_cast<float>(gButtonDist / 2), static_cast<float>(gPromptImageSize / 4)});
-    if (CommonLib::gIsBackgroundDeep) area->Require<platform::Image>().color = {1, 1, 1, 0.3f};
+    if (Session(board.GetEngine()).current.gIsBackgroundDeep)
+        area->Require<platform::Image>().color = {1, 1, 1, 0.3f};
 }
 
 void BoardView::PlaceButton(int pIndex, Cell pCell) {

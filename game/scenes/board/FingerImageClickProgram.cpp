@@ -2,16 +2,18 @@
 #include "game/state/GameSession.h"
 
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/MainSceneLib.h"
 
 namespace game {
 
 void FingerImageClickProgram::ClickProcess(const std::string& pFingerType) {
-    if (CommonLib::gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
     if (!gMainProgram) return;
     if (pFingerType == "move")
-        gMainProgram->ButtonClickProcess(Session(GetEngine()).mainScene.GetFingerImageClickIndex());
+        gMainProgram->ButtonClickProcess(
+            Session(GetEngine())
+                .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current,
+                                                    Session(GetEngine()).settings));
     else
         gMainProgram->ProcessAfterLimitDesc();
 }

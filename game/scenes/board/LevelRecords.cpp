@@ -2,8 +2,8 @@
 
 #include "game/db/StoredValueRules.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/device/Log.h"
@@ -27,69 +27,83 @@ std::string LevelRecords::FormatRecordTime(const std::tm& pTime) {
 }
 
 void LevelRecords::Read() {
-    db = std::make_unique<SQLiteHelper>();
+    db = std::make_unique<SQLiteHelper>(Session(frame.GetEngine()).save);
     // Read and count the start as one unit: two games on one save never count one start.
     SQLiteBase::Transaction counting(*db);
     ReadStoredLevelCounts();
-    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelSuccessCntAtStart = Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt;
     gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
-    gLevelPlayTimes = db->AddGamePlayTimes(CommonLib::gLevelId, 1);
+    gLevelPlayTimes = db->AddGamePlayTimes(Session(frame.GetEngine()).current.gLevelId, 1);
     counting.Commit();
 }
 
 void LevelRecords::ReadStoredLevelCounts() {
-    CommonLib::gLevelBestScore = 0;
-    CommonLib::gLevelGameOverSuccessCnt = 0;
+    Session(frame.GetEngine()).current.gLevelBestScore = 0;
+    Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt = 0;
     gLevelGameOverFailureCnt = 0;
-    Cursor level = db->SelectFullData("levelRecord", LevelCondition(CommonLib::gLevelId));
+    Cursor level =
+        db->SelectFullData("levelRecord", LevelCondition(Session(frame.GetEngine()).current.gLevelId));
     while (level.Read()) {
-        CommonLib::gLevelBestScore = SaneCount(level.GetInt("level_best_score"));
-        CommonLib::gLevelGameOverSuccessCnt = SaneCount(level.GetInt("level_success_cnt"));
+        Session(frame.GetEngine()).current.gLevelBestScore = SaneCount(level.GetInt("level_best_score"));
+        Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt =
+            SaneCount(level.GetInt("level_success_cnt"));
         gLevelGameOverFailureCnt = SaneCount(level.GetInt("level_failure_cnt"));
     }
 }
 
 void LevelRecords::Save(int pScore) {
-    if (!db) db = std::make_unique<SQLiteHelper>(); // GameOver opens it with its transaction
+    if (!db)
+        db = std::make_unique<SQLiteHelper>(
+            Session(frame.GetEngine()).save); // GameOver opens it with its transaction
     // Another game on the same save may have ended since this one started: count on from what is
     // stored now, inside the write, so that no win of either game is lost.
-    const int successes = CommonLib::gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
+    const int successes =
+        Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt - gLevelSuccessCntAtStart;
     const int failures = gLevelGameOverFailureCnt - gLevelFailureCntAtStart;
     ReadStoredLevelCounts();
-    CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, successes);
+    Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt =
+        SaturatingAdd(Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt, successes);
     gLevelGameOverFailureCnt = SaturatingAdd(gLevelGameOverFailureCnt, failures);
-    gLevelSuccessCntAtStart = CommonLib::gLevelGameOverSuccessCnt;
+    gLevelSuccessCntAtStart = Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt;
     gLevelFailureCntAtStart = gLevelGameOverFailureCnt;
 
     const bool passed = frame.IsGameOverPass();
     if (passed || !frame.gIsRecordBestScoreMustPass) {
         if (frame.gIsRecordBestForBiggerScore) {
-            if (pScore > CommonLib::gLevelBestScore) CommonLib::gLevelBestScore = pScore;
-        } else if (pScore >= 1 && (CommonLib::gLevelBestScore == 0 || pScore < CommonLib::gLevelBestScore)) {
-            CommonLib::gLevelBestScore = pScore;
+            if (pScore > Session(frame.GetEngine()).current.gLevelBestScore)
+                Session(frame.GetEngine()).current.gLevelBestScore = pScore;
+        } else if (pScore >= 1 && (Session(frame.GetEngine()).current.gLevelBestScore == 0 ||
+                                   pScore < Session(frame.GetEngine()).current.gLevelBestScore)) {
+            Session(frame.GetEngine()).current.gLevelBestScore = pScore;
         }
     }
-    const int id = CommonLib::gLevelId;
-    const int type = CommonLib::gLevelType;
+    const int id = Session(frame.GetEngine()).current.gLevelId;
+    const int type = Session(frame.GetEngine()).current.gLevelType;
     if (passed) db->WriteScoreRecord(id, FormatRecordTime(frame.GetEngine().LocalClock().LocalNow()), pScore);
 
     // A negative count would lock every lost level at once; only a positive one switches the rule on.
-    if (CommonLib::gAgainLockOnFailureCnt > 0 && !passed && CommonLib::gLevelGameOverSuccessCnt <= 0) {
-        if (gLevelGameOverFailureCnt < CommonLib::gAgainLockOnFailureCnt)
-            db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
+    if (Session(frame.GetEngine()).settings.gAgainLockOnFailureCnt > 0 && !passed &&
+        Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt <= 0) {
+        if (gLevelGameOverFailureCnt < Session(frame.GetEngine()).settings.gAgainLockOnFailureCnt)
+            db->WriteLevelRecord(id, type, 1, Session(frame.GetEngine()).current.gLevelBestScore,
+                                 Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt,
                                  gLevelGameOverFailureCnt, true);
         else
             db->WriteLevelRecord(id, type, -1, 0, 0, 0, true);
         return;
     }
-    db->WriteLevelRecord(id, type, 1, CommonLib::gLevelBestScore, CommonLib::gLevelGameOverSuccessCnt,
+    db->WriteLevelRecord(id, type, 1, Session(frame.GetEngine()).current.gLevelBestScore,
+                         Session(frame.GetEngine()).current.gLevelGameOverSuccessCnt,
                          gLevelGameOverFailureCnt, true);
 
     const int next = id + 1;
-    const bool earned = CommonLib::gOpenNextLevelMiniScore >= 0 ? pScore >= CommonLib::gOpenNextLevelMiniScore
-                                                                : CommonLib::gCustomConditionPassFlag;
-    if (CommonLib::gLevelOneByOne && next < CommonLib::GetLevelTotalNum() && earned) {
-        const int nextType = next > CommonLib::GetLevelTypeEndLevelId(type) ? type + 1 : type;
+    const bool earned = Session(frame.GetEngine()).settings.gOpenNextLevelMiniScore >= 0
+                            ? pScore >= Session(frame.GetEngine()).settings.gOpenNextLevelMiniScore
+                            : Session(frame.GetEngine()).current.gCustomConditionPassFlag;
+    if (Session(frame.GetEngine()).settings.gLevelOneByOne &&
+        next < Session(frame.GetEngine()).settings.GetLevelTotalNum() && earned) {
+        const int nextType =
+            next > Session(frame.GetEngine()).settings.GetLevelTypeEndLevelId(type) ? type + 1 : type;
         db->WriteLevelRecord(next, nextType, 1, 0, 0, 0, false);
     }
 }
@@ -97,16 +111,19 @@ void LevelRecords::Save(int pScore) {
 bool LevelRecords::WriteGameOver() {
     try {
         // Every row of one game lands together or not at all, with one sync.
-        db = std::make_unique<SQLiteHelper>();
+        db = std::make_unique<SQLiteHelper>(Session(frame.GetEngine()).save);
         SQLiteBase::Transaction transaction(*db);
         frame.SaveRecord(frame.gScore);
         // The stars of this game belong to it: a quit or a kill before the scoreboard keeps them.
-        const int stars = Session(frame.GetEngine()).scoreboard.StarsForLastGame();
-        const int balance = stars > 0 ? db->AddStars(stars, CommonLib::gStarNum) : CommonLib::gStarNum;
+        const int stars = Session(frame.GetEngine())
+                              .scoreboard.StarsForLastGame(Session(frame.GetEngine()).settings,
+                                                           Session(frame.GetEngine()).current);
+        const int balance = stars > 0 ? db->AddStars(stars, Session(frame.GetEngine()).progress.gStarNum)
+                                      : Session(frame.GetEngine()).progress.gStarNum;
         transaction.Commit();
         db.reset();
         if (stars > 0) {
-            CommonLib::gStarNum = balance;
+            Session(frame.GetEngine()).progress.gStarNum = balance;
             Session(frame.GetEngine()).scoreboard.gGameOverAwardedStars = stars;
         }
         return true;
@@ -115,8 +132,9 @@ bool LevelRecords::WriteGameOver() {
         platform::Log(std::string("game over: the records could not be saved: ") + error.what());
         if (frame.gIsQuitting) return false;
         const auto goOn = [this] { frame.ContinueAfterGameOver(); };
-        frame.ShowDialog(DialogDescription::Info(Text(TextId::InfoTitle),
-                                                 Text(TextId::ResultGameCouldNotSaved), goOn, goOn));
+        frame.ShowDialog(DialogDescription::Info(
+            Text(Session(frame.GetEngine()), TextId::InfoTitle),
+            Text(Session(frame.GetEngine()), TextId::ResultGameCouldNotSaved), goOn, goOn));
         return false;
     }
 }
@@ -144,8 +162,9 @@ platform::Sequence LevelRecords::CaptureLevelPicture() {
     const int height = std::min(engine.ScreenHeight() - top, static_cast<int>(std::lround(board.h)));
     const ScreenSquare square = CentredSquare(width, height);
     const int bottom = engine.ScreenHeight() - (top + height);
-    std::vector<std::uint8_t> png = CommonLib::ScreenShotCapture(
-        CommonLib::gLevelId, left + square.x, bottom + square.y, square.side, square.side, 256);
+    std::vector<std::uint8_t> png =
+        ScreenShotCapture(engine, Session(engine).current.gLevelId, left + square.x, bottom + square.y,
+                          square.side, square.side, 256);
     if (!png.empty()) gLevelPicture = std::move(png);
 }
 

@@ -3,11 +3,12 @@
 #include "game/scenekit/SceneKit.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
+#include "game/state/GameSession.h"
 
 namespace game {
 
 void LevelRewardAds::ApplyBannerRule() const {
-    game::ApplyBannerRule(hasAdsBanner);
+    game::ApplyBannerRule(Session(frame.GetEngine()), hasAdsBanner);
 }
 
 void LevelRewardAds::Start() {

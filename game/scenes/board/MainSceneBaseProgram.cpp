@@ -1,9 +1,9 @@
 #include "game/scenes/board/MainSceneBaseProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 
 #include "game/scenekit/SceneKit.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/MainSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/ads/BannerView.h"
@@ -29,7 +29,7 @@ void MainSceneBaseProgram::Start() {
 
 void MainSceneBaseProgram::OnDestroy() {
     WriteDecidedGameBeforeQuit();
-    if (CommonLib::bannerView) CommonLib::bannerView->Hide();
+    if (Session(GetEngine()).kept.bannerView) Session(GetEngine()).kept.bannerView->Hide();
     ads.Stop();
 }
 
@@ -59,7 +59,9 @@ void MainSceneBaseProgram::FindObjectsAndComponents() {
 void MainSceneBaseProgram::InitialData() {
     ReadRecord();
     gScore = 0;
-    Session(GetEngine()).mainScene.GetTopicDatas();
+    Session(GetEngine())
+        .mainScene.GetTopicDatas(Session(GetEngine()).preferences.gIsChineseLanguage,
+                                 Session(GetEngine()).current.gLevelType);
     if (gTimerStartFlag) {
         gTimeRunFlag = false;
         gTimer = gTimerInitialValue;
@@ -69,7 +71,7 @@ void MainSceneBaseProgram::InitialData() {
 }
 
 void MainSceneBaseProgram::InitialView() {
-    CommonLib::ChangeBackground(GetEngine().MainCamera());
+    ChangeBackground(GetEngine(), GetEngine().MainCamera());
     ShowTitle();
 }
 
@@ -97,7 +99,8 @@ void MainSceneBaseProgram::TimeOutProcess() {
 
 void MainSceneBaseProgram::GamePauseProcess() {
     gDialogProgram->Show(
-        DialogDescription::Info(Text(TextId::PauseTitle), Text(TextId::GamePausedPressOKContinue)));
+        DialogDescription::Info(Text(Session(GetEngine()), TextId::PauseTitle),
+                                Text(Session(GetEngine()), TextId::GamePausedPressOKContinue)));
 }
 
 void MainSceneBaseProgram::CheckGameResult() {
@@ -121,20 +124,20 @@ platform::Sequence MainSceneBaseProgram::GameOverViewProcessAnimation(bool pGame
     GameOver(pGameOverTrueFlag, IsGameOverPass());
 }
 
-std::string MainSceneBaseProgram::PreviousSceneName() {
-    if (CommonLib::gLevelCount.size() > 1) return "LevelScene";
-    return CommonLib::gLevelCount.empty() || CommonLib::gLevelCount[0] < 2 ? "HomeScene" : "LevelScene";
+std::string MainSceneBaseProgram::PreviousSceneName(const BuildSettings& pSettings) {
+    if (pSettings.gLevelCount.size() > 1) return "LevelScene";
+    return pSettings.gLevelCount.empty() || pSettings.gLevelCount[0] < 2 ? "HomeScene" : "LevelScene";
 }
 
 void MainSceneBaseProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
-    std::string target = PreviousSceneName();
+    std::string target = PreviousSceneName(Session(GetEngine()).settings);
     if (gScoreMoreZeroReturnBoard && gScore > 0 && !gIsGameOverDone) {
         StartCoroutine(GameOverViewProcessAnimation(false));
         return;
     }
-    if (CommonLib::gSoundEnableFlag && pAudioSound) {
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && pAudioSound) {
         pAudioSound->Play();
-        StartCoroutine(CommonLib::LoadSceneAsync(target, 0.2f));
+        StartCoroutine(LoadSceneAsync(GetEngine(), target, 0.2f));
     } else {
         GetEngine().LoadScene(target);
     }
@@ -157,10 +160,13 @@ platform::Sequence MainSceneBaseProgram::SetTime(std::optional<double> pWaitForS
 }
 
 void MainSceneBaseProgram::ShowChanceTimes() {
-    if (CommonLib::gAgainLockOnFailureCnt <= 0 || CommonLib::gLevelGameOverSuccessCnt != 0) return;
+    if (Session(GetEngine()).settings.gAgainLockOnFailureCnt <= 0 ||
+        Session(GetEngine()).current.gLevelGameOverSuccessCnt != 0)
+        return;
     platform::SceneObject* group = GetEngine().Find("HeartGroup");
     if (!group) return;
-    int hearts = std::max(0, CommonLib::gAgainLockOnFailureCnt - records.gLevelGameOverFailureCnt);
+    int hearts =
+        std::max(0, Session(GetEngine()).settings.gAgainLockOnFailureCnt - records.gLevelGameOverFailureCnt);
     for (int i = 1; i <= hearts; ++i) {
         std::string name = "HeartObj" + std::to_string(i);
         platform::SceneObject* heart = group->FindChild(name);

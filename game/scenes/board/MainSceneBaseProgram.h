@@ -110,13 +110,13 @@ public:
     void ShowAdmobRewardAds(int pAdMobRewardType) { ads.Offer(pAdMobRewardType); }
 
     // The scene a return leads to, from the level counts.
-    static std::string PreviousSceneName();
+    static std::string PreviousSceneName(const BuildSettings& pSettings);
 
 protected:
     friend class LevelRecords;
 
     // Takes `pStars` off the stored balance on a connection of its own and reads the balance back.
-    static void SpendStars(int pStars);
+    void SpendStars(int pStars);
     void ShowDialog(DialogDescription pDialog);
 };
 

@@ -1,7 +1,7 @@
 // Help a player can buy in a level: a hint (a free swap) and one more chance after a lost game.
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 
 namespace game {
@@ -13,8 +13,8 @@ std::string N(int pValue) {
 } // namespace
 
 void MainSceneBaseProgram::SpendStars(int pStars) {
-    SQLiteHelper helper;
-    CommonLib::gStarNum = helper.AddStars(-pStars, CommonLib::gStarNum);
+    SQLiteHelper helper(Session(GetEngine()).save);
+    Session(GetEngine()).progress.gStarNum = helper.AddStars(-pStars, Session(GetEngine()).progress.gStarNum);
     helper.CloseDatabase();
 }
 
@@ -24,28 +24,31 @@ void MainSceneBaseProgram::ShowDialog(DialogDescription pDialog) {
 
 void MainSceneBaseProgram::PromptProcess() {
     if (!gTimeRunFlag) return;
-    const int n = CommonLib::gStarNum;
+    const int n = Session(GetEngine()).progress.gStarNum;
     const int p = gPromptStarNum;
-    const std::string title = Text(TextId::SwapPositionTitle);
+    const std::string title = Text(Session(GetEngine()), TextId::SwapPositionTitle);
     const auto cancel = [this] { PromptCancel(); };
     const auto video = [this] { ShowAdmobRewardAds(LevelRewardAds::kHint); };
     if (gPromptTimes >= gPromptMaxTimes) {
-        ShowDialog(DialogDescription::Info(Text(TextId::InfoSpacedTitle),
-                                           TextFormat(TextId::MaxSwapTimes, {N(gPromptMaxTimes)}), cancel));
+        ShowDialog(DialogDescription::Info(
+            Text(Session(GetEngine()), TextId::InfoSpacedTitle),
+            TextFormat(Session(GetEngine()), TextId::MaxSwapTimes, {N(gPromptMaxTimes)}), cancel));
     } else if (n < p) {
-        ShowDialog(DialogDescription::Question(title, TextFormat(TextId::SwapTooFewStars, {N(n), N(p)}),
-                                               video, cancel));
+        ShowDialog(DialogDescription::Question(
+            title, TextFormat(Session(GetEngine()), TextId::SwapTooFewStars, {N(n), N(p)}), video, cancel));
     } else if (p >= 1) {
         ShowDialog(DialogDescription::Question(
-            Text(TextId::SwapButtonsTitle), TextFormat(TextId::SwapForStars, {N(n), N(p)}),
+            Text(Session(GetEngine()), TextId::SwapButtonsTitle),
+            TextFormat(Session(GetEngine()), TextId::SwapForStars, {N(n), N(p)}),
             [this] { PromptConfirmOk(PaidWith::Stars); }, cancel));
     } else if (p == 0) {
         PromptConfirmOk(PaidWith::Stars);
     } else if (!ads.adsRewardUnitIdForPrompt) {
-        ShowDialog(DialogDescription::Info(Text(TextId::NoHintVideoUnitTitle),
-                                           Text(TextId::NoHintVideoUnitMessage)));
+        ShowDialog(DialogDescription::Info(Text(Session(GetEngine()), TextId::NoHintVideoUnitTitle),
+                                           Text(Session(GetEngine()), TextId::NoHintVideoUnitMessage)));
     } else {
-        ShowDialog(DialogDescription::Question(title, Text(TextId::WatchAdsGetSwap), video, cancel));
+        ShowDialog(DialogDescription::Question(title, Text(Session(GetEngine()), TextId::WatchAdsGetSwap),
+                                               video, cancel));
     }
 }
 
@@ -57,10 +60,10 @@ void MainSceneBaseProgram::PromptConfirmOk(PaidWith pPromptFrom) {
 }
 
 void MainSceneBaseProgram::ShowGetOneChanceDialog() {
-    const int n = CommonLib::gStarNum;
+    const int n = Session(GetEngine()).progress.gStarNum;
     const int k = gAgainStarNum;
     const int m = gAgainMaxTimes;
-    const std::string title = Text(TextId::OneMoreTime);
+    const std::string title = Text(Session(GetEngine()), TextId::OneMoreTime);
     // Declining the chance, and the back key on any of these dialogs, ends the lost game.
     const auto lose = [this] { GetOneChance(false, PaidWith::Nothing); };
     const auto video = [this] { ShowAdmobRewardAds(LevelRewardAds::kChance); };
@@ -69,25 +72,30 @@ void MainSceneBaseProgram::ShowGetOneChanceDialog() {
         if (m == 0)
             StartCoroutine(GameOverViewProcessAnimation(true));
         else if (m > 0)
-            ShowDialog(DialogDescription::Info(Text(TextId::InfoSpacedTitle),
-                                               TextFormat(TextId::MaxChanceTimes, {N(m)}), lose, lose));
+            ShowDialog(DialogDescription::Info(
+                Text(Session(GetEngine()), TextId::InfoSpacedTitle),
+                TextFormat(Session(GetEngine()), TextId::MaxChanceTimes, {N(m)}), lose, lose));
     } else if (n < k) {
         if (!ads.adsRewardUnitId)
-            ShowDialog(DialogDescription::Info(title, TextFormat(TextId::ChanceTooFewStars, {N(n), N(k)}),
-                                               lose, lose));
+            ShowDialog(DialogDescription::Info(
+                title, TextFormat(Session(GetEngine()), TextId::ChanceTooFewStars, {N(n), N(k)}), lose,
+                lose));
         else
             ShowDialog(DialogDescription::Question(
-                title, TextFormat(TextId::ChanceTooFewStarsWatchAds, {N(n), N(k)}), video, lose));
+                title, TextFormat(Session(GetEngine()), TextId::ChanceTooFewStarsWatchAds, {N(n), N(k)}),
+                video, lose));
     } else if (k >= 1) {
-        ShowDialog(
-            DialogDescription::Question(title, TextFormat(TextId::ChanceForStars, {N(n), N(k)}), buy, lose));
+        ShowDialog(DialogDescription::Question(
+            title, TextFormat(Session(GetEngine()), TextId::ChanceForStars, {N(n), N(k)}), buy, lose));
     } else if (k == 0) {
-        ShowDialog(DialogDescription::Question(title, Text(TextId::GetOneChance), buy, lose));
+        ShowDialog(
+            DialogDescription::Question(title, Text(Session(GetEngine()), TextId::GetOneChance), buy, lose));
     } else if (!ads.adsRewardUnitId) {
-        ShowDialog(DialogDescription::Info(Text(TextId::NoChanceVideoUnitTitle),
-                                           Text(TextId::NoChanceVideoUnitMessage)));
+        ShowDialog(DialogDescription::Info(Text(Session(GetEngine()), TextId::NoChanceVideoUnitTitle),
+                                           Text(Session(GetEngine()), TextId::NoChanceVideoUnitMessage)));
     } else {
-        ShowDialog(DialogDescription::Question(title, Text(TextId::WatchAdsGetChance), video, lose));
+        ShowDialog(DialogDescription::Question(title, Text(Session(GetEngine()), TextId::WatchAdsGetChance),
+                                               video, lose));
     }
 }
 

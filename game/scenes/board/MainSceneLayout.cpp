@@ -8,7 +8,7 @@
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/scenes/board/PopInAnimationProgram.h"
 #include "game/scenes/board/PuzzleButtonClickProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/ui/GUITextGradient.h"
 #include "platform/engine/Engine.h"
 
@@ -99,18 +99,19 @@ void BuildTutorial(SceneObject& canvas) {
 } // namespace
 
 void BuildMainScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(root);
+    MakeMainCamera(engine, root);
     // The board's frame: one reference width wide whatever the window's shape, so that the board is
     // sized as built; MainSceneArrangement places and scales it.
     SceneObject& canvas =
         Node(root, "Canvas", {{0.5f, 0.5f}, {0, 0}, {engine.ReferenceCanvasSize().x, engine.CanvasSize().y}});
-    const Color textColor = CommonLib::gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
+    const Color textColor =
+        Session(engine).current.gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 
     // Narrow enough to leave the top corners to their buttons.
     SceneObject& title = Node(canvas, "TitleText", {{0.5f, 1}, {0, -140}, {680, 220}});
     AddText(title, "", 84, textColor);
     auto& gradient = title.Add<GUITextGradient>();
-    if (CommonLib::gIsBackgroundDeep) {
+    if (Session(engine).current.gIsBackgroundDeep) {
         gradient.topColor = {255, 255, 255, 255};
         gradient.bottomColor = {255, 208, 96, 255};
     } else {
@@ -200,7 +201,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     }
     // A touch anywhere on the step-counter panel dismisses it too.
     canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
-    WireAlertDialog(canvas, dialog, click);
+    WireAlertDialog(Session(engine), canvas, dialog, click);
     auto arrangement = std::make_shared<MainSceneArrangement>(engine, canvas, board);
     ArrangeForCanvas(root, [arrangement] { arrangement->Arrange(); });
 }

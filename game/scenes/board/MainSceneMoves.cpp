@@ -1,7 +1,6 @@
 // The click rule, the step record and the function cells (switch and transform buttons).
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/texts/Texts.h"
@@ -12,15 +11,15 @@ namespace game {
 using platform::Vec2;
 
 namespace {
-const char* FirstChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseFirstButtonPressEsc);
-    if (status == kTransformLeftRight) return Text(TextId::ChooseFirstButtonSameRow);
-    return Text(TextId::ChooseFirstButtonSameColumn);
+const char* FirstChoiceText(GameSession& session, int status) {
+    if (status == kFreeSwap) return Text(session, TextId::ChooseFirstButtonPressEsc);
+    if (status == kTransformLeftRight) return Text(session, TextId::ChooseFirstButtonSameRow);
+    return Text(session, TextId::ChooseFirstButtonSameColumn);
 }
-const char* SecondChoiceText(int status) {
-    if (status == kFreeSwap) return Text(TextId::ChooseSecondButtonPressEsc);
-    if (status == kTransformLeftRight) return Text(TextId::ChooseSecondButtonSameRow);
-    return Text(TextId::ChooseSecondButtonSameColumn);
+const char* SecondChoiceText(GameSession& session, int status) {
+    if (status == kFreeSwap) return Text(session, TextId::ChooseSecondButtonPressEsc);
+    if (status == kTransformLeftRight) return Text(session, TextId::ChooseSecondButtonSameRow);
+    return Text(session, TextId::ChooseSecondButtonSameColumn);
 }
 void SetInstruction(platform::SceneObject* desc, const char* text) {
     desc->SetActive(false);
@@ -36,7 +35,10 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
     if (!gGameRunFlag || tutorial.LimitDescShown() || pIndex == -1 || playState.gIsSwitchAnimRunFlag) return;
     const Cell clicked = FindFirst(gPuzzleCurrentButtonIndexs, pIndex);
     if (!clicked.IsSet()) return;
-    if (pIndex == Session(GetEngine()).mainScene.GetFingerImageClickIndex()) tutorial.HideFinger();
+    if (pIndex ==
+        Session(GetEngine())
+            .mainScene.GetFingerImageClickIndex(Session(GetEngine()).current, Session(GetEngine()).settings))
+        tutorial.HideFinger();
     const ClickOutcome outcome = Click(playState, clicked);
     ShowClickOutcome(outcome);
 }
@@ -44,15 +46,16 @@ void MainSceneProgram::ButtonClickProcess(int pIndex) {
 void MainSceneProgram::ShowAlreadyWalkedSteps() {
     const std::string steps = std::to_string(playState.gAlreadyWalkedSteps);
     if (gWalkedStepsTextComp)
-        gWalkedStepsTextComp->text =
-            gFinishLimitSteps != 0
-                ? TextFormat(TextId::WalkedStepsOfLimit, {steps, std::to_string(gFinishLimitSteps)})
-                : TextFormat(TextId::WalkedSteps, {steps});
+        gWalkedStepsTextComp->text = gFinishLimitSteps != 0
+                                         ? TextFormat(Session(GetEngine()), TextId::WalkedStepsOfLimit,
+                                                      {steps, std::to_string(gFinishLimitSteps)})
+                                         : TextFormat(Session(GetEngine()), TextId::WalkedSteps, {steps});
 }
 
 void MainSceneProgram::ButtonRefreshDialog() {
     if (tutorial.FingerShown() || tutorial.LimitDescShown() || playState.gTransformStatus != 0) return;
-    gDialogProgram->Show(DialogDescription::Question(Text(TextId::Restart), Text(TextId::WantRestartLevel),
+    gDialogProgram->Show(DialogDescription::Question(Text(Session(GetEngine()), TextId::Restart),
+                                                     Text(Session(GetEngine()), TextId::WantRestartLevel),
                                                      [this] { ButtonRefreshProcess(); }));
 }
 
@@ -88,43 +91,44 @@ void MainSceneProgram::ShowClickOutcome(const ClickOutcome& pOutcome) {
     case ClickResult::TransformStarted:
         gPromptButtonObj->SetActive(false);
         gRefreshButtonObj->SetActive(false);
-        SetInstruction(gDescTextAboveAreaBackgroundObj, FirstChoiceText(playState.gTransformStatus));
+        SetInstruction(gDescTextAboveAreaBackgroundObj,
+                       FirstChoiceText(Session(GetEngine()), playState.gTransformStatus));
         tutorial.TransformStep();
         return;
     case ClickResult::FirstChosen:
         ShowFirstChoice();
         return;
     case ClickResult::NoBlank:
-        ShowInfo(Text(TextId::NoSpaceNotMoveButton));
+        ShowInfo(Text(Session(GetEngine()), TextId::NoSpaceNotMoveButton));
         return;
     case ClickResult::FunctionCellBetween:
-        ShowInfo(Text(TextId::ThereMustNoObstaclesBetween));
+        ShowInfo(Text(Session(GetEngine()), TextId::ThereMustNoObstaclesBetween));
         return;
     case ClickResult::NotInLine:
-        ShowInfo(Text(TextId::PleaseClickSameColumnOr));
+        ShowInfo(Text(Session(GetEngine()), TextId::PleaseClickSameColumnOr));
         return;
     case ClickResult::SwitchOutOfRange:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
-        ShowInfo(Text(TextId::SwapPositionOutRangeSwap));
+        ShowInfo(Text(Session(GetEngine()), TextId::SwapPositionOutRangeSwap));
         return;
     case ClickResult::ObstacleClicked:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
-        ShowInfo(Text(TextId::ObstacleNotMoved));
+        ShowInfo(Text(Session(GetEngine()), TextId::ObstacleNotMoved));
         return;
     case ClickResult::NotInSameRow:
-        ShowInfo(Text(TextId::SelectButtonMustSameRow));
+        ShowInfo(Text(Session(GetEngine()), TextId::SelectButtonMustSameRow));
         return;
     case ClickResult::NotInSameColumn:
-        ShowInfo(Text(TextId::SelectButtonMustSameColumn));
+        ShowInfo(Text(Session(GetEngine()), TextId::SelectButtonMustSameColumn));
         return;
     case ClickResult::SameAsFirst:
-        ShowInfo(Text(TextId::SelectButtonCannotSameAs));
+        ShowInfo(Text(Session(GetEngine()), TextId::SelectButtonCannotSameAs));
         return;
     case ClickResult::TransformWhileChoosing:
         PlayEffect(gButtonNonMoveAudio, "ButtonNonMoveSound");
         [[fallthrough]];
     case ClickResult::SwitchWhileChoosing:
-        ShowInfo(Text(TextId::NotExchangePosition));
+        ShowInfo(Text(Session(GetEngine()), TextId::NotExchangePosition));
         return;
     case ClickResult::Ignored:
         return;
@@ -179,7 +183,8 @@ void MainSceneProgram::ShowFirstChoice() {
             o->SetAnchoredPosition(at);
         }
     }
-    SetInstruction(gDescTextAboveAreaBackgroundObj, SecondChoiceText(playState.gTransformStatus));
+    SetInstruction(gDescTextAboveAreaBackgroundObj,
+                   SecondChoiceText(Session(GetEngine()), playState.gTransformStatus));
     tutorial.TransformStep();
 }
 

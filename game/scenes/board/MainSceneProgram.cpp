@@ -3,7 +3,6 @@
 
 #include "game/levels/LevelCatalogue.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/MainSceneLib.h"
 #include "game/texts/Texts.h"
@@ -54,15 +53,15 @@ void MainSceneProgram::InitialData() {
     // A level id without a definition would leave the board empty; play the first level instead so the
     // records written stay consistent with what is on screen.
     LevelDefinition level;
-    if (!SelectLevelDefinition(CommonLib::gLevelId, level)) {
-        platform::Log("level id " + std::to_string(CommonLib::gLevelId) +
+    if (!SelectLevelDefinition(Session(GetEngine()).current.gLevelId, level)) {
+        platform::Log("level id " + std::to_string(Session(GetEngine()).current.gLevelId) +
                       " does not exist; opening level 1 instead");
-        CommonLib::gLevelId = 0;
-        CommonLib::gLevelType = 0;
+        Session(GetEngine()).current.gLevelId = 0;
+        Session(GetEngine()).current.gLevelType = 0;
         SelectLevelDefinition(0, level);
     }
     MainSceneBaseProgram::InitialData();
-    Session(GetEngine()).faces.LoadOnce();
+    Session(GetEngine()).faces.LoadOnce(Session(GetEngine()).save);
     view.InitialScaleData();
     gFinishLimitSteps = level.gFinishLimitSteps;
     gPuzzleXNum = level.gPuzzleXNum;
@@ -115,7 +114,8 @@ void MainSceneProgram::Restart() {
 }
 
 void MainSceneProgram::ShowTitle() {
-    std::string title = TextFormat(TextId::LevelTitle, {std::to_string(CommonLib::gLevelId + 1)});
+    std::string title = TextFormat(Session(GetEngine()), TextId::LevelTitle,
+                                   {std::to_string(Session(GetEngine()).current.gLevelId + 1)});
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) title += replay.TitleSuffix();
     if (gTitleText) gTitleText->text = title;
 }
@@ -158,11 +158,11 @@ void MainSceneProgram::LeaveBoard(platform::AudioSource* pAudio) {
 }
 
 void MainSceneProgram::ShowInfo(const std::string& pMessage) {
-    gDialogProgram->Show(DialogDescription::Notice(Text(TextId::InfoTitle), pMessage));
+    gDialogProgram->Show(DialogDescription::Notice(Text(Session(GetEngine()), TextId::InfoTitle), pMessage));
 }
 
 void MainSceneProgram::PlayEffect(platform::AudioSource*& pCache, const char* pName) {
-    if (!CommonLib::gSoundEnableFlag) return;
+    if (!Session(GetEngine()).preferences.gSoundEnableFlag) return;
     if (!pCache)
         if (SceneObject* o = GetEngine().Find(pName)) pCache = o->Get<platform::AudioSource>();
     if (pCache) pCache->Play();

@@ -1,7 +1,6 @@
 // The game over: the score, the records through LevelRecords, then the scoreboard.
 #include "game/db/StoredValueRules.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
@@ -11,12 +10,12 @@
 namespace game {
 
 bool MainSceneBaseProgram::IsGameOverPass() {
-    CommonLib::gCustomConditionPassFlag = gIsGameOverSuccessFlag;
+    Session(GetEngine()).current.gCustomConditionPassFlag = gIsGameOverSuccessFlag;
     return gIsGameOverSuccessFlag;
 }
 
 void MainSceneBaseProgram::SetGameOverScore() {
-    CommonLib::gLevelCurrentScore = gScore;
+    Session(GetEngine()).current.gLevelCurrentScore = gScore;
 }
 
 void MainSceneBaseProgram::GameOver(bool /*pGameOverTrueFlag*/, bool /*pGameOverSuccessFlag*/) {

@@ -1,8 +1,8 @@
 // A replay that has ended leaves the player on a finished board: its place offers the way on.
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
@@ -20,9 +20,9 @@ void MainSceneProgram::ShowReplayEnd() {
     const float y = std::min(replay.ButtonsY(), passBottom - 100);
     gReplayEndGroupObj->SetAnchoredPosition({gReplayEndGroupObj->AnchoredPosition().x, y});
     gReplayEndGroupObj->RequireChild<platform::Text>("ReplayListButton/Text").text =
-        Text(TextId::ReplayBackToList);
+        Text(Session(GetEngine()), TextId::ReplayBackToList);
     platform::SceneObject& next = gReplayEndGroupObj->RequireChild("ReplayNextButton");
-    next.RequireChild<platform::Text>("Text").text = Text(TextId::NextLevel);
+    next.RequireChild<platform::Text>("Text").text = Text(Session(GetEngine()), TextId::NextLevel);
     next.SetActive(HasNextLevelToPlay());
     // Alone, the way back stands in the middle.
     platform::SceneObject& list = gReplayEndGroupObj->RequireChild("ReplayListButton");
@@ -32,14 +32,16 @@ void MainSceneProgram::ShowReplayEnd() {
 }
 
 bool MainSceneProgram::HasNextLevelToPlay() const {
-    const int nextId = CommonLib::gLevelId + 1;
+    const int nextId = Session(GetEngine()).current.gLevelId + 1;
     // The list the player came from: the whole game, or the level's own type.
-    const int end = !CommonLib::gLevelOneByOne || CommonLib::gLevelTypeOneByOne
-                        ? CommonLib::GetLevelTotalNum()
-                        : CommonLib::GetLevelTypeEndLevelId(CommonLib::gLevelType) + 1;
+    const int end =
+        !Session(GetEngine()).settings.gLevelOneByOne || Session(GetEngine()).settings.gLevelTypeOneByOne
+            ? Session(GetEngine()).settings.GetLevelTotalNum()
+            : Session(GetEngine()).settings.GetLevelTypeEndLevelId(Session(GetEngine()).current.gLevelType) +
+                  1;
     if (nextId >= end) return false;
-    if (!CommonLib::gLevelOneByOne) return true;
-    SQLiteHelper db;
+    if (!Session(GetEngine()).settings.gLevelOneByOne) return true;
+    SQLiteHelper db(Session(GetEngine()).save);
     int unlocked = 0;
     Cursor record =
         db.SelectData("levelRecord", {"level_unlock"}, "game_level_id = " + std::to_string(nextId));
@@ -53,12 +55,15 @@ void MainSceneProgram::PlayNextLevel(platform::AudioSource* pAudio) {
     // A double click must not skip a level.
     if (gIsLeavingForNextLevel || !HasNextLevelToPlay()) return;
     gIsLeavingForNextLevel = true;
-    CommonLib::gLevelId += 1;
-    if (CommonLib::gLevelId > CommonLib::GetLevelTypeEndLevelId(CommonLib::gLevelType))
-        CommonLib::gLevelType += 1;
+    Session(GetEngine()).current.gLevelId += 1;
+    if (Session(GetEngine()).current.gLevelId >
+        Session(GetEngine()).settings.GetLevelTypeEndLevelId(Session(GetEngine()).current.gLevelType))
+        Session(GetEngine()).current.gLevelType += 1;
     Session(GetEngine()).mainScene.gPlayStatus = 1;
-    if (CommonLib::gSoundEnableFlag && pAudio) pAudio->Play();
-    StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && pAudio) pAudio->Play();
+    StartCoroutine(LoadSceneAsync(
+        GetEngine(), Session(GetEngine()).settings.GetMainSceneName(Session(GetEngine()).current.gLevelId),
+        0.2f));
 }
 
 } // namespace game

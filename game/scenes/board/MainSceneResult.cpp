@@ -3,7 +3,6 @@
 #include "game/db/StoredValueRules.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/ScoreboardSceneLib.h"
@@ -107,9 +106,9 @@ platform::Sequence MainSceneProgram::GameSuccessProcess() {
     gSunLightImageObj->SetActive(true);
     gAllRightImageObj->SetActive(true);
     if (SceneObject* pass = gAllRightImageObj->FindChild("PassImage")) {
-        if (CommonLib::gIsChineseLanguage == 0)
+        if (Session(GetEngine()).preferences.gIsChineseLanguage == 0)
             pass->SetActive(false);
-        else if (CommonLib::gIsChineseLanguage == 1)
+        else if (Session(GetEngine()).preferences.gIsChineseLanguage == 1)
             if (auto* image = pass->Get<platform::Image>()) image->SetSprite("MainScene/all_right_text_zh");
     }
     co_await platform::WaitForSeconds(1.5);
@@ -129,12 +128,13 @@ platform::Sequence MainSceneProgram::GameErrorProcess() {
     co_await platform::WaitForSeconds(0.75);
     const std::string limit = std::to_string(gFinishLimitSteps);
     // OK ends the game as lost; the back key only closes the dialog.
-    gDialogProgram->Show(DialogDescription::Info(Text(TextId::InfoTitle),
-                                                 TextFormat(TextId::MustFinishWithinSteps, {limit}), [this] {
-                                                     gGameRunFlag = false;
-                                                     gIsGameOverSuccessFlag = false;
-                                                     MainSceneBaseProgram::CheckGameResult();
-                                                 }));
+    gDialogProgram->Show(DialogDescription::Info(
+        Text(Session(GetEngine()), TextId::InfoTitle),
+        TextFormat(Session(GetEngine()), TextId::MustFinishWithinSteps, {limit}), [this] {
+            gGameRunFlag = false;
+            gIsGameOverSuccessFlag = false;
+            MainSceneBaseProgram::CheckGameResult();
+        }));
 }
 
 void MainSceneProgram::AlreadyWalkedLimitStepsProcess() {
@@ -167,8 +167,10 @@ void MainSceneProgram::GameOver(bool pGameOverTrueFlag, bool pGameOverSuccessFla
         return;
     }
     if (pGameOverSuccessFlag) {
-        CommonLib::gLevelGameOverSuccessCnt = SaturatingAdd(CommonLib::gLevelGameOverSuccessCnt, 1);
-        CommonLib::gLevelSceneScrollbarPosition = -static_cast<float>(CommonLib::gLevelId);
+        Session(GetEngine()).current.gLevelGameOverSuccessCnt =
+            SaturatingAdd(Session(GetEngine()).current.gLevelGameOverSuccessCnt, 1);
+        Session(GetEngine()).current.gLevelSceneScrollbarPosition =
+            -static_cast<float>(Session(GetEngine()).current.gLevelId);
     } else if (pGameOverTrueFlag) {
         records.gLevelGameOverFailureCnt = SaturatingAdd(records.gLevelGameOverFailureCnt, 1);
     }
@@ -188,8 +190,8 @@ void MainSceneProgram::SetGameOverAddCustomStars() {
 void MainSceneProgram::ReadRecord() {
     MainSceneBaseProgram::ReadRecord();
     if (Session(GetEngine()).mainScene.gPlayStatus == 2) {
-        Cursor flow = records.db->SelectFullData("levelSuccessFlow",
-                                                 "game_level_id = " + std::to_string(CommonLib::gLevelId));
+        Cursor flow = records.db->SelectFullData(
+            "levelSuccessFlow", "game_level_id = " + std::to_string(Session(GetEngine()).current.gLevelId));
         while (flow.Read()) playState.gAlreadyWalkedXY = flow.GetText("flow_steps");
         flow.Close();
     }
@@ -198,10 +200,11 @@ void MainSceneProgram::ReadRecord() {
 
 void MainSceneProgram::SaveRecord(int pScore) {
     MainSceneBaseProgram::SaveRecord(pScore);
-    if (gIsGameOverSuccessFlag && pScore == CommonLib::gLevelBestScore)
-        records.db->WriteLevelSuccessFlow(CommonLib::gLevelId, 1, playState.gAlreadyWalkedXY);
+    if (gIsGameOverSuccessFlag && pScore == Session(GetEngine()).current.gLevelBestScore)
+        records.db->WriteLevelSuccessFlow(Session(GetEngine()).current.gLevelId, 1,
+                                          playState.gAlreadyWalkedXY);
     if (gIsGameOverSuccessFlag && records.gLevelPicture)
-        records.db->WriteLevelScreenShotRecord(CommonLib::gLevelId, *records.gLevelPicture);
+        records.db->WriteLevelScreenShotRecord(Session(GetEngine()).current.gLevelId, *records.gLevelPicture);
 }
 
 bool MainSceneProgram::IsGameDecided() const {

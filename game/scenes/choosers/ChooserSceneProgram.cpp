@@ -2,7 +2,8 @@
 
 #include "game/db/SQLiteHelper.h"
 #include "game/scenekit/SceneKit.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void ChooserSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    ApplyBannerRule(hasAdsBanner);
+    ApplyBannerRule(Session(GetEngine()), hasAdsBanner);
 }
 
 void ChooserSceneProgram::Update() {
@@ -24,7 +25,7 @@ void ChooserSceneProgram::Update() {
 }
 
 void ChooserSceneProgram::OnDestroy() {
-    HideBanner();
+    HideBanner(Session(GetEngine()));
 }
 
 void ChooserSceneProgram::FindObjectsAndComponents() {
@@ -35,16 +36,16 @@ void ChooserSceneProgram::FindObjectsAndComponents() {
 }
 
 void ChooserSceneProgram::ReadTotalLevelPassCount(SQLiteHelper& pDatabase) {
-    gTotalLevelCount = CommonLib::GetLevelTotalNum();
+    gTotalLevelCount = Session(GetEngine()).settings.GetLevelTotalNum();
     Cursor passed = pDatabase.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
     gTotalLevelPassCount = passed.Read() ? passed.GetInt("cnt") : 0;
     passed.Close();
 }
 
 void ChooserSceneProgram::LayOutTiles() {
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View", gScrollViewItemAutoAdjust,
-                                         gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
-                                         gScrollViewSpaceLeftRight);
+    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View", gScrollViewItemAutoAdjust,
+                              gScrollViewItemSpaceWidthAufoAdjust, gScrollViewSpaceBetweenMin,
+                              gScrollViewSpaceLeftRight);
 }
 
 void ChooserSceneProgram::ShowLeaderboardButton() {
@@ -70,12 +71,12 @@ platform::Sequence ChooserSceneProgram::LevelPassAnim(int pLevelCount, int pLeve
 }
 
 void ChooserSceneProgram::ShowInfo(const std::string& pMessage) {
-    ChooserDialog().Show(DialogDescription::Info(InfoTitle(), pMessage));
+    ChooserDialog().Show(DialogDescription::Info(InfoTitle(Session(GetEngine())), pMessage));
 }
 
 void ChooserSceneProgram::SubmitScoreAndShowLeaderboard() {
     if (gTotalScore <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
+        ShowInfo(ZeroScoreLeaderboardMessage(Session(GetEngine())));
         return;
     }
     if (gLeaderboardId) ShowLeaderboard(gTotalScore, *gLeaderboardId);
@@ -84,7 +85,7 @@ void ChooserSceneProgram::SubmitScoreAndShowLeaderboard() {
 void ChooserSceneProgram::SubmitDetailScoreAndShowDetailLeaderboard(int pIndex) {
     const int score = ItemScore(pIndex);
     if (score <= 0) {
-        ShowInfo(ZeroScoreLeaderboardMessage());
+        ShowInfo(ZeroScoreLeaderboardMessage(Session(GetEngine())));
         return;
     }
     if (gLeaderboardDetailId && pIndex >= 0 && pIndex < static_cast<int>(gLeaderboardDetailId->size()))

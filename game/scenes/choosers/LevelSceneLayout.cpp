@@ -13,7 +13,7 @@ using namespace layout;
 using platform::SceneObject;
 
 void BuildLevelScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(root);
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
     MakeTitle(canvas, "Title");
     SceneObject& back = MakeCornerButton(canvas, "BackButton", "ScoreboardScene/level_button");
@@ -59,7 +59,7 @@ void BuildLevelScene(platform::Engine& engine, SceneObject& root) {
 
     back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
-    WireAlertDialog(canvas, dialog, &click);
+    WireAlertDialog(Session(engine), canvas, dialog, &click);
     ArrangeForCanvas(
         root, [&scene] { scene.LayOutTiles(); }, false);
 }

@@ -1,10 +1,10 @@
 #include "game/scenes/choosers/LevelSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 
 #include "game/db/SQLiteHelper.h"
 #include "game/db/StoredValueRules.h"
 #include "game/scenekit/SceneKit.h"
-#include "game/state/CommonLib.h"
 #include "game/state/MainSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/device/Log.h"
@@ -50,8 +50,8 @@ void LevelSceneProgram::FindObjectsAndComponents() {
 }
 
 void LevelSceneProgram::InitialData() {
-    const std::string type = std::to_string(CommonLib::gLevelType);
-    SQLiteHelper db;
+    const std::string type = std::to_string(Session(GetEngine()).current.gLevelType);
+    SQLiteHelper db(Session(GetEngine()).save);
     gLevelUnlockList.clear();
     gLevelScore.clear();
     gLevelCanReplay.clear();
@@ -72,11 +72,13 @@ void LevelSceneProgram::InitialData() {
         gLevelCanReplay.push_back(false);
     }
 
-    if (!CommonLib::gLevelAgainLockList) CommonLib::gLevelAgainLockList.emplace();
-    CommonLib::gLevelAgainLockList->clear();
+    if (!Session(GetEngine()).current.gLevelAgainLockList)
+        Session(GetEngine()).current.gLevelAgainLockList.emplace();
+    Session(GetEngine()).current.gLevelAgainLockList->clear();
     Cursor again =
         db.SelectData("levelRecord", {"game_level_id"}, "level_type = " + type + " and level_unlock = -1");
-    while (again.Read()) CommonLib::gLevelAgainLockList->push_back(again.GetInt("game_level_id"));
+    while (again.Read())
+        Session(GetEngine()).current.gLevelAgainLockList->push_back(again.GetInt("game_level_id"));
     again.Close();
 
     if (gLeaderboardId || gIsShowTotalBestScore) {
@@ -87,9 +89,10 @@ void LevelSceneProgram::InitialData() {
     }
 
     ReadTotalLevelPassCount(db);
-    const int t = CommonLib::gLevelType;
-    gTypeLevelCount =
-        t >= 0 && t < static_cast<int>(CommonLib::gLevelCount.size()) ? CommonLib::gLevelCount[t] : 0;
+    const int t = Session(GetEngine()).current.gLevelType;
+    gTypeLevelCount = t >= 0 && t < static_cast<int>(Session(GetEngine()).settings.gLevelCount.size())
+                          ? Session(GetEngine()).settings.gLevelCount[t]
+                          : 0;
     Cursor typePassed =
         db.SelectData("levelRecord", {"count(*) cnt"}, "level_type = " + type + " and level_success_cnt > 0");
     gTypeLevelPassCount = typePassed.Read() ? typePassed.GetInt("cnt") : 0;
@@ -99,18 +102,19 @@ void LevelSceneProgram::InitialData() {
 
 void LevelSceneProgram::InitialView() {
     Engine& e = GetEngine();
-    CommonLib::ChangeBackground(e.MainCamera());
-    const platform::Color label = LabelColor();
+    ChangeBackground(GetEngine(), e.MainCamera());
+    const platform::Color label = LabelColor(Session(GetEngine()));
     platform::Text* title = &e.Require<platform::Text>("Title");
     SceneObject* totalBar = e.Find("TotalLevelCount");
     SceneObject* typeBar = e.Find("TypeLevelCount");
     platform::Text* totalLabel = &e.Require<platform::Text>("TotalLevelCount/Text");
     platform::Text* typeLabel = &e.Require<platform::Text>("TypeLevelCount/Text");
     title->color = totalLabel->color = typeLabel->color = label;
-    if (CommonLib::gLevelCount.size() > 1 || CommonLib::gLevelOneByOne) {
-        title->text = Text(TextId::LevelListTitle);
-        totalLabel->text = Text(TextId::PassTotal);
-        typeLabel->text = Text(TextId::PassType);
+    if (Session(GetEngine()).settings.gLevelCount.size() > 1 ||
+        Session(GetEngine()).settings.gLevelOneByOne) {
+        title->text = Text(Session(GetEngine()), TextId::LevelListTitle);
+        totalLabel->text = Text(Session(GetEngine()), TextId::PassTotal);
+        typeLabel->text = Text(Session(GetEngine()), TextId::PassType);
         const float full = totalBar->LayoutSize().x;
         gTotalLevelPassImageTransformComp->Rect().sizeDelta.x =
             gTotalLevelCount > 0
@@ -119,19 +123,20 @@ void LevelSceneProgram::InitialView() {
         gTotalLevelPassTextComp->text =
             std::to_string(gTotalLevelPassCount) + " / " + std::to_string(gTotalLevelCount);
     } else {
-        title->text = Text(TextId::GameTypeTitle);
+        title->text = Text(Session(GetEngine()), TextId::GameTypeTitle);
         totalBar->SetActive(false);
-        typeLabel->text = Text(TextId::PassTotal);
+        typeLabel->text = Text(Session(GetEngine()), TextId::PassTotal);
         typeBar->Rect().anchoredPosition.y += 30;
     }
     StartCoroutine(LevelPassAnim(gTypeLevelCount, gTypeLevelPassCount, typeBar->LayoutSize().x,
                                  gTypeLevelPassImageTransformComp, gTypeLevelPassTextComp));
     LayOutTiles();
 
-    gLevelTypeStartIndex = CommonLib::GetLevelTypePreviousTotalNum(CommonLib::gLevelType);
+    gLevelTypeStartIndex =
+        Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(Session(GetEngine()).current.gLevelType);
     std::unique_ptr<SQLiteHelper> screenShots;
     if (gIsLevelPassShowScreenShot) {
-        screenShots = std::make_unique<SQLiteHelper>();
+        screenShots = std::make_unique<SQLiteHelper>(Session(GetEngine()).save);
         if (gDecodeScreenShotsInBackground) gPictureDecoder = std::make_unique<platform::PngDecodeQueue>();
     }
     gLevelGroupOriginal->RequireChild("ReplayImage").SetActive(false);
@@ -141,7 +146,7 @@ void LevelSceneProgram::InitialView() {
         SceneObject& tile = gLevelGroupOriginal->Clone(*gScrollViewContent);
         tile.SetName(LevelTileName(L));
         tile.SetActive(true);
-        tile.Get<platform::Image>()->color = TileTint();
+        tile.Get<platform::Image>()->color = TileTint(Session(GetEngine()));
         const int k = UnlockIndexOf(L);
 
         platform::Image* picture = &tile.RequireChild<platform::Image>("Image");
@@ -156,7 +161,7 @@ void LevelSceneProgram::InitialView() {
                     gPictureTargets[L] = picture;
                     pictureSet = true;
                 }
-            } else if (auto sprite = CommonLib::ScreenShotReadToSprite(L, 150, 132, *screenShots)) {
+            } else if (auto sprite = ScreenShotReadToSprite(L, 150, 132, *screenShots)) {
                 picture->sprite = std::move(*sprite);
                 pictureSet = true;
             }
@@ -165,21 +170,26 @@ void LevelSceneProgram::InitialView() {
             picture->SetSprite((*gLevelImagePath)[L]);
 
         platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
-        const int language = TextLanguageColumn(CommonLib::gIsChineseLanguage);
+        const int language = TextLanguageColumn(Session(GetEngine()).preferences.gIsChineseLanguage);
         if (gLevelTextString && language < static_cast<int>(gLevelTextString->size()) &&
             L < static_cast<int>((*gLevelTextString)[language].size()))
             caption->text = (*gLevelTextString)[language][L];
         else
-            caption->text =
-                FormatPadded(CommonLib::gLevelTypeOneByOne ? L + 1 : L - gLevelTypeStartIndex + 1, 3);
+            caption->text = FormatPadded(
+                Session(GetEngine()).settings.gLevelTypeOneByOne ? L + 1 : L - gLevelTypeStartIndex + 1, 3);
         caption->color = label;
 
         const bool againLocked = IsAgainLocked(L);
         bool locked = againLocked;
         if (k == -1) {
-            if (!CommonLib::gLevelOneByOne && CommonLib::gUnlockLevelStarNum != 0) locked = true;
-            if (CommonLib::gLevelOneByOne && CommonLib::gLevelTypeOneByOne) locked = true;
-            if (CommonLib::gLevelOneByOne && !CommonLib::gLevelTypeOneByOne && L != gLevelTypeStartIndex)
+            if (!Session(GetEngine()).settings.gLevelOneByOne &&
+                Session(GetEngine()).settings.gUnlockLevelStarNum != 0)
+                locked = true;
+            if (Session(GetEngine()).settings.gLevelOneByOne &&
+                Session(GetEngine()).settings.gLevelTypeOneByOne)
+                locked = true;
+            if (Session(GetEngine()).settings.gLevelOneByOne &&
+                !Session(GetEngine()).settings.gLevelTypeOneByOne && L != gLevelTypeStartIndex)
                 locked = true;
         }
         SceneObject* lock = tile.FindChild("Lock");
@@ -193,8 +203,9 @@ void LevelSceneProgram::InitialView() {
             if (k == -1 || !gIsShowLevelBestScore || gLevelScore[k] < 1) {
                 score->text.clear();
             } else {
-                score->text = TextFormat(TextId::BestScore, {FormatThousands(gLevelScore[k])});
-                if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
+                score->text =
+                    TextFormat(Session(GetEngine()), TextId::BestScore, {FormatThousands(gLevelScore[k])});
+                if (Session(GetEngine()).current.gIsBackgroundDeep) score->color = {1, 1, 1, 1};
                 tile.RequireChild("ReplayImage").SetActive(gLevelCanReplay[k]);
             }
         }
@@ -220,7 +231,7 @@ void LevelSceneProgram::InitialView() {
 
     ShowLeaderboardButton();
 
-    const float P = CommonLib::gLevelSceneScrollbarPosition;
+    const float P = Session(GetEngine()).current.gLevelSceneScrollbarPosition;
     if (P > 0) {
         if (platform::ScrollRect* view = ScrollView()) SetScrollPositionOf(*view, P);
     } else if (P <= -1) {
@@ -235,7 +246,7 @@ int LevelSceneProgram::UnlockIndexOf(int pLevelId) const {
 }
 
 bool LevelSceneProgram::IsAgainLocked(int pLevelId) const {
-    const auto& list = CommonLib::gLevelAgainLockList;
+    const auto& list = Session(GetEngine()).current.gLevelAgainLockList;
     return list && std::find(list->begin(), list->end(), pLevelId) != list->end();
 }
 
@@ -278,7 +289,8 @@ platform::Sequence LevelSceneProgram::ShowPicturesAsTheyArrive() {
 }
 
 void LevelSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
-    LeaveScene(*this, CommonLib::gLevelCount.size() < 2 ? "HomeScene" : "LevelTypeScene", pAudioSound);
+    LeaveScene(*this, Session(GetEngine()).settings.gLevelCount.size() < 2 ? "HomeScene" : "LevelTypeScene",
+               pAudioSound);
 }
 
 platform::Sequence LevelSceneProgram::ScrollViewGoToItemPosition(platform::SceneObject* pScrollViewObj,
@@ -306,33 +318,36 @@ void LevelGroupClickProgram::OpenLevel() {
     SceneObject* lock = Owner()->FindChild("Lock");
     const int levelId = LevelId();
     if (lock && lock->ActiveSelf()) {
-        CommonLib::gWillUnlockIndex = levelId;
+        Session(GetEngine()).current.gWillUnlockIndex = levelId;
         const bool againLocked = gMainProgram && gMainProgram->IsAgainLocked(levelId);
-        if (!againLocked && CommonLib::gLevelOneByOne) {
-            PlayIfSoundOn(gLockClickAudio);
+        if (!againLocked && Session(GetEngine()).settings.gLevelOneByOne) {
+            PlayIfSoundOn(Session(GetEngine()), gLockClickAudio);
             gDialogProgram->Show(
-                DialogDescription::Notice(Text(TextId::InfoSpacedTitle), Text(TextId::LevelNotUnlockedYet)));
+                DialogDescription::Notice(Text(Session(GetEngine()), TextId::InfoSpacedTitle),
+                                          Text(Session(GetEngine()), TextId::LevelNotUnlockedYet)));
             return;
         }
         OpenLockedLevel(levelId);
         return;
     }
-    PlayIfSoundOn(gButtonClickAudio);
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
     StoreScrollPositionAndOpen(1);
 }
 
 void LevelGroupClickProgram::OpenLevelReplay() {
-    PlayIfSoundOn(gButtonClickAudio);
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
     StoreScrollPositionAndOpen(2);
 }
 
 void LevelGroupClickProgram::StoreScrollPositionAndOpen(int pPlayStatus) {
     if (SceneObject* view = GetEngine().Find("Scroll View"))
         if (auto* scroll = view->Get<platform::ScrollRect>())
-            CommonLib::gLevelSceneScrollbarPosition = ScrollPositionOf(*scroll);
-    CommonLib::gLevelId = LevelId();
+            Session(GetEngine()).current.gLevelSceneScrollbarPosition = ScrollPositionOf(*scroll);
+    Session(GetEngine()).current.gLevelId = LevelId();
     Session(GetEngine()).mainScene.gPlayStatus = pPlayStatus;
-    StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+    StartCoroutine(LoadSceneAsync(
+        GetEngine(), Session(GetEngine()).settings.GetMainSceneName(Session(GetEngine()).current.gLevelId),
+        0.2f));
 }
 
 void LevelLeaderboardDetailClickProgram::SubmitDetailScoreAndShowDetailLeaderboard() {

@@ -3,6 +3,7 @@
 #include "game/scenekit/MenuLayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/choosers/LevelTypeSceneProgram.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -10,8 +11,8 @@ namespace game {
 using namespace layout;
 using platform::SceneObject;
 
-void BuildLevelTypeScene(platform::Engine& /*engine*/, SceneObject& root) {
-    MakeMainCamera(root);
+void BuildLevelTypeScene(platform::Engine& engine, SceneObject& root) {
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
     MakeTitle(canvas, "Title");
     SceneObject& back = MakeCornerButton(canvas, "BackButton", "ScoreboardScene/home_button");
@@ -51,7 +52,7 @@ void BuildLevelTypeScene(platform::Engine& /*engine*/, SceneObject& root) {
 
     back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
-    WireAlertDialog(canvas, dialog, &click);
+    WireAlertDialog(Session(engine), canvas, dialog, &click);
     ArrangeForCanvas(
         root, [&scene] { scene.LayOutTiles(); }, false);
 }

@@ -2,7 +2,8 @@
 
 #include "game/db/SQLiteHelper.h"
 #include "game/scenekit/SceneKit.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 
@@ -30,7 +31,7 @@ void LevelTypeSceneProgram::FindObjectsAndComponents() {
 }
 
 void LevelTypeSceneProgram::InitialData() {
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     gLevelTypeUnlockList.clear();
     gScore.clear();
     Cursor unlocked = db.SelectData("levelRecord", {"level_type", "sum(level_best_score) score_sum"},
@@ -60,26 +61,26 @@ void LevelTypeSceneProgram::InitialData() {
 
 void LevelTypeSceneProgram::InitialView() {
     Engine& e = GetEngine();
-    CommonLib::ChangeBackground(e.MainCamera());
-    const platform::Color label = LabelColor();
+    ChangeBackground(GetEngine(), e.MainCamera());
+    const platform::Color label = LabelColor(Session(GetEngine()));
     platform::Text& title = e.Require<platform::Text>("Title");
-    title.text = Text(TextId::GameTypeTitle);
+    title.text = Text(Session(GetEngine()), TextId::GameTypeTitle);
     title.color = label;
     platform::Text& barLabel = e.Require<platform::Text>("TotalLevelCount/Text");
-    barLabel.text = Text(TextId::PassTotal);
+    barLabel.text = Text(Session(GetEngine()), TextId::PassTotal);
     barLabel.color = label;
     StartCoroutine(LevelPassAnim(gTotalLevelCount, gTotalLevelPassCount,
                                  e.Require("TotalLevelCount").LayoutSize().x,
                                  gTotalLevelPassImageTransformComp, gTotalLevelPassTextComp));
     LayOutTiles();
 
-    const int types = static_cast<int>(CommonLib::gLevelCount.size());
+    const int types = static_cast<int>(Session(GetEngine()).settings.gLevelCount.size());
     std::string previousCaption;
     for (int i = 0; i < types; ++i) {
         SceneObject& tile = gLevelTypeGroupOriginal->Clone(*gScrollViewContent);
         tile.SetName(kTilePrefix + FormatPadded(i, 2));
         tile.SetActive(true);
-        tile.Get<platform::Image>()->color = TileTint();
+        tile.Get<platform::Image>()->color = TileTint(Session(GetEngine()));
         const auto found = std::find(gLevelTypeUnlockList.begin(), gLevelTypeUnlockList.end(), i);
         const int k =
             found == gLevelTypeUnlockList.end() ? -1 : static_cast<int>(found - gLevelTypeUnlockList.begin());
@@ -87,7 +88,7 @@ void LevelTypeSceneProgram::InitialView() {
         if (gLevelTypeImagePath && i < static_cast<int>(gLevelTypeImagePath->size()))
             tile.RequireChild<platform::Image>("Image").SetSprite((*gLevelTypeImagePath)[i]);
         platform::Text* caption = &tile.RequireChild<platform::Text>("Text");
-        const int language = TextLanguageColumn(CommonLib::gIsChineseLanguage);
+        const int language = TextLanguageColumn(Session(GetEngine()).preferences.gIsChineseLanguage);
         if (gLevelTypeTextString && language < static_cast<int>(gLevelTypeTextString->size()) &&
             i < static_cast<int>((*gLevelTypeTextString)[language].size()))
             caption->text = (*gLevelTypeTextString)[language][i];
@@ -97,7 +98,8 @@ void LevelTypeSceneProgram::InitialView() {
 
         platform::Text* score = &tile.RequireChild<platform::Text>("Score");
         SceneObject* lock = tile.FindChild("Lock");
-        if (CommonLib::gLevelOneByOne && CommonLib::gLevelTypeOneByOne && k == -1) {
+        if (Session(GetEngine()).settings.gLevelOneByOne &&
+            Session(GetEngine()).settings.gLevelTypeOneByOne && k == -1) {
             lock->SetActive(true);
             score->text.clear();
             // Passing the last level of a type writes the next type's first level as unlocked.
@@ -108,8 +110,9 @@ void LevelTypeSceneProgram::InitialView() {
             if (k == -1 || !gIsShowLevelBestScore || gScore[k] < 1) {
                 score->text.clear();
             } else {
-                score->text = TextFormat(TextId::BestScore, {FormatThousands(gScore[k])});
-                if (CommonLib::gIsBackgroundDeep) score->color = {1, 1, 1, 1};
+                score->text =
+                    TextFormat(Session(GetEngine()), TextId::BestScore, {FormatThousands(gScore[k])});
+                if (Session(GetEngine()).current.gIsBackgroundDeep) score->color = {1, 1, 1, 1};
             }
         }
         SceneObject* detail = tile.FindChild("LeaderboardDetailButton");
@@ -127,9 +130,9 @@ void LevelTypeSceneProgram::InitialView() {
 
     ShowLeaderboardButton();
 
-    if (CommonLib::gLevelTypeSceneScrollbarPosition > 0)
+    if (Session(GetEngine()).current.gLevelTypeSceneScrollbarPosition > 0)
         if (platform::ScrollRect* view = ScrollView())
-            SetScrollPositionOf(*view, CommonLib::gLevelTypeSceneScrollbarPosition);
+            SetScrollPositionOf(*view, Session(GetEngine()).current.gLevelTypeSceneScrollbarPosition);
 }
 
 void LevelTypeSceneProgram::ReturnToPreviousScene(platform::AudioSource* pAudioSound) {
@@ -145,19 +148,20 @@ void LevelTypeGroupClickProgram::OpenLevelType() {
     SceneObject* tile = Owner();
     SceneObject* lock = tile->FindChild("Lock");
     if (lock && lock->ActiveSelf()) {
-        PlayIfSoundOn(gLockClickAudio);
+        PlayIfSoundOn(Session(GetEngine()), gLockClickAudio);
         gDialogProgram->Show(DialogDescription::Notice(
-            Text(TextId::InfoSpacedTitle),
-            gUnlockedByType.empty() ? Text(TextId::LevelTypeNotUnlockedYet)
-                                    : TextFormat(TextId::LevelTypeUnlocksAfter, {gUnlockedByType})));
+            Text(Session(GetEngine()), TextId::InfoSpacedTitle),
+            gUnlockedByType.empty()
+                ? Text(Session(GetEngine()), TextId::LevelTypeNotUnlockedYet)
+                : TextFormat(Session(GetEngine()), TextId::LevelTypeUnlocksAfter, {gUnlockedByType})));
         return;
     }
-    PlayIfSoundOn(gButtonClickAudio);
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
     if (platform::SceneObject* view = GetEngine().Find("Scroll View"))
         if (auto* scroll = view->Get<platform::ScrollRect>())
-            CommonLib::gLevelTypeSceneScrollbarPosition = ScrollPositionOf(*scroll);
-    CommonLib::gLevelType = TileLevelType(tile);
-    StartCoroutine(CommonLib::LoadSceneAsync("LevelScene", 0.2f));
+            Session(GetEngine()).current.gLevelTypeSceneScrollbarPosition = ScrollPositionOf(*scroll);
+    Session(GetEngine()).current.gLevelType = TileLevelType(tile);
+    StartCoroutine(LoadSceneAsync(GetEngine(), "LevelScene", 0.2f));
 }
 
 void LevelTypeLeaderboardDetailClickProgram::SubmitDetailScoreAndShowDetailLeaderboard() {

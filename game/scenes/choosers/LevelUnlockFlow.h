@@ -6,8 +6,10 @@
 
 namespace game {
 
+class GameSession;
+
 // Stars a level that was never unlocked costs: the base price plus the step for every level after the first.
-int UnlockLevelStarPrice(int pLevelId);
+int UnlockLevelStarPrice(GameSession& session, int pLevelId);
 
 enum class LockedLevelTouch {
     NotUnlockedYet,       // levels open one by one: the lock is only explained
@@ -17,7 +19,7 @@ enum class LockedLevelTouch {
     OfferVideo,           // a level locked after failures, with no relock price: offer a video
 };
 // What a touch on a locked tile does, for a level locked again after failures or one never unlocked.
-LockedLevelTouch ChooseLockedLevelTouch(bool pLockedAgain);
+LockedLevelTouch ChooseLockedLevelTouch(GameSession& session, bool pLockedAgain);
 
 // What Yes on an unlock dialog accepts.
 enum class UnlockOffer {
@@ -33,13 +35,14 @@ struct UnlockLevelDialog {
 };
 // Asks whether to pay `pPrice` of `pStarNum` stars (a first unlock, or a relocked level), or offers a
 // video when the stars do not suffice.
-UnlockLevelDialog UnlockLevelWithStarDialog(int pStarNum, int pPrice, bool pFirstUnlockFlag);
+UnlockLevelDialog UnlockLevelWithStarDialog(GameSession& session, int pStarNum, int pPrice,
+                                            bool pFirstUnlockFlag);
 // Tells that the level locked itself after `pFailureCount` failures and offers a video.
-UnlockLevelDialog LockedAgainVideoDialog(int pFailureCount);
+UnlockLevelDialog LockedAgainVideoDialog(GameSession& session, int pFailureCount);
 
 // Unlocks `pLevelId` of type `pLevelType` by the accepted offer: the level's price, the relock price or,
 // after a watched video, nothing; the balance and the level's record (unlocked, counts reset) are
 // written together. A payment the stars do not cover is refused and changes nothing (false).
-bool CarryOutLevelUnlock(UnlockOffer pAccepted, int pLevelId, int pLevelType);
+bool CarryOutLevelUnlock(GameSession& session, UnlockOffer pAccepted, int pLevelId, int pLevelType);
 
 } // namespace game

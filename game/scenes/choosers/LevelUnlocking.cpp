@@ -5,7 +5,7 @@
 #include "game/scenekit/SceneKit.h"
 #include "game/scenes/choosers/LevelSceneProgram.h"
 #include "game/scenes/choosers/LevelUnlockFlow.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -28,33 +28,37 @@ DialogDescription Ask(LevelSceneProgram* pScene, const UnlockLevelDialog& pDialo
 
 void LevelGroupClickProgram::OpenLockedLevel(int pLevelId) {
     const bool againLocked = gMainProgram && gMainProgram->IsAgainLocked(pLevelId);
-    switch (ChooseLockedLevelTouch(againLocked)) {
+    switch (ChooseLockedLevelTouch(Session(GetEngine()), againLocked)) {
     case LockedLevelTouch::NotUnlockedYet:
     case LockedLevelTouch::Nothing:
         return;
     case LockedLevelTouch::BuyWithStars:
-        PlayIfSoundOn(gButtonClickAudio);
-        UnLockLevelWithStar(UnlockLevelStarPrice(pLevelId), true);
+        PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
+        UnLockLevelWithStar(UnlockLevelStarPrice(Session(GetEngine()), pLevelId), true);
         return;
     case LockedLevelTouch::UnlockAgainWithStars:
-        PlayIfSoundOn(gLockClickAudio);
-        UnLockLevelWithStar(CommonLib::gAgainUnlockLevelStarNum, false);
+        PlayIfSoundOn(Session(GetEngine()), gLockClickAudio);
+        UnLockLevelWithStar(Session(GetEngine()).settings.gAgainUnlockLevelStarNum, false);
         return;
     case LockedLevelTouch::OfferVideo:
-        PlayIfSoundOn(gLockClickAudio);
-        gDialogProgram->Show(Ask(gMainProgram, LockedAgainVideoDialog(CommonLib::gAgainLockOnFailureCnt)));
+        PlayIfSoundOn(Session(GetEngine()), gLockClickAudio);
+        gDialogProgram->Show(
+            Ask(gMainProgram, LockedAgainVideoDialog(Session(GetEngine()),
+                                                     Session(GetEngine()).settings.gAgainLockOnFailureCnt)));
         return;
     }
 }
 
 void LevelGroupClickProgram::UnLockLevelWithStar(int pUnlockStarNum, bool pFirstUnlockFlag) {
-    gDialogProgram->Show(
-        Ask(gMainProgram, UnlockLevelWithStarDialog(CommonLib::gStarNum, pUnlockStarNum, pFirstUnlockFlag)));
+    gDialogProgram->Show(Ask(gMainProgram, UnlockLevelWithStarDialog(Session(GetEngine()),
+                                                                     Session(GetEngine()).progress.gStarNum,
+                                                                     pUnlockStarNum, pFirstUnlockFlag)));
 }
 
 void LevelSceneProgram::UnLockLevel(UnlockOffer pAccepted) {
-    const int levelId = CommonLib::gWillUnlockIndex;
-    if (!CarryOutLevelUnlock(pAccepted, levelId, CommonLib::gLevelType)) {
+    const int levelId = Session(GetEngine()).current.gWillUnlockIndex;
+    if (!CarryOutLevelUnlock(Session(GetEngine()), pAccepted, levelId,
+                             Session(GetEngine()).current.gLevelType)) {
         platform::Log("level " + std::to_string(levelId) + " stays locked: the stars do not cover it");
         return;
     }

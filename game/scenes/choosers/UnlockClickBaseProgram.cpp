@@ -1,7 +1,7 @@
 #include "game/scenes/choosers/UnlockClickBaseProgram.h"
 #include "game/state/GameSession.h"
 
-#include "game/state/CommonLib.h"
+#include "game/scenekit/SceneKit.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/device/Log.h"
@@ -9,15 +9,6 @@
 #include <charconv>
 
 namespace game {
-
-namespace {
-void PlayIfSoundOn(platform::AudioSource* pAudio) {
-    if (CommonLib::gSoundEnableFlag && pAudio) pAudio->Play();
-}
-const char* InfoTitle() {
-    return Text(TextId::InfoSpacedTitle);
-}
-} // namespace
 
 void UnlockClickBaseProgram::Start() {
     FindObjectsAndComponents();
@@ -54,41 +45,43 @@ bool UnlockClickBaseProgram::IsWatchAdsItem(int pIndex) const {
 void UnlockClickBaseProgram::ChooseSomeThing() {
     platform::SceneObject* lock = Owner()->FindChild("Lock");
     if (!lock || !lock->ActiveSelf()) {
-        PlayIfSoundOn(gUnlockThingClickAudio);
+        PlayIfSoundOn(Session(GetEngine()), gUnlockThingClickAudio);
         gIsChooseThingUnlock = true;
         return;
     }
     gIsChooseThingUnlock = false;
-    PlayIfSoundOn(gLockThingClickAudio);
+    PlayIfSoundOn(Session(GetEngine()), gLockThingClickAudio);
     const int index = GetChooseThingIndex();
     if (index < 0) return; // a name without its index: nothing to unlock
 
     if (IsWatchAdsItem(index)) {
         if (Session(GetEngine()).scoreboard.gRewardCurrentTimesForUnlock <
             Session(GetEngine()).scoreboard.gRewardMaxTimesForUnlock) {
-            CommonLib::gWillUnlockIndex = index;
+            Session(GetEngine()).current.gWillUnlockIndex = index;
             ShowAdmobRewardAds();
         } else {
             const std::string max = std::to_string(Session(GetEngine()).scoreboard.gRewardMaxTimesForUnlock);
-            ShowOkDialog(TextFormat(TextId::UnlockUpToEachGame, {max}));
+            ShowOkDialog(TextFormat(Session(GetEngine()), TextId::UnlockUpToEachGame, {max}));
         }
         return;
     }
-    const std::string stars = std::to_string(CommonLib::gStarNum);
+    const std::string stars = std::to_string(Session(GetEngine()).progress.gStarNum);
     const std::string price = std::to_string(gUnlockStarNum);
-    if (CommonLib::gStarNum >= gUnlockStarNum) {
-        CommonLib::gWillUnlockIndex = index;
+    if (Session(GetEngine()).progress.gStarNum >= gUnlockStarNum) {
+        Session(GetEngine()).current.gWillUnlockIndex = index;
         if (gDialogProgram)
             gDialogProgram->Show(DialogDescription::Question(
-                InfoTitle(), TextFormat(TextId::UnlockItemForStars, {stars, price}),
+                InfoTitle(Session(GetEngine())),
+                TextFormat(Session(GetEngine()), TextId::UnlockItemForStars, {stars, price}),
                 [this] { UnlockWithStars(); }));
         return;
     }
-    ShowOkDialog(TextFormat(TextId::UnlockItemTooFewStars, {stars, price}));
+    ShowOkDialog(TextFormat(Session(GetEngine()), TextId::UnlockItemTooFewStars, {stars, price}));
 }
 
 void UnlockClickBaseProgram::ShowOkDialog(const std::string& pMessage) {
-    if (gDialogProgram) gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
+    if (gDialogProgram)
+        gDialogProgram->Show(DialogDescription::Info(InfoTitle(Session(GetEngine())), pMessage));
 }
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include "game/scenes/home/AppOptionFrame.h"
 #include "game/scenes/home/HomeSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Gui.h"
@@ -21,11 +21,11 @@ void HomeAlertDialogProgram::HideOnGUI() {
 
 void HomeAlertDialogProgram::InitialData() {
     DialogBaseProgram::InitialData();
-    gShareText = Text(TextId::ShareApp);
-    gUrlText = Text(TextId::Url);
-    gShareButtonText = Text(TextId::ShareApp);
-    gRankButtonText = Text(TextId::RankApp);
-    gMoreAppButtonText = Text(TextId::MoreApp);
+    gShareText = Text(Session(GetEngine()), TextId::ShareApp);
+    gUrlText = Text(Session(GetEngine()), TextId::Url);
+    gShareButtonText = Text(Session(GetEngine()), TextId::ShareApp);
+    gRankButtonText = Text(Session(GetEngine()), TextId::RankApp);
+    gMoreAppButtonText = Text(Session(GetEngine()), TextId::MoreApp);
 }
 
 void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
@@ -39,10 +39,11 @@ void HomeAlertDialogProgram::ShowOnGUI(const std::string& pTitle, const std::str
     if (gAppOptionFrame) gAppOptionFrame->SetActive(false);
     if (pLayout != GuiDialogLayout::AppOption) return;
     const float h = static_cast<float>(GetEngine().ScreenHeight());
-    CommonLib::gGuiDialogButtonHeightScale = 0.09f;
+    Session(GetEngine()).dialogStyles.gGuiDialogButtonHeightScale = 0.09f;
     gGuiDialogButtonHeight = h * 0.09f;
-    gGuiDialogStartY =
-        (h - gGuiDialogContentHeight - h * CommonLib::gGuiDialogTitleHeightScale - 4 * h * 0.09f) * 0.5f;
+    gGuiDialogStartY = (h - gGuiDialogContentHeight -
+                        h * Session(GetEngine()).dialogStyles.gGuiDialogTitleHeightScale - 4 * h * 0.09f) *
+                       0.5f;
     if (gAppOptionFrame)
         ShowAppOptionFrame(GetEngine(), *gAppOptionFrame,
                            {gGuiDialogStartX, gGuiDialogStartY, gGuiDialogWidth,
@@ -60,7 +61,7 @@ void HomeAlertDialogProgram::DrawOnGUI() {
     const float n = static_cast<float>(captions.size());
     const float y0 = gGuiDialogStartY + gGuiDialogTitleHeight + gGuiDialogContentHeight;
     const float w = gGuiDialogWidth / n;
-    const platform::GuiStyle& style = *CommonLib::gGuiDialogCustomButtonTextStyle;
+    const platform::GuiStyle& style = *Session(GetEngine()).dialogStyles.gGuiDialogCustomButtonTextStyle;
     bool hide = false;
     if (gGuiDialogLayout == GuiDialogLayout::AppOption) {
         const float row = gGuiDialogButtonHeight;

@@ -46,7 +46,7 @@ SceneObject& IconButton(SceneObject& content, const std::string& name, const std
 } // namespace
 
 void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(root);
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
 
     AddImage(Node(canvas, "TitleImage", {{0.5f, 1}, {0, -280}, {1000, 250}}), "HomeScene/title")

@@ -1,11 +1,11 @@
 #include "game/scenes/home/HomeSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 
 #include "game/db/SQLiteHelper.h"
 #include "game/scenekit/SceneKit.h"
 #include "game/scenes/home/HomeAlertDialogProgram.h"
 #include "game/scenes/home/SeasonalCalendar.h"
-#include "game/state/CommonLib.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/StoredPreferences.h"
 #include "game/texts/Texts.h"
@@ -42,8 +42,8 @@ const char* SkinSuffix(int pSkin) {
     }
 }
 
-std::string RemoveAdsTitle() {
-    return Text(TextId::RemoveAdsTitle);
+std::string RemoveAdsTitle(GameSession& session) {
+    return Text(session, TextId::RemoveAdsTitle);
 }
 
 } // namespace
@@ -59,12 +59,13 @@ void HomeSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    if (!adsBannerUnitId.empty() && !CommonLib::gPaymentApp && !CommonLib::gRemoveBannerAds)
+    if (!adsBannerUnitId.empty() && !Session(GetEngine()).settings.gPaymentApp &&
+        !Session(GetEngine()).progress.gRemoveBannerAds)
         ShowAdmobBannerAds();
 }
 
 void HomeSceneProgram::ReadPreferences() {
-    ReadPreferencesOncePerRun();
+    ReadPreferencesOncePerRun(Session(GetEngine()));
 }
 
 void HomeSceneProgram::FindObjectsAndComponents() {
@@ -84,36 +85,41 @@ void HomeSceneProgram::FindObjectsAndComponents() {
     // The music player is found once and kept across scene loads; a later home scene's own player
     // is dropped so the music is never doubled.
     SceneObject* scenePlayer = engine.SceneRoot().Find("BackgroundMusic");
-    if (!CommonLib::gMusicObj) {
+    if (!Session(GetEngine()).kept.gMusicObj) {
         if (scenePlayer) {
             engine.DontDestroyOnLoad(*scenePlayer);
-            CommonLib::gMusicObj = scenePlayer;
+            Session(GetEngine()).kept.gMusicObj = scenePlayer;
         }
-    } else if (scenePlayer && scenePlayer != CommonLib::gMusicObj && scenePlayer->Parent()) {
+    } else if (scenePlayer && scenePlayer != Session(GetEngine()).kept.gMusicObj && scenePlayer->Parent()) {
         scenePlayer->Parent()->DestroyChild(*scenePlayer);
     }
 }
 
 void HomeSceneProgram::InitialData() {
-    DecideLanguage(platform::SystemLanguage());
-    if (CommonLib::gMusicType != 0) {
+    DecideLanguage(Session(GetEngine()), platform::SystemLanguage());
+    if (Session(GetEngine()).preferences.gMusicType != 0) {
         CheckXmasAndNewYear();
         PlayMusic();
-        gRePlayMusicType = CommonLib::gMusicType;
+        gRePlayMusicType = Session(GetEngine()).preferences.gMusicType;
     } else {
         gRePlayMusicType = 1;
     }
-    gInputButtonType =
-        CommonLib::gInputButtonType != 0 ? CommonLib::gInputButtonType : GetEngine().Random().Range(1, 6);
+    gInputButtonType = Session(GetEngine()).preferences.gInputButtonType != 0
+                           ? Session(GetEngine()).preferences.gInputButtonType
+                           : GetEngine().Random().Range(1, 6);
 }
 
 void HomeSceneProgram::PlayMusic() {
-    platform::AudioSource* player =
-        CommonLib::gMusicObj ? CommonLib::gMusicObj->Get<platform::AudioSource>() : nullptr;
-    if (!player || CommonLib::gMusicType <= 0 ||
-        CommonLib::gMusicType >= static_cast<int>(CommonLib::gMusicTypeString.size()))
+    platform::AudioSource* player = Session(GetEngine()).kept.gMusicObj
+                                        ? Session(GetEngine()).kept.gMusicObj->Get<platform::AudioSource>()
+                                        : nullptr;
+    if (!player || Session(GetEngine()).preferences.gMusicType <= 0 ||
+        Session(GetEngine()).preferences.gMusicType >=
+            static_cast<int>(Session(GetEngine()).settings.gMusicTypeString.size()))
         return;
-    const std::string clip = "Music/" + CommonLib::gMusicTypeString[CommonLib::gMusicType];
+    const std::string clip =
+        "Music/" +
+        Session(GetEngine()).settings.gMusicTypeString[Session(GetEngine()).preferences.gMusicType];
     // Playing on when it already plays this clip; a seasonal switch while it plays changes the tune.
     if (player->IsPlaying() && player->clipKey == clip) return;
     player->clipKey = clip;
@@ -124,31 +130,31 @@ void HomeSceneProgram::PlayMusic() {
 void HomeSceneProgram::CheckXmasAndNewYear() {
     const std::tm now = GetEngine().LocalClock().LocalNow();
     const int year = now.tm_year + 1900;
-    if (IsInChristmasWindow(now) && CommonLib::gSnowAutostartYear < year) {
-        CommonLib::gMusicType = 2;
-        CommonLib::gBackgroundType = 1;
-        CommonLib::gSnowAutostartYear = year;
+    if (IsInChristmasWindow(now) && Session(GetEngine()).preferences.gSnowAutostartYear < year) {
+        Session(GetEngine()).preferences.gMusicType = 2;
+        Session(GetEngine()).preferences.gBackgroundType = 1;
+        Session(GetEngine()).preferences.gSnowAutostartYear = year;
         saveDbPreferenceBasic();
     }
-    if (CommonLib::gChNewYearAutostartYear < year && IsInChineseNewYearWindow(now)) {
-        CommonLib::gMusicType = 3;
-        CommonLib::gChNewYearAutostartYear = year;
+    if (Session(GetEngine()).preferences.gChNewYearAutostartYear < year && IsInChineseNewYearWindow(now)) {
+        Session(GetEngine()).preferences.gMusicType = 3;
+        Session(GetEngine()).preferences.gChNewYearAutostartYear = year;
         saveDbPreferenceBasic();
     }
 }
 
 void HomeSceneProgram::FitIconsToCanvas() {
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
 }
 
 void HomeSceneProgram::InitialView() {
     platform::Engine& engine = GetEngine();
-    CommonLib::ChangeBackground(engine.MainCamera());
+    ChangeBackground(GetEngine(), engine.MainCamera());
     SetSceneIconText();
     SetSceneIconImage();
     FitIconsToCanvas();
 
-    const int language = CommonLib::gIsChineseLanguage;
+    const int language = Session(GetEngine()).preferences.gIsChineseLanguage;
     const bool titlePictures = language == 0 || language == 1;
     if (titlePictures && gTitleImagePicName && language < static_cast<int>(gTitleImagePicName->size()) &&
         !(*gTitleImagePicName)[language].empty() && gTitleImage)
@@ -172,14 +178,15 @@ void HomeSceneProgram::InitialView() {
         (!gTitleWordPicName || (words && !words->empty() && !words->front().empty())))
         StartCoroutine(ShowTitleWords());
 
-    if (CommonLib::gRemoveBannerAds || CommonLib::gRemoveBannerAdsStarNum == 0)
+    if (Session(GetEngine()).progress.gRemoveBannerAds ||
+        Session(GetEngine()).settings.gRemoveBannerAdsStarNum == 0)
         if (SceneObject* removeAds = engine.Find("RemoveAdsImage")) removeAds->SetActive(false);
 
     // The dialog's answers in the decided language (the layout is built before it is decided).
     if (SceneObject* yes = engine.Find("AlertDialog/Button_Yes/Text"))
-        yes->Get<platform::Text>()->text = Text(TextId::Yes);
+        yes->Get<platform::Text>()->text = Text(Session(GetEngine()), TextId::Yes);
     if (SceneObject* no = engine.Find("AlertDialog/Button_No/Text"))
-        no->Get<platform::Text>()->text = Text(TextId::No);
+        no->Get<platform::Text>()->text = Text(Session(GetEngine()), TextId::No);
 }
 
 platform::Sequence HomeSceneProgram::ShowTitleWords() {
@@ -190,7 +197,7 @@ platform::Sequence HomeSceneProgram::ShowTitleWords() {
 }
 
 std::string HomeSceneProgram::EditionPrefix() const {
-    return CommonLib::gPaymentApp ? "Plena " : "";
+    return Session(GetEngine()).settings.gPaymentApp ? "Plena " : "";
 }
 
 void HomeSceneProgram::SetSceneIconText() {
@@ -201,19 +208,19 @@ void HomeSceneProgram::SetSceneIconText() {
         if (SceneObject* o = engine.Find(path))
             if (auto* t = o->Get<platform::Text>()) t->text = text;
     };
-    set("SetupImage/Text", Text(TextId::SetupButton));
-    set("RemoveAdsImage/Text", Text(TextId::RemoveAdsButton));
-    set("AppOptionImage/Text", EditionPrefix() + Text(TextId::AppOption));
+    set("SetupImage/Text", Text(Session(GetEngine()), TextId::SetupButton));
+    set("RemoveAdsImage/Text", Text(Session(GetEngine()), TextId::RemoveAdsButton));
+    set("AppOptionImage/Text", EditionPrefix() + Text(Session(GetEngine()), TextId::AppOption));
     // White captions on a dark background; each plate fits its caption's lines.
     for (const char* path : {"MusicImage/Text", "VoiceImage/Text", "SetupImage/Text", "RemoveAdsImage/Text",
                              "AppOptionImage/Text"}) {
         SceneObject* o = engine.Find(path);
         platform::Text* t = o ? o->Get<platform::Text>() : nullptr;
         if (!t) continue;
-        if (CommonLib::gIsBackgroundDeep) t->color = {1, 1, 1, 1};
+        if (Session(GetEngine()).current.gIsBackgroundDeep) t->color = {1, 1, 1, 1};
         if (auto* plate = o->Get<platform::Image>())
-            plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.5f}
-                                                        : platform::Color{1, 1, 1, 0.65f};
+            plate->color = Session(GetEngine()).current.gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.5f}
+                                                                          : platform::Color{1, 1, 1, 0.65f};
         const float lines = static_cast<float>(1 + std::count(t->text.begin(), t->text.end(), '\n'));
         const float height = 54 * lines + 22;
         o->Rect().sizeDelta.y = height;
@@ -223,12 +230,16 @@ void HomeSceneProgram::SetSceneIconText() {
 
 void HomeSceneProgram::SetMusicText() {
     if (!gMusicTextComp) return;
-    gMusicTextComp->text = CommonLib::gMusicType != 0 ? Text(TextId::MusicOn) : Text(TextId::MusicOff);
+    gMusicTextComp->text = Session(GetEngine()).preferences.gMusicType != 0
+                               ? Text(Session(GetEngine()), TextId::MusicOn)
+                               : Text(Session(GetEngine()), TextId::MusicOff);
 }
 
 void HomeSceneProgram::SetVoiceText() {
     if (!gVoiceTextComp) return;
-    gVoiceTextComp->text = CommonLib::gSoundEnableFlag ? Text(TextId::SoundOn) : Text(TextId::SoundOff);
+    gVoiceTextComp->text = Session(GetEngine()).preferences.gSoundEnableFlag
+                               ? Text(Session(GetEngine()), TextId::SoundOn)
+                               : Text(Session(GetEngine()), TextId::SoundOff);
 }
 
 void HomeSceneProgram::SetIconSprite(const std::string& pObject, const std::string& pKey) {
@@ -254,23 +265,25 @@ void HomeSceneProgram::SetSceneIconImage() {
 }
 
 void HomeSceneProgram::SetMusicIconImage() {
-    SetIconSprite("MusicImage", std::string("HomeScene/") +
-                                    (CommonLib::gMusicType != 0 ? "music_on" : "music_off") +
-                                    SkinSuffix(gInputButtonType));
+    SetIconSprite("MusicImage",
+                  std::string("HomeScene/") +
+                      (Session(GetEngine()).preferences.gMusicType != 0 ? "music_on" : "music_off") +
+                      SkinSuffix(gInputButtonType));
 }
 
 void HomeSceneProgram::SetVoiceIconImage() {
-    SetIconSprite("VoiceImage", std::string("HomeScene/") +
-                                    (CommonLib::gSoundEnableFlag ? "bell_on" : "bell_off") +
-                                    SkinSuffix(gInputButtonType));
+    SetIconSprite("VoiceImage",
+                  std::string("HomeScene/") +
+                      (Session(GetEngine()).preferences.gSoundEnableFlag ? "bell_on" : "bell_off") +
+                      SkinSuffix(gInputButtonType));
 }
 
 void HomeSceneProgram::saveDbPreferenceBasic() {
-    SaveDbPreferenceBasic();
+    SaveDbPreferenceBasic(Session(GetEngine()));
 }
 
 void HomeSceneProgram::PlayClick() {
-    if (CommonLib::gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
+    if (Session(GetEngine()).preferences.gSoundEnableFlag && gButtonClickAudio) gButtonClickAudio->Play();
 }
 
 bool HomeSceneProgram::AnyDialogShown() const {
@@ -279,11 +292,12 @@ bool HomeSceneProgram::AnyDialogShown() const {
 
 void HomeSceneProgram::MusicSwitchProcess() {
     PlayClick();
-    CommonLib::gMusicType = CommonLib::gMusicType != 0 ? 0 : gRePlayMusicType;
-    if (CommonLib::gMusicType != 0) {
+    Session(GetEngine()).preferences.gMusicType =
+        Session(GetEngine()).preferences.gMusicType != 0 ? 0 : gRePlayMusicType;
+    if (Session(GetEngine()).preferences.gMusicType != 0) {
         PlayMusic();
-    } else if (CommonLib::gMusicObj) {
-        if (auto* player = CommonLib::gMusicObj->Get<platform::AudioSource>()) player->Stop();
+    } else if (Session(GetEngine()).kept.gMusicObj) {
+        if (auto* player = Session(GetEngine()).kept.gMusicObj->Get<platform::AudioSource>()) player->Stop();
     }
     SetMusicIconImage();
     SetMusicText();
@@ -292,7 +306,7 @@ void HomeSceneProgram::MusicSwitchProcess() {
 
 void HomeSceneProgram::VoiceSwitchProcess() {
     PlayClick();
-    CommonLib::gSoundEnableFlag = !CommonLib::gSoundEnableFlag;
+    Session(GetEngine()).preferences.gSoundEnableFlag = !Session(GetEngine()).preferences.gSoundEnableFlag;
     SetVoiceIconImage();
     SetVoiceText();
     saveDbPreferenceBasic();
@@ -300,14 +314,15 @@ void HomeSceneProgram::VoiceSwitchProcess() {
 
 void HomeSceneProgram::SetupProcess() {
     PlayClick();
-    StartCoroutine(CommonLib::LoadSceneAsync("SetupScene", 0.2f));
+    StartCoroutine(LoadSceneAsync(GetEngine(), "SetupScene", 0.2f));
 }
 
 void HomeSceneProgram::AppOptionProcess() {
     PlayClick();
     if (!gDialogProgram) return;
-    gDialogProgram->ShowOnGUI(EditionPrefix() + Text(TextId::AppOption), "", Text(TextId::Close),
-                              GuiDialogLayout::AppOption, gAppOptionDialogWidthScale, 0);
+    gDialogProgram->ShowOnGUI(EditionPrefix() + Text(Session(GetEngine()), TextId::AppOption), "",
+                              Text(Session(GetEngine()), TextId::Close), GuiDialogLayout::AppOption,
+                              gAppOptionDialogWidthScale, 0);
 }
 
 std::string HomeSceneProgram::ShareMessage() const {
@@ -323,26 +338,30 @@ void HomeSceneProgram::ShareAppProcess() {
     if (!gDialogProgram) return;
     // On the desktop the share goes to the clipboard; say so, with what was copied.
     if (done)
-        gDialogProgram->Show(
-            DialogDescription::Info(subject, TextFormat(TextId::CopiedToClipboard, {message})));
+        gDialogProgram->Show(DialogDescription::Info(
+            subject, TextFormat(Session(GetEngine()), TextId::CopiedToClipboard, {message})));
     else
-        gDialogProgram->Show(DialogDescription::Info(subject, Text(TextId::TextCouldNotCopiedClipboard)));
+        gDialogProgram->Show(DialogDescription::Info(
+            subject, Text(Session(GetEngine()), TextId::TextCouldNotCopiedClipboard)));
 }
 
 namespace {
-void OpenLink(HomeAlertDialogProgram* pDialog, const std::string& pTitle, const std::string& pUrl) {
+void OpenLink(const GameSession& session, HomeAlertDialogProgram* pDialog, const std::string& pTitle,
+              const std::string& pUrl) {
     const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
     if (!done && pDialog)
-        pDialog->Show(DialogDescription::Info(pTitle, TextFormat(TextId::LinkNotOpened, {pUrl})));
+        pDialog->Show(DialogDescription::Info(pTitle, TextFormat(session, TextId::LinkNotOpened, {pUrl})));
 }
 } // namespace
 
 void HomeSceneProgram::RankAppProcess() {
-    OpenLink(gDialogProgram, gDialogProgram ? gDialogProgram->gRankButtonText : "", gStoreRateLink + gAppId);
+    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gRankButtonText : "",
+             gStoreRateLink + gAppId);
 }
 
 void HomeSceneProgram::MoreAppProcess() {
-    OpenLink(gDialogProgram, gDialogProgram ? gDialogProgram->gMoreAppButtonText : "", gMoreAppsLink);
+    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gMoreAppButtonText : "",
+             gMoreAppsLink);
 }
 
 void HomeSceneProgram::RemoveBannerAdsProcess() {
@@ -352,37 +371,38 @@ void HomeSceneProgram::RemoveBannerAdsProcess() {
 
 void HomeSceneProgram::ShowNoAdsInformation() {
     if (!gDialogProgram) return;
-    const std::string title = RemoveAdsTitle();
-    if (CommonLib::gPaymentApp) {
-        gDialogProgram->Show(DialogDescription::Info(title, Text(TextId::PlenaAppInvoke)));
+    const std::string title = RemoveAdsTitle(Session(GetEngine()));
+    if (Session(GetEngine()).settings.gPaymentApp) {
+        gDialogProgram->Show(
+            DialogDescription::Info(title, Text(Session(GetEngine()), TextId::PlenaAppInvoke)));
         return;
     }
-    const int price = CommonLib::gRemoveBannerAdsStarNum;
+    const int price = Session(GetEngine()).settings.gRemoveBannerAdsStarNum;
     if (price > 0) {
-        const bool enough = CommonLib::gStarNum >= price;
-        const std::string message =
-            TextFormat(enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
-                       {std::to_string(CommonLib::gStarNum), std::to_string(price)});
+        const bool enough = Session(GetEngine()).progress.gStarNum >= price;
+        const std::string message = TextFormat(
+            Session(GetEngine()), enough ? TextId::RemoveAdsForStars : TextId::RemoveAdsTooFewStars,
+            {std::to_string(Session(GetEngine()).progress.gStarNum), std::to_string(price)});
         if (enough)
             gDialogProgram->Show(DialogDescription::Question(title, message, [this] { UnlockProcess(); }));
         else
             gDialogProgram->Show(DialogDescription::Info(title, message));
         return;
     }
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     int passed = 0;
     {
         Cursor rows = db.SelectData("levelRecord", {"count(*) cnt"}, "level_success_cnt > 0");
         while (rows.Read()) passed = rows.GetInt("cnt");
     }
     std::string message;
-    if (passed < CommonLib::GetLevelTotalNum()) {
-        message = Text(TextId::AsLongAsAllLevels);
+    if (passed < Session(GetEngine()).settings.GetLevelTotalNum()) {
+        message = Text(Session(GetEngine()), TextId::AsLongAsAllLevels);
     } else {
         db.WriteUnlockRecord(0, 0, 1);
         if (SceneObject* removeAds = GetEngine().Find("RemoveAdsImage")) removeAds->SetActive(false);
-        CommonLib::gRemoveBannerAds = true;
-        message = Text(TextId::CongratulationsAllLevelsHavePassed);
+        Session(GetEngine()).progress.gRemoveBannerAds = true;
+        message = Text(Session(GetEngine()), TextId::CongratulationsAllLevelsHavePassed);
     }
     db.CloseDatabase();
     gDialogProgram->Show(DialogDescription::Info(title, message));
@@ -390,10 +410,11 @@ void HomeSceneProgram::ShowNoAdsInformation() {
 
 void HomeSceneProgram::UnlockProcess() {
     if (SceneObject* removeAds = GetEngine().Find("RemoveAdsImage")) removeAds->SetActive(false);
-    CommonLib::gRemoveBannerAds = true;
-    SQLiteHelper db;
+    Session(GetEngine()).progress.gRemoveBannerAds = true;
+    SQLiteHelper db(Session(GetEngine()).save);
     SQLiteBase::Transaction purchase(db);
-    CommonLib::gStarNum = db.AddStars(-CommonLib::gRemoveBannerAdsStarNum, CommonLib::gStarNum);
+    Session(GetEngine()).progress.gStarNum = db.AddStars(
+        -Session(GetEngine()).settings.gRemoveBannerAdsStarNum, Session(GetEngine()).progress.gStarNum);
     db.WriteUnlockRecord(0, 0, 1);
     purchase.Commit();
     db.CloseDatabase();
@@ -402,13 +423,14 @@ void HomeSceneProgram::UnlockProcess() {
 void HomeSceneProgram::ShowAdmobBannerAds() {
     // Created once for the run; the home scene itself never shows it.
     try {
-        if (!CommonLib::bannerView) {
-            CommonLib::bannerView = std::make_shared<platform::BannerView>(
+        if (!Session(GetEngine()).kept.bannerView) {
+            Session(GetEngine()).kept.bannerView = std::make_shared<platform::BannerView>(
                 adsBannerUnitId, platform::AdSize::Banner, platform::AdPosition::Bottom);
-            CommonLib::bannerView->LoadAd(
-                platform::AdRequestBuilder().AddExtra("max_ad_content_rating", "T").Build());
+            Session(GetEngine())
+                .kept.bannerView->LoadAd(
+                    platform::AdRequestBuilder().AddExtra("max_ad_content_rating", "T").Build());
         }
-        CommonLib::bannerView->Hide();
+        Session(GetEngine()).kept.bannerView->Hide();
     } catch (const std::exception& ex) {
         platform::Log(std::string("banner: ") + ex.what());
     }
@@ -428,22 +450,24 @@ void HomeSceneProgram::ObjectReleaseProcess(SceneObject& pTouchObj,
     ObjectNormalStatus(pTouchObj, pObjectNormalSprite, pObjectTouchScale);
     if (pTouchObj.Name() != "StartButton") return;
     std::string next;
-    if (CommonLib::gLevelCount.size() > 1) {
+    if (Session(GetEngine()).settings.gLevelCount.size() > 1) {
         next = "LevelTypeScene";
     } else {
-        const int type = CommonLib::gLevelType;
-        const int levels = type >= 0 && type < static_cast<int>(CommonLib::gLevelCount.size())
-                               ? CommonLib::gLevelCount[type]
-                               : 0;
+        const int type = Session(GetEngine()).current.gLevelType;
+        const int levels =
+            type >= 0 && type < static_cast<int>(Session(GetEngine()).settings.gLevelCount.size())
+                ? Session(GetEngine()).settings.gLevelCount[type]
+                : 0;
         if (levels < 2) {
-            CommonLib::gLevelId = CommonLib::GetLevelTypePreviousTotalNum(type);
+            Session(GetEngine()).current.gLevelId =
+                Session(GetEngine()).settings.GetLevelTypePreviousTotalNum(type);
             Session(GetEngine()).mainScene.gPlayStatus = 1;
-            next = CommonLib::GetMainSceneName(CommonLib::gLevelId);
+            next = Session(GetEngine()).settings.GetMainSceneName(Session(GetEngine()).current.gLevelId);
         } else {
             next = "LevelScene";
         }
     }
-    StartCoroutine(CommonLib::LoadSceneAsync(next, 0.2f));
+    StartCoroutine(LoadSceneAsync(GetEngine(), next, 0.2f));
 }
 
 void HomeSceneProgram::ObjectTouchStatus(SceneObject& pTouchObj, const platform::Sprite* pSprite,
@@ -482,11 +506,12 @@ void HomeSceneProgram::Update() {
             gDialogProgram->HideOnGUI();
         } else if (gDialogProgram) {
             // One press too many must not close the game: ask first (the back key answers No).
-            gDialogProgram->Show(
-                DialogDescription::Question(Text(TextId::QuitTitle), Text(TextId::QuitQuestion), [this] {
-                    gAppQuit = true;
-                    GetEngine().Quit();
-                }));
+            gDialogProgram->Show(DialogDescription::Question(Text(Session(GetEngine()), TextId::QuitTitle),
+                                                             Text(Session(GetEngine()), TextId::QuitQuestion),
+                                                             [this] {
+                                                                 gAppQuit = true;
+                                                                 GetEngine().Quit();
+                                                             }));
         } else {
             gAppQuit = true;
             engine.Quit();
@@ -510,11 +535,11 @@ void HomeSceneProgram::OnGUI() {
 
 void HomeSceneProgram::OnDestroy() {
     // Leaving the application ends the banner; another scene only hides it (it is never shown here).
-    if (!CommonLib::bannerView) return;
+    if (!Session(GetEngine()).kept.bannerView) return;
     if (gAppQuit)
-        CommonLib::bannerView->Destroy();
+        Session(GetEngine()).kept.bannerView->Destroy();
     else
-        CommonLib::bannerView->Hide();
+        Session(GetEngine()).kept.bannerView->Hide();
 }
 
 } // namespace game

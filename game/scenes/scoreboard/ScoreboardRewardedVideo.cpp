@@ -1,7 +1,7 @@
 // Stars for a rewarded video on the scoreboard: the grant of the amount drawn for this visit.
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 
 #include <algorithm>
 
@@ -19,21 +19,22 @@ void ScoreboardSceneProgram::ShowAdmobRewardAds(int pAdMobRewardType) {
 
 void ScoreboardSceneProgram::AfterRewardViewedProcess() {
     if (gAdMobRewardType != 0) return; // no other reward has a meaning here
-    gStarOldNum = CommonLib::gStarNum;
+    gStarOldNum = Session(GetEngine()).progress.gStarNum;
     // The amount drawn for this visit is granted, whatever the service reported.
     {
-        SQLiteHelper db;
-        const int balance = db.AddStars(DrawnRewardStars(), CommonLib::gStarNum);
+        SQLiteHelper db(Session(GetEngine()).save);
+        const int balance = db.AddStars(DrawnRewardStars(), Session(GetEngine()).progress.gStarNum);
         db.CloseDatabase();
         gStarOldNum = std::min(gStarOldNum, balance);
-        CommonLib::gStarNum = balance;
+        Session(GetEngine()).progress.gStarNum = balance;
     }
     gRewardCurrentTimes += 1;
     if (gRewardCurrentTimes >= gRewardMaxTimes) {
         gRewardImage->SetActive(false);
         gRewardSunLightImage->SetActive(false);
     }
-    if (gStarOldNum < CommonLib::gStarNum) StartCoroutine(StarAddAnimation("showRewardDialog"));
+    if (gStarOldNum < Session(GetEngine()).progress.gStarNum)
+        StartCoroutine(StarAddAnimation("showRewardDialog"));
 }
 
 } // namespace game

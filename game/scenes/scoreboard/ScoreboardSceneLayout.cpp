@@ -3,7 +3,7 @@
 #include "game/scenekit/MenuLayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
@@ -16,21 +16,21 @@ namespace {
 
 // The label under a button, on a plate that keeps it readable over pictures and bright gradient ends
 // (the controller turns the text white on dark themes).
-void MakeButtonLabel(SceneObject& button, const std::string& label) {
+void MakeButtonLabel(const GameSession& session, SceneObject& button, const std::string& label) {
     SceneObject& o = Node(button, label, {{0.5f, 0}, {0, 36}, {300, 64}});
     AddImage(o, "HomeScene/caption_plate",
-             CommonLib::gIsBackgroundDeep ? Color{0, 0, 0, 0.5f} : Color{1, 1, 1, 0.65f})
+             session.current.gIsBackgroundDeep ? Color{0, 0, 0, 0.5f} : Color{1, 1, 1, 0.65f})
         .raycastTarget = false;
     AddText(o, "", 42, {0.1f, 0.12f, 0.2f, 1});
 }
 
 // One button of the row: its icon "Image" and its label "<name without Image>DescText" below.
-SceneObject& MakeIconButton(SceneObject& content, const std::string& name, const std::string& label,
-                            const std::string& iconKey) {
+SceneObject& MakeIconButton(const GameSession& session, SceneObject& content, const std::string& name,
+                            const std::string& label, const std::string& iconKey) {
     SceneObject& button = Node(content, name, {{0, 1}, {0, 0}, {220, 290}});
     button.Add<platform::Button>();
     AddImage(Node(button, "Image", {{0.5f, 1}, {0, -110}, {200, 200}}), iconKey);
-    MakeButtonLabel(button, label);
+    MakeButtonLabel(session, button, label);
     return button;
 }
 
@@ -71,8 +71,8 @@ void MakeCelebration(SceneObject& canvas, const std::string& name, bool firework
 
 } // namespace
 
-void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
-    MakeMainCamera(root);
+void BuildScoreboardScene(platform::Engine& engine, SceneObject& root) {
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
     // First, so that the celebration plays behind the score, the lines and the buttons.
     MakeCelebration(canvas, "Liberate_05 Fairydust", false);
@@ -84,7 +84,7 @@ void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
     AddText(Node(starBar, "star_num", {{0.5f, 0.5f}, {40, 0}, {380, 90}}), "", 60, {1, 1, 1, 1});
 
     // The score and the best line keep their hues on every theme, light on dark ones, deep on light ones.
-    const bool deep = CommonLib::gIsBackgroundDeep;
+    const bool deep = Session(engine).current.gIsBackgroundDeep;
     AddText(Node(canvas, "CurrentScore", {{0.5f, 1}, {0, -420}, {900, 320}}), "", 240,
             deep ? Color{1, 0.7f, 0.3f, 1} : Color{0.66f, 0.24f, 0, 1});
     AddText(Node(canvas, "TopScore", {{0.5f, 1}, {0, -640}, {900, 110}}), "", 76,
@@ -95,19 +95,21 @@ void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
     SceneObject& content = MakeScrollGrid(canvas, "Scroll View for Buttons",
                                           {{0.5f, 0}, {0, 80}, {1080, 720}, {0.5f, 0}}, {220, 290}, {0, 40});
     content.Get<platform::GridLayout>()->centerLastRow = true; // a button alone below sits in the middle
-    SceneObject& retry =
-        MakeIconButton(content, "RetryImage", "RetryDescText", "ScoreboardScene/retry_button");
-    SceneObject& back = MakeIconButton(content, "BackImage", "BackDescText", "ScoreboardScene/level_button");
-    SceneObject& next = MakeIconButton(content, "NextImage", "NextDescText", "ScoreboardScene/next_button");
+    SceneObject& retry = MakeIconButton(Session(engine), content, "RetryImage", "RetryDescText",
+                                        "ScoreboardScene/retry_button");
+    SceneObject& back =
+        MakeIconButton(Session(engine), content, "BackImage", "BackDescText", "ScoreboardScene/level_button");
+    SceneObject& next =
+        MakeIconButton(Session(engine), content, "NextImage", "NextDescText", "ScoreboardScene/next_button");
     SceneObject& reward = Node(content, "RewardImage", {{0, 1}, {0, 0}, {220, 290}});
     reward.Add<platform::Button>();
     AddImage(Node(reward, "RewardSunLightImage", {{0.5f, 1}, {0, -110}, {320, 320}}), "MainScene/sun_light",
              {1, 1, 1, 0.8f})
         .raycastTarget = false;
     AddImage(Node(reward, "Image", {{0.5f, 1}, {0, -110}, {200, 200}}), "ScoreboardScene/filmklappe");
-    MakeButtonLabel(reward, "RewardDescText");
-    SceneObject& leaderboard = MakeIconButton(content, "LeaderboardImage", "LeaderboardDescText",
-                                              "ScoreboardScene/leaderboard_button");
+    MakeButtonLabel(Session(engine), reward, "RewardDescText");
+    SceneObject& leaderboard = MakeIconButton(Session(engine), content, "LeaderboardImage",
+                                              "LeaderboardDescText", "ScoreboardScene/leaderboard_button");
 
     BuildAlertDialog(canvas);
     platform::AudioSource& click = MakeSound(root, "ButtonClickSound");
@@ -123,7 +125,7 @@ void BuildScoreboardScene(platform::Engine& /*engine*/, SceneObject& root) {
     reward.Get<platform::Button>()->AddClick([&scene] { scene.ShowAdmobRewardAdsProcess(0); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.ShowLeaderboardProcess(); });
     starBar.Get<platform::Button>()->AddClick([&scene] { scene.StarInfoBarHelp(); });
-    WireAlertDialog(canvas, dialog, &click);
+    WireAlertDialog(Session(engine), canvas, dialog, &click);
     ArrangeForCanvas(
         root, [&scene] { scene.FitButtonsToCanvas(); }, false);
 }

@@ -1,10 +1,10 @@
 #include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 
 #include "game/db/SQLiteHelper.h"
 #include "game/scenekit/SceneKit.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -22,10 +22,10 @@ platform::Text* TextOf(SceneObject* pObject) {
     return pObject ? pObject->Get<platform::Text>() : nullptr;
 }
 
-void SetLabel(SceneObject* pObject, const std::string& pText) {
+void SetLabel(const GameSession& session, SceneObject* pObject, const std::string& pText) {
     if (platform::Text* t = TextOf(pObject)) {
         t->text = pText;
-        if (CommonLib::gIsBackgroundDeep) t->color = {1, 1, 1, 1};
+        if (session.current.gIsBackgroundDeep) t->color = {1, 1, 1, 1};
     }
 }
 
@@ -35,23 +35,27 @@ std::string N(int pValue) {
 } // namespace
 
 bool ScoreboardSceneProgram::IsGamePassed() const {
-    return Session(GetEngine()).scoreboard.IsLastGamePassed();
+    return Session(GetEngine())
+        .scoreboard.IsLastGamePassed(Session(GetEngine()).settings, Session(GetEngine()).current);
 }
 
 ScoreboardSceneProgram::StarAward ScoreboardSceneProgram::AwardStars() const {
-    const int S = CommonLib::gLevelGameOverSuccessCnt;
+    const int S = Session(GetEngine()).current.gLevelGameOverSuccessCnt;
     const int M = Session(GetEngine()).scoreboard.gSuccessCntForGetMoreStars;
     const int N = Session(GetEngine()).scoreboard.gSuccessCntForGetOneStar;
     if (!IsGamePassed()) return {};
-    const int stars = Session(GetEngine()).scoreboard.StarsForLastGame();
+    const int stars =
+        Session(GetEngine())
+            .scoreboard.StarsForLastGame(Session(GetEngine()).settings, Session(GetEngine()).current);
     if (M == -1 || (S > 0 && S <= M)) return {stars, ""};
     if (N == -1 || S <= N)
-        return {stars, TextFormat(TextId::OneStarForPassesInRange, {game::N(M + 1), game::N(N)})};
-    return {stars, TextFormat(TextId::NoStarAfterPasses, {game::N(N + 1)})};
+        return {stars, TextFormat(Session(GetEngine()), TextId::OneStarForPassesInRange,
+                                  {game::N(M + 1), game::N(N)})};
+    return {stars, TextFormat(Session(GetEngine()), TextId::NoStarAfterPasses, {game::N(N + 1)})};
 }
 
-std::string ScoreboardSceneProgram::BackSceneName() {
-    return MainSceneBaseProgram::PreviousSceneName();
+std::string ScoreboardSceneProgram::BackSceneName() const {
+    return MainSceneBaseProgram::PreviousSceneName(Session(GetEngine()).settings);
 }
 
 int ScoreboardSceneProgram::DrawnRewardStars() const {
@@ -65,7 +69,7 @@ void ScoreboardSceneProgram::Start() {
     FindObjectsAndComponents();
     InitialData();
     InitialView();
-    HideBanner(); // the scoreboard never shows the banner
+    HideBanner(Session(GetEngine())); // the scoreboard never shows the banner
     if (adRewardUnitId) InitAdmobRewardAds();
 }
 
@@ -91,25 +95,26 @@ void ScoreboardSceneProgram::FindObjectsAndComponents() {
 
 void ScoreboardSceneProgram::InitialData() {
     // The game over has stored this game's stars already; the count runs up from before them.
-    gStarOldNum = CommonLib::gStarNum - Session(GetEngine()).scoreboard.gGameOverAwardedStars;
+    gStarOldNum =
+        Session(GetEngine()).progress.gStarNum - Session(GetEngine()).scoreboard.gGameOverAwardedStars;
     Session(GetEngine()).scoreboard.gGameOverAwardedStars = 0;
     const StarAward award = AwardStars();
     if (!award.line.empty()) {
-        SetLabel(GetEngine().Find("NextLevelConditionText"), award.line);
+        SetLabel(Session(GetEngine()), GetEngine().Find("NextLevelConditionText"), award.line);
         gIsShowConditionText = true;
     }
     gRewardCurrentTimes = 0;
     Session(GetEngine()).scoreboard.gRewardCurrentTimesForUnlock = 0;
 
-    SQLiteHelper db;
+    SQLiteHelper db(Session(GetEngine()).save);
     gIsThisLevelRetry = true;
-    Cursor current =
-        db.SelectData("levelRecord", {"level_unlock"}, "game_level_id = " + N(CommonLib::gLevelId));
+    Cursor current = db.SelectData("levelRecord", {"level_unlock"},
+                                   "game_level_id = " + N(Session(GetEngine()).current.gLevelId));
     while (current.Read()) gIsThisLevelRetry = current.GetInt("level_unlock") == 1;
     current.Close();
     gNextLevelUnlockStatus = 0;
-    Cursor next =
-        db.SelectData("levelRecord", {"level_unlock"}, "game_level_id = " + N(CommonLib::gLevelId + 1));
+    Cursor next = db.SelectData("levelRecord", {"level_unlock"},
+                                "game_level_id = " + N(Session(GetEngine()).current.gLevelId + 1));
     while (next.Read()) gNextLevelUnlockStatus = next.GetInt("level_unlock");
     next.Close();
     db.CloseDatabase();
@@ -117,70 +122,80 @@ void ScoreboardSceneProgram::InitialData() {
     platform::RandomSource& random = GetEngine().Random();
     random.Seed(std::random_device{}());
     const bool newPlayerOrBest =
-        CommonLib::gGamePlayTimes < 4 ||
-        (CommonLib::gLevelCurrentScore > 0 && CommonLib::gLevelCurrentScore == CommonLib::gLevelBestScore);
+        Session(GetEngine()).progress.gGamePlayTimes < 4 ||
+        (Session(GetEngine()).current.gLevelCurrentScore > 0 &&
+         Session(GetEngine()).current.gLevelCurrentScore == Session(GetEngine()).current.gLevelBestScore);
     gRewardAddStarIndex = random.Range(newPlayerOrBest ? 1 : 0, 4);
-    gInputButtonType = CommonLib::gInputButtonType != 0 ? CommonLib::gInputButtonType : random.Range(1, 6);
+    gInputButtonType = Session(GetEngine()).preferences.gInputButtonType != 0
+                           ? Session(GetEngine()).preferences.gInputButtonType
+                           : random.Range(1, 6);
 }
 
 void ScoreboardSceneProgram::FitButtonsToCanvas() {
-    CommonLib::ScrollViewItemsAutoAdjust("Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
 }
 
 void ScoreboardSceneProgram::InitialView() {
     Engine& e = GetEngine();
-    CommonLib::ChangeBackground(e.MainCamera());
+    ChangeBackground(GetEngine(), e.MainCamera());
     SetSceneIconImage();
     FitButtonsToCanvas();
 
-    const auto& counts = CommonLib::gLevelCount;
+    const auto& counts = Session(GetEngine()).settings.gLevelCount;
     const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
-    SetLabel(e.Find("BackDescText"), oneLevelOnly ? Text(TextId::Home)
-                                     : counts.size() > 1 || CommonLib::gLevelOneByOne
-                                         ? Text(TextId::BackToLevelList)
-                                         : Text(TextId::GameTypeTitle));
+    SetLabel(Session(GetEngine()), e.Find("BackDescText"),
+             oneLevelOnly ? Text(Session(GetEngine()), TextId::Home)
+             : counts.size() > 1 || Session(GetEngine()).settings.gLevelOneByOne
+                 ? Text(Session(GetEngine()), TextId::BackToLevelList)
+                 : Text(Session(GetEngine()), TextId::GameTypeTitle));
 
     const bool passed = IsGamePassed();
-    const int levelEnd = !CommonLib::gLevelOneByOne || CommonLib::gLevelTypeOneByOne
-                             ? CommonLib::GetLevelTotalNum()
-                             : CommonLib::GetLevelTypeEndLevelId(CommonLib::gLevelType) + 1;
+    const int levelEnd =
+        !Session(GetEngine()).settings.gLevelOneByOne || Session(GetEngine()).settings.gLevelTypeOneByOne
+            ? Session(GetEngine()).settings.GetLevelTotalNum()
+            : Session(GetEngine()).settings.GetLevelTypeEndLevelId(Session(GetEngine()).current.gLevelType) +
+                  1;
     // Beyond the end as well as at it: there is no level after the last.
-    if (!CommonLib::gLevelOneByOne || !passed || CommonLib::gLevelId + 1 >= levelEnd ||
-        gNextLevelUnlockStatus == -1) {
+    if (!Session(GetEngine()).settings.gLevelOneByOne || !passed ||
+        Session(GetEngine()).current.gLevelId + 1 >= levelEnd || gNextLevelUnlockStatus == -1) {
         gNextImage->SetActive(false);
     } else {
-        SetLabel(e.Find("NextDescText"), Text(TextId::NextLevel));
+        SetLabel(Session(GetEngine()), e.Find("NextDescText"), Text(Session(GetEngine()), TextId::NextLevel));
     }
 
     if (gRewardMaxTimes < 1) {
         gRewardImage->SetActive(false);
         gRewardSunLightImage->SetActive(false);
     } else {
-        SetLabel(gRewardDescText, TextFormat(TextId::RewardStars, {N(DrawnRewardStars())}));
+        SetLabel(Session(GetEngine()), gRewardDescText,
+                 TextFormat(Session(GetEngine()), TextId::RewardStars, {N(DrawnRewardStars())}));
     }
 
     if (gLeaderboardId)
-        SetLabel(e.Find("LeaderboardDescText"), Text(TextId::Leaderboard));
+        SetLabel(Session(GetEngine()), e.Find("LeaderboardDescText"),
+                 Text(Session(GetEngine()), TextId::Leaderboard));
     else
         gLeaderboardImage->SetActive(false);
 
     if (gIsThisLevelRetry)
-        SetLabel(e.Find("RetryDescText"), Text(TextId::PlayAgain));
+        SetLabel(Session(GetEngine()), e.Find("RetryDescText"),
+                 Text(Session(GetEngine()), TextId::PlayAgain));
     else
         gRetryImage->SetActive(false);
 
-    e.Require<platform::Text>("CurrentScore").text = N(CommonLib::gLevelCurrentScore);
+    e.Require<platform::Text>("CurrentScore").text = N(Session(GetEngine()).current.gLevelCurrentScore);
 
     SceneObject* condition = e.Find("NextLevelConditionText");
-    if (levelEnd > 1 && CommonLib::gLevelOneByOne && CommonLib::gLevelId + 1 < levelEnd &&
-        gNextLevelUnlockStatus == 0 && !passed) {
-        std::string line =
-            CommonLib::gOpenNextLevelMiniScore >= 0
-                ? TextFormat(TextId::NextLevelMinimumScore, {N(CommonLib::gOpenNextLevelMiniScore)})
-                : Text(TextId::NextLevelCustomConditionXXX);
+    if (levelEnd > 1 && Session(GetEngine()).settings.gLevelOneByOne &&
+        Session(GetEngine()).current.gLevelId + 1 < levelEnd && gNextLevelUnlockStatus == 0 && !passed) {
+        std::string line = Session(GetEngine()).settings.gOpenNextLevelMiniScore >= 0
+                               ? TextFormat(Session(GetEngine()), TextId::NextLevelMinimumScore,
+                                            {N(Session(GetEngine()).settings.gOpenNextLevelMiniScore)})
+                               : Text(Session(GetEngine()), TextId::NextLevelCustomConditionXXX);
         if (!gIsThisLevelRetry)
-            line += TextFormat(TextId::ScoreboardRelocked, {N(CommonLib::gAgainLockOnFailureCnt)});
-        SetLabel(condition, line);
+            line += TextFormat(Session(GetEngine()), TextId::ScoreboardRelocked,
+                               {N(Session(GetEngine()).settings.gAgainLockOnFailureCnt)});
+        SetLabel(Session(GetEngine()), condition, line);
         condition->SetActive(true);
     } else if (!gIsShowConditionText) {
         condition->SetActive(false);
@@ -188,10 +203,12 @@ void ScoreboardSceneProgram::InitialView() {
 
     SceneObject* top = e.Find("TopScore");
     if (gIsShowTopText) {
-        TextOf(top)->text = !passed ? Text(TextId::Failure)
-                            : CommonLib::gLevelCurrentScore == CommonLib::gLevelBestScore
-                                ? Text(TextId::BestScoreMark)
-                                : TextFormat(TextId::BestScore, {N(CommonLib::gLevelBestScore)});
+        TextOf(top)->text =
+            !passed ? Text(Session(GetEngine()), TextId::Failure)
+            : Session(GetEngine()).current.gLevelCurrentScore == Session(GetEngine()).current.gLevelBestScore
+                ? Text(Session(GetEngine()), TextId::BestScoreMark)
+                : TextFormat(Session(GetEngine()), TextId::BestScore,
+                             {N(Session(GetEngine()).current.gLevelBestScore)});
     } else {
         top->SetActive(false);
     }
@@ -222,7 +239,7 @@ void ScoreboardSceneProgram::SetSceneIconImage() {
     default:
         return; // the circle skin is the scene's own
     }
-    const auto& counts = CommonLib::gLevelCount;
+    const auto& counts = Session(GetEngine()).settings.gLevelCount;
     const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;
     const struct {
         SceneObject* button;
@@ -242,9 +259,9 @@ void ScoreboardSceneProgram::SetSceneIconImage() {
 
 void ScoreboardSceneProgram::PartileProcess() {
     if (SceneObject* laser = GetEngine().Find("LaserSound"))
-        PlayIfSoundOn(laser->Get<platform::AudioSource>());
-    if (CommonLib::gLevelCurrentScore > 0 && IsGamePassed()) {
-        int effect = CommonLib::gTopScoreEffectType;
+        PlayIfSoundOn(Session(GetEngine()), laser->Get<platform::AudioSource>());
+    if (Session(GetEngine()).current.gLevelCurrentScore > 0 && IsGamePassed()) {
+        int effect = Session(GetEngine()).preferences.gTopScoreEffectType;
         if (effect == 0) {
             platform::RandomSource& random = GetEngine().Random();
             random.Seed(std::random_device{}());
@@ -261,7 +278,7 @@ void ScoreboardSceneProgram::PartileProcess() {
         gParticleLiberate05->SetActive(false);
         gParticleFirework->SetActive(false);
     }
-    if (gStarOldNum < CommonLib::gStarNum) StartCoroutine(StarAddAnimation(""));
+    if (gStarOldNum < Session(GetEngine()).progress.gStarNum) StartCoroutine(StarAddAnimation(""));
 }
 
 void ScoreboardSceneProgram::PlayCelebration(SceneObject* pEffect) {
@@ -292,15 +309,15 @@ platform::Sequence ScoreboardSceneProgram::StarAddAnimation(std::string /*pProce
         co_await platform::NextFrame();
         co_return;
     }
-    const int gain = CommonLib::gStarNum - gStarOldNum;
+    const int gain = Session(GetEngine()).progress.gStarNum - gStarOldNum;
     const int step = gain > 8 ? std::max(1, static_cast<int>(std::nearbyint(gain * 0.125))) : 1;
     int i = gStarOldNum;
-    while (i <= CommonLib::gStarNum) {
+    while (i <= Session(GetEngine()).progress.gStarNum) {
         co_await platform::NextFrame();
         if (gStarNumText) gStarNumText->text = N(i);
         i += step;
     }
-    if (gStarNumText) gStarNumText->text = N(CommonLib::gStarNum);
+    if (gStarNumText) gStarNumText->text = N(Session(GetEngine()).progress.gStarNum);
 }
 
 void ScoreboardSceneProgram::Update() {
@@ -313,23 +330,28 @@ void ScoreboardSceneProgram::Update() {
 
 void ScoreboardSceneProgram::HomeOrBackGotoProcess() {
     if (!BeginLeaving()) return;
-    PlayIfSoundOn(gButtonClickAudio);
-    StartCoroutine(CommonLib::LoadSceneAsync(BackSceneName(), 0.2f));
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
+    StartCoroutine(LoadSceneAsync(GetEngine(), BackSceneName(), 0.2f));
 }
 
 void ScoreboardSceneProgram::RetryProcess() {
     if (!BeginLeaving()) return;
-    PlayIfSoundOn(gButtonClickAudio);
-    StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
+    StartCoroutine(LoadSceneAsync(
+        GetEngine(), Session(GetEngine()).settings.GetMainSceneName(Session(GetEngine()).current.gLevelId),
+        0.2f));
 }
 
 void ScoreboardSceneProgram::NextLevelProcess() {
     if (!BeginLeaving()) return;
-    PlayIfSoundOn(gButtonClickAudio);
-    CommonLib::gLevelId += 1;
-    if (CommonLib::gLevelId > CommonLib::GetLevelTypeEndLevelId(CommonLib::gLevelType))
-        CommonLib::gLevelType += 1;
-    StartCoroutine(CommonLib::LoadSceneAsync(CommonLib::GetMainSceneName(CommonLib::gLevelId), 0.2f));
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
+    Session(GetEngine()).current.gLevelId += 1;
+    if (Session(GetEngine()).current.gLevelId >
+        Session(GetEngine()).settings.GetLevelTypeEndLevelId(Session(GetEngine()).current.gLevelType))
+        Session(GetEngine()).current.gLevelType += 1;
+    StartCoroutine(LoadSceneAsync(
+        GetEngine(), Session(GetEngine()).settings.GetMainSceneName(Session(GetEngine()).current.gLevelId),
+        0.2f));
 }
 
 bool ScoreboardSceneProgram::BeginLeaving() {
@@ -341,24 +363,25 @@ bool ScoreboardSceneProgram::BeginLeaving() {
 }
 
 void ScoreboardSceneProgram::ShowInfoDialog(const std::string& pMessage) {
-    gDialogProgram->Show(DialogDescription::Info(InfoTitle(), pMessage));
+    gDialogProgram->Show(DialogDescription::Info(InfoTitle(Session(GetEngine())), pMessage));
 }
 
 void ScoreboardSceneProgram::ShowAdmobRewardAdsProcess(int pAdMobRewardType) {
-    PlayIfSoundOn(gButtonClickAudio);
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
     if (pAdMobRewardType != 0) {
         ShowAdmobRewardAds(1);
         return;
     }
     const std::string R = N(DrawnRewardStars());
-    gDialogProgram->Show(DialogDescription::Question(Text(TextId::AddStars),
-                                                     TextFormat(TextId::WatchAdsForStars, {R}),
-                                                     [this] { ShowAdmobRewardAds(0); }));
+    gDialogProgram->Show(DialogDescription::Question(
+        Text(Session(GetEngine()), TextId::AddStars),
+        TextFormat(Session(GetEngine()), TextId::WatchAdsForStars, {R}), [this] { ShowAdmobRewardAds(0); }));
 }
 
 void ScoreboardSceneProgram::ShowLeaderboardProcess() {
-    PlayIfSoundOn(gButtonClickAudio);
-    if (CommonLib::gLevelCurrentScore <= 0) ShowInfoDialog(Text(TextId::ZeroScoreNoLeaderboard));
+    PlayIfSoundOn(Session(GetEngine()), gButtonClickAudio);
+    if (Session(GetEngine()).current.gLevelCurrentScore <= 0)
+        ShowInfoDialog(Text(Session(GetEngine()), TextId::ZeroScoreNoLeaderboard));
 }
 
 // The game has no online leaderboard service.

@@ -90,7 +90,7 @@ public:
     };
     StarAward AwardStars() const;
     // The scene the back button and the back key lead to.
-    static std::string BackSceneName();
+    std::string BackSceneName() const;
     int DrawnRewardStars() const;
 
 private:

@@ -6,9 +6,9 @@
 namespace game {
 
 void ScoreboardSceneProgram::StarInfoBarHelp() {
-    Session(GetEngine())
-        .scoreboard.StarInfoBarHelp(gDialogProgram, gDialogProgram && gDialogProgram->IsShown(),
-                                    gButtonClickAudio);
+    GameSession& session = Session(GetEngine());
+    session.scoreboard.StarInfoBarHelp(session, gDialogProgram, gDialogProgram && gDialogProgram->IsShown(),
+                                       gButtonClickAudio);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/scenes/scoreboard/StarRulesHelp.h"
 
-#include "game/state/CommonLib.h"
+#include "game/state/GameSession.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 
@@ -14,49 +14,54 @@ std::string Red(const std::string& pText) {
 }
 
 // The two score lines and the "and so on" that follow a heading of score-based stars.
-std::string ScoreLines(int pScore) {
-    return TextFormat(TextId::StarHelpScoreLines, {std::to_string(pScore), std::to_string(2 * pScore)});
+std::string ScoreLines(int pLanguage, int pScore) {
+    return TextFormat(TextId::StarHelpScoreLines, pLanguage,
+                      {std::to_string(pScore), std::to_string(2 * pScore)});
 }
 
-std::string FirstPassesHeading(int pPasses) {
-    return Red(TextFormat(pPasses == 1 ? TextId::StarHelpFirstPass : TextId::StarHelpFirstPasses,
+std::string FirstPassesHeading(int pLanguage, int pPasses) {
+    return Red(TextFormat(pPasses == 1 ? TextId::StarHelpFirstPass : TextId::StarHelpFirstPasses, pLanguage,
                           {std::to_string(pPasses)}));
 }
 
-std::string OneStarPasses(int pFrom, int pTo) {
-    return Red(TextFormat(TextId::StarHelpPassesInRange, {std::to_string(pFrom), std::to_string(pTo)})) +
-           Text(TextId::StarHelpOneStar);
+std::string OneStarPasses(int pLanguage, int pFrom, int pTo) {
+    return Red(TextFormat(TextId::StarHelpPassesInRange, pLanguage,
+                          {std::to_string(pFrom), std::to_string(pTo)})) +
+           Text(TextId::StarHelpOneStar, pLanguage);
 }
 
-std::string EachPassHeading() {
-    return Red(Text(TextId::EachPassEachLevel));
+std::string EachPassHeading(int pLanguage) {
+    return Red(Text(TextId::EachPassEachLevel, pLanguage));
 }
 
 } // namespace
 
-std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, int pSuccessCntForGetOneStar,
-                                                int pAddOneStarScore) {
+std::optional<std::string> StarRulesHelpMessage(int pLanguage, int pSuccessCntForGetMoreStars,
+                                                int pSuccessCntForGetOneStar, int pAddOneStarScore) {
     const int m = pSuccessCntForGetMoreStars, n = pSuccessCntForGetOneStar;
     const bool onlyOneStarPasses = m == 0 && n >= 1;
     if (m >= 1 && n >= 1)
-        return FirstPassesHeading(m) + ScoreLines(pAddOneStarScore) + OneStarPasses(m + 1, n);
-    if (m >= 1 && n == 0) return FirstPassesHeading(m) + ScoreLines(pAddOneStarScore);
-    if (m == -1) return EachPassHeading() + ScoreLines(pAddOneStarScore);
+        return FirstPassesHeading(pLanguage, m) + ScoreLines(pLanguage, pAddOneStarScore) +
+               OneStarPasses(pLanguage, m + 1, n);
+    if (m >= 1 && n == 0) return FirstPassesHeading(pLanguage, m) + ScoreLines(pLanguage, pAddOneStarScore);
+    if (m == -1) return EachPassHeading(pLanguage) + ScoreLines(pLanguage, pAddOneStarScore);
     if (!onlyOneStarPasses && n == -1) {
-        return Red(Text(TextId::StarHelpEachPassHeading)) + Text(TextId::StarHelpOneStar);
+        return Red(Text(TextId::StarHelpEachPassHeading, pLanguage)) +
+               Text(TextId::StarHelpOneStar, pLanguage);
     }
-    if (onlyOneStarPasses) return OneStarPasses(m + 1, n);
+    if (onlyOneStarPasses) return OneStarPasses(pLanguage, m + 1, n);
     return std::nullopt;
 }
 
-void ScoreboardSceneLib::StarInfoBarHelp(DialogBaseProgram* pDialogProgram, bool pDialogIsShow,
-                                         platform::AudioSource* pButtonClickAudio) const {
+void ScoreboardSceneLib::StarInfoBarHelp(const GameSession& session, DialogBaseProgram* pDialogProgram,
+                                         bool pDialogIsShow, platform::AudioSource* pButtonClickAudio) const {
     if (pDialogIsShow) return;
-    if (CommonLib::gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
+    if (session.preferences.gSoundEnableFlag && pButtonClickAudio) pButtonClickAudio->Play();
     const auto message =
-        StarRulesHelpMessage(gSuccessCntForGetMoreStars, gSuccessCntForGetOneStar, gAddOneStarScore);
+        StarRulesHelpMessage(session.preferences.gIsChineseLanguage, gSuccessCntForGetMoreStars,
+                             gSuccessCntForGetOneStar, gAddOneStarScore);
     if (!message || !pDialogProgram) return;
-    pDialogProgram->Show(DialogDescription::Info(Text(TextId::HelpTitle), *message));
+    pDialogProgram->Show(DialogDescription::Info(Text(session, TextId::HelpTitle), *message));
 }
 
 } // namespace game

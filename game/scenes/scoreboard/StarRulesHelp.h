@@ -10,9 +10,9 @@
 namespace game {
 
 // The help text for the rules M (passes that earn by score), N (last pass that earns one star) and A
-// (score per star) in the current language, with the red markup of its headings; none when the rules
+// (score per star) in the language `pLanguage`, with the red markup of its headings; none when the rules
 // fit no case the help can explain.
-std::optional<std::string> StarRulesHelpMessage(int pSuccessCntForGetMoreStars, int pSuccessCntForGetOneStar,
-                                                int pAddOneStarScore);
+std::optional<std::string> StarRulesHelpMessage(int pLanguage, int pSuccessCntForGetMoreStars,
+                                                int pSuccessCntForGetOneStar, int pAddOneStarScore);
 
 } // namespace game

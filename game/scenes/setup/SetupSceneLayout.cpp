@@ -11,7 +11,7 @@ using platform::SceneObject;
 using platform::TextAnchor;
 
 void BuildSetupScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(root);
+    MakeMainCamera(engine, root);
     SceneObject& canvas = Fill(root, "Canvas");
     const platform::Color ink{0.10f, 0.12f, 0.22f, 1};
     AddText(Node(canvas, "Title", {{0.5f, 1}, {0, -180}, {900, 160}}), "", 96, ink);

@@ -1,8 +1,8 @@
 #include "game/scenes/setup/SetupSceneProgram.h"
 #include "game/state/GameSession.h"
+#include "game/state/SceneServices.h"
 
 #include "game/scenekit/SceneKit.h"
-#include "game/state/CommonLib.h"
 #include "game/state/FacePreferences.h"
 #include "game/state/StoredPreferences.h"
 #include "game/texts/Texts.h"
@@ -56,38 +56,47 @@ void SetupSceneProgram::FindObjectsAndComponents() {
 }
 
 void SetupSceneProgram::InitialData() {
-    gMusicTextList = {Text(TextId::NoneChoice), Text(TextId::Brisk), Text(TextId::Xmas),
-                      Text(TextId::NewYear)};
-    gBackgroundTextList = {Text(TextId::Random),  Text(TextId::Snowflake), Text(TextId::Snow),
-                           Text(TextId::Fluores), Text(TextId::LBlue),     Text(TextId::LPurple),
-                           Text(TextId::LGreen),  Text(TextId::LYellow),   Text(TextId::BlueGreen),
-                           Text(TextId::DBlue),   Text(TextId::DPurple),   Text(TextId::DGreen),
-                           Text(TextId::DYellow)};
-    gInputButtonTextList = {Text(TextId::Random), Text(TextId::Circle), Text(TextId::Ring),
-                            Text(TextId::Paper),  Text(TextId::Note),   Text(TextId::Paint)};
+    gMusicTextList = {Text(Session(GetEngine()), TextId::NoneChoice),
+                      Text(Session(GetEngine()), TextId::Brisk), Text(Session(GetEngine()), TextId::Xmas),
+                      Text(Session(GetEngine()), TextId::NewYear)};
+    gBackgroundTextList = {
+        Text(Session(GetEngine()), TextId::Random),    Text(Session(GetEngine()), TextId::Snowflake),
+        Text(Session(GetEngine()), TextId::Snow),      Text(Session(GetEngine()), TextId::Fluores),
+        Text(Session(GetEngine()), TextId::LBlue),     Text(Session(GetEngine()), TextId::LPurple),
+        Text(Session(GetEngine()), TextId::LGreen),    Text(Session(GetEngine()), TextId::LYellow),
+        Text(Session(GetEngine()), TextId::BlueGreen), Text(Session(GetEngine()), TextId::DBlue),
+        Text(Session(GetEngine()), TextId::DPurple),   Text(Session(GetEngine()), TextId::DGreen),
+        Text(Session(GetEngine()), TextId::DYellow)};
+    gInputButtonTextList = {
+        Text(Session(GetEngine()), TextId::Random), Text(Session(GetEngine()), TextId::Circle),
+        Text(Session(GetEngine()), TextId::Ring),   Text(Session(GetEngine()), TextId::Paper),
+        Text(Session(GetEngine()), TextId::Note),   Text(Session(GetEngine()), TextId::Paint)};
     gInputButtonImageList = {std::nullopt, "circle_blue",  "orange",
                              "stick_note", "sticky_note2", "watercolour"};
-    gTopEffectTextList = {Text(TextId::Random), Text(TextId::Light), Text(TextId::Fireworks)};
-    gOldMusicType = CommonLib::gMusicType;
+    gTopEffectTextList = {Text(Session(GetEngine()), TextId::Random),
+                          Text(Session(GetEngine()), TextId::Light),
+                          Text(Session(GetEngine()), TextId::Fireworks)};
+    gOldMusicType = Session(GetEngine()).preferences.gMusicType;
 }
 
 void SetupSceneProgram::InitialView() {
     platform::Engine& engine = GetEngine();
-    SetCaption(engine.Find("Title"), Text(TextId::SetupTitle));
-    SetCaption(gSoundToggleLabel, Text(TextId::SoundLabel));
-    SetCaption(gBackgroundMusicTitle, Text(TextId::MusicLabel));
-    SetCaption(gBackgroundTitle, Text(TextId::Bkgd));
-    SetCaption(gInputButtonTitle, Text(TextId::Button));
-    SetCaption(gTopEffectTitle, Text(TextId::ScoreEffect));
-    SetCaption(gLanguageTitle, Text(TextId::LanguageLabel));
-    SetCaption(engine.Find("SymbolToggleLabel"), Text(TextId::Symbols));
-    SetCaption(engine.Find("SymbolToggleNote"), Text(TextId::ShapeEachColour));
-    if (SceneObject* ok = engine.Find("OkButton/Text")) SetCaption(ok, Text(TextId::Ok));
+    SetCaption(engine.Find("Title"), Text(Session(GetEngine()), TextId::SetupTitle));
+    SetCaption(gSoundToggleLabel, Text(Session(GetEngine()), TextId::SoundLabel));
+    SetCaption(gBackgroundMusicTitle, Text(Session(GetEngine()), TextId::MusicLabel));
+    SetCaption(gBackgroundTitle, Text(Session(GetEngine()), TextId::Bkgd));
+    SetCaption(gInputButtonTitle, Text(Session(GetEngine()), TextId::Button));
+    SetCaption(gTopEffectTitle, Text(Session(GetEngine()), TextId::ScoreEffect));
+    SetCaption(gLanguageTitle, Text(Session(GetEngine()), TextId::LanguageLabel));
+    SetCaption(engine.Find("SymbolToggleLabel"), Text(Session(GetEngine()), TextId::Symbols));
+    SetCaption(engine.Find("SymbolToggleNote"), Text(Session(GetEngine()), TextId::ShapeEachColour));
+    if (SceneObject* ok = engine.Find("OkButton/Text"))
+        SetCaption(ok, Text(Session(GetEngine()), TextId::Ok));
 
     if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
-        sound->SetIsOnWithoutNotify(CommonLib::gSoundEnableFlag);
+        sound->SetIsOnWithoutNotify(Session(GetEngine()).preferences.gSoundEnableFlag);
     // Like the sound, the faces' shapes take effect when the scene is left.
-    Session(GetEngine()).faces.LoadOnce();
+    Session(GetEngine()).faces.LoadOnce(Session(GetEngine()).save);
     if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
         symbols->SetIsOnWithoutNotify(Session(GetEngine()).faces.gSymbolFacesFlag);
 
@@ -98,26 +107,28 @@ void SetupSceneProgram::InitialView() {
         pDropdown->AddOptions(pOptions);
         pDropdown->SetValueWithoutNotify(pValue);
     };
-    fill(gMusicDropdown, Options(gMusicTextList), CommonLib::gMusicType);
-    fill(gBackgroundDropdown, Options(gBackgroundTextList), CommonLib::gBackgroundType);
+    fill(gMusicDropdown, Options(gMusicTextList), Session(GetEngine()).preferences.gMusicType);
+    fill(gBackgroundDropdown, Options(gBackgroundTextList), Session(GetEngine()).preferences.gBackgroundType);
     fill(gInputButtonDropdown, Options(gInputButtonTextList, &gInputButtonImageList),
-         CommonLib::gInputButtonType);
-    fill(gTopEffectDropdown, Options(gTopEffectTextList), CommonLib::gTopScoreEffectType);
+         Session(GetEngine()).preferences.gInputButtonType);
+    fill(gTopEffectDropdown, Options(gTopEffectTextList),
+         Session(GetEngine()).preferences.gTopScoreEffectType);
     // The language list names each language in its own script and is not rebuilt.
     if (gLanguageDropdown) {
         if (gLanguageDropdown->options.empty())
-            gLanguageDropdown->AddOptions(
-                Options({Text(TextId::LanguageEnglish), Text(TextId::LanguageSimplified),
-                         Text(TextId::LanguageTraditional)}));
-        gLanguageDropdown->SetValueWithoutNotify(CommonLib::gIsChineseLanguage);
+            gLanguageDropdown->AddOptions(Options({Text(Session(GetEngine()), TextId::LanguageEnglish),
+                                                   Text(Session(GetEngine()), TextId::LanguageSimplified),
+                                                   Text(Session(GetEngine()), TextId::LanguageTraditional)}));
+        gLanguageDropdown->SetValueWithoutNotify(Session(GetEngine()).preferences.gIsChineseLanguage);
     }
-    CommonLib::ChangeBackground(engine.MainCamera());
+    ChangeBackground(GetEngine(), engine.MainCamera());
     ColourCaptions();
 }
 
 void SetupSceneProgram::ColourCaptions() {
-    const platform::Color colour =
-        CommonLib::gIsBackgroundDeep ? platform::Color{1, 1, 1, 1} : platform::Color{0.10f, 0.12f, 0.22f, 1};
+    const platform::Color colour = Session(GetEngine()).current.gIsBackgroundDeep
+                                       ? platform::Color{1, 1, 1, 1}
+                                       : platform::Color{0.10f, 0.12f, 0.22f, 1};
     platform::Engine& engine = GetEngine();
     for (SceneObject* o :
          {engine.Find("Title"), gSoundToggleLabel, gBackgroundMusicTitle, gBackgroundTitle, gInputButtonTitle,
@@ -126,20 +137,25 @@ void SetupSceneProgram::ColourCaptions() {
             if (auto* t = o->Get<platform::Text>()) t->color = colour;
     if (SceneObject* card = engine.Find("Card"))
         if (auto* plate = card->Get<platform::Image>())
-            plate->color = CommonLib::gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
-                                                        : platform::Color{1, 1, 1, 0.6f};
+            plate->color = Session(GetEngine()).current.gIsBackgroundDeep ? platform::Color{0, 0, 0, 0.35f}
+                                                                          : platform::Color{1, 1, 1, 0.6f};
 }
 
 void SetupSceneProgram::MusicDropdownValueChanged() {
     if (!gMusicDropdown) return;
-    CommonLib::gMusicType = gMusicDropdown->Value();
-    if (CommonLib::gMusicType != gOldMusicType) {
+    Session(GetEngine()).preferences.gMusicType = gMusicDropdown->Value();
+    if (Session(GetEngine()).preferences.gMusicType != gOldMusicType) {
         platform::AudioSource* player =
-            CommonLib::gMusicObj ? CommonLib::gMusicObj->Get<platform::AudioSource>() : nullptr;
+            Session(GetEngine()).kept.gMusicObj
+                ? Session(GetEngine()).kept.gMusicObj->Get<platform::AudioSource>()
+                : nullptr;
         if (player) {
-            if (CommonLib::gMusicType > 0 &&
-                CommonLib::gMusicType < static_cast<int>(CommonLib::gMusicTypeString.size())) {
-                player->clipKey = "Music/" + CommonLib::gMusicTypeString[CommonLib::gMusicType];
+            if (Session(GetEngine()).preferences.gMusicType > 0 &&
+                Session(GetEngine()).preferences.gMusicType <
+                    static_cast<int>(Session(GetEngine()).settings.gMusicTypeString.size())) {
+                player->clipKey =
+                    "Music/" + Session(GetEngine())
+                                   .settings.gMusicTypeString[Session(GetEngine()).preferences.gMusicType];
                 player->loop = true;
                 player->Play();
             } else {
@@ -147,27 +163,29 @@ void SetupSceneProgram::MusicDropdownValueChanged() {
             }
         }
     }
-    gOldMusicType = CommonLib::gMusicType;
+    gOldMusicType = Session(GetEngine()).preferences.gMusicType;
 }
 
 void SetupSceneProgram::BackgroundDropdownValueChanged() {
     if (!gBackgroundDropdown) return;
-    CommonLib::gBackgroundType = gBackgroundDropdown->Value();
-    CommonLib::ChangeBackground(GetEngine().MainCamera());
+    Session(GetEngine()).preferences.gBackgroundType = gBackgroundDropdown->Value();
+    ChangeBackground(GetEngine(), GetEngine().MainCamera());
     ColourCaptions();
 }
 
 void SetupSceneProgram::InputButtonDropdownValueChanged() {
-    if (gInputButtonDropdown) CommonLib::gInputButtonType = gInputButtonDropdown->Value();
+    if (gInputButtonDropdown)
+        Session(GetEngine()).preferences.gInputButtonType = gInputButtonDropdown->Value();
 }
 
 void SetupSceneProgram::TopEffectDropdownValueChanged() {
-    if (gTopEffectDropdown) CommonLib::gTopScoreEffectType = gTopEffectDropdown->Value();
+    if (gTopEffectDropdown)
+        Session(GetEngine()).preferences.gTopScoreEffectType = gTopEffectDropdown->Value();
 }
 
 void SetupSceneProgram::LanguageDropdownValueChanged() {
     if (!gLanguageDropdown) return;
-    CommonLib::gIsChineseLanguage = gLanguageDropdown->Value();
+    Session(GetEngine()).preferences.gIsChineseLanguage = gLanguageDropdown->Value();
     // The toggles count only when leaving: a language switch must not undo them.
     std::vector<std::pair<platform::Toggle*, bool>> toggles;
     for (const char* name : {"SoundToggle", "SymbolToggle"})
@@ -183,19 +201,19 @@ void SetupSceneProgram::OkButtonProcess(int pPlaySoundType) {
     leaving_ = true;
     platform::Engine& engine = GetEngine();
     if (platform::Toggle* sound = FindComponent<platform::Toggle>(engine, "SoundToggle"))
-        CommonLib::gSoundEnableFlag = sound->IsOn();
-    SavePlayerChosenPreferences();
+        Session(GetEngine()).preferences.gSoundEnableFlag = sound->IsOn();
+    SavePlayerChosenPreferences(Session(GetEngine()));
     if (platform::Toggle* symbols = FindComponent<platform::Toggle>(engine, "SymbolToggle"))
-        Session(GetEngine()).faces.Store(symbols->IsOn());
+        Session(GetEngine()).faces.Store(Session(GetEngine()).save, symbols->IsOn());
     if (pPlaySoundType <= 0) {
         engine.LoadScene("HomeScene");
         return;
     }
-    if (CommonLib::gSoundEnableFlag) {
+    if (Session(GetEngine()).preferences.gSoundEnableFlag) {
         SceneObject* sound = engine.Find(pPlaySoundType == 1 ? "ButtonClickSound" : "ReturnSound");
         if (auto* player = sound ? sound->Get<platform::AudioSource>() : nullptr) player->Play();
     }
-    StartCoroutine(CommonLib::LoadSceneAsync("HomeScene", 0.2f));
+    StartCoroutine(LoadSceneAsync(GetEngine(), "HomeScene", 0.2f));
 }
 
 void SetupSceneProgram::Update() {

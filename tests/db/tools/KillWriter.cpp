@@ -7,7 +7,6 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/board/MainSceneProgram.h"
-#include "game/state/CommonLib.h"
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "platform/device/DataDirectory.h"
@@ -27,20 +26,24 @@ int main(int argc, char** argv) {
     ::alarm(20); // never outlive a test that died
     try {
         platform::DataDirectory::Use(argv[1], argv[2]);
-        game::SQLiteHelper(); // the home scene's first opening creates the tables
-        game::CommonLib::gGamePlayTimes = 1;
+        {
+            game::SaveFolder save;
+            game::SQLiteHelper first(save); // the home scene's first opening creates the tables
+        }
         platform::AssetStore assets(GRIDSLIDE_ASSETS_DIR);
         platform::Engine engine(std::make_unique<platform::NullRenderer>(1080, 1920),
                                 std::make_unique<platform::SilentAudio>(), assets);
         game::RegisterSceneLayouts(engine);
-        engine.SetSceneContext(std::make_unique<game::GameSession>());
+        auto session = std::make_unique<game::GameSession>();
+        session->progress.gGamePlayTimes = 1;
+        engine.SetSceneContext(std::move(session));
         engine.RegisterScene("ScoreboardScene", [](platform::Engine&, platform::SceneObject&) {});
         // Tell the test that writing starts now.
         if (argc == 5 && ::write(std::atoi(argv[4]), "r", 1) != 1) return 3;
         using dbtest::kKillLevel;
         for (int round = std::atoi(argv[3]);; ++round) {
-            game::CommonLib::gLevelId = kKillLevel;
-            game::CommonLib::gLevelType = 0;
+            game::Session(engine).current.gLevelId = kKillLevel;
+            game::Session(engine).current.gLevelType = 0;
             if (!engine.LoadSceneNow("MainScene")) return 4;
             engine.RunFrame();
             auto* board = &engine.Require<game::MainSceneProgram>("MainSceneProgramObj");
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
             board->GameOver(true, true);
             if (!board->gIsGameOverDone || engine.LastRequestedScene() != "ScoreboardScene") return 5;
             // The picture has a write of its own (the success show stores it before the game over).
-            game::SQLiteHelper screenshot;
+            game::SQLiteHelper screenshot(game::Session(engine).save);
             screenshot.WriteLevelScreenShotRecord(kKillLevel, dbtest::KillRoundPicture(round));
             screenshot.CloseDatabase();
         }

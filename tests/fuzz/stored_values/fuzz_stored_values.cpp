@@ -193,30 +193,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MakeCompanion(save, companion);
     const std::string before = Bytes(save);
 
-    using game::CommonLib;
+    std::optional<game::UnsavedReason> unsaved;
     {
         fuzz::GameEngine engine(0.1);
+        game::GameSession& session = game::Session(*engine);
         // The way every start goes: the stored preferences and progress once, then the home scene.
-        game::ReadPreferencesOncePerRun();
-        game::DecideLanguage(language);
+        game::ReadPreferencesOncePerRun(session);
+        game::DecideLanguage(session, language);
         Visit(*engine, "HomeScene", 1);
         game::ShowPendingDatabaseNotice(*engine);
         game::WatchDatabaseNotices(*engine);
         fuzz::RunFor(*engine, 1);
         Visit(*engine, "SetupScene", 1);
-        CommonLib::gLevelId = levelId;
-        CommonLib::gLevelType = CommonLib::GetLevelTypeOfLevelId(levelId);
+        session.current.gLevelId = levelId;
+        session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(levelId);
         Visit(*engine, "LevelTypeScene", 1);
         Visit(*engine, "LevelScene", 1.5);
         game::Session(*engine).mainScene.gPlayStatus = 1;
-        Visit(*engine, CommonLib::GetMainSceneName(levelId), 0.5);
+        Visit(*engine, session.settings.GetMainSceneName(levelId), 0.5);
         PlayAtRandom(*engine, in);
         game::WriteDecidedGameBeforeQuit(*engine);
         game::Session(*engine).mainScene.gPlayStatus = 2;
-        Visit(*engine, CommonLib::GetMainSceneName(levelId), 4);
+        Visit(*engine, session.settings.GetMainSceneName(levelId), 4);
         Visit(*engine, "ScoreboardScene", 2);
+        unsaved = session.save.unsaved.Reason();
     }
-    const std::optional<game::UnsavedReason> unsaved = game::UnsavedSession::Reason();
     if (unsaved == game::UnsavedReason::JournalNotAFile || unsaved == game::UnsavedReason::ForeignSchema) {
         fuzz::Require(Bytes(save) == before, "a save the game leaves alone is unchanged");
         return 0;

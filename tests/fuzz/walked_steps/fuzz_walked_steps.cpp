@@ -2,6 +2,7 @@
 // over a catalogue level, and (for every second input) the board's own replay of the text as a stored
 // solution, which must agree with the pure replay. Input: a level byte, a mode byte, then the text.
 #include "game/db/SQLiteHelper.h"
+#include "game/db/SaveFolder.h"
 #include "game/levels/LevelCatalogue.h"
 #include "game/rules/GridRules.h"
 #include "game/scenes/board/MainSceneProgram.h"
@@ -71,17 +72,18 @@ void ReplayOnTheBoard(int pLevelId, const game::LevelDefinition& pLevel, std::st
     const std::vector<game::Cell> played = EntriesTheBoardPlays(pLevel.gPuzzleCurrentValues, pText);
     if (played.size() > 40) return; // minutes of game time
     fuzz::FreshGameState();
-    {
-        game::SQLiteHelper db;
-        db.WriteLevelRecord(pLevelId, game::CommonLib::GetLevelTypeOfLevelId(pLevelId), 1, 1, 1, 0, true);
-        db.WriteLevelSuccessFlow(pLevelId, 1, std::string(pText));
-    }
-    game::CommonLib::gLevelId = pLevelId;
-    game::CommonLib::gLevelType = game::CommonLib::GetLevelTypeOfLevelId(pLevelId);
     // A coarse frame (a slow device): the replay waits 1.5 s an entry.
     fuzz::GameEngine engine(0.1);
-    game::Session(*engine).mainScene.gPlayStatus = 2;
-    Require(engine->LoadSceneNow(game::CommonLib::GetMainSceneName(pLevelId)), "the level opens");
+    game::GameSession& session = game::Session(*engine);
+    {
+        game::SQLiteHelper db(session.save);
+        db.WriteLevelRecord(pLevelId, session.settings.GetLevelTypeOfLevelId(pLevelId), 1, 1, 1, 0, true);
+        db.WriteLevelSuccessFlow(pLevelId, 1, std::string(pText));
+    }
+    session.current.gLevelId = pLevelId;
+    session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(pLevelId);
+    session.mainScene.gPlayStatus = 2;
+    Require(engine->LoadSceneNow(session.settings.GetMainSceneName(pLevelId)), "the level opens");
     // A second after the start, then a finger and a click every 1.5 s; the result shows for 2.5 s.
     fuzz::RunFor(*engine, 1 + 1.5 * static_cast<double>(played.size()) + 4);
     const game::WalkedStepsReplay pure = game::ReplayWalkedSteps(
