@@ -32,7 +32,7 @@ constexpr float kControlsY = 260;
 constexpr const char* kBeside[] = {"TitleText",     "TimerText",       "GamePauseObj",      "BoardBackButton",
                                    "HeartGroup",    "WalkedStepsText", "LimitDescButton",   "PromptButton",
                                    "RefreshButton", "ReplayOnButton",  "ReplayPauseButton", "FingerTextPlace",
-                                   "Panel",         "AlertDialog"};
+                                   "Panel",         "AlertDialog",     "HelpButton",        "HelpPage"};
 
 void Place(SceneObject& pObject, Vec2 pAnchor, Vec2 pPosition) {
     pObject.Rect().anchorMin = pObject.Rect().anchorMax = pAnchor;
@@ -69,7 +69,8 @@ RectTransform& MainSceneArrangement::Portrait(const char* pName) {
 void MainSceneArrangement::Arrange() {
     if (kept_.empty()) KeepPortraitPlaces();
     for (const Kept& k : kept_) Restore(*k.object, k.portrait);
-    frame_.RequireChild("AlertDialog").Rect().localScale = {1, 1};
+    for (const char* whole : {"AlertDialog", "HelpPage"})
+        frame_.RequireChild(whole).Rect().localScale = {1, 1};
     frame_.RequireChild("FingerTextPlace").SetActive(false);
 
     const Vec2 canvas = engine_.CanvasSize();
@@ -114,6 +115,7 @@ void MainSceneArrangement::ArrangeLandscape(float pScale) {
     fromTop("BoardBackButton", from + Portrait("BoardBackButton").anchoredPosition.x);
     fromTop("GamePauseObj", from + Portrait("GamePauseObj").anchoredPosition.x);
     fromTop("TimerText", to + Portrait("TimerText").anchoredPosition.x);
+    fromTop("HelpButton", to + Portrait("HelpButton").anchoredPosition.x);
     fromTop("TitleText", middle);
     fromTop("HeartGroup", middle);
     // The column has the height to spare: the counter (and the panel that points at it) stand clear of
@@ -143,6 +145,12 @@ void MainSceneArrangement::ArrangeLandscape(float pScale) {
     panel.Rect().pivot = {0, 0.5f};
     Place(panel, {0, 0.5f}, {-left / pScale, 0});
     panel.SetSize({canvas.x / pScale, canvas.y / pScale});
+    // The help page too, at the size it has in a portrait window.
+    SceneObject& help = frame_.RequireChild("HelpPage");
+    help.Rect().pivot = {0, 0.5f};
+    Place(help, {0, 0.5f}, {-left / pScale, 0});
+    help.SetSize(canvas);
+    help.Rect().localScale = {1 / pScale, 1 / pScale};
     SceneObject& dialog = frame_.RequireChild("AlertDialog");
     const Vec2 built = Portrait("AlertDialog").anchoredPosition;
     Place(dialog, {0, 0.5f}, {(canvas.x / 2 - left + built.x) / pScale, built.y / pScale});

@@ -2,6 +2,7 @@
 #include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/board/BoardHelpPage.h"
 #include "game/scenes/board/FingerImageClickProgram.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneArrangement.h"
@@ -202,6 +203,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     // A touch anywhere on the step-counter panel dismisses it too.
     canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
     WireAlertDialog(Session(engine), canvas, dialog, click);
+    BuildBoardHelpPage(engine, root, canvas, board, click);
     auto arrangement = std::make_shared<MainSceneArrangement>(engine, canvas, board);
     ArrangeForCanvas(root, [arrangement] { arrangement->Arrange(); });
 }

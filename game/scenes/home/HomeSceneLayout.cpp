@@ -2,6 +2,7 @@
 #include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/help/HelpPageLayout.h"
 #include "game/scenes/home/AppOptionFrame.h"
 #include "game/scenes/home/HomeAlertDialogProgram.h"
 #include "game/scenes/home/HomeObjectTouchScript.h"
@@ -86,6 +87,7 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     source.loop = true;
     source.volume = 0.6f;
     platform::AudioSource& click = MakeSound(root, "ButtonClickSound");
+    BuildHelpPage(root, canvas, &click);
 
     auto& dialog = root.AddChild("DialogProgramObj").Add<HomeAlertDialogProgram>();
     auto& home = root.AddChild("HomeSceneProgramObj").Add<HomeSceneProgram>();
