@@ -310,8 +310,11 @@ std::string PrepareStart(const Options& o, platform::Engine& engine,
                          std::unique_ptr<game::GameSession> pSession) {
     engine.SetSceneContext(std::move(pSession));
     game::GameSession& started = game::Session(engine);
-    platform::SetAdNetworkMode(o.ads);
-    if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
+#ifdef __EMSCRIPTEN__
+    engine.Device().actions = platform::BrowserActions();
+#endif
+    platform::SetAdNetworkMode(engine, o.ads);
+    if (o.adsFailMessage) platform::AdNetwork(engine).failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
     game::ReadPreferencesOncePerRun(started);
     game::DecideLanguage(started, platform::SystemLanguage());
@@ -479,6 +482,9 @@ struct WindowGame {
           engine(platform::MakeSdlRenderer(pWindow, o.width, o.height, assets, font.path, font.index),
                  platform::MakeMixerAudio(assets), assets, RealTime()) {
         game::RegisterSceneLayouts(engine);
+#ifndef __EMSCRIPTEN__
+        engine.Device().actions = platform::DesktopActions(); // only a window run reaches the desktop
+#endif
         engine.LoadSceneNow(PrepareStart(o, engine, std::move(pSession)));
         game::ShowPendingDatabaseNotice(engine);
         game::WatchDatabaseNotices(engine);
@@ -519,7 +525,6 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
     remembered.Attach(window);
     desktopWindow = &remembered;
     platform::SetWindowIcon(window, assets.Root(), GRIDSLIDE_APP_ID);
-    platform::Actions() = platform::DesktopActions(); // only a window run reaches the desktop
 #endif
     int status = 0;
     try {
@@ -686,7 +691,6 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
 
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
-    platform::Actions() = platform::BrowserActions();
 #if !GRIDSLIDE_BROWSER
     // Node's file system here takes no POSIX locks; two games on one save lock it with a lock file.
     if (sqlite3_vfs* dotfile = sqlite3_vfs_find("unix-dotfile")) sqlite3_vfs_register(dotfile, 1);

@@ -2,6 +2,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/engine/Focus.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/gui/Gui.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace platform {
@@ -36,6 +38,13 @@ struct EngineConfig {
 class SceneContext {
 public:
     virtual ~SceneContext() = default;
+};
+
+// A part of a run that a layer above the engine provides (the advertising service): made for an engine
+// on first use, owned by it and gone with it, after its scenes and the program's context.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
 };
 
 // One per process: scenes, the frame loop order, time, input, audio, assets, the renderer.
@@ -170,6 +179,19 @@ public:
     Renderer& GetRenderer() { return *renderer_; }
     Clock& LocalClock() { return clock_; }
     RandomSource& Random() { return random_; }
+    // The device of this run: network reachability, share and open-link actions.
+    DeviceServices& Device() { return device_; }
+    // This engine's T (an EngineService constructed from the engine), made on first use.
+    template <class T> T& Service() {
+        std::unique_ptr<EngineService>& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
+    // This engine's T if it was made; null otherwise.
+    template <class T> T* ExistingService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // The program's context for its scenes; set before the first scene loads, null until then.
     void SetSceneContext(std::unique_ptr<SceneContext> context) { context_ = std::move(context); }
@@ -207,7 +229,10 @@ private:
     void DrawFocus();
     void DrawBackground(bool gradient, Color color);
 
-    std::unique_ptr<SceneContext> context_; // first: destroyed after everything that may use it
+    DeviceServices device_;
+    // Before the context: what the context keeps (a banner) may still reach its service as it goes.
+    std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::unique_ptr<SceneContext> context_; // destroyed after everything of the engine that may use it
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<DrawList> drawList_; // what the scene and the GUI pass draw into, then compared
     std::vector<PixelBox> drawnBoxes_;   // where this frame was drawn again
