@@ -36,6 +36,8 @@ EM_JS(void, PageAudioNeeded, (int needed), {
     if (needed && context.state === "suspended") context.resume();
     else if (!needed && context.state === "running") context.suspend();
 });
+// A hidden page gets no animation frames.
+EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(void, PageGameEnded, (const char* message), { Module.gridslideEnded(UTF8ToString(message)); });
 // clang-format on
 
@@ -48,6 +50,7 @@ struct Loop {
     std::function<void(bool)> saveRefused;
     bool framePending = false; // an animation frame is requested
     int timeout = 0;           // a timer that requests one, 0 when none
+    int hiddenStep = 0;        // a timer that runs a step in a hidden page, 0 when none
     bool flushing = false;     // frames wait until the save is in the browser's storage
     bool ended = false;
 };
@@ -57,7 +60,26 @@ Loop& TheLoop() {
     return loop;
 }
 
-EM_BOOL OnAnimationFrame(double, void*);
+void Step();
+
+EM_BOOL OnAnimationFrame(double, void*) {
+    TheLoop().framePending = false;
+    Step();
+    return EM_FALSE; // a new frame is requested only when one is due
+}
+
+// The page was hidden (or came back while still hidden): one step from a timer takes the news to the
+// game, which holds its clock and sound, and the hidden game then sleeps until it is shown again.
+void StepWhileHidden() {
+    Loop& loop = TheLoop();
+    if (loop.hiddenStep || loop.ended) return;
+    loop.hiddenStep = emscripten_set_timeout(
+        [](void*) {
+            TheLoop().hiddenStep = 0;
+            Step();
+        },
+        0, nullptr);
+}
 
 void RequestFrame() {
     Loop& loop = TheLoop();
@@ -81,6 +103,14 @@ void RequestFrameIn(double pSeconds) {
         pSeconds * 1000.0, nullptr);
 }
 
+// Something for the game to take now: a frame, or in a hidden page the one step it takes there.
+void Wake() {
+    if (PageHidden())
+        StepWhileHidden();
+    else
+        RequestFrame();
+}
+
 void End(const std::string& pMessage) {
     Loop& loop = TheLoop();
     loop.ended = true;
@@ -88,10 +118,9 @@ void End(const std::string& pMessage) {
     PageGameEnded(pMessage.c_str());
 }
 
-EM_BOOL OnAnimationFrame(double, void*) {
+void Step() {
     Loop& loop = TheLoop();
-    loop.framePending = false;
-    if (loop.ended || loop.flushing) return EM_FALSE;
+    if (loop.ended || loop.flushing) return;
     std::optional<double> wait;
     const double start = emscripten_get_now();
     try {
@@ -99,29 +128,33 @@ EM_BOOL OnAnimationFrame(double, void*) {
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         End(ex.what());
-        return EM_FALSE;
+        return;
     }
     PageFrameDrawn(emscripten_get_now() - start);
     if (!wait) {
         End("");
-        return EM_FALSE;
+        return;
     }
     if (PageSaveChanged()) {
         // A committed change reaches the browser's storage before the game goes on.
         loop.flushing = true;
         PageFlushSave();
-        return EM_FALSE;
+        return;
     }
-    // While a sound plays, a frame every so often notices its end and lets the audio sleep.
-    const bool sounding = Mix_Playing(-1) > 0;
-    PageAudioNeeded(sounding);
+    // While a sound plays, a frame every so often notices its end and lets the audio sleep. Music
+    // loops until the game stops it, so while it plays the audio stays awake and no check is needed.
+    // What the game holds paused (the player is away) needs no audio either.
+    const bool music = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    const bool sounding = Mix_Playing(-1) > Mix_Paused(-1);
+    PageAudioNeeded(music || sounding);
+    if (PageHidden()) return; // its showing wakes it
     constexpr double kSoundCheck = 0.25;
-    const double next = sounding && (*wait < 0 || *wait > kSoundCheck) ? kSoundCheck : *wait;
+    const bool checkSound = sounding && !music;
+    const double next = checkSound && (*wait < 0 || *wait > kSoundCheck) ? kSoundCheck : *wait;
     if (next == 0)
         RequestFrame();
     else if (next > 0)
         RequestFrameIn(next);
-    return EM_FALSE; // a new frame is requested only when one is due
 }
 
 // Input wakes a sleeping game. Hovering without a button held changes nothing, and SDL's own
@@ -151,7 +184,7 @@ int WakeOnInput(void*, SDL_Event* pEvent) {
     default:
         return 0;
     }
-    if (!TheLoop().flushing) RequestFrame();
+    if (!TheLoop().flushing) Wake();
     return 0;
 }
 
@@ -165,7 +198,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gridslide_save_flushed(int pStatus) {
         std::fprintf(stderr, "gridslide: the browser refused to store the save\n");
         if (loop.saveRefused) loop.saveRefused(pStatus == kQuotaExceeded);
     }
-    RequestFrame(); // input that came meanwhile, and whatever was due
+    Wake(); // input that came meanwhile, and whatever was due
 }
 
 void RunInBrowser(std::function<std::optional<double>()> pStep, std::function<void(bool)> pSaveRefused) {

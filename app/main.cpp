@@ -341,7 +341,8 @@ platform::FontFace ChooseFont(const Options& o, game::GameSession& pSession) {
     return *given;
 }
 
-// Escape, Backspace and Android's back are the back key; arrows, Enter, Space and Tab play by keyboard.
+// Escape, Backspace and Android's back are the back key, F1 the help key; arrows, Enter, Space and Tab play
+// by keyboard.
 void QueueKey(platform::Input& input, const SDL_Keysym& key) {
     using platform::Key;
     switch (key.sym) {
@@ -349,6 +350,10 @@ void QueueKey(platform::Input& input, const SDL_Keysym& key) {
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK:
         input.QueueBack();
+        break;
+    case SDLK_F1:
+    case SDLK_HELP:
+        input.QueueHelp();
         break;
     case SDLK_LEFT:
         input.QueueKey(Key::Left);

@@ -157,10 +157,20 @@ private:
         float volume;
     };
 
+    // Samples per buffer the device asks for. A page mixes each buffer in a task of the main thread,
+    // whose own cost is most of what playing music costs there: twice the buffer gives half the
+    // tasks (music took about 0.9 % of the main thread instead of 1.3 % in headless Chromium), for
+    // a sound's start about 21 ms later.
+#ifdef __EMSCRIPTEN__
+    static constexpr int kBufferSamples = 2048;
+#else
+    static constexpr int kBufferSamples = 1024;
+#endif
+
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         const std::optional<Mixer> mixer = LoadMixer();
-        if (!mixer || mixer->Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+        if (!mixer || mixer->Mix_OpenAudio(44100, AUDIO_S16SYS, 1, kBufferSamples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -179,7 +189,7 @@ private:
     bool StartMusic(const std::string& key, float volume) {
         mix_.Mix_HaltMusic();
         music_.reset();
-        const std::string path = assets_.PathFor(key, ".wav");
+        const std::string path = ClipPath(key);
         music_ = {path.empty() ? nullptr : mix_.Mix_LoadMUS(path.c_str()), MusicFree{mix_.Mix_FreeMusic}};
         if (!music_) {
             assets_.ReportMissing(key);
@@ -202,12 +212,16 @@ private:
         }
     }
 
+    // A compressed clip (the browser build's, music included) is taken before the generated WAV.
+    std::string ClipPath(const std::string& key) const {
+        std::string path = assets_.PathFor(key, ".ogg");
+        return path.empty() ? assets_.PathFor(key, ".wav") : path;
+    }
+
     Mix_Chunk* Load(const std::string& key) {
         auto it = chunks_.find(key);
         if (it != chunks_.end()) return it->second.get();
-        // A compressed clip (the browser build's) is taken before the generated WAV.
-        std::string path = assets_.PathFor(key, ".ogg");
-        if (path.empty()) path = assets_.PathFor(key, ".wav");
+        const std::string path = ClipPath(key);
         Mix_Chunk* chunk =
             path.empty() ? nullptr : mix_.Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!chunk) assets_.ReportMissing(key);

@@ -56,7 +56,8 @@ void Engine::RunFrame() {
 
         // Input: the GUI pass takes its share, the scene gets the rest.
         input_.BeginFrame();
-        hadInput_ = !input_.FrameEvents().empty() || !input_.FrameKeys().empty() || input_.BackKeyDown();
+        hadInput_ = !input_.FrameEvents().empty() || !input_.FrameKeys().empty() || input_.BackKeyDown() ||
+                    input_.HelpKeyDown();
         if (!input_.FrameEvents().empty()) LayOut(); // pick from where things stand now
         gui_.TakeInput(input_.FrameEvents());
         for (const auto& e : input_.FrameEvents()) {

@@ -46,6 +46,12 @@ public:
         SyncGuiRing();
     }
     bool Shown() const { return shown_; }
+    // Draws the focus where it stands (on a board, its first cell) before any key, so that a player
+    // can see that the keyboard plays; the pointer hides it again.
+    void Show() {
+        shown_ = true;
+        SyncGuiRing();
+    }
     // What the focus stands on in the scene, in canvas units, while it can be reached; nullopt when there
     // is nothing (or the GUI's buttons have the keys).
     std::optional<Rect> FocusRect();

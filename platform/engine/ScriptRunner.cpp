@@ -80,6 +80,7 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         SceneObject* o = engine_.Find(path);
         if (!o) return "no object \"" + path + "\"";
         if (!o->ActiveInHierarchy()) return "object \"" + path + "\" is not active";
+        engine_.Focus().PointerUsed(); // as a mouse press hides the keyboard's focus ring
         if (!engine_.Click(*o)) return "object \"" + path + "\" cannot be clicked";
         Frames(1);
         return {};
@@ -146,10 +147,12 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         static const std::map<std::string, Key> keys = {
             {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},   {"down", Key::Down},
             {"enter", Key::Enter}, {"space", Key::Space}, {"tab", Key::Tab}, {"shift-tab", Key::BackTab}};
-        const char* usage = "usage: key left|right|up|down|enter|space|tab|shift-tab|back";
+        const char* usage = "usage: key left|right|up|down|enter|space|tab|shift-tab|back|help";
         if (a.words.size() != 1) return usage;
         if (a.words[0] == "back") {
             engine_.GetInput().QueueBack();
+        } else if (a.words[0] == "help") {
+            engine_.GetInput().QueueHelp();
         } else if (auto it = keys.find(a.words[0]); it != keys.end()) {
             engine_.GetInput().QueueKey(it->second);
         } else {
@@ -219,6 +222,15 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
             return "object \"" + a.words[0] + "\" is " +
                    (o ? (active ? "active" : "not active") : "missing") + ", expected " +
                    (a.words[1] == "1" ? "active" : "not active");
+        return {};
+    });
+    Register("expect-focus-ring", [this](const Args& a) -> std::string {
+        if (a.words.size() != 1 || (a.words[0] != "0" && a.words[0] != "1"))
+            return "usage: expect-focus-ring 0|1";
+        const bool drawn = engine_.Focus().Shown() && engine_.Focus().FocusRect();
+        if (drawn != (a.words[0] == "1"))
+            return std::string("the focus ring is ") + (drawn ? "drawn" : "not drawn") + ", expected " +
+                   (drawn ? "not drawn" : "drawn");
         return {};
     });
     Register("screenshot", [this](const Args& a) -> std::string {

@@ -33,6 +33,18 @@ public:
     // A layer above the scene (a shown advertisement) may take the back key before any behaviour
     // sees it: the taker runs at the start of a frame with a back press and returns true to keep it.
     void SetBackKeyTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
+    // A page over the scene (help) takes the back key the same way while it is open; the page added
+    // last asks first, after the taker above. Returns the id that removes it.
+    int AddBackKeyLayer(std::function<bool()> taker) {
+        backLayers_.emplace_back(++lastBackLayer_, std::move(taker));
+        return lastBackLayer_;
+    }
+    void RemoveBackKeyLayer(int id) {
+        std::erase_if(backLayers_, [id](const auto& layer) { return layer.first == id; });
+    }
+    // The help key (F1): true in the frame it was pressed.
+    void QueueHelp() { helpPending_ = true; }
+    bool HelpKeyDown() const { return helpDown_; }
 
     // Moves what arrived since the last frame into this frame.
     void BeginFrame() {
@@ -43,12 +55,18 @@ public:
         backDown_ = backPending_;
         backPending_ = false;
         if (backDown_ && backTaker_ && backTaker_()) backDown_ = false;
+        for (auto layer = backLayers_.rbegin(); backDown_ && layer != backLayers_.rend(); ++layer)
+            if (layer->second()) backDown_ = false;
+        helpDown_ = helpPending_;
+        helpPending_ = false;
     }
     const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
     std::vector<PointerEvent>& FrameEvents() { return frameEvents_; }
     // Keys of this frame, in arrival order.
     const std::vector<Key>& FrameKeys() const { return frameKeys_; }
-    bool HasPending() const { return !pending_.empty() || backPending_ || !pendingKeys_.empty(); }
+    bool HasPending() const {
+        return !pending_.empty() || backPending_ || helpPending_ || !pendingKeys_.empty();
+    }
     bool BackKeyDown() const { return backDown_; }
     Vec2 PointerPosition() const { return pointer_; }
     void SetPointerPosition(Vec2 p) { pointer_ = p; }
@@ -61,6 +79,10 @@ private:
     bool backPending_ = false;
     bool backDown_ = false;
     std::function<bool()> backTaker_;
+    std::vector<std::pair<int, std::function<bool()>>> backLayers_;
+    int lastBackLayer_ = 0;
+    bool helpPending_ = false;
+    bool helpDown_ = false;
     Vec2 pointer_{};
 };
 

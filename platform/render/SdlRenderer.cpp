@@ -306,7 +306,7 @@ public:
     }
 
     // An asset picture's decoded pixels: those started by StartDecoding, or decoded now.
-    SurfacePtr DecodedSource(const std::string& key, const std::string& path) {
+    SurfacePtr DecodedSource([[maybe_unused]] const std::string& key, const std::string& path) {
 #ifndef __EMSCRIPTEN__
         if (auto started = decoding_.find(key); started != decoding_.end()) {
             SurfacePtr source = started->second.get();
@@ -1005,7 +1005,7 @@ private:
     }
 
     static constexpr size_t kTextCacheLimit = 256;
-    static constexpr size_t kDecodingAtOnce = 8;
+    [[maybe_unused]] static constexpr size_t kDecodingAtOnce = 8; // not in a page: no threads
     static constexpr size_t kSizesPerPicture = 16;
     // Pictures up to this many pixels (sparks, small icons) keep their decoded pixels: they are drawn
     // at changing sizes and tints, and cost little.

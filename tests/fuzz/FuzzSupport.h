@@ -88,10 +88,7 @@ public:
         game::RegisterSceneLayouts(*engine_);
         engine_->SetSceneContext(std::make_unique<game::GameSession>());
     }
-    ~GameEngine() {
-        session.kept.bannerView.reset();
-        engine_.reset();
-    }
+    ~GameEngine() { engine_.reset(); }
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
     platform::Engine& operator*() const { return *engine_; }

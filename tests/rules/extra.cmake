@@ -7,3 +7,7 @@ add_test(NAME solver_search_matches_stored_solutions
                  40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56 57 58 59 60 61 62 63 64 65 66 67 68 69
                  70 71 72 73 74 75 77 78)
 set_tests_properties(solver_search_matches_stored_solutions PROPERTIES TIMEOUT 120)
+
+add_test(NAME fewest_steps_table
+         COMMAND ${CMAKE_COMMAND} -DGENERATOR=${CMAKE_SOURCE_DIR}/cmake/FewestStepsTable.cmake
+                 -DWORK_DIR=${CMAKE_BINARY_DIR}/fewest-steps-table -P ${CMAKE_CURRENT_LIST_DIR}/fewest_steps_table.cmake)

@@ -51,8 +51,8 @@ protected:
 
 TEST_F(MenuKeyboardTest, HomeIconsInReadingOrderAndArrowsStopAtTheEdges) {
     OpenHomeAlreadyRead();
-    for (const char* expected :
-         {"StartButton", "MusicImage", "VoiceImage", "SetupImage", "AppOptionImage", "StartButton"}) {
+    for (const char* expected : {"HelpButton", "StartButton", "MusicImage", "VoiceImage", "SetupImage",
+                                 "AppOptionImage", "HelpButton"}) {
         Press(Key::Tab);
         EXPECT_EQ(Focused(), expected);
     }
@@ -61,7 +61,8 @@ TEST_F(MenuKeyboardTest, HomeIconsInReadingOrderAndArrowsStopAtTheEdges) {
     const std::pair<Key, const char*> steps[] = {
         {Key::Left, "AppOptionImage"}, {Key::Down, "AppOptionImage"}, {Key::Up, "MusicImage"},
         {Key::Left, "MusicImage"},     {Key::Right, "VoiceImage"},    {Key::Right, "SetupImage"},
-        {Key::Right, "SetupImage"},    {Key::Up, "StartButton"},      {Key::Up, "StartButton"}};
+        {Key::Right, "SetupImage"},    {Key::Up, "StartButton"},      {Key::Up, "HelpButton"},
+        {Key::Up, "HelpButton"},       {Key::Down, "SetupImage"},     {Key::Up, "StartButton"}};
     for (const auto& [key, expected] : steps) {
         Press(key);
         EXPECT_EQ(Focused(), expected);

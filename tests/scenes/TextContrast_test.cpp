@@ -248,6 +248,20 @@ protected:
                  Click("Canvas/AlertDialog/Button_Yes");
              },
              false},
+            // The help pages over the home scene and the board.
+            {"HomeScene with the help",
+             [&] {
+                 OpenScene("HomeScene");
+                 Click("HelpButton");
+             },
+             true},
+            {"MainScene with the help's last page",
+             [&] {
+                 LoadLevel(3, Session().preferences.gIsChineseLanguage);
+                 Click("HelpButton");
+                 for (int page = 1; page < 5; ++page) Click("HelpPage/Card/NextButton");
+             },
+             false},
             // Half the levels passed: the progress bars' counts lie half over their fill.
             {"LevelScene with half the levels passed",
              [&] {

@@ -83,6 +83,7 @@ const shoot = async (page, name) => {
   const file = path.join(outDir, `${String(++shots).padStart(2, "0")}-${name}.png`);
   await page.screenshot({ path: file });
 };
+const audioState = (page) => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
 // A real press and release of the mouse's left button on the canvas, or a tap of one finger.
 const clickAt = async (page, at) => {
   await page.mouse.move(at.x, at.y);
@@ -111,6 +112,10 @@ async function idleCpu(page) {
 async function openPage(page) {
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, hasTouch: true });
   page.on("pageerror", (error) => check(false, `no error in the page (${error.stack || error.message})`));
+  // The page's data is converted from the generated assets (Ogg sounds): every clip and picture is found.
+  page.on("console", (message) => {
+    if (/asset ".*" not found/.test(message.text())) check(false, `the page finds its assets (${message.text()})`);
+  });
   // A day without a seasonal theme: the scenes stand still when nothing happens.
   await page.goto(`${url}?arg=--clock&arg=${encodeURIComponent("2026-06-01 10:00:00")}`, { waitUntil: "load" });
   await page.waitForFunction(() => window.Module && Module.firstFrameAt, { timeout: 30000 });
@@ -138,7 +143,21 @@ try {
   await waitForScene(page, "LevelScene", "a type leads to");
   await shoot(page, "levels");
   await sleep(1500);
+  const audio = await audioState(page);
+  check(audio === "running", `the music plays on the level list (the page's audio is ${audio})`);
   console.log(`figure: idle main-thread CPU on the level list, music playing: ${(await idleCpu(page)).toFixed(2)} %`);
+  // Behind another tab the page gets no frames; the game still holds its music until it is shown again.
+  const cover = await browser.newPage();
+  await cover.bringToFront();
+  await sleep(1500);
+  const hiddenAudio = await audioState(page);
+  console.log(`figure: main-thread CPU of the hidden page: ${(await idleCpu(page)).toFixed(2)} %`);
+  await cover.close();
+  await page.bringToFront();
+  await sleep(500);
+  const shownAudio = await audioState(page);
+  check(hiddenAudio === "suspended" && shownAudio === "running",
+    `the music holds while the page is hidden and goes on when shown (${hiddenAudio}, then ${shownAudio})`);
 
   // Level 1 by mouse: one slide solves it.
   await clickAt(page, await point(page, "LevelGroup000"));

@@ -149,6 +149,11 @@ GlyphLayer NoAds(const TextRenderer& text) {
     };
 }
 
+// The help button's question mark, in the font the texts are drawn with.
+GlyphLayer QuestionMark(const TextRenderer& text) {
+    return [&text](Canvas& layer) { text.DrawCentred(layer, "?", 128, 128, 120, 130, Hex(0xFFFFFF)); };
+}
+
 Canvas SkinIcon(Skin skin, const GlyphLayer& glyph) {
     Canvas canvas = NewIcon();
     const InkStyle style = DrawBase(canvas, skin);
@@ -204,6 +209,9 @@ void GenerateSkinIcons(AssetSink& sink, const TextRenderer& text) {
     }
     // The circle skin's App Option icon; other skins take the level button, as the home scene asks.
     sink.Png("HomeScene/app_option", [] { return SkinIcon(Skin::Circle, FromShape(ShareGlyph)); });
+    // The help page's way in and way out, in the circle skin like the board's back button.
+    sink.Png("HomeScene/help_button", [&text] { return SkinIcon(Skin::Circle, QuestionMark(text)); });
+    sink.Png("HomeScene/help_close", [] { return SkinIcon(Skin::Circle, FromShape(CrossGlyph, 0.4f)); });
 }
 
 } // namespace assetgen

@@ -144,6 +144,9 @@ void BoardView::SetupKeyboardFocus() {
         r.y += (static_cast<float>(GetButtonLocation(1, pRow)) - at.y) * scale.y;
         return r;
     };
+    // A level played for the first time shows where the keyboard's focus stands, before any key.
+    if (board.records.gLevelPlayTimes == 1 && Session(board.GetEngine()).mainScene.gPlayStatus == 1)
+        board.GetEngine().Focus().Show();
 }
 
 void BoardView::ShowOrHidePromptObjects(bool pShow) {

@@ -21,6 +21,7 @@ void RegisterGameScriptCommands(platform::ScriptRunner& runner, platform::Engine
         const int index = board->gPuzzleCurrentButtonIndexs[row][col];
         if (index < 0) return "cell " + a.words[0] + "," + a.words[1] + " is blank";
         platform::SceneObject* button = board->TouchTargetOfButton(index);
+        engine.Focus().PointerUsed(); // as a mouse press hides the keyboard's focus ring
         if (!engine.Click(*button))
             return "button at " + a.words[0] + "," + a.words[1] + " cannot be clicked";
         runner.Frames(1);

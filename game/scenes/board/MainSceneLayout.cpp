@@ -1,6 +1,7 @@
 // The game scene's object tree, with the names the board and the frame look for.
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/board/BoardHelpPage.h"
 #include "game/scenes/board/FingerImageClickProgram.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
 #include "game/scenes/board/MainSceneProgram.h"
@@ -193,7 +194,7 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     // A touch anywhere on the step-counter panel dismisses it too.
     canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
     WireAlertDialog(Session(engine), canvas, dialog, click);
-    (void)engine;
+    BuildBoardHelpPage(engine, root, canvas, board, click);
 }
 
 void RegisterSceneLayouts(platform::Engine& engine) {

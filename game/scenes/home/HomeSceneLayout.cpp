@@ -1,6 +1,7 @@
 // The home scene's object tree: title, title words, start button, the icon row and the dialog.
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/help/HelpPageLayout.h"
 #include "game/scenes/home/AppOptionFrame.h"
 #include "game/scenes/home/HomeAlertDialogProgram.h"
 #include "game/scenes/home/HomeObjectTouchScript.h"
@@ -84,6 +85,7 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     source.loop = true;
     source.volume = 0.6f;
     platform::AudioSource& click = MakeSound(root, "ButtonClickSound");
+    BuildHelpPage(root, canvas, &click);
 
     auto& dialog = root.AddChild("DialogProgramObj").Add<HomeAlertDialogProgram>();
     auto& home = root.AddChild("HomeSceneProgramObj").Add<HomeSceneProgram>();

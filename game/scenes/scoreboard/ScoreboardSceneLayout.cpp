@@ -90,6 +90,8 @@ void BuildScoreboardScene(platform::Engine& engine, SceneObject& root) {
             deep ? Color{1, 0.7f, 0.7f, 1} : Color{0.75f, 0.12f, 0.12f, 1});
     AddText(Node(canvas, "NextLevelConditionText", {{0.5f, 1}, {0, -830}, {1000, 240}}), "", 46,
             {0.1f, 0.12f, 0.2f, 1});
+    AddText(Node(canvas, "FewestStepsText", {{0.5f, 1}, {0, -1010}, {1000, 90}}), "", 46,
+            {0.1f, 0.12f, 0.2f, 1});
 
     SceneObject& content = MakeScrollGrid(canvas, "Scroll View for Buttons",
                                           {{0.5f, 0}, {0, 80}, {1080, 720}, {0.5f, 0}}, {220, 290}, {0, 40});

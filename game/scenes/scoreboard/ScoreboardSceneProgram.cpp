@@ -5,6 +5,7 @@
 #include "game/db/SQLiteHelper.h"
 #include "game/scenekit/SceneKit.h"
 #include "game/scenes/board/MainSceneBaseProgram.h"
+#include "game/scenes/scoreboard/ScoreboardFewestSteps.h"
 #include "game/state/ScoreboardSceneLib.h"
 #include "game/texts/Texts.h"
 #include "platform/engine/Engine.h"
@@ -208,6 +209,7 @@ void ScoreboardSceneProgram::InitialView() {
     } else {
         top->SetActive(false);
     }
+    ShowFewestSteps(e, Session(e).current.gLevelId, Session(e).current.gLevelCurrentScore, passed);
 
     if (gRewardMaxTimes != 0 || Session(GetEngine()).scoreboard.gAddOneStarScore != 0) {
         if (gStarNumText) gStarNumText->text = N(gStarOldNum);

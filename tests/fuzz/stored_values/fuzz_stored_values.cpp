@@ -183,7 +183,6 @@ void PlayAtRandom(platform::Engine& pEngine, FuzzedDataProvider& pIn) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    game::SaveFolder save; // one run of the game
     if (size > 262144) return -1;
     FuzzedDataProvider in(data, size);
     const int levelId = in.ConsumeIntegralInRange(0, game::kCatalogueLevelCount - 1);
@@ -194,8 +193,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MakeCompanion(save, companion);
     const std::string before = Bytes(save);
 
+    std::optional<game::UnsavedReason> unsaved;
     {
         fuzz::GameEngine engine(0.1);
+        game::GameSession& session = game::Session(*engine);
         // The way every start goes: the stored preferences and progress once, then the home scene.
         game::ReadPreferencesOncePerRun(session);
         game::DecideLanguage(session, language);
@@ -215,8 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::Session(*engine).mainScene.gPlayStatus = 2;
         Visit(*engine, session.settings.GetMainSceneName(levelId), 4);
         Visit(*engine, "ScoreboardScene", 2);
+        unsaved = session.save.unsaved.Reason();
     }
-    const std::optional<game::UnsavedReason> unsaved = save.unsaved.Reason();
     if (unsaved == game::UnsavedReason::JournalNotAFile || unsaved == game::UnsavedReason::ForeignSchema) {
         fuzz::Require(Bytes(save) == before, "a save the game leaves alone is unchanged");
         return 0;

@@ -68,21 +68,21 @@ std::vector<game::Cell> EntriesTheBoardPlays(const game::Grid& pGrid, std::strin
 // The text as the stored solution of the level, replayed by the board; it must end where the pure
 // replay of the same entries ends: the same grid and steps, solved or not alike.
 void ReplayOnTheBoard(int pLevelId, const game::LevelDefinition& pLevel, std::string_view pText) {
-    game::SaveFolder save; // one run of the game
     using fuzz::Require;
     const std::vector<game::Cell> played = EntriesTheBoardPlays(pLevel.gPuzzleCurrentValues, pText);
     if (played.size() > 40) return; // minutes of game time
     fuzz::FreshGameState();
+    // A coarse frame (a slow device): the replay waits 1.5 s an entry.
+    fuzz::GameEngine engine(0.1);
+    game::GameSession& session = game::Session(*engine);
     {
-        game::SQLiteHelper db(save);
+        game::SQLiteHelper db(session.save);
         db.WriteLevelRecord(pLevelId, session.settings.GetLevelTypeOfLevelId(pLevelId), 1, 1, 1, 0, true);
         db.WriteLevelSuccessFlow(pLevelId, 1, std::string(pText));
     }
     session.current.gLevelId = pLevelId;
     session.current.gLevelType = session.settings.GetLevelTypeOfLevelId(pLevelId);
-    // A coarse frame (a slow device): the replay waits 1.5 s an entry.
-    fuzz::GameEngine engine(0.1);
-    game::Session(*engine).mainScene.gPlayStatus = 2;
+    session.mainScene.gPlayStatus = 2;
     Require(engine->LoadSceneNow(session.settings.GetMainSceneName(pLevelId)), "the level opens");
     // A second after the start, then a finger and a click every 1.5 s; the result shows for 2.5 s.
     fuzz::RunFor(*engine, 1 + 1.5 * static_cast<double>(played.size()) + 4);
