@@ -23,8 +23,10 @@ class Behaviour;
 class Camera;
 
 struct EngineConfig {
-    Vec2 canvasSize{1080, 1920}; // the reference canvas, letterboxed onto the screen
-    bool steppedClock = true;    // every frame advances time by fixedDelta (tests, automation)
+    // The reference canvas. The canvas in use keeps its short side and grows the other to the
+    // screen's shape (up to 12:5 either way; beyond that the rest of the screen is left bare).
+    Vec2 canvasSize{1080, 1920};
+    bool steppedClock = true; // every frame advances time by fixedDelta (tests, automation)
     double fixedDelta = 1.0 / 60.0;
     float dragThreshold = 10; // canvas units a press may move before it becomes a scroll view's drag
 };
@@ -137,13 +139,20 @@ public:
     SceneObject* HitTest(Vec2 canvasPoint);
 
     // Coordinates
-    Vec2 CanvasSize() const { return config_.canvasSize; }
+    // The canvas in use: the reference canvas widened (or heightened) to the screen's shape.
+    Vec2 CanvasSize() const { return canvas_; }
+    Vec2 ReferenceCanvasSize() const { return config_.canvasSize; }
+    // Sets the reference canvas.
     void SetCanvasSize(Vec2 size);
     int ScreenWidth() const { return renderer_->Width(); }
     int ScreenHeight() const { return renderer_->Height(); }
     Rect CanvasToScreen(const Rect& canvas) const;
+    float PixelsPerCanvasUnit() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
-    void ScreenResized();
+    // The window changed size: the canvas follows its shape, and behaviours hear of a changed canvas
+    // (OnCanvasResized) at the start of the next frame.
+    // A renderer of a window reads the new size from it; `width` and `height` size one that has none.
+    void ScreenResized(int width = 0, int height = 0);
 
     // Screen pixels of a canvas point (the inverse of ScreenToCanvas).
     Vec2 CanvasToScreenPoint(Vec2 canvas) const;
@@ -182,6 +191,8 @@ private:
 
     void ApplySceneLoad(const std::string& name);
     void FitRootToCanvas(SceneObject& root) const;
+    void FitCanvasToScreen();
+    void TellCanvasResized();
     void DestroyScene();
     void StartPending();
     void ApplyDestroyQueue();
@@ -203,6 +214,8 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     AssetStore assets_;
     EngineConfig config_;
+    Vec2 canvas_{};              // the canvas in use (see CanvasSize)
+    bool canvasResized_ = false; // behaviours are told at the next frame
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<SceneObject> sceneRoot_;
     std::unique_ptr<SceneObject> persistentRoot_;

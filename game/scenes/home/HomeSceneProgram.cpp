@@ -143,12 +143,16 @@ void HomeSceneProgram::CheckXmasAndNewYear() {
     }
 }
 
+void HomeSceneProgram::FitIconsToCanvas() {
+    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+}
+
 void HomeSceneProgram::InitialView() {
     platform::Engine& engine = GetEngine();
     ChangeBackground(GetEngine(), engine.MainCamera());
     SetSceneIconText();
     SetSceneIconImage();
-    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+    FitIconsToCanvas();
 
     const int language = Session(GetEngine()).preferences.gIsChineseLanguage;
     const bool titlePictures = language == 0 || language == 1;
