@@ -26,6 +26,11 @@ std::string OpenDisplay(const std::string& pAppId) {
     std::vector<const char*> set;
     for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
         if (!std::getenv(name) && setenv(name, pAppId.c_str(), 1) == 0) set.push_back(name);
+    // The game takes keys, never typed text, so X's local input method needs no compose sequences:
+    // parsing the locale's table of them is a third of the display's start. A table the user chose
+    // stays.
+    if (!std::getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0)
+        set.push_back("XCOMPOSEFILE");
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     for (const char* name : set) unsetenv(name);
     if (started != 0) return std::string("cannot open display: ") + SDL_GetError();
