@@ -80,6 +80,7 @@ struct Options {
     bool version = false;
     int width = 540;
     int height = 960;
+    bool sizeGiven = false; // --size: the window takes exactly that size
 };
 
 // A whole decimal integer in [pMin, pMax]; anything else is an error that quotes what was given.
@@ -160,7 +161,7 @@ const std::vector<OptionRow>& OptionTable() {
              o.dataDir = v;
              return std::string();
          }},
-        {"--size", "WxH", "window (or headless frame) size in pixels; default 540x960",
+        {"--size", "WxH", "window (or headless frame) size in pixels; default 540x960 (fitted to the screen)",
          [](const std::string& v, Options& o) {
              const std::string bounds = "from " + std::to_string(kMinWidth) + "x" +
                                         std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
@@ -180,6 +181,7 @@ const std::vector<OptionRow>& OptionTable() {
                  return "--size " + v + ": out of range (" + bounds + ")";
              o.width = w;
              o.height = h;
+             o.sizeGiven = true;
              return std::string();
          }},
         {"--font", "FILE", "draw text with this TrueType font (first face; it must cover Chinese)",
@@ -308,8 +310,11 @@ std::string PrepareStart(const Options& o, platform::Engine& engine,
                          std::unique_ptr<game::GameSession> pSession) {
     engine.SetSceneContext(std::move(pSession));
     game::GameSession& started = game::Session(engine);
-    platform::SetAdNetworkMode(o.ads);
-    if (o.adsFailMessage) platform::AdNetwork().failMessage = *o.adsFailMessage;
+#ifdef __EMSCRIPTEN__
+    engine.Device().actions = platform::BrowserActions();
+#endif
+    platform::SetAdNetworkMode(engine, o.ads);
+    if (o.adsFailMessage) platform::AdNetwork(engine).failMessage = *o.adsFailMessage;
     if (o.clock) engine.LocalClock().StartAt(*o.clock);
     game::ReadPreferencesOncePerRun(started);
     game::DecideLanguage(started, platform::SystemLanguage());
@@ -420,12 +425,19 @@ void TrackWindowAttention(platform::Engine& engine, Uint8 event) {
     engine.SetWindowFocused(!hidden && !minimised && !unfocused);
 }
 
-// Hands one window event to the engine. Returns false when it asks to quit.
-bool TakeEvent(SDL_Window* window, platform::Engine& engine, const SDL_Event& e) {
+// Hands one window event to the engine (and to the remembered window, on a desktop). Returns false
+// when it asks to quit.
+bool TakeEvent(SDL_Window* window, platform::Engine& engine, const SDL_Event& e,
+               platform::RememberedWindow* remembered = nullptr) {
     switch (e.type) {
     case SDL_QUIT:
         return false;
     case SDL_KEYDOWN:
+        // F11 and Alt+Enter switch fullscreen and nothing else: Alt+Enter is not also an Enter.
+        if (remembered && platform::IsFullscreenKey(e.key.keysym)) {
+            if (!e.key.repeat) remembered->ToggleFullscreen();
+            break;
+        }
         QueueKey(engine.GetInput(), e.key.keysym);
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -470,6 +482,9 @@ struct WindowGame {
           engine(platform::MakeSdlRenderer(pWindow, o.width, o.height, assets, font.path, font.index),
                  platform::MakeMixerAudio(assets), assets, RealTime()) {
         game::RegisterSceneLayouts(engine);
+#ifndef __EMSCRIPTEN__
+        engine.Device().actions = platform::DesktopActions(); // only a window run reaches the desktop
+#endif
         engine.LoadSceneNow(PrepareStart(o, engine, std::move(pSession)));
         game::ShowPendingDatabaseNotice(engine);
         game::WatchDatabaseNotices(engine);
@@ -490,17 +505,26 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
         std::fprintf(stderr, "gridslide: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(platform::kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                         o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    platform::WindowBounds opening{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                   static_cast<int>(SDL_WINDOWPOS_CENTERED), o.width, o.height};
+#ifndef __EMSCRIPTEN__
+    // The window's place is kept beside the save, outside the game's database.
+    platform::RememberedWindow remembered(platform::DataDirectory::Path() / platform::kWindowPlacementFile);
+    opening = remembered.Opening(o.width, o.height, o.sizeGiven);
+#endif
+    // High-density screens draw at the drawable's full size, so text stays sharp.
+    SDL_Window* window = SDL_CreateWindow(platform::kWindowTitle, opening.x, opening.y, opening.width,
+                                          opening.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "gridslide: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
+    platform::RememberedWindow* desktopWindow = nullptr;
 #ifndef __EMSCRIPTEN__
+    remembered.Attach(window);
+    desktopWindow = &remembered;
     platform::SetWindowIcon(window, assets.Root(), GRIDSLIDE_APP_ID);
-    platform::Actions() = platform::DesktopActions(); // only a window run reaches the desktop
 #endif
     int status = 0;
     try {
@@ -544,7 +568,8 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
             else
                 have = SDL_WaitEventTimeout(
                            &e, static_cast<int>(std::min(std::ceil(wait * 1000), 3600000.0))) != 0;
-            for (; have; have = SDL_PollEvent(&e) != 0) running = TakeEvent(window, engine, e) && running;
+            for (; have; have = SDL_PollEvent(&e) != 0)
+                running = TakeEvent(window, engine, e, desktopWindow) && running;
             engine.RunFrame();
             if (engine.SecondsUntilWork() != 0) continue; // the next frame waits anyway
             // A frame cap on top of vsync while things move.
@@ -555,6 +580,7 @@ int RunWindow(const Options& o, const platform::AssetStore& assets) {
         }
         // Closing the window (SIGTERM and SIGINT arrive as a quit too) never loses a decided game.
         game::WriteDecidedGameBeforeQuit(engine);
+        if (desktopWindow) desktopWindow->Save();
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "gridslide: %s\n", ex.what());
         status = 1;
@@ -665,7 +691,6 @@ int RunMonkey(const Options& o, const platform::AssetStore& assets) {
 
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
-    platform::Actions() = platform::BrowserActions();
 #if !GRIDSLIDE_BROWSER
     // Node's file system here takes no POSIX locks; two games on one save lock it with a lock file.
     if (sqlite3_vfs* dotfile = sqlite3_vfs_find("unix-dotfile")) sqlite3_vfs_register(dotfile, 1);

@@ -3,8 +3,8 @@
 #include "game/ads/RewardAdsTexts.h"
 #include "game/state/GameSession.h"
 #include "platform/device/Log.h"
-#include "platform/device/Network.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 
 #include <cmath>
 #include <exception>
@@ -13,7 +13,7 @@ namespace game {
 
 void RewardedVideoFlow::Start(Scene pScene) {
     gScene = std::move(pScene);
-    rewardBasedVideo = gHandlers.AddToSharedVideo(*this);
+    rewardBasedVideo = gHandlers.AddToSharedVideo(*this, gScene.owner->GetEngine());
 }
 
 GameSession& RewardedVideoFlow::SceneSession() const {
@@ -29,7 +29,7 @@ void RewardedVideoFlow::ShowInfo(const std::string& pMessage, DialogDescription:
 
 void RewardedVideoFlow::Offer(const std::optional<std::string>& pUnitId,
                               DialogDescription::Reaction pOnNoNetwork) {
-    if (!platform::NetworkReachable()) {
+    if (!gScene.owner->GetEngine().Device().networkReachable) {
         ShowInfo(RewardAdsNoNetworkMessage(SceneSession()), pOnNoNetwork, pOnNoNetwork);
         return;
     }

@@ -40,11 +40,11 @@ public:
             [&pScene](auto& s, const auto& a) { pScene.HandleRewardBasedVideoLeftApplication(s, a); });
     }
 
-    // Takes the shared video, speaks the scene's language on its overlay and adds the scene's handlers.
+    // Takes the engine's video, speaks the scene's language on its overlay and adds the scene's handlers.
     // A broken service is logged and the scene goes on without videos: none is returned then.
-    template <class T> platform::RewardedVideo* AddToSharedVideo(T& pScene) {
+    template <class T> platform::RewardedVideo* AddToSharedVideo(T& pScene, platform::Engine& pEngine) {
         try {
-            platform::RewardedVideo& video = platform::RewardedVideo::Instance();
+            platform::RewardedVideo& video = platform::RewardedVideo::Instance(pEngine);
             video.SetControlsLanguage(pScene.SceneSession().preferences.gIsChineseLanguage);
             Add(video, pScene);
             return &video;

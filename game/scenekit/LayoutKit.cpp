@@ -1,5 +1,6 @@
 #include "game/scenekit/LayoutKit.h"
 
+#include "game/scenekit/CanvasArrangement.h"
 #include "game/state/GameSession.h"
 #include "game/state/SceneServices.h"
 #include "game/texts/Texts.h"
@@ -156,6 +157,17 @@ SceneObject& MakeDropdown(SceneObject& parent, const std::string& name, const Pl
     list.SetActive(false);
     o.Add<platform::Dropdown>().Bind();
     return o;
+}
+
+} // namespace game::layout
+
+namespace game::layout {
+
+CanvasArrangement& ArrangeForCanvas(SceneObject& root, std::function<void()> arrange, bool arrangeAtStart) {
+    auto& arrangement = root.AddChild("CanvasArrangement").Add<CanvasArrangement>();
+    arrangement.arrange = std::move(arrange);
+    arrangement.arrangeAtStart = arrangeAtStart;
+    return arrangement;
 }
 
 } // namespace game::layout

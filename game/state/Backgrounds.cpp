@@ -75,6 +75,9 @@ void ShowPicture(platform::Engine& pEngine, int pType) {
         sprite->sprite = platform::Sprite{key, nullptr};
     }
     sprite->sortingOrder = -1;
+    // The pictures are drawn for a portrait screen: a wider window shows them whole across, cropped at
+    // the top and bottom, never stretched.
+    sprite->coverAspect = pEngine.ReferenceCanvasSize().x / pEngine.ReferenceCanvasSize().y;
 }
 
 int ThemeFor(platform::Engine& pEngine, platform::Camera* pMainCamera) {

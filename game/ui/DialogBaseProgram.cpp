@@ -22,8 +22,15 @@ void DialogBaseProgram::FindObjectsAndComponents() {
     gLoadingImage = &gDialog->RequireChild("LoadImage");
 }
 
+float DialogBaseProgram::PortraitWidthPixels() const {
+    const platform::Engine& engine = GetEngine();
+    return engine.ReferenceCanvasSize().x * engine.PixelsPerCanvasUnit();
+}
+
 void DialogBaseProgram::InitialData() {
-    gScreenScale = static_cast<float>(GetEngine().ScreenWidth()) / static_cast<float>(gScreenBaseWidth);
+    // The GUI dialogs are sized for the portrait width: a landscape window draws them at that width in
+    // its middle, not stretched over its whole width.
+    gScreenScale = PortraitWidthPixels() / static_cast<float>(gScreenBaseWidth);
 }
 
 void DialogBaseProgram::InitialView() {
@@ -90,7 +97,9 @@ void DialogBaseProgram::Hide() {
 void DialogBaseProgram::ShowOnGUI(const std::string& pTitle, const std::string& pMessage,
                                   const std::string& pGuiDialogButtonStrings, GuiDialogLayout pLayout,
                                   float pDialogWidthScale, float pDialogContentHeight) {
-    const float w = static_cast<float>(GetEngine().ScreenWidth());
+    gScreenScale =
+        PortraitWidthPixels() / static_cast<float>(gScreenBaseWidth); // the window may have changed
+    const float w = PortraitWidthPixels();
     const float h = static_cast<float>(GetEngine().ScreenHeight());
     gGuiDialogLayout = pLayout;
     gGuiDialogTitle = pTitle;
@@ -99,7 +108,7 @@ void DialogBaseProgram::ShowOnGUI(const std::string& pTitle, const std::string& 
     gGuiDialogTitleHeight = h * Session(GetEngine()).dialogStyles.gGuiDialogTitleHeightScale;
     gGuiDialogContentHeight = h * pDialogContentHeight;
     gGuiDialogButtonHeight = h * Session(GetEngine()).dialogStyles.gGuiDialogButtonHeightScale;
-    gGuiDialogStartX = (w - gGuiDialogWidth) * 0.5f;
+    gGuiDialogStartX = (static_cast<float>(GetEngine().ScreenWidth()) - gGuiDialogWidth) * 0.5f;
     gGuiDialogStartY = (h - gGuiDialogContentHeight - gGuiDialogTitleHeight - gGuiDialogButtonHeight) * 0.5f;
     if (pGuiDialogButtonStrings.empty()) {
         gGuiDialogButtonStringArr.reset();
@@ -168,6 +177,13 @@ void DialogBaseProgram::DrawOnGUI() {
     if (!gGuiDialogIsShow) return;
     using platform::GuiStyle;
     using platform::TextAnchor;
+    // The default styles follow the scale they were made for.
+    if (gGuiStylesScale != gScreenScale) {
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomTitleStyle.reset();
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomContentTextStyle.reset();
+        Session(GetEngine()).dialogStyles.gGuiDialogCustomButtonTextStyle.reset();
+        gGuiStylesScale = gScreenScale;
+    }
     if (!Session(GetEngine()).dialogStyles.gGuiDialogCustomTitleStyle) {
         GuiStyle s = platform::Gui::DefaultBoxStyle();
         s.alignment = TextAnchor::MiddleCenter;

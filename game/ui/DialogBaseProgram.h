@@ -66,6 +66,9 @@ public:
     bool gGuiDialogTitleOnFrame = false;
     int gScreenBaseWidth = 1080;
     float gScreenScale = 1;
+    float gGuiStylesScale = 0; // the scale the default GUI styles were made with
+    // The reference canvas's width in screen pixels: the screen's width in a portrait window.
+    float PortraitWidthPixels() const;
     // The subtree that holds this dialog's "Panel" and "AlertDialog" (set when the scene is assembled,
     // so a scene with more than one panel finds its own); null: the whole scene.
     platform::SceneObject* gDialogScope = nullptr;

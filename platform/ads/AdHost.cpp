@@ -1,7 +1,6 @@
 #include "platform/ads/AdHost.h"
 
-#include "platform/ads/AdNetwork.h"
-#include "platform/ads/RewardedVideo.h"
+#include "platform/ads/AdService.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 
@@ -11,13 +10,6 @@
 namespace platform {
 
 namespace {
-
-AdHost* gHost = nullptr;
-
-std::vector<BannerView*>& Banners() {
-    static std::vector<BannerView*> banners;
-    return banners;
-}
 
 SceneObject& Place(SceneObject& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
     SceneObject& o = parent.AddChild(name);
@@ -94,19 +86,19 @@ void BuildOverlay(SceneObject& overlay) {
 
 } // namespace
 
-AdHost* AdHost::Existing() {
-    return gHost;
+AdHost* AdHost::Existing(Engine& engine) {
+    const AdService* service = engine.ExistingService<AdService>();
+    return service ? service->host : nullptr;
 }
 
-AdHost& AdHost::Get() {
-    if (gHost) return *gHost;
-    Engine* engine = Engine::Current();
-    if (!engine) throw AdServiceError("the advertising service needs a running engine");
-    SceneObject& o = Stretch(engine->SceneRoot(), "AdService");
-    gHost = &o.Add<AdHost>();
-    engine->DontDestroyOnLoad(o);
-    engine->GetInput().SetBackKeyTaker([] { return RewardedVideo::Shared().TakeBackKey(); });
-    return *gHost;
+AdHost& AdHost::Get(Engine& engine) {
+    AdService& service = engine.Service<AdService>();
+    if (service.host) return *service.host;
+    SceneObject& o = Stretch(engine.SceneRoot(), "AdService");
+    service.host = &o.Add<AdHost>();
+    engine.DontDestroyOnLoad(o);
+    engine.GetInput().SetBackKeyTaker([&service] { return service.video.TakeBackKey(); });
+    return *service.host;
 }
 
 void AdHost::Post(std::function<void()> event) {
@@ -121,7 +113,8 @@ SceneObject& AdHost::Overlay() {
     if (!overlay_) {
         overlay_ = &Stretch(*Owner(), "AdOverlay");
         BuildOverlay(*overlay_);
-        overlay_->RequireChild<Button>("CloseButton").AddClick([] { RewardedVideo::Shared().Close(); });
+        overlay_->RequireChild<Button>("CloseButton")
+            .AddClick([&video = GetEngine().Service<AdService>().video] { video.Close(); });
     }
     return *overlay_;
 }
@@ -141,26 +134,13 @@ SceneObject& AdHost::MakeBannerStrip(AdSize size) {
 }
 
 void AdHost::OnDestroy() {
-    if (gHost != this) return;
-    gHost = nullptr;
+    AdService* service = GetEngine().ExistingService<AdService>();
+    if (!service || service->host != this) return;
+    service->host = nullptr;
     overlay_ = nullptr;
-    if (Engine* engine = Engine::Current()) engine->GetInput().SetBackKeyTaker({});
-    RewardedVideo::Shared().Forget();
-    for (BannerView* b : Banners()) b->Forget();
-}
-
-void AdHost::Track(BannerView& banner) {
-    Banners().push_back(&banner);
-}
-
-void AdHost::Untrack(BannerView& banner) {
-    auto& list = Banners();
-    list.erase(std::remove(list.begin(), list.end(), &banner), list.end());
-}
-
-bool AdHost::Alive(const BannerView* banner) {
-    const auto& list = Banners();
-    return std::find(list.begin(), list.end(), banner) != list.end();
+    GetEngine().GetInput().SetBackKeyTaker({});
+    service->video.Forget();
+    for (BannerView* b : service->banners) b->Forget();
 }
 
 } // namespace platform

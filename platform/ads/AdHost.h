@@ -11,9 +11,9 @@ namespace platform {
 
 class AdHost : public Behaviour {
 public:
-    // The host of the current engine, made on first use; throws AdServiceError without an engine.
-    static AdHost& Get();
-    static AdHost* Existing();
+    // The host of the engine, made on first use.
+    static AdHost& Get(Engine& engine);
+    static AdHost* Existing(Engine& engine);
 
     // Runs `event` between frames, after what was posted before it.
     void Post(std::function<void()> event);
@@ -25,10 +25,6 @@ public:
     SceneObject& MakeBannerStrip(AdSize size);
 
     void OnDestroy() override;
-
-    static void Track(BannerView& banner);
-    static void Untrack(BannerView& banner);
-    static bool Alive(const BannerView* banner);
 
 private:
     SceneObject* overlay_ = nullptr;

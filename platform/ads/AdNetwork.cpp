@@ -1,19 +1,16 @@
 #include "platform/ads/AdNetwork.h"
 
-#include "platform/ads/AdHost.h"
-#include "platform/ads/RewardedVideo.h"
-#include "platform/device/Network.h"
+#include "platform/ads/AdService.h"
 
 namespace platform {
 
-AdNetworkSettings& AdNetwork() {
-    static AdNetworkSettings settings;
-    return settings;
+AdNetworkSettings& AdNetwork(Engine& engine) {
+    return engine.Service<AdService>().settings;
 }
 
-void SetAdNetworkMode(AdNetworkMode mode) {
-    AdNetwork().mode = mode;
-    SetNetworkReachable(mode != AdNetworkMode::Offline);
+void SetAdNetworkMode(Engine& engine, AdNetworkMode mode) {
+    AdNetwork(engine).mode = mode;
+    engine.Device().networkReachable = mode != AdNetworkMode::Offline;
 }
 
 std::optional<AdNetworkMode> ParseAdNetworkOption(std::string_view text, std::string* failMessage) {
@@ -26,12 +23,6 @@ std::optional<AdNetworkMode> ParseAdNetworkOption(std::string_view text, std::st
         return AdNetworkMode::Fail;
     }
     return std::nullopt;
-}
-
-void ResetAdService() {
-    AdNetwork() = AdNetworkSettings{};
-    SetNetworkReachable(true);
-    RewardedVideo::Shared().ClearAll();
 }
 
 } // namespace platform

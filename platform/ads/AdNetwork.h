@@ -1,7 +1,7 @@
 #pragma once
 // The simulated advertising network behind BannerView and RewardedVideo. Nothing goes over the
 // internet: loads finish on the engine's clock, and a shown video is an overlay drawn by the game
-// itself. Its behaviour is a process-wide setting (`--ads online|offline|fail` on the command line).
+// itself. Its behaviour is a setting of each engine (`--ads online|offline|fail` on the command line).
 
 #include <optional>
 #include <stdexcept>
@@ -9,6 +9,8 @@
 #include <string_view>
 
 namespace platform {
+
+class Engine;
 
 enum class AdNetworkMode {
     Online,  // loads succeed after `loadDelaySeconds`
@@ -28,10 +30,10 @@ struct AdNetworkSettings {
     std::optional<std::string> bridgeFault;
 };
 
-// The settings in force; change them at any time (a load already under way keeps its outcome).
-AdNetworkSettings& AdNetwork();
+// The engine's settings in force; change them at any time (a load already under way keeps its outcome).
+AdNetworkSettings& AdNetwork(Engine& engine);
 // Sets the mode and the device's reachability with it.
-void SetAdNetworkMode(AdNetworkMode mode);
+void SetAdNetworkMode(Engine& engine, AdNetworkMode mode);
 // "online", "offline" or "fail"; "fail:TEXT" also sets the failure message. None for anything else.
 std::optional<AdNetworkMode> ParseAdNetworkOption(std::string_view text, std::string* failMessage = nullptr);
 
@@ -44,9 +46,5 @@ class AdBridgeError : public AdServiceError {
 public:
     using AdServiceError::AdServiceError;
 };
-
-// Back to a fresh process: default settings, reachable network, no video loaded or shown, no event
-// handlers, no banner drawn. For tests; the game itself never calls it.
-void ResetAdService();
 
 } // namespace platform

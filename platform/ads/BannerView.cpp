@@ -1,23 +1,32 @@
 #include "platform/ads/BannerView.h"
 
 #include "platform/ads/AdHost.h"
-#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdService.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 
-BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
-    : adUnitId_(std::move(adUnitId)), size_(size), position_(position) {
-    AdHost::Track(*this);
+namespace {
+bool Alive(Engine& engine, const BannerView* banner) {
+    const auto& banners = engine.Service<AdService>().banners;
+    return std::find(banners.begin(), banners.end(), banner) != banners.end();
+}
+} // namespace
+
+BannerView::BannerView(Engine& engine, std::string adUnitId, AdSize size, AdPosition position)
+    : engine_(engine), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {
+    engine_.Service<AdService>().banners.push_back(this);
 }
 
 BannerView::~BannerView() {
     Destroy();
-    AdHost::Untrack(*this);
+    auto& banners = engine_.Service<AdService>().banners;
+    banners.erase(std::remove(banners.begin(), banners.end(), this), banners.end());
 }
 
 Vec2 BannerView::CanvasSize(AdSize size) {
@@ -27,16 +36,16 @@ Vec2 BannerView::CanvasSize(AdSize size) {
 
 void BannerView::LoadAd(const AdRequest& request) {
     (void)request; // the simulated network serves every request the same
-    if (const auto& fault = AdNetwork().bridgeFault) throw AdBridgeError(*fault);
+    if (const auto& fault = AdNetwork(engine_).bridgeFault) throw AdBridgeError(*fault);
     if (destroyed_ || loading_) return;
-    AdHost& host = AdHost::Get();
+    AdHost& host = AdHost::Get(engine_);
     loading_ = true;
     const unsigned long long load = ++load_;
-    host.After(AdNetwork().loadDelaySeconds, [this, load] {
-        if (!AdHost::Alive(this) || load != load_ || destroyed_) return;
+    host.After(AdNetwork(engine_).loadDelaySeconds, [this, load] {
+        if (!Alive(engine_, this) || load != load_ || destroyed_) return;
         loading_ = false;
         // A banner that fails to load stays blank, as a real one does; a later load may succeed.
-        if (AdNetwork().mode == AdNetworkMode::Online) loaded_ = true;
+        if (AdNetwork(engine_).mode == AdNetworkMode::Online) loaded_ = true;
         Refresh();
     });
 }
@@ -69,7 +78,7 @@ void BannerView::Refresh() {
     const bool visible = shown_ && loaded_ && !destroyed_;
     if (!strip_) {
         if (!visible) return;
-        AdHost* host = AdHost::Existing();
+        AdHost* host = AdHost::Existing(engine_);
         if (!host) return;
         strip_ = &host->MakeBannerStrip(size_);
     }

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Engine;
 class SceneObject;
 
 enum class AdSize { Banner }; // 320 x 50 device units
@@ -18,7 +19,8 @@ enum class AdPosition { Bottom };
 
 class BannerView {
 public:
-    BannerView(std::string adUnitId, AdSize size, AdPosition position);
+    // The banner of `engine`, which it must not outlive.
+    BannerView(Engine& engine, std::string adUnitId, AdSize size, AdPosition position);
     ~BannerView();
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;
@@ -43,6 +45,7 @@ private:
     void Refresh(); // brings the strip in line with the flags
     void Forget() { strip_ = nullptr; }
 
+    Engine& engine_;
     std::string adUnitId_;
     AdSize size_;
     AdPosition position_;

@@ -1,7 +1,7 @@
 #include "platform/ads/RewardedVideo.h"
 
 #include "platform/ads/AdHost.h"
-#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdService.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
@@ -12,10 +12,6 @@
 namespace platform {
 
 namespace {
-
-void ThrowOnBridgeFault() {
-    if (const auto& fault = AdNetwork().bridgeFault) throw AdBridgeError(*fault);
-}
 
 std::string CountdownText(int language, int seconds) {
     const std::string n = std::to_string(seconds);
@@ -51,14 +47,14 @@ std::string CaptionText(int language) {
 
 } // namespace
 
-RewardedVideo& RewardedVideo::Shared() {
-    static RewardedVideo video;
+RewardedVideo& RewardedVideo::Instance(Engine& engine) {
+    RewardedVideo& video = engine.Service<AdService>().video;
+    video.ThrowOnBridgeFault();
     return video;
 }
 
-RewardedVideo& RewardedVideo::Instance() {
-    ThrowOnBridgeFault();
-    return Shared();
+void RewardedVideo::ThrowOnBridgeFault() const {
+    if (const auto& fault = AdNetwork(engine_).bridgeFault) throw AdBridgeError(*fault);
 }
 
 void RewardedVideo::LoadAd(const AdRequest& request, const std::string& adUnitId) {
@@ -68,17 +64,17 @@ void RewardedVideo::LoadAd(const AdRequest& request, const std::string& adUnitId
             "\" ignored");
         return;
     }
-    AdHost& host = AdHost::Get();
+    AdHost& host = AdHost::Get(engine_);
     state_ = State::Loading;
     lastRequest_ = request;
     lastAdUnitId_ = adUnitId;
     const unsigned long long load = ++loadCount_;
-    host.After(AdNetwork().loadDelaySeconds, [this, load] { FinishLoad(load); });
+    host.After(AdNetwork(engine_).loadDelaySeconds, [this, load] { FinishLoad(load); });
 }
 
 void RewardedVideo::FinishLoad(unsigned long long load) {
     if (load != loadCount_ || state_ != State::Loading) return;
-    const AdNetworkSettings& net = AdNetwork();
+    const AdNetworkSettings& net = AdNetwork(engine_);
     if (net.mode == AdNetworkMode::Online) {
         state_ = State::Loaded;
         Loaded.Raise(*this, {});
@@ -95,14 +91,14 @@ void RewardedVideo::Show() {
         Log("rewarded video: Show without a loaded video ignored");
         return;
     }
-    AdHost& host = AdHost::Get();
+    AdHost& host = AdHost::Get(engine_);
     state_ = State::Showing;
     completed_ = false;
     const unsigned long long show = ++showCount_;
     SceneObject& overlay = host.Overlay();
     overlay.SetAsLastSibling();
     overlay.SetActive(true);
-    secondsLeft_ = AdNetwork().videoSeconds;
+    secondsLeft_ = AdNetwork(engine_).videoSeconds;
     endsAt_ = host.GetEngine().Time() + secondsLeft_;
     UpdateOverlay();
     host.Post([this] { Opening.Raise(*this, {}); });
@@ -111,14 +107,14 @@ void RewardedVideo::Show() {
 }
 
 Sequence RewardedVideo::Countdown(unsigned long long show) {
-    AdHost* host = AdHost::Existing();
+    AdHost* host = AdHost::Existing(engine_);
     while (host && show == showCount_ && state_ == State::Showing) {
         secondsLeft_ = std::max(0.0, endsAt_ - host->GetEngine().Time());
         if (secondsLeft_ <= 1e-9) {
             secondsLeft_ = 0;
             completed_ = true;
             UpdateOverlay();
-            const AdReward reward{AdNetwork().rewardType, AdNetwork().rewardAmount};
+            const AdReward reward{AdNetwork(engine_).rewardType, AdNetwork(engine_).rewardAmount};
             host->Post([this] { Completed.Raise(*this, {}); });
             host->Post([this, reward] { Rewarded.Raise(*this, reward); });
             co_return;
@@ -129,10 +125,10 @@ Sequence RewardedVideo::Countdown(unsigned long long show) {
 }
 
 void RewardedVideo::UpdateOverlay() {
-    AdHost* host = AdHost::Existing();
+    AdHost* host = AdHost::Existing(engine_);
     if (!host) return;
     SceneObject& overlay = host->Overlay();
-    const double total = std::max(1e-6, AdNetwork().videoSeconds);
+    const double total = std::max(1e-6, AdNetwork(engine_).videoSeconds);
     const float watched =
         completed_ ? 1.0f : static_cast<float>(std::clamp(1.0 - secondsLeft_ / total, 0.0, 1.0));
     if (SceneObject* bar = overlay.Find("Progress/Bar")) bar->SetSize({1000 * watched, 18});
@@ -150,7 +146,7 @@ void RewardedVideo::Close() {
     if (state_ != State::Showing) return;
     state_ = State::Idle;
     ++showCount_; // ends the countdown
-    if (AdHost* host = AdHost::Existing()) {
+    if (AdHost* host = AdHost::Existing(engine_)) {
         host->Overlay().SetActive(false);
         host->Post([this] { Closed.Raise(*this, {}); });
     }
@@ -168,21 +164,6 @@ void RewardedVideo::Forget() {
     ++showCount_;
     secondsLeft_ = 0;
     completed_ = false;
-}
-
-void RewardedVideo::ClearAll() {
-    Forget();
-    Loaded.Clear();
-    FailedToLoad.Clear();
-    Opening.Clear();
-    Started.Clear();
-    Completed.Clear();
-    Rewarded.Clear();
-    Closed.Clear();
-    LeftApplication.Clear();
-    lastRequest_ = {};
-    lastAdUnitId_.clear();
-    controlsLanguage_ = 0;
 }
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
-// The one rewarded-video object of the process.
+// The one rewarded-video object of an engine.
 //
 // How a scene uses it:
-//   1. When the scene starts, take RewardedVideo::Instance() and Add a handler to each event it needs;
+//   1. When the scene starts, take RewardedVideo::Instance(engine) and Add a handler to each event it needs;
 //      keep the ids. When the scene ends, Remove them, so later events reach only the next scene.
-//   2. On an offer, check NetworkReachable() (device/Network.h) first. If IsLoaded(), Show() at once;
+//   2. On an offer, check engine.Device().networkReachable first. If IsLoaded(), Show() at once;
 //      otherwise LoadAd(request, adUnitId) and wait for Loaded (then Show()) or FailedToLoad.
 //   3. Grant the reward when Closed arrives after Completed (Rewarded carries the service's type and
 //      amount, which the caller may ignore). Closed without Completed means the player left early.
@@ -22,11 +22,14 @@
 
 namespace platform {
 
+class Engine;
+struct AdService;
+
 class RewardedVideo {
 public:
     using Event = AdEvent<RewardedVideo, AdEventArgs>;
 
-    static RewardedVideo& Instance();
+    static RewardedVideo& Instance(Engine& engine);
 
     Event Loaded;
     AdEvent<RewardedVideo, AdFailedToLoadEventArgs> FailedToLoad;
@@ -58,19 +61,19 @@ public:
 
 private:
     friend class AdHost;
-    friend void ResetAdService();
+    friend struct AdService;
     enum class State { Idle, Loading, Loaded, Showing };
-    RewardedVideo() = default;
-    static RewardedVideo& Shared(); // without the bridge check
+    explicit RewardedVideo(Engine& engine) : engine_(engine) {}
 
     void FinishLoad(unsigned long long load);
     Sequence Countdown(unsigned long long show);
     void Close();
     bool TakeBackKey(); // the back key closes a shown video
     void UpdateOverlay();
-    void Forget(); // the engine that drew the overlay is gone
-    void ClearAll();
+    void Forget(); // the host that drew the overlay is gone
+    void ThrowOnBridgeFault() const;
 
+    Engine& engine_;
     State state_ = State::Idle;
     AdRequest lastRequest_;
     std::string lastAdUnitId_;

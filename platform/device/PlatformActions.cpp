@@ -16,15 +16,6 @@ namespace platform {
 
 namespace {
 
-std::vector<RecordedAction> gRecorded;
-std::size_t gRecordedCount = 0;
-
-void Record(RecordedAction action) {
-    ++gRecordedCount;
-    if (gRecorded.size() == kRecordedActionsKept) gRecorded.erase(gRecorded.begin());
-    gRecorded.push_back(std::move(action));
-}
-
 // The handler may run as long as the browser it starts: a thread of its own waits for it, so the game
 // never blocks and the exited handler never stays behind as a defunct process.
 bool SpawnUrlHandler(const std::string& url) {
@@ -61,34 +52,27 @@ PlatformActions DesktopActions() {
     return actions;
 }
 
-PlatformActions StandInActions() {
+void ActionRecord::Add(RecordedAction action) {
+    ++count_;
+    if (kept_.size() == kKept) kept_.erase(kept_.begin());
+    kept_.push_back(std::move(action));
+}
+
+void ActionRecord::Clear() {
+    kept_.clear();
+    count_ = 0;
+}
+
+PlatformActions StandInActions(ActionRecord& record) {
     PlatformActions actions;
-    actions.shareText = [](const std::string& subject, const std::string& text) {
-        Record({"share", subject, text});
+    actions.shareText = [&record](const std::string& subject, const std::string& text) {
+        record.Add({"share", subject, text});
         return true;
     };
-    actions.openUrl = [](const std::string& url) {
-        Record({"open", {}, url});
+    actions.openUrl = [&record](const std::string& url) {
+        record.Add({"open", {}, url});
         return true;
     };
-    return actions;
-}
-
-const std::vector<RecordedAction>& RecordedActions() {
-    return gRecorded;
-}
-
-std::size_t RecordedActionCount() {
-    return gRecordedCount;
-}
-
-void ClearRecordedActions() {
-    gRecorded.clear();
-    gRecordedCount = 0;
-}
-
-PlatformActions& Actions() {
-    static PlatformActions actions = StandInActions();
     return actions;
 }
 

@@ -2,7 +2,8 @@
 // What the phone build does through the system: share a text, open a link. A window run on the desktop
 // puts a shared text on the clipboard and hands a link to the desktop's URL handler; every other run
 // (automation, the monkey, tests) keeps both in the process, recorded, so nothing reaches the desktop.
-// Another backend (the browser) provides its own actions beside these and installs them the same way.
+// Another backend (the browser) provides its own actions beside these and installs them the same way,
+// into the engine's DeviceServices.
 
 #include <cstddef>
 #include <functional>
@@ -17,8 +18,6 @@ struct PlatformActions {
     std::function<bool(const std::string& url)> openUrl;
 };
 
-// The actions of this process: the recording stand-ins until a window run installs the desktop ones.
-PlatformActions& Actions();
 // The desktop actions: the clipboard, and links through xdg-open (child reaped, never left defunct).
 PlatformActions DesktopActions();
 
@@ -28,12 +27,23 @@ struct RecordedAction {
     std::string subject;
     std::string text;
 };
-// Stand-ins that succeed and record each call (the record keeps the latest kRecordedActionsKept).
-PlatformActions StandInActions();
-constexpr std::size_t kRecordedActionsKept = 256;
-const std::vector<RecordedAction>& RecordedActions();
-// Every stand-in call of the process, also those the record no longer keeps.
-std::size_t RecordedActionCount();
-void ClearRecordedActions();
+
+// The stand-ins' record: the latest kKept calls, and the count of every call.
+class ActionRecord {
+public:
+    static constexpr std::size_t kKept = 256;
+    void Add(RecordedAction action);
+    const std::vector<RecordedAction>& Kept() const { return kept_; }
+    // Every call, also those the record no longer keeps.
+    std::size_t Count() const { return count_; }
+    void Clear();
+
+private:
+    std::vector<RecordedAction> kept_;
+    std::size_t count_ = 0;
+};
+
+// Stand-ins that succeed and record each call in `record`, which must outlive them.
+PlatformActions StandInActions(ActionRecord& record);
 
 } // namespace platform

@@ -23,6 +23,8 @@ public:
     virtual void Update() {}
     virtual void OnGUI() {}
     virtual void OnDestroy() {}
+    // The canvas changed shape (the window was resized); called before the frame's input.
+    virtual void OnCanvasResized() {}
 
     void StartCoroutine(Sequence sequence);
     void Invoke(std::string name, double delaySeconds, std::function<void()> call);

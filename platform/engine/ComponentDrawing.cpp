@@ -47,7 +47,18 @@ void ParticleEffect::Draw(const DrawContext& ctx) {
 
 void SpriteRenderer::Draw(const DrawContext& ctx) {
     if (!enabled || sprite.Empty()) return;
-    ctx.renderer.DrawSprite(sprite, ctx.screen, color);
+    Rect drawn = ctx.screen;
+    if (coverAspect > 0 && drawn.w > 0 && drawn.h > 0) {
+        const float aspect = drawn.w / drawn.h;
+        if (aspect > coverAspect) {
+            const float h = drawn.w / coverAspect;
+            drawn = {drawn.x, drawn.y + (drawn.h - h) / 2, drawn.w, h};
+        } else if (aspect < coverAspect) {
+            const float w = drawn.h * coverAspect;
+            drawn = {drawn.x + (drawn.w - w) / 2, drawn.y, w, drawn.h};
+        }
+    }
+    ctx.renderer.DrawSprite(sprite, drawn, color);
 }
 
 } // namespace platform

@@ -141,6 +141,9 @@ public:
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
     bool enabled = true;
+    // Width over height of the picture; when set, it is drawn in those proportions over the whole of
+    // its rectangle (cropped at two sides) instead of stretched to it.
+    float coverAspect = 0;
     void Draw(const DrawContext& context) override;
     bool BehindCanvas() const override { return true; }
     int SortingOrder() const override { return sortingOrder; }
@@ -156,6 +159,7 @@ public:
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     bool fitHeight = true;      // the object grows or shrinks to hold all rows (scroll content)
     bool centerLastRow = false; // a last row with fewer cells sits in the middle instead of at the left
+    bool centerOnlyRow = false; // so does a row that holds every cell (a wide canvas's one row)
 
     int ColumnCount() const;
     void Layout();

@@ -40,14 +40,44 @@ Engine::Engine(std::unique_ptr<Renderer> renderer, std::unique_ptr<AudioBackend>
     drawList_ = std::make_unique<DrawList>(*renderer_);
     assert(!gEngine && "one engine per process");
     gEngine = this;
+    FitCanvasToScreen();
+    canvasResized_ = false; // nothing was laid out for another canvas yet
+}
+
+void Engine::FitRootToCanvas(SceneObject& root) const {
+    // A root is the canvas itself; "Canvas" objects stretch over it.
+    root.Rect().anchoredPosition = {canvas_.x / 2, canvas_.y / 2};
+    root.Rect().sizeDelta = canvas_;
+}
+
+namespace {
+// The reference canvas grown along one side to the screen's shape, within the shapes scenes are laid
+// out for.
+Vec2 CanvasForScreen(Vec2 reference, int width, int height) {
+    constexpr float kWidest = 2.4f; // a little beyond 21:9, so that 2560 x 1080 and 3440 x 1440 fit
+    if (width <= 0 || height <= 0 || reference.x <= 0 || reference.y <= 0) return reference;
+    const float screen =
+        std::clamp(static_cast<float>(width) / static_cast<float>(height), 1 / kWidest, kWidest);
+    const float designed = reference.x / reference.y;
+    if (screen > designed) return {reference.y * screen, reference.y};
+    if (screen < designed) return {reference.x, reference.x / screen};
+    return reference;
+}
+} // namespace
+
+void Engine::FitCanvasToScreen() {
+    const Vec2 fitted = CanvasForScreen(config_.canvasSize, ScreenWidth(), ScreenHeight());
+    if (fitted.x != canvas_.x || fitted.y != canvas_.y) canvasResized_ = true;
+    canvas_ = fitted;
     FitRootToCanvas(*sceneRoot_);
     FitRootToCanvas(*persistentRoot_);
 }
 
-void Engine::FitRootToCanvas(SceneObject& root) const {
-    // A root is the reference canvas itself; "Canvas" objects stretch over it.
-    root.Rect().anchoredPosition = {config_.canvasSize.x / 2, config_.canvasSize.y / 2};
-    root.Rect().sizeDelta = config_.canvasSize;
+void Engine::TellCanvasResized() {
+    if (!canvasResized_) return;
+    canvasResized_ = false;
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->started_) b->OnCanvasResized();
 }
 
 Engine::~Engine() {
@@ -179,13 +209,12 @@ void Engine::StartPending() {
 
 void Engine::SetCanvasSize(Vec2 size) {
     config_.canvasSize = size;
-    FitRootToCanvas(*sceneRoot_);
-    FitRootToCanvas(*persistentRoot_);
+    FitCanvasToScreen();
 }
 
-void Engine::ScreenResized() {
-    int w = 0, h = 0;
-    renderer_->Resize(w, h);
+void Engine::ScreenResized(int width, int height) {
+    renderer_->Resize(width, height);
+    FitCanvasToScreen();
     redraw_ = true;
 }
 
@@ -199,20 +228,24 @@ Letterbox Fit(Vec2 canvas, int w, int h) {
 }
 } // namespace
 
+float Engine::PixelsPerCanvasUnit() const {
+    return Fit(canvas_, ScreenWidth(), ScreenHeight()).scale;
+}
+
 Rect Engine::CanvasToScreen(const Rect& c) const {
-    Letterbox f = Fit(config_.canvasSize, ScreenWidth(), ScreenHeight());
-    return {f.offsetX + c.x * f.scale, f.offsetY + (config_.canvasSize.y - c.y - c.h) * f.scale,
-            c.w * f.scale, c.h * f.scale};
+    Letterbox f = Fit(canvas_, ScreenWidth(), ScreenHeight());
+    return {f.offsetX + c.x * f.scale, f.offsetY + (canvas_.y - c.y - c.h) * f.scale, c.w * f.scale,
+            c.h * f.scale};
 }
 
 Vec2 Engine::CanvasToScreenPoint(Vec2 c) const {
-    Letterbox f = Fit(config_.canvasSize, ScreenWidth(), ScreenHeight());
-    return {f.offsetX + c.x * f.scale, f.offsetY + (config_.canvasSize.y - c.y) * f.scale};
+    Letterbox f = Fit(canvas_, ScreenWidth(), ScreenHeight());
+    return {f.offsetX + c.x * f.scale, f.offsetY + (canvas_.y - c.y) * f.scale};
 }
 
 Vec2 Engine::ScreenToCanvas(Vec2 s) const {
-    Letterbox f = Fit(config_.canvasSize, ScreenWidth(), ScreenHeight());
-    return {(s.x - f.offsetX) / f.scale, config_.canvasSize.y - (s.y - f.offsetY) / f.scale};
+    Letterbox f = Fit(canvas_, ScreenWidth(), ScreenHeight());
+    return {(s.x - f.offsetX) / f.scale, canvas_.y - (s.y - f.offsetY) / f.scale};
 }
 
 } // namespace platform

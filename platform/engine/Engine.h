@@ -2,6 +2,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/engine/Focus.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/gui/Gui.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace platform {
@@ -23,8 +25,10 @@ class Behaviour;
 class Camera;
 
 struct EngineConfig {
-    Vec2 canvasSize{1080, 1920}; // the reference canvas, letterboxed onto the screen
-    bool steppedClock = true;    // every frame advances time by fixedDelta (tests, automation)
+    // The reference canvas. The canvas in use keeps its short side and grows the other to the
+    // screen's shape (up to 12:5 either way; beyond that the rest of the screen is left bare).
+    Vec2 canvasSize{1080, 1920};
+    bool steppedClock = true; // every frame advances time by fixedDelta (tests, automation)
     double fixedDelta = 1.0 / 60.0;
     float dragThreshold = 10; // canvas units a press may move before it becomes a scroll view's drag
 };
@@ -34,6 +38,13 @@ struct EngineConfig {
 class SceneContext {
 public:
     virtual ~SceneContext() = default;
+};
+
+// A part of a run that a layer above the engine provides (the advertising service): made for an engine
+// on first use, owned by it and gone with it, after its scenes and the program's context.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
 };
 
 // One per process: scenes, the frame loop order, time, input, audio, assets, the renderer.
@@ -137,13 +148,20 @@ public:
     SceneObject* HitTest(Vec2 canvasPoint);
 
     // Coordinates
-    Vec2 CanvasSize() const { return config_.canvasSize; }
+    // The canvas in use: the reference canvas widened (or heightened) to the screen's shape.
+    Vec2 CanvasSize() const { return canvas_; }
+    Vec2 ReferenceCanvasSize() const { return config_.canvasSize; }
+    // Sets the reference canvas.
     void SetCanvasSize(Vec2 size);
     int ScreenWidth() const { return renderer_->Width(); }
     int ScreenHeight() const { return renderer_->Height(); }
     Rect CanvasToScreen(const Rect& canvas) const;
+    float PixelsPerCanvasUnit() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
-    void ScreenResized();
+    // The window changed size: the canvas follows its shape, and behaviours hear of a changed canvas
+    // (OnCanvasResized) at the start of the next frame.
+    // A renderer of a window reads the new size from it; `width` and `height` size one that has none.
+    void ScreenResized(int width = 0, int height = 0);
 
     // Screen pixels of a canvas point (the inverse of ScreenToCanvas).
     Vec2 CanvasToScreenPoint(Vec2 canvas) const;
@@ -161,6 +179,19 @@ public:
     Renderer& GetRenderer() { return *renderer_; }
     Clock& LocalClock() { return clock_; }
     RandomSource& Random() { return random_; }
+    // The device of this run: network reachability, share and open-link actions.
+    DeviceServices& Device() { return device_; }
+    // This engine's T (an EngineService constructed from the engine), made on first use.
+    template <class T> T& Service() {
+        std::unique_ptr<EngineService>& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
+    // This engine's T if it was made; null otherwise.
+    template <class T> T* ExistingService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // The program's context for its scenes; set before the first scene loads, null until then.
     void SetSceneContext(std::unique_ptr<SceneContext> context) { context_ = std::move(context); }
@@ -182,6 +213,8 @@ private:
 
     void ApplySceneLoad(const std::string& name);
     void FitRootToCanvas(SceneObject& root) const;
+    void FitCanvasToScreen();
+    void TellCanvasResized();
     void DestroyScene();
     void StartPending();
     void ApplyDestroyQueue();
@@ -196,13 +229,18 @@ private:
     void DrawFocus();
     void DrawBackground(bool gradient, Color color);
 
-    std::unique_ptr<SceneContext> context_; // first: destroyed after everything that may use it
+    DeviceServices device_;
+    // Before the context: what the context keeps (a banner) may still reach its service as it goes.
+    std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::unique_ptr<SceneContext> context_; // destroyed after everything of the engine that may use it
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<DrawList> drawList_; // what the scene and the GUI pass draw into, then compared
     std::vector<PixelBox> drawnBoxes_;   // where this frame was drawn again
     std::unique_ptr<AudioBackend> audio_;
     AssetStore assets_;
     EngineConfig config_;
+    Vec2 canvas_{};              // the canvas in use (see CanvasSize)
+    bool canvasResized_ = false; // behaviours are told at the next frame
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<SceneObject> sceneRoot_;
     std::unique_ptr<SceneObject> persistentRoot_;

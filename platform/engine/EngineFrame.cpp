@@ -53,6 +53,7 @@ void Engine::RunFrame() {
     {
         FrameScope scope(inFrame_);
         StartPending();
+        TellCanvasResized();
 
         // Input: the GUI pass takes its share, the scene gets the rest.
         input_.BeginFrame();

@@ -33,7 +33,7 @@ void GridLayout::Layout() {
     for (const auto& child : owner->Children()) {
         if (!child->ActiveSelf()) continue;
         const int row = index / columns, column = index % columns;
-        const float shift = centerLastRow && row == lastRow
+        const float shift = (centerLastRow || (centerOnlyRow && lastRow == 0)) && row == lastRow
                                 ? static_cast<float>(columns - inLastRow) * (cellSize.x + spacing.x) / 2
                                 : 0;
         RectTransform& r = child->Rect();

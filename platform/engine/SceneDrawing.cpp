@@ -65,7 +65,7 @@ void Engine::Render() {
 // something showing through (bands beside the canvas, a see-through background).
 void Engine::DrawBackground(bool gradient, Color color) {
     const Camera* cam = MainCamera();
-    const Rect full = CanvasToScreen({0, 0, config_.canvasSize.x, config_.canvasSize.y});
+    const Rect full = CanvasToScreen({0, 0, canvas_.x, canvas_.y});
     const bool opaque = gradient ? std::all_of(cam->gradientKeys.begin(), cam->gradientKeys.end(),
                                                [](const GradientKey& k) { return k.color.a >= 1; })
                                  : color.a >= 1;

@@ -196,6 +196,14 @@ Vec2 SceneObject::PivotPointInCanvas() const {
             pr.y + anchorRef.y * pr.h + rect_.anchoredPosition.y * ps.y};
 }
 
+Vec2 SceneObject::AnchoredPositionAt(Vec2 canvasPoint) const {
+    if (!parent_) return canvasPoint;
+    const Vec2 here = PivotPointInCanvas();
+    const Vec2 ps = parent_->LossyScale();
+    return {rect_.anchoredPosition.x + (canvasPoint.x - here.x) / ps.x,
+            rect_.anchoredPosition.y + (canvasPoint.y - here.y) / ps.y};
+}
+
 platform::Rect SceneObject::CanvasRect() const {
     Vec2 size = LayoutSize();
     Vec2 scale = LossyScale();

@@ -114,6 +114,8 @@ public:
     platform::Rect CanvasRect() const;
     // Accumulated local scale of this object and its ancestors.
     Vec2 LossyScale() const;
+    // The anchored position that puts this object's pivot on a canvas point (its parent as it stands).
+    Vec2 AnchoredPositionAt(Vec2 canvasPoint) const;
 
     template <class T, class... Args> T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);

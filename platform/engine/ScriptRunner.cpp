@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -144,7 +146,7 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         return {};
     });
     Register("key", [this](const Args& a) -> std::string {
-        static const std::map<std::string, Key> keys = {
+        static constexpr std::pair<std::string_view, Key> keys[] = {
             {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},   {"down", Key::Down},
             {"enter", Key::Enter}, {"space", Key::Space}, {"tab", Key::Tab}, {"shift-tab", Key::BackTab}};
         const char* usage = "usage: key left|right|up|down|enter|space|tab|shift-tab|back|help";
@@ -153,7 +155,9 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
             engine_.GetInput().QueueBack();
         } else if (a.words[0] == "help") {
             engine_.GetInput().QueueHelp();
-        } else if (auto it = keys.find(a.words[0]); it != keys.end()) {
+        } else if (auto it = std::find_if(std::begin(keys), std::end(keys),
+                                          [&](const auto& key) { return key.first == a.words[0]; });
+                   it != std::end(keys)) {
             engine_.GetInput().QueueKey(it->second);
         } else {
             return usage;

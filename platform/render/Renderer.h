@@ -99,6 +99,7 @@ public:
     std::optional<PixelImage> ReadPixels(const Rect&) override { return std::nullopt; }
     void Present() override {}
     void Resize(int w, int h) override {
+        if (w <= 0 || h <= 0) return; // a window renderer asks its window; this one has none
         w_ = w;
         h_ = h;
     }

@@ -129,10 +129,10 @@ public:
     int Height() const override {
         return height_;
     }
-    void Resize(int w, int h) override {
-        if (!surface_) SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-        width_ = w;
-        height_ = h;
+    void Resize(int, int) override {
+        // A window's drawable size (pixels, not window units on a high-density screen); an offscreen
+        // surface keeps the size it was made with.
+        if (!surface_) SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
     }
 
     void Clear(Color c) override {

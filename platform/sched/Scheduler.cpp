@@ -5,24 +5,6 @@
 
 namespace platform {
 
-namespace {
-Scheduler* gCurrentScheduler = nullptr;
-
-// Makes a scheduler current for the duration of a step, restoring the previous one after.
-class CurrentScope {
-public:
-    explicit CurrentScope(Scheduler* s) : previous_(gCurrentScheduler) { gCurrentScheduler = s; }
-    ~CurrentScope() { gCurrentScheduler = previous_; }
-
-private:
-    Scheduler* previous_;
-};
-} // namespace
-
-Scheduler* Scheduler::Current() {
-    return gCurrentScheduler;
-}
-
 Scheduler::~Scheduler() {
     for (auto& r : running_)
         if (r.handle) r.handle.destroy();
@@ -93,7 +75,6 @@ Scheduler::Owner Scheduler::OwnerOf(Sequence::Handle handle) const {
 }
 
 void Scheduler::Step(Sequence::Handle handle) {
-    CurrentScope scope(this);
     SteppingScope stepping(stepping_);
     handle.promise().wait = WaitKind::None;
     handle.resume();

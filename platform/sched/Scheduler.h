@@ -49,9 +49,6 @@ public:
     // Sequences and calls held, stopped ones not yet swept included (tests of the sweep).
     size_t HeldCount() const { return running_.size() + delayed_.size(); }
 
-    // The scheduler whose sequence is being stepped (used by the waits).
-    static Scheduler* Current();
-
 private:
     friend struct Sequence::ChildAwaiter;
     struct Running {

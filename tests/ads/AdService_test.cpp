@@ -2,7 +2,6 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/RewardedVideo.h"
-#include "platform/device/Network.h"
 #include "platform/engine/Components.h"
 #include "tests/ads/AdTestSupport.h"
 #include "tests/support/SceneFixture.h"
@@ -21,7 +20,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         Engine(); // the service draws through the engine of the test
-        RewardedVideo& v = RewardedVideo::Instance();
+        RewardedVideo& v = RewardedVideo::Instance(Engine());
         auto note = [this](const char* name) {
             return [this, name](RewardedVideo&, const platform::AdEventArgs&) { events.push_back(name); };
         };
@@ -38,9 +37,9 @@ protected:
         });
     }
     void LoadAndShow() {
-        RewardedVideo& v = RewardedVideo::Instance();
+        RewardedVideo& v = RewardedVideo::Instance(Engine());
         v.LoadAd(platform::AdRequestBuilder().AddExtra("max_ad_content_rating", "T").Build(), "unit-1");
-        Wait(AdNetwork().loadDelaySeconds);
+        Wait(AdNetwork(Engine()).loadDelaySeconds);
         ASSERT_TRUE(v.IsLoaded());
         v.Show();
     }
@@ -49,13 +48,13 @@ protected:
 };
 
 TEST_F(AdServiceTest, WatchedVideoEarnsItsRewardBeforeItCloses) {
-    AdNetwork().rewardAmount = 5;
-    RewardedVideo& v = RewardedVideo::Instance();
+    AdNetwork(Engine()).rewardAmount = 5;
+    RewardedVideo& v = RewardedVideo::Instance(Engine());
     v.LoadAd(platform::AdRequestBuilder().AddExtra("max_ad_content_rating", "T").Build(), "unit-1");
     EXPECT_TRUE(v.IsLoading());
     EXPECT_EQ(v.LastAdUnitId(), "unit-1");
     EXPECT_EQ(v.LastRequest().extras.at("max_ad_content_rating"), "T");
-    Wait(AdNetwork().loadDelaySeconds);
+    Wait(AdNetwork(Engine()).loadDelaySeconds);
     EXPECT_EQ(events, (std::vector<std::string>{"loaded"}));
 
     v.Show();
@@ -65,7 +64,7 @@ TEST_F(AdServiceTest, WatchedVideoEarnsItsRewardBeforeItCloses) {
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "started"}));
     EXPECT_EQ(TextOf("AdOverlay/Countdown"), "Reward in 5 s");
 
-    Wait(AdNetwork().videoSeconds);
+    Wait(AdNetwork(Engine()).videoSeconds);
     Frames(1);
     EXPECT_EQ(events,
               (std::vector<std::string>{"loaded", "opening", "started", "completed", "rewarded coins 5"}));
@@ -91,13 +90,13 @@ TEST_F(AdServiceTest, OverlaySpeaksThePlayersLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        RewardedVideo::Instance().SetControlsLanguage(c.language);
+        RewardedVideo::Instance(Engine()).SetControlsLanguage(c.language);
         LoadAndShow();
         Frames(1);
         EXPECT_EQ(TextOf("AdOverlay/Label"), c.label);
         EXPECT_EQ(TextOf("AdOverlay/Video/Caption"), c.caption);
         EXPECT_EQ(TextOf("AdOverlay/Countdown"), c.countdown);
-        Wait(AdNetwork().videoSeconds);
+        Wait(AdNetwork(Engine()).videoSeconds);
         Frames(1);
         EXPECT_EQ(TextOf("AdOverlay/Countdown"), c.earned);
         Tap(Engine(), "AdOverlay/CloseButton");
@@ -122,7 +121,7 @@ TEST_F(AdServiceTest, ClosingEarlySendsClosedWithoutCompleted) {
         } else {
             Tap(Engine(), "AdOverlay/CloseButton");
         }
-        Wait(AdNetwork().videoSeconds);
+        Wait(AdNetwork(Engine()).videoSeconds);
         EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "started", "closed"}));
         EXPECT_FALSE(IsActive("AdOverlay"));
     }
@@ -140,40 +139,40 @@ TEST_F(AdServiceTest, FailingAndOfflineNetworksFailLoads) {
                           Case{platform::AdNetworkMode::Offline, "No fill", "failed Network Error", false}}) {
         SCOPED_TRACE(c.expected);
         events.clear();
-        platform::SetAdNetworkMode(c.mode);
-        AdNetwork().failMessage = c.failMessage;
-        EXPECT_EQ(platform::NetworkReachable(), c.reachable);
-        RewardedVideo::Instance().LoadAd({}, "unit-1");
-        Wait(AdNetwork().loadDelaySeconds);
+        platform::SetAdNetworkMode(Engine(), c.mode);
+        AdNetwork(Engine()).failMessage = c.failMessage;
+        EXPECT_EQ(Engine().Device().networkReachable, c.reachable);
+        RewardedVideo::Instance(Engine()).LoadAd({}, "unit-1");
+        Wait(AdNetwork(Engine()).loadDelaySeconds);
         EXPECT_EQ(events, (std::vector<std::string>{c.expected}));
-        EXPECT_FALSE(RewardedVideo::Instance().IsLoaded());
-        RewardedVideo::Instance().Show(); // nothing to show: ignored
+        EXPECT_FALSE(RewardedVideo::Instance(Engine()).IsLoaded());
+        RewardedVideo::Instance(Engine()).Show(); // nothing to show: ignored
         Frames(1);
         EXPECT_FALSE(IsActive("AdOverlay"));
     }
 }
 
 TEST_F(AdServiceTest, LoadWhileLoadingIsIgnoredAndRemovedHandlersHearNothing) {
-    RewardedVideo& v = RewardedVideo::Instance();
+    RewardedVideo& v = RewardedVideo::Instance(Engine());
     v.LoadAd({}, "unit-1");
-    Wait(AdNetwork().loadDelaySeconds / 2);
+    Wait(AdNetwork(Engine()).loadDelaySeconds / 2);
     v.LoadAd({}, "unit-2");
     EXPECT_EQ(v.LastAdUnitId(), "unit-1");
     EXPECT_TRUE(v.Loaded.Remove(ids[0]));
     EXPECT_FALSE(v.Loaded.Remove(ids[0]));
-    Wait(AdNetwork().loadDelaySeconds);
+    Wait(AdNetwork(Engine()).loadDelaySeconds);
     EXPECT_TRUE(v.IsLoaded());
     EXPECT_TRUE(events.empty());
 }
 
 TEST_F(AdServiceTest, HandlerRemovedWhileAnEventIsRaisedIsNotCalled) {
-    RewardedVideo& v = RewardedVideo::Instance();
+    RewardedVideo& v = RewardedVideo::Instance(Engine());
     int laterCalls = 0;
     platform::RewardedVideo::Event::HandlerId later = 0;
     v.Loaded.Add([&](RewardedVideo& sender, const platform::AdEventArgs&) { sender.Loaded.Remove(later); });
     later = v.Loaded.Add([&](RewardedVideo&, const platform::AdEventArgs&) { ++laterCalls; });
     v.LoadAd({}, "unit-1");
-    Wait(AdNetwork().loadDelaySeconds);
+    Wait(AdNetwork(Engine()).loadDelaySeconds);
     EXPECT_EQ(laterCalls, 0);
 }
 
@@ -189,11 +188,11 @@ TEST_F(AdServiceTest, OptionTextsOfTheCommandLine) {
 }
 
 TEST_F(AdServiceTest, BannerShowsItsStripOnlyOnceLoadedAndWhileShown) {
-    platform::BannerView banner("banner-1", platform::AdSize::Banner, platform::AdPosition::Bottom);
+    platform::BannerView banner(Engine(), "banner-1", platform::AdSize::Banner, platform::AdPosition::Bottom);
     banner.Show();
     EXPECT_FALSE(IsActive("BannerAdView")) << "nothing to draw before a load";
     banner.LoadAd({});
-    Wait(AdNetwork().loadDelaySeconds);
+    Wait(AdNetwork(Engine()).loadDelaySeconds);
     EXPECT_TRUE(IsActive("BannerAdView"));
     EXPECT_EQ(TextOf("BannerAdView/Text"), "Advertisement");
     const platform::Rect strip = Engine().Require("BannerAdView").CanvasRect();
@@ -208,20 +207,20 @@ TEST_F(AdServiceTest, BannerShowsItsStripOnlyOnceLoadedAndWhileShown) {
 }
 
 TEST_F(AdServiceTest, BannerThatFailsToLoadStaysBlank) {
-    platform::SetAdNetworkMode(platform::AdNetworkMode::Fail);
-    platform::BannerView banner("banner-1", platform::AdSize::Banner, platform::AdPosition::Bottom);
+    platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Fail);
+    platform::BannerView banner(Engine(), "banner-1", platform::AdSize::Banner, platform::AdPosition::Bottom);
     banner.LoadAd({});
     banner.Show();
-    Wait(AdNetwork().loadDelaySeconds);
+    Wait(AdNetwork(Engine()).loadDelaySeconds);
     EXPECT_FALSE(banner.IsLoaded());
     EXPECT_FALSE(IsActive("BannerAdView"));
 }
 
 TEST_F(AdServiceTest, BrokenBridgeRaisesAnAdError) {
-    AdNetwork().bridgeFault = "bridge lost";
-    EXPECT_THROW(RewardedVideo::Instance(), platform::AdBridgeError);
+    AdNetwork(Engine()).bridgeFault = "bridge lost";
+    EXPECT_THROW(RewardedVideo::Instance(Engine()), platform::AdBridgeError);
     try {
-        RewardedVideo::Instance();
+        RewardedVideo::Instance(Engine());
     } catch (const std::exception& e) {
         EXPECT_EQ(platform::DescribeException(e), "platform::AdBridgeError: bridge lost");
     }

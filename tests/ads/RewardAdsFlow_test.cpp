@@ -36,20 +36,20 @@ protected:
         return IsActive("Canvas/AlertDialog/Button_OK") && !IsActive("Canvas/AlertDialog/Button_Yes") &&
                !IsActive("Canvas/AlertDialog/Button_No");
     }
-    void WaitForLoad() { Wait(AdNetwork().loadDelaySeconds + 0.05); }
-    void WatchToTheEnd() { Wait(AdNetwork().videoSeconds + 0.05); }
+    void WaitForLoad() { Wait(AdNetwork(Engine()).loadDelaySeconds + 0.05); }
+    void WatchToTheEnd() { Wait(AdNetwork(Engine()).videoSeconds + 0.05); }
 };
 
 TEST_F(RewardAdsTest, VideoWatchedToTheEndGrantsExactlyOneFreeSwap) {
-    AdNetwork().rewardAmount = 5;
+    AdNetwork(Engine()).rewardAmount = 5;
     game::MainSceneProgram& board = AcceptHintVideo();
     // The waiting dialog: no buttons, the loading image.
     EXPECT_EQ(Message(), "Opening Google Ads ...");
     EXPECT_TRUE(IsActive("Canvas/AlertDialog/LoadImage"));
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/Button_OK"));
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/Button_Yes"));
-    EXPECT_EQ(RewardedVideo::Instance().LastAdUnitId(), *board.ads.adsRewardUnitIdForPrompt);
-    EXPECT_EQ(RewardedVideo::Instance().LastRequest().extras,
+    EXPECT_EQ(RewardedVideo::Instance(Engine()).LastAdUnitId(), *board.ads.adsRewardUnitIdForPrompt);
+    EXPECT_EQ(RewardedVideo::Instance(Engine()).LastRequest().extras,
               (std::map<std::string, std::string>{{"max_ad_content_rating", "T"}}));
 
     WaitForLoad();
@@ -91,7 +91,7 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
         game::MainSceneProgram& board = AcceptHintVideo();
         WaitForLoad();
         ASSERT_TRUE(IsActive("AdOverlay"));
-        Wait(AdNetwork().videoSeconds / 2);
+        Wait(AdNetwork(Engine()).videoSeconds / 2);
         if (c.backKey)
             PressBack();
         else
@@ -113,13 +113,13 @@ TEST_F(RewardAdsTest, ClosingEarlyGrantsNothing) {
 
 TEST_F(RewardAdsTest, LoadedVideoIsShownAtOnceWithoutTheWaitingDialog) {
     Engine();
-    RewardedVideo::Instance().LoadAd({}, "loaded-before");
-    Wait(AdNetwork().loadDelaySeconds);
-    ASSERT_TRUE(RewardedVideo::Instance().IsLoaded());
+    RewardedVideo::Instance(Engine()).LoadAd({}, "loaded-before");
+    Wait(AdNetwork(Engine()).loadDelaySeconds);
+    ASSERT_TRUE(RewardedVideo::Instance(Engine()).IsLoaded());
     game::MainSceneProgram& board = AcceptHintVideo();
     EXPECT_TRUE(IsActive("AdOverlay"));
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
-    EXPECT_EQ(RewardedVideo::Instance().LastAdUnitId(), "loaded-before") << "no second load";
+    EXPECT_EQ(RewardedVideo::Instance(Engine()).LastAdUnitId(), "loaded-before") << "no second load";
     WatchToTheEnd();
     Tap(Engine(), "AdOverlay/CloseButton");
     Wait(0.15);
@@ -127,12 +127,12 @@ TEST_F(RewardAdsTest, LoadedVideoIsShownAtOnceWithoutTheWaitingDialog) {
 }
 
 TEST_F(RewardAdsTest, NoNetworkLeavesTheHintUnbought) {
-    platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);
+    platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Offline);
     game::MainSceneProgram& board = AcceptHintVideo();
     EXPECT_EQ(Message(), "No network to show Google Ads !!");
     EXPECT_TRUE(OnlyOk());
     EXPECT_FALSE(IsActive("Canvas/AlertDialog/LoadImage"));
-    EXPECT_FALSE(RewardedVideo::Instance().IsLoading()) << "nothing is requested";
+    EXPECT_FALSE(RewardedVideo::Instance(Engine()).IsLoading()) << "nothing is requested";
     Click("Canvas/AlertDialog/Button_OK");
     EXPECT_FALSE(IsActive("Canvas/AlertDialog"));
     EXPECT_TRUE(board.gGameRunFlag);
@@ -151,8 +151,8 @@ TEST_F(RewardAdsTest, FailedLoadsSayWhyAndTheOfferCanBeAcceptedAgain) {
     for (const Case& c : {Case{"Network Error", "Please open mobile network to watch ads."},
                           Case{"Internal error", "Open Google ads error, please try again."}}) {
         SCOPED_TRACE(c.serviceMessage);
-        platform::SetAdNetworkMode(platform::AdNetworkMode::Fail);
-        AdNetwork().failMessage = c.serviceMessage;
+        platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Fail);
+        AdNetwork(Engine()).failMessage = c.serviceMessage;
         game::MainSceneProgram& board = AcceptHintVideo();
         WaitForLoad();
         EXPECT_EQ(Message(), c.shown);
@@ -161,7 +161,7 @@ TEST_F(RewardAdsTest, FailedLoadsSayWhyAndTheOfferCanBeAcceptedAgain) {
         Click("Canvas/AlertDialog/Button_OK");
         EXPECT_EQ(board.gPromptTimes, 0);
 
-        platform::SetAdNetworkMode(platform::AdNetworkMode::Online);
+        platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Online);
         Click("Canvas/PromptButton");
         Click("Canvas/AlertDialog/Button_Yes");
         WaitForLoad();
@@ -172,8 +172,8 @@ TEST_F(RewardAdsTest, FailedLoadsSayWhyAndTheOfferCanBeAcceptedAgain) {
 }
 
 TEST_F(RewardAdsTest, HandlersEndWithTheirScene) {
-    RewardedVideo& video = RewardedVideo::Instance();
-    platform::SetAdNetworkMode(platform::AdNetworkMode::Fail);
+    RewardedVideo& video = RewardedVideo::Instance(Engine());
+    platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Fail);
     AcceptHintVideo();
     EXPECT_EQ(video.FailedToLoad.HandlerCount(), 1u);
     ASSERT_TRUE(Engine().LoadSceneNow("MainScene")); // a new game scene before the answer arrives
@@ -192,7 +192,7 @@ TEST_F(RewardAdsTest, HandlersEndWithTheirScene) {
 
 TEST_F(RewardAdsTest, VideoTheSceneNeverAskedForGrantsNothing) {
     Engine();
-    RewardedVideo::Instance().LoadAd({}, "someone-else");
+    RewardedVideo::Instance(Engine()).LoadAd({}, "someone-else");
     game::MainSceneProgram& board = LoadLevel(2);
     WaitForLoad(); // the scene shows any video that arrives loaded
     ASSERT_TRUE(IsActive("AdOverlay"));
@@ -206,7 +206,7 @@ TEST_F(RewardAdsTest, VideoTheSceneNeverAskedForGrantsNothing) {
 
 TEST_F(RewardAdsTest, BrokenServiceIsLoggedAndPlayGoesOn) {
     testing_support::LogCapture log;
-    AdNetwork().bridgeFault = "bridge lost";
+    AdNetwork(Engine()).bridgeFault = "bridge lost";
     game::MainSceneProgram& board = AcceptHintVideo();
     EXPECT_TRUE(log.Contains("platform::AdBridgeError: bridge lost"));
     EXPECT_EQ(board.ads.gRewardedVideoFlow.rewardBasedVideo, nullptr);
@@ -225,10 +225,10 @@ TEST_F(RewardAdsTest, BannerFollowsTheSceneRule) {
                           Case{"banner removed", false, true, false}}) {
         SCOPED_TRACE(c.name);
         Engine();
-        Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                           platform::AdPosition::Bottom);
+        Session().kept.bannerView = std::make_shared<platform::BannerView>(
+            Engine(), "banner", platform::AdSize::Banner, platform::AdPosition::Bottom);
         Session().kept.bannerView->LoadAd({});
-        Wait(AdNetwork().loadDelaySeconds);
+        Wait(AdNetwork(Engine()).loadDelaySeconds);
         Session().settings.gPaymentApp = c.paymentApp;
         Session().progress.gRemoveBannerAds = c.removed;
         LoadLevel(2);
@@ -259,17 +259,17 @@ protected:
 TEST_F(AdPixelsTest, BannerAndVideoAreDrawnOverTheScene) {
     UseSoftwareRenderer();
     Engine();
-    Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                       platform::AdPosition::Bottom);
+    Session().kept.bannerView = std::make_shared<platform::BannerView>(
+        Engine(), "banner", platform::AdSize::Banner, platform::AdPosition::Bottom);
     Session().kept.bannerView->LoadAd({});
-    Wait(AdNetwork().loadDelaySeconds);
+    Wait(AdNetwork(Engine()).loadDelaySeconds);
     LoadLevel(2);
     Frames(1);
     EXPECT_EQ(PixelAt(540, 40), (std::array<int, 3>{245, 245, 240})) << "the banner strip at the bottom";
     EXPECT_NE(PixelAt(540, 400), (std::array<int, 3>{245, 245, 240})) << "the scene above it";
 
-    RewardedVideo::Instance().LoadAd({}, "unit");
-    Wait(AdNetwork().loadDelaySeconds + 0.05);
+    RewardedVideo::Instance(Engine()).LoadAd({}, "unit");
+    Wait(AdNetwork(Engine()).loadDelaySeconds + 0.05);
     ASSERT_TRUE(IsActive("AdOverlay"));
     EXPECT_EQ(PixelAt(540, 1700), (std::array<int, 3>{10, 13, 23})) << "the video covers the whole canvas";
     EXPECT_EQ(PixelAt(540, 40), (std::array<int, 3>{10, 13, 23})) << "and the banner";
@@ -278,10 +278,10 @@ TEST_F(AdPixelsTest, BannerAndVideoAreDrawnOverTheScene) {
 TEST_F(RewardAdsTest, BannerSpeaksThePlayersLanguage) {
     for (const auto& [language, label] : {std::pair{0, "Advertisement"}, {1, "广告"}, {2, "廣告"}}) {
         Engine();
-        Session().kept.bannerView = std::make_shared<platform::BannerView>("banner", platform::AdSize::Banner,
-                                                                           platform::AdPosition::Bottom);
+        Session().kept.bannerView = std::make_shared<platform::BannerView>(
+            Engine(), "banner", platform::AdSize::Banner, platform::AdPosition::Bottom);
         Session().kept.bannerView->LoadAd({});
-        Wait(AdNetwork().loadDelaySeconds);
+        Wait(AdNetwork(Engine()).loadDelaySeconds);
         LoadLevel(2, language);
         ASSERT_TRUE(IsActive("BannerAdView"));
         EXPECT_EQ(TextOf("BannerAdView/Text"), label);

@@ -8,7 +8,6 @@
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/SharedState.h"
-#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Engine.h"
 
@@ -64,7 +63,6 @@ inline const std::filesystem::path& WorkFolder() {
 // A fresh process state and an empty data folder (the packaged save is an empty file, as in the tests).
 // Each input gets a folder of its own name: the check of a save runs once per folder, as once per start.
 inline std::filesystem::path FreshGameState() {
-    platform::ResetAdService();
     static unsigned long long inputs = 0;
     std::error_code ignored;
     std::filesystem::remove_all(WorkFolder() / ("data" + std::to_string(inputs)), ignored);

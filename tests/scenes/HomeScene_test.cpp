@@ -23,10 +23,6 @@ namespace {
 
 class HomeSceneTest : public testing_support::MenuSceneTest {
 protected:
-    void TearDown() override {
-        platform::Actions() = platform::StandInActions();
-        MenuSceneTest::TearDown();
-    }
     game::HomeSceneProgram& Home() { return Engine().Require<game::HomeSceneProgram>("HomeSceneProgramObj"); }
     game::HomeAlertDialogProgram& Dialog() {
         return Engine().Require<game::HomeAlertDialogProgram>("DialogProgramObj");
@@ -415,11 +411,11 @@ TEST_F(HomeSceneTest, RemoveAdsInTheAdFreeEditionOnlyInforms) {
 
 TEST_F(HomeSceneTest, AppOptionGeometryAndItsRows) {
     std::vector<std::string> shared, opened;
-    platform::Actions().shareText = [&](const std::string& subject, const std::string& text) {
+    Engine().Device().actions.shareText = [&](const std::string& subject, const std::string& text) {
         shared.push_back(subject + "|" + text);
         return true;
     };
-    platform::Actions().openUrl = [&](const std::string& url) {
+    Engine().Device().actions.openUrl = [&](const std::string& url) {
         opened.push_back(url);
         return true;
     };
@@ -526,7 +522,7 @@ TEST_F(AppOptionDrawTest, RowsAreDrawnApart) {
 }
 
 TEST_F(HomeSceneTest, ALinkThatCannotOpenSaysSo) {
-    platform::Actions().openUrl = [](const std::string&) { return false; };
+    Engine().Device().actions.openUrl = [](const std::string&) { return false; };
     AlreadyReadThisRun();
     OpenHome();
     Home().MoreAppProcess();
@@ -609,9 +605,8 @@ TEST_F(HomeSceneTest, NoBannerWhenRemovedOrInTheAdFreeEdition) {
     }
 }
 
-// Outside a window run the rows reach nothing of the desktop: the process's stand-ins record them.
+// Outside a window run the rows reach nothing of the desktop: the engine's stand-ins record them.
 TEST_F(HomeSceneTest, AppOptionRowsStayInTheProcessOutsideAWindow) {
-    platform::ClearRecordedActions();
     AlreadyReadThisRun();
     OpenHome();
     for (const char* row : {"Share app", "Rank app", "More app"}) {
@@ -629,14 +624,14 @@ TEST_F(HomeSceneTest, AppOptionRowsStayInTheProcessOutsideAWindow) {
         ASSERT_TRUE(found) << row;
         if (Dialog().IsShown()) Tap("AlertDialog/Button_OK");
     }
-    const auto& recorded = platform::RecordedActions();
+    const auto& recorded = Engine().Device().recorded.Kept();
     ASSERT_EQ(recorded.size(), 3u);
     EXPECT_EQ(recorded[0].kind, "share");
     EXPECT_EQ(recorded[0].subject, "Share app");
     EXPECT_EQ(recorded[1].kind, "open");
     EXPECT_EQ(recorded[1].text, "https://gridslide.org/app/rate?id=org.gridslide.game");
     EXPECT_EQ(recorded[2].text, "https://gridslide.org/apps");
-    EXPECT_EQ(platform::RecordedActionCount(), 3u);
+    EXPECT_EQ(Engine().Device().recorded.Count(), 3u);
 }
 
 TEST_F(HomeSceneTest, FpsCounterWhenSwitchedOn) {

@@ -43,9 +43,9 @@ protected:
     }
     void Yes() { Click("AlertDialog/Button_Yes"); }
     void WatchVideo(bool pToTheEnd) {
-        Wait(AdNetwork().loadDelaySeconds + 0.05);
+        Wait(AdNetwork(Engine()).loadDelaySeconds + 0.05);
         ASSERT_TRUE(IsActive("AdOverlay"));
-        if (pToTheEnd) Wait(AdNetwork().videoSeconds + 0.05);
+        if (pToTheEnd) Wait(AdNetwork(Engine()).videoSeconds + 0.05);
         Click("AdOverlay/CloseButton");
         Frames(2);
     }
@@ -86,7 +86,7 @@ TEST_F(LevelUnlockingTest, TooFewStarsOfferAVideoThatOpensTheLevelWhenWatched) {
     EXPECT_TRUE(Asks());
     Yes();
     EXPECT_EQ(Message(), "Opening Google Ads ...");
-    EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), "rewarded-level-unlock");
+    EXPECT_EQ(platform::RewardedVideo::Instance(Engine()).LastAdUnitId(), "rewarded-level-unlock");
     WatchVideo(true);
     EXPECT_FALSE(IsActive("AlertDialog"));
     EXPECT_FALSE(IsActive(Tile(4) + "/Lock"));
@@ -111,7 +111,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelReopensOnlyAfterAWholeVideo) {
               "The level has been locked because it failed 3 times,\n\nDo you watch ads to unlock level ?");
     EXPECT_TRUE(Asks());
     Yes();
-    EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), "test-unlock-unit");
+    EXPECT_EQ(platform::RewardedVideo::Instance(Engine()).LastAdUnitId(), "test-unlock-unit");
     WatchVideo(false);
     EXPECT_EQ(Message(), "Ads does not watch finish, so no reward.");
     EXPECT_TRUE(IsActive(Tile(21) + "/Lock")) << "closed early: still locked";
@@ -152,7 +152,7 @@ TEST_F(LevelUnlockingTest, RelockedLevelWithAPriceAndNoNetwork) {
         game::SQLiteHelper db(Session().save);
         db.WriteLevelRecord(22, 1, -1, 0, 0, 3, true);
     }
-    platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);
+    platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Offline);
     OpenLevelList(1);
     TouchTile(22);
     EXPECT_EQ(Message(),

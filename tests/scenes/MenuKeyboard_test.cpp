@@ -16,10 +16,6 @@ namespace {
 
 class MenuKeyboardTest : public testing_support::MenuSceneTest {
 protected:
-    void TearDown() override {
-        platform::Actions() = platform::StandInActions();
-        MenuSceneTest::TearDown();
-    }
     void Press(Key key) {
         Engine().GetInput().QueueKey(key);
         Frames(1);
@@ -76,7 +72,7 @@ TEST_F(MenuKeyboardTest, HomeIconsInReadingOrderAndArrowsStopAtTheEdges) {
 
 TEST_F(MenuKeyboardTest, AppOptionRowsTakeTheKeysAndEscapeClosesTheMenu) {
     std::vector<std::string> shared;
-    platform::Actions().shareText = [&shared](const std::string&, const std::string& text) {
+    Engine().Device().actions.shareText = [&shared](const std::string&, const std::string& text) {
         shared.push_back(text);
         return true;
     };

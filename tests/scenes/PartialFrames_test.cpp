@@ -58,9 +58,9 @@ TEST_F(PartialFramesTest, EveryMovingSceneDrawsAsAWholeFrameWould) {
 
     // A rewarded video's countdown.
     Engine(); // the service draws through the engine of the test
-    platform::RewardedVideo& video = platform::RewardedVideo::Instance();
+    platform::RewardedVideo& video = platform::RewardedVideo::Instance(Engine());
     video.LoadAd(platform::AdRequestBuilder().Build(), "unit-1");
-    Wait(platform::AdNetwork().loadDelaySeconds + 0.1);
+    Wait(platform::AdNetwork(Engine()).loadDelaySeconds + 0.1);
     ASSERT_TRUE(video.IsLoaded());
     video.Show();
     const Run countdown = Compare("the video's countdown", 6.5);

@@ -218,7 +218,7 @@ TEST_F(ScoreboardTest, CelebrationFollowsTheEffectSetting) {
 }
 
 TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) {
-    platform::AdNetwork().rewardAmount = 5; // what the service reports is not what is granted
+    platform::AdNetwork(Engine()).rewardAmount = 5; // what the service reports is not what is granted
     Session().progress.gStarNum = 10;
     EndGame(1, 3, 3, 6); // no star from the rules
     OpenScene("ScoreboardScene");
@@ -236,8 +236,8 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
     Click("RewardImage");
     Click("AlertDialog/Button_Yes");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Opening Google Ads ...");
-    EXPECT_EQ(platform::RewardedVideo::Instance().LastAdUnitId(), *Board().adRewardUnitId);
-    Wait(platform::AdNetwork().loadDelaySeconds + 0.05);
+    EXPECT_EQ(platform::RewardedVideo::Instance(Engine()).LastAdUnitId(), *Board().adRewardUnitId);
+    Wait(platform::AdNetwork(Engine()).loadDelaySeconds + 0.05);
     ASSERT_TRUE(IsActive("AdOverlay"));
     Click("AdOverlay/CloseButton");
     Frames(1);
@@ -248,7 +248,7 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
     // Watched to the end: the drawn amount, once.
     Click("RewardImage");
     Click("AlertDialog/Button_Yes");
-    Wait(platform::AdNetwork().loadDelaySeconds + platform::AdNetwork().videoSeconds + 0.1);
+    Wait(platform::AdNetwork(Engine()).loadDelaySeconds + platform::AdNetwork(Engine()).videoSeconds + 0.1);
     Click("AdOverlay/CloseButton");
     Frames(1);
     EXPECT_EQ(Session().progress.gStarNum, 10 + drawn);
@@ -261,19 +261,19 @@ TEST_F(ScoreboardTest, RewardedVideoGrantsTheDrawnStarsOnlyWhenWatchedToTheEnd) 
 
 TEST_F(ScoreboardTest, NoNetworkOrAFailedLoadSaysSoAndGrantsNothing) {
     Session().progress.gStarNum = 10;
-    platform::SetAdNetworkMode(platform::AdNetworkMode::Offline);
+    platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Offline);
     EndGame(1, 3, 3, 6);
     OpenScene("ScoreboardScene");
     Click("RewardImage");
     Click("AlertDialog/Button_Yes");
     EXPECT_EQ(TextOf("AlertDialog/Text"), "No network to show Google Ads !!");
 
-    platform::SetAdNetworkMode(platform::AdNetworkMode::Fail);
-    platform::AdNetwork().failMessage = "Internal";
+    platform::SetAdNetworkMode(Engine(), platform::AdNetworkMode::Fail);
+    platform::AdNetwork(Engine()).failMessage = "Internal";
     Click("AlertDialog/Button_OK");
     Click("RewardImage");
     Click("AlertDialog/Button_Yes");
-    Wait(platform::AdNetwork().loadDelaySeconds + 0.05);
+    Wait(platform::AdNetwork(Engine()).loadDelaySeconds + 0.05);
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Open Google ads error, please try again.");
     EXPECT_EQ(Session().progress.gStarNum, 10);
     EXPECT_TRUE(IsActive("RewardImage")) << "the offer can be accepted again";
@@ -287,7 +287,7 @@ TEST_F(ScoreboardTest, AnOfferWithoutAnAdUnitReportsAFailedLoad) {
     Board().ShowAdmobRewardAds(1);
     EXPECT_EQ(TextOf("AlertDialog/Text"), "Open Google ads error, please try again.");
     EXPECT_FALSE(IsActive("AlertDialog/LoadImage"));
-    EXPECT_FALSE(platform::RewardedVideo::Instance().IsLoading()) << "nothing is requested";
+    EXPECT_FALSE(platform::RewardedVideo::Instance(Engine()).IsLoading()) << "nothing is requested";
     Click("AlertDialog/Button_OK");
     EXPECT_FALSE(IsActive("AlertDialog"));
 }

@@ -14,14 +14,18 @@ using platform::SceneObject;
 
 class ScrollViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine_ = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(1080, 1920),
-                                                     std::make_unique<platform::SilentAudio>(),
-                                                     platform::AssetStore{});
+    void SetUp() override { MakeEngine(1080); }
+    // The canvas takes the screen's shape, so a canvas of another width needs a screen of its shape.
+    void MakeEngine(int canvasWidth) {
+        engine_.reset();
+        engine_ = std::make_unique<platform::Engine>(
+            std::make_unique<platform::NullRenderer>(canvasWidth, 1920),
+            std::make_unique<platform::SilentAudio>(), platform::AssetStore{});
+        engine_->SetCanvasSize({static_cast<float>(canvasWidth), 1920});
     }
     // A canvas of the given width holding "Scroll View/Viewport/Content" with `items` cells.
     void Build(float canvasWidth, float cellWidth, float spacingX, int items = 10) {
-        engine_->SetCanvasSize({canvasWidth, 1920});
+        MakeEngine(static_cast<int>(canvasWidth));
         engine_->RegisterScene("Grid", [=](platform::Engine&, SceneObject& root) {
             SceneObject& canvas = game::layout::Fill(root, "Canvas");
             SceneObject& view = game::layout::Node(canvas, "Scroll View", {{0.5f, 0.5f}, {}, {500, 800}});

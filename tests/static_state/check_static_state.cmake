@@ -35,12 +35,12 @@ function(build name)
 endfunction()
 
 function(run name expected_status pattern)
-  execute_process(COMMAND ${PYTHON} ${SCRIPT} ${WORK}/lib${name}.a RESULT_VARIABLE status OUTPUT_VARIABLE out
+  execute_process(COMMAND ${PYTHON} ${SCRIPT} ${ARGN} ${WORK}/lib${name}.a RESULT_VARIABLE status OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
   if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${out}${err}")
   endif()
-  if(NOT out MATCHES "${pattern}")
+  if(NOT "${out}${err}" MATCHES "${pattern}")
     message(FATAL_ERROR "${name}: output does not match \"${pattern}\":\n${out}${err}")
   endif()
 endfunction()
@@ -52,3 +52,17 @@ run(state 1 "3 writable static object")
 run(state 1 "game::gStarNum")
 run(state 1 "game::Holder::gName")
 run(state 1 "game::Counter\\(\\)::count")
+# An allow-list hides what it names, with its reason; a name no library holds fails, so it cannot go stale.
+file(WRITE ${WORK}/allowed [=[
+# process-wide by nature
+game::gStarNum # the test's one allowed object
+]=])
+file(WRITE ${WORK}/stale [=[
+game::gGone # no longer defined anywhere
+]=])
+file(WRITE ${WORK}/unexplained [=[
+game::gStarNum
+]=])
+run(state 1 "2 writable static object" --allow ${WORK}/allowed)
+run(constant 1 "held by none of the libraries.*game::gGone" --allow ${WORK}/stale)
+run(state 1 "needs \" # \" and its reason" --allow ${WORK}/unexplained)

@@ -5,7 +5,6 @@
 #include "game/state/GameSession.h"
 #include "game/state/MainSceneLib.h"
 #include "game/state/SharedState.h"
-#include "platform/ads/AdNetwork.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/ScriptRunner.h"
@@ -31,7 +30,6 @@ TempDir::~TempDir() {
 
 void SceneTest::SetUp() {
     session_ = std::make_unique<game::GameSession>();
-    platform::ResetAdService();
     dataDir_ = std::make_unique<TempDir>();
     std::filesystem::path packaged = dataDir_->Path() / "packaged";
     std::filesystem::create_directories(packaged);

@@ -1,10 +1,14 @@
 #include "Canvas.h"
 
+#include <png.h>
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace assetgen {
@@ -199,14 +203,37 @@ std::vector<std::uint8_t> Canvas::ToRgba8() const {
     return out;
 }
 
+// Written for a quick decode rather than the smallest file: the game decodes its pictures while the
+// player waits for the first frame, and unfiltered rows at a fast zlib level inflate in about a third
+// of the time of the best compression, for files about a fifth larger.
 void Canvas::SavePng(const std::filesystem::path& path) const {
-    std::vector<std::uint8_t> rgba = ToRgba8();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32, width_ * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (!surface) throw std::runtime_error(std::string("cannot create surface: ") + SDL_GetError());
-    const int result = IMG_SavePNG(surface, path.string().c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+    const std::vector<std::uint8_t> rgba = ToRgba8();
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.string().c_str(), "wb"),
+                                                                  std::fclose);
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        throw std::runtime_error("cannot write " + path.string() + ": out of memory");
+    }
+    // libpng reports a failure by jumping back here; nothing with a destructor is made after this.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("cannot write " + path.string());
+    }
+    png_init_io(png, file.get());
+    png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < height_; ++y)
+        png_write_row(png, rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 Canvas Square(int size) {

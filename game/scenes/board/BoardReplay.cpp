@@ -107,11 +107,11 @@ platform::Sequence BoardReplay::Run() {
 
 platform::Vec2 BoardReplay::FingerPosition(Cell pEntry) const {
     if (pEntry.row == -1) {
-        // Over the hint button, which is anchored at the canvas centre while the finger is anchored at
-        // its left edge.
-        const float canvasWidth = board.GetEngine().Require("Canvas").LayoutSize().x;
-        const platform::Vec2 hint = board.gPromptButtonObj->AnchoredPosition();
-        return {std::trunc(canvasWidth / 2 + hint.x), std::trunc(hint.y)};
+        // Over the centre of the hint button, wherever the layout put it.
+        const platform::Rect hint = board.gPromptButtonObj->CanvasRect();
+        const platform::Vec2 at =
+            gReplayFingerImageObj->AnchoredPositionAt({hint.x + hint.w / 2, hint.y + hint.h / 2});
+        return {std::trunc(at.x), std::trunc(at.y)};
     }
     return {static_cast<float>(board.view.GetButtonLocation(0, pEntry.col) +
                                static_cast<int>(board.view.gButtonSize / 2.25)),

@@ -184,6 +184,12 @@ SceneObject* BoardTutorial::TouchTargetOfButton(int pIndex) const {
 // The hint and restart buttons are away during a tutorial, so the text box takes their place under the
 // board, centred on the screen whichever cell the finger points at.
 void BoardTutorial::PlaceFingerTextBelowBoard(SceneObject& pBackground) const {
+    // A layout with room beside the board gives the text box a place of its own there.
+    if (const SceneObject* place = board.GetEngine().Find("FingerTextPlace"); place && place->ActiveSelf()) {
+        const platform::Rect r = place->CanvasRect();
+        pBackground.SetAnchoredPosition(pBackground.AnchoredPositionAt({r.x + r.w / 2, r.y + r.h / 2}));
+        return;
+    }
     const Vec2 group = gFingerGroupObj->AnchoredPosition();
     const float canvasWidth = board.GetEngine().Require("Canvas").LayoutSize().x;
     const int pitch = board.view.gButtonDist + board.view.gButtonSize;

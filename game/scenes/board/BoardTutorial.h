@@ -45,6 +45,8 @@ public:
     // What a touch on button `pIndex` lands on: the finger while it stands on that button (and stands
     // for it), otherwise the button itself.
     platform::SceneObject* TouchTargetOfButton(int pIndex) const;
+    // Puts the finger's text box under the board, or in the place the layout gave it.
+    void PlaceFingerTextBelowBoard(platform::SceneObject& pBackground) const;
 
 private:
     platform::SceneObject* gFingerArrowObj = nullptr;
@@ -60,7 +62,6 @@ private:
     // Where the finger's tip stands for a cell, in board coordinates.
     platform::Vec2 FingerPosition(Cell pCell) const;
     void ShowLimitDescText(const std::string& pText);
-    void PlaceFingerTextBelowBoard(platform::SceneObject& pBackground) const;
 
     MainSceneProgram& board;
 };

@@ -9,6 +9,9 @@
 #include "platform/device/Log.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -149,10 +152,18 @@ LevelRecords::ScreenSquare LevelRecords::CentredSquare(int pWidth, int pHeight) 
 platform::Sequence LevelRecords::CaptureLevelPicture() {
     co_await platform::EndOfFrame();
     if (gLevelPicture) co_return;
-    const ScreenSquare square =
-        CentredSquare(frame.GetEngine().ScreenWidth(), frame.GetEngine().ScreenHeight());
+    // The board's frame ("Canvas") is the whole screen in a portrait window and the board's column in a
+    // landscape one; the picture is the square in its middle. Capture rows count from the bottom.
+    platform::Engine& engine = frame.GetEngine();
+    const platform::Rect board = engine.CanvasToScreen(engine.Require("Canvas").CanvasRect());
+    const int left = std::max(0, static_cast<int>(std::lround(board.x)));
+    const int top = std::max(0, static_cast<int>(std::lround(board.y)));
+    const int width = std::min(engine.ScreenWidth() - left, static_cast<int>(std::lround(board.w)));
+    const int height = std::min(engine.ScreenHeight() - top, static_cast<int>(std::lround(board.h)));
+    const ScreenSquare square = CentredSquare(width, height);
+    const int bottom = engine.ScreenHeight() - (top + height);
     std::vector<std::uint8_t> png =
-        ScreenShotCapture(frame.GetEngine(), Session(frame.GetEngine()).current.gLevelId, square.x, square.y,
+        ScreenShotCapture(engine, Session(engine).current.gLevelId, left + square.x, bottom + square.y,
                           square.side, square.side, 256);
     if (!png.empty()) gLevelPicture = std::move(png);
 }

@@ -1,15 +1,19 @@
 // The game scene's object tree, with the names the board and the frame look for.
+#include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/board/BoardHelpPage.h"
 #include "game/scenes/board/FingerImageClickProgram.h"
 #include "game/scenes/board/MainAlertDialogProgram.h"
+#include "game/scenes/board/MainSceneArrangement.h"
 #include "game/scenes/board/MainSceneProgram.h"
 #include "game/scenes/board/PopInAnimationProgram.h"
 #include "game/scenes/board/PuzzleButtonClickProgram.h"
 #include "game/state/GameSession.h"
 #include "game/ui/GUITextGradient.h"
 #include "platform/engine/Engine.h"
+
+#include <memory>
 
 namespace game {
 
@@ -97,7 +101,10 @@ void BuildTutorial(SceneObject& canvas) {
 
 void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     MakeMainCamera(engine, root);
-    SceneObject& canvas = Fill(root, "Canvas");
+    // The board's frame: one reference width wide whatever the window's shape, so that the board is
+    // sized as built; MainSceneArrangement places and scales it.
+    SceneObject& canvas =
+        Node(root, "Canvas", {{0.5f, 0.5f}, {0, 0}, {engine.ReferenceCanvasSize().x, engine.CanvasSize().y}});
     const Color textColor =
         Session(engine).current.gIsBackgroundDeep ? Color{1, 1, 1, 1} : Color{0.1f, 0.12f, 0.2f, 1};
 
@@ -138,6 +145,8 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
         .raycastTarget = false;
 
     BuildTutorial(canvas);
+    // Where the tutorial's text box stands when the layout has room beside the board (shown then).
+    Node(canvas, "FingerTextPlace", {{0.5f, 0.5f}, {0, 0}, {680, 320}}).SetActive(false);
 
     AddImage(Node(canvas, "SunLightImage", {{0.5f, 0.5f}, {0, 0}, {1400, 1400}}), "MainScene/sun_light")
         .raycastTarget = false;
@@ -195,6 +204,8 @@ void BuildMainScene(platform::Engine& engine, SceneObject& root) {
     canvas.Require<platform::Button>("LimitDescButton").AddClick([&board] { board.ProcessAfterLimitDesc(); });
     WireAlertDialog(Session(engine), canvas, dialog, click);
     BuildBoardHelpPage(engine, root, canvas, board, click);
+    auto arrangement = std::make_shared<MainSceneArrangement>(engine, canvas, board);
+    ArrangeForCanvas(root, [arrangement] { arrangement->Arrange(); });
 }
 
 void RegisterSceneLayouts(platform::Engine& engine) {

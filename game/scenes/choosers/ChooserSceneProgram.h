@@ -56,6 +56,8 @@ public:
     // The "info" dialog with one OK button.
     void ShowInfo(const std::string& pMessage);
     platform::ScrollRect* ScrollView() const;
+    // Spreads the tiles over the list's width by the scroll-view settings.
+    void LayOutTiles();
 
 protected:
     virtual DialogBaseProgram& ChooserDialog() const = 0;
@@ -63,8 +65,6 @@ protected:
     virtual int ItemScore(int pIndex) const = 0;
     // gTotalLevelCount and gTotalLevelPassCount, from the open database.
     void ReadTotalLevelPassCount(SQLiteHelper& pDatabase);
-    // Spreads the tiles over the list's width by the scroll-view settings.
-    void LayOutTiles();
     // The leaderboard button shows the total score when there is one to show.
     void ShowLeaderboardButton();
 };

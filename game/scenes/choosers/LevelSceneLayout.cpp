@@ -1,4 +1,5 @@
 // The level chooser's object tree.
+#include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/MenuLayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/choosers/LevelSceneProgram.h"
@@ -59,6 +60,8 @@ void BuildLevelScene(platform::Engine& engine, SceneObject& root) {
     back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
     WireAlertDialog(Session(engine), canvas, dialog, &click);
+    ArrangeForCanvas(
+        root, [&scene] { scene.LayOutTiles(); }, false);
 }
 
 } // namespace game

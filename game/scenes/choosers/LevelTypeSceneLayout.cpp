@@ -1,4 +1,5 @@
 // The level-type chooser's object tree.
+#include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/MenuLayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/choosers/LevelTypeSceneProgram.h"
@@ -22,6 +23,7 @@ void BuildLevelTypeScene(platform::Engine& engine, SceneObject& root) {
 
     SceneObject& content = MakeScrollGrid(canvas, "Scroll View",
                                           {{0.5f, 0}, {0, 60}, {1080, 1440}, {0.5f, 0}}, {460, 560}, {0, 50});
+    content.Get<platform::GridLayout>()->centerOnlyRow = true; // the four types in one row of a wide canvas
     SceneObject& tile = Node(content, "LevelTypeGroupOriginal", {{0, 1}, {0, 0}, {460, 560}});
     AddImage(tile, "Sprite/dialog_panel");
     tile.Add<platform::Button>();
@@ -51,6 +53,8 @@ void BuildLevelTypeScene(platform::Engine& engine, SceneObject& root) {
     back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
     WireAlertDialog(Session(engine), canvas, dialog, &click);
+    ArrangeForCanvas(
+        root, [&scene] { scene.LayOutTiles(); }, false);
 }
 
 } // namespace game

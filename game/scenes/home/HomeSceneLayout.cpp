@@ -1,4 +1,5 @@
 // The home scene's object tree: title, title words, start button, the icon row and the dialog.
+#include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/LayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/help/HelpPageLayout.h"
@@ -71,6 +72,7 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
     grid.spacing = {140, 140};
     grid.paddingTop = 20;
     grid.paddingBottom = 120;
+    grid.centerOnlyRow = true;
     SceneObject& music = IconButton(content, "MusicImage", "HomeScene/music_on");
     SceneObject& voice = IconButton(content, "VoiceImage", "HomeScene/bell_on");
     SceneObject& setup = IconButton(content, "SetupImage", "HomeScene/setup_button");
@@ -112,6 +114,8 @@ void BuildHomeScene(platform::Engine& engine, SceneObject& root) {
          [&dialog, clickSound] { dialog.YesButtonProcess(clickSound); });
     bind(canvas.Require("AlertDialog/Button_No"),
          [&dialog, clickSound] { dialog.NoButtonProcess(clickSound); });
+    ArrangeForCanvas(
+        root, [&home] { home.FitIconsToCanvas(); }, false);
     (void)engine;
 }
 

@@ -143,12 +143,16 @@ void HomeSceneProgram::CheckXmasAndNewYear() {
     }
 }
 
+void HomeSceneProgram::FitIconsToCanvas() {
+    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+}
+
 void HomeSceneProgram::InitialView() {
     platform::Engine& engine = GetEngine();
     ChangeBackground(GetEngine(), engine.MainCamera());
     SetSceneIconText();
     SetSceneIconImage();
-    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+    FitIconsToCanvas();
 
     const int language = Session(GetEngine()).preferences.gIsChineseLanguage;
     const bool titlePictures = language == 0 || language == 1;
@@ -330,7 +334,8 @@ std::string HomeSceneProgram::ShareMessage() const {
 void HomeSceneProgram::ShareAppProcess() {
     const std::string subject = gDialogProgram ? gDialogProgram->gShareText : "Share app";
     const std::string message = ShareMessage();
-    const bool done = platform::Actions().shareText && platform::Actions().shareText(subject, message);
+    const platform::PlatformActions& actions = GetEngine().Device().actions;
+    const bool done = actions.shareText && actions.shareText(subject, message);
     if (!gDialogProgram) return;
     // On the desktop the share goes to the clipboard; say so, with what was copied.
     if (done)
@@ -342,22 +347,22 @@ void HomeSceneProgram::ShareAppProcess() {
 }
 
 namespace {
-void OpenLink(const GameSession& session, HomeAlertDialogProgram* pDialog, const std::string& pTitle,
-              const std::string& pUrl) {
-    const bool done = platform::Actions().openUrl && platform::Actions().openUrl(pUrl);
+void OpenLink(const platform::PlatformActions& actions, const GameSession& session,
+              HomeAlertDialogProgram* pDialog, const std::string& pTitle, const std::string& pUrl) {
+    const bool done = actions.openUrl && actions.openUrl(pUrl);
     if (!done && pDialog)
         pDialog->Show(DialogDescription::Info(pTitle, TextFormat(session, TextId::LinkNotOpened, {pUrl})));
 }
 } // namespace
 
 void HomeSceneProgram::RankAppProcess() {
-    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gRankButtonText : "",
-             gStoreRateLink + gAppId);
+    OpenLink(GetEngine().Device().actions, Session(GetEngine()), gDialogProgram,
+             gDialogProgram ? gDialogProgram->gRankButtonText : "", gStoreRateLink + gAppId);
 }
 
 void HomeSceneProgram::MoreAppProcess() {
-    OpenLink(Session(GetEngine()), gDialogProgram, gDialogProgram ? gDialogProgram->gMoreAppButtonText : "",
-             gMoreAppsLink);
+    OpenLink(GetEngine().Device().actions, Session(GetEngine()), gDialogProgram,
+             gDialogProgram ? gDialogProgram->gMoreAppButtonText : "", gMoreAppsLink);
 }
 
 void HomeSceneProgram::RemoveBannerAdsProcess() {
@@ -421,7 +426,7 @@ void HomeSceneProgram::ShowAdmobBannerAds() {
     try {
         if (!Session(GetEngine()).kept.bannerView) {
             Session(GetEngine()).kept.bannerView = std::make_shared<platform::BannerView>(
-                adsBannerUnitId, platform::AdSize::Banner, platform::AdPosition::Bottom);
+                GetEngine(), adsBannerUnitId, platform::AdSize::Banner, platform::AdPosition::Bottom);
             Session(GetEngine())
                 .kept.bannerView->LoadAd(
                     platform::AdRequestBuilder().AddExtra("max_ad_content_rating", "T").Build());

@@ -81,6 +81,8 @@ public:
     std::string ShareMessage() const;
     // Whether a dialog of either form is open.
     bool AnyDialogShown() const;
+    // Spreads the icons over the canvas's width.
+    void FitIconsToCanvas();
 
 private:
     void ReadPreferences();

@@ -1,4 +1,5 @@
 // The scoreboard's object tree.
+#include "game/scenekit/CanvasArrangement.h"
 #include "game/scenekit/MenuLayoutKit.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/scoreboard/ScoreboardSceneProgram.h"
@@ -127,6 +128,8 @@ void BuildScoreboardScene(platform::Engine& engine, SceneObject& root) {
     leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.ShowLeaderboardProcess(); });
     starBar.Get<platform::Button>()->AddClick([&scene] { scene.StarInfoBarHelp(); });
     WireAlertDialog(Session(engine), canvas, dialog, &click);
+    ArrangeForCanvas(
+        root, [&scene] { scene.FitButtonsToCanvas(); }, false);
 }
 
 } // namespace game

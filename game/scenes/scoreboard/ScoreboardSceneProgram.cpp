@@ -132,11 +132,15 @@ void ScoreboardSceneProgram::InitialData() {
                            : random.Range(1, 6);
 }
 
+void ScoreboardSceneProgram::FitButtonsToCanvas() {
+    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+}
+
 void ScoreboardSceneProgram::InitialView() {
     Engine& e = GetEngine();
     ChangeBackground(GetEngine(), e.MainCamera());
     SetSceneIconImage();
-    ScrollViewItemsAutoAdjust(GetEngine(), "Scroll View for Buttons", "ColumnCnt", true, 140, 20);
+    FitButtonsToCanvas();
 
     const auto& counts = Session(GetEngine()).settings.gLevelCount;
     const bool oneLevelOnly = counts.size() == 1 && counts[0] == 1;

@@ -30,6 +30,9 @@ public:
     bool gIsShowTopText = true;
     int gTargetFrameRate = -1;
 
+    // Spreads the row of buttons over the canvas's width.
+    void FitButtonsToCanvas();
+
     // Working state.
     platform::SceneObject* gBackImage = nullptr;
     platform::SceneObject* gRetryImage = nullptr;
