@@ -235,6 +235,20 @@ try {
   await sleep(500);
   check(await helpShown(), "F1 opens the help page");
   await shoot(tab, "help");
+  // Alt+Enter and F11 switch the page's full screen and are no keys of the game (Enter turns a page).
+  const fullscreen = () => tab.evaluate(() => document.fullscreenElement !== null);
+  const pageNumber = () => text(tab, "HelpPage/Card/PageNumber");
+  const firstPage = await pageNumber();
+  await tab.keyboard.down("Alt");
+  await tab.keyboard.press("Enter");
+  await tab.keyboard.up("Alt");
+  await sleep(500);
+  const inFullscreen = await fullscreen();
+  await tab.keyboard.press("F11");
+  await sleep(500);
+  check(inFullscreen && !(await fullscreen()) && (await pageNumber()) === firstPage,
+    `Alt+Enter goes full screen and F11 back, the help still at ${firstPage} (${inFullscreen}, then ` +
+    `${await fullscreen()}, ${await pageNumber()})`);
   await tab.keyboard.press("F1");
   await sleep(500);
   check(!(await helpShown()) && (await scene(tab)) === "HomeScene", "F1 again closes it, at home");
