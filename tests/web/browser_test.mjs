@@ -252,6 +252,19 @@ try {
   await tab.keyboard.press("F1");
   await sleep(500);
   check(!(await helpShown()) && (await scene(tab)) === "HomeScene", "F1 again closes it, at home");
+  // A landscape browser window: the canvas follows it and the scene lays itself out for its shape.
+  await tab.setViewport({ width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true });
+  await sleep(800);
+  const wide = await tab.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(wide[0] === 1920 && wide[1] === 1080, `the canvas follows a landscape window (${wide})`);
+  await shoot(tab, "home-landscape");
+  await clickAt(tab, await point(tab, "HelpButton"));
+  await sleep(500);
+  check(await helpShown(), "a click lands where the landscape page draws its help button");
+  await tab.keyboard.press("F1");
+  await sleep(500);
+  await tab.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, hasTouch: true });
+  await sleep(800);
   // App Option: "Share app" puts the text on the clipboard and says so; "Rank app" opens a new tab.
   await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
     ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
