@@ -43,6 +43,8 @@ start_report() { # NAME FILE: medians of the time to the mapped window and to it
         "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)" "$RUNS"
 }
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.4; done; }
+# Every run names its window's size and starts from a fresh save folder, so no size the window
+# remembered beside the save (window.ini) carries over from one run to the next.
 game() { # BINARY ARG...: the game's window on a fresh save with a fixed clock (the value holds a space)
     binary=$1; shift
     rm -rf "$DATA/save"
@@ -74,8 +76,9 @@ printf 'wait 0.1\n' >"$DATA/empty.gs"
 tour() { # NAME PID: every scene by keyboard (Setup, home, level types, level list, a board, back)
     sleep 2
     xdotool mousemove 270 480
-    keys Tab Tab Tab Tab Return; sleep 1; keys Escape; sleep 1
-    keys Tab Return; sleep 1; keys Tab Tab Return; sleep 1; keys Tab Tab Return; sleep 1
+    # Home's first stop is the help button, then play, music, sound, Setup.
+    keys Tab Tab Tab Tab Tab Return; sleep 1; keys Escape; sleep 1
+    keys Tab Tab Return; sleep 1; keys Tab Tab Return; sleep 1; keys Tab Tab Return; sleep 1
     keys Right Right Return; sleep 4; keys Escape; sleep 2
     printf '%-44s private %s\n' "$1" "$(private_mb "$2")"
 }
@@ -85,7 +88,7 @@ figures "bare SDL window (software) 1080x1920" $pid; kill $pid; wait $pid || tru
 
 for binary in "$BUILD/gridslide" "$@"; do
     # A board left alone (level 11 has no tutorial and nothing that moves by itself).
-    game "$binary" --level 10 & pid=$!; figures "$binary: board left alone" $pid; kill $pid; wait $pid || true
+    game "$binary" --level 10 --size 540x960 & pid=$!; figures "$binary: board left alone" $pid; kill $pid; wait $pid || true
     for size in 540x960 1080x1920; do
         SDL_AUDIODRIVER=dummy seeded_game "$binary" --size "$size" & pid=$!
         tour "$binary: every scene, $size, dummy audio" $pid
@@ -103,8 +106,8 @@ while [ $i -lt "$RUNS" ]; do
     n=0
     for binary in "$@"; do
         n=$((n + 1))
-        start_once "$DATA/game$n" "$binary" --data-dir "$DATA/start" --lang 0
-        start_once "$DATA/game$n-dummy" env SDL_AUDIODRIVER=dummy "$binary" --data-dir "$DATA/start" --lang 0
+        start_once "$DATA/game$n" "$binary" --data-dir "$DATA/start" --lang 0 --size 540x960
+        start_once "$DATA/game$n-dummy" env SDL_AUDIODRIVER=dummy "$binary" --data-dir "$DATA/start" --lang 0 --size 540x960
     done
     i=$((i + 1))
 done
