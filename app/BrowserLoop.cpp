@@ -4,6 +4,7 @@
 #if GRIDSLIDE_BROWSER
 
 #include "platform/device/DataDirectory.h"
+#include "platform/device/DesktopWindow.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -38,6 +39,15 @@ EM_JS(void, PageAudioNeeded, (int needed), {
 });
 // A hidden page gets no animation frames.
 EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
+// SDL keeps every function key from the browser, F11 among them, so the game's full-screen keys switch
+// the page's own full screen; the canvas follows the page as it follows a resized window.
+EM_JS(void, PageToggleFullscreen, (), {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen)
+        document.documentElement.requestFullscreen().catch(function(error) {
+            console.warn("gridslide: no full screen: " + error);
+        });
+});
 EM_JS(void, PageGameEnded, (const char* message), { Module.gridslideEnded(UTF8ToString(message)); });
 // clang-format on
 
@@ -165,8 +175,8 @@ int WakeOnInput(void*, SDL_Event* pEvent) {
         if (!(pEvent->motion.state & SDL_BUTTON_LMASK)) return 0;
         break;
     case SDL_WINDOWEVENT:
-        // A hidden page gets no animation frames, so the engine hears of it only once the page is back:
-        // the sound is held at once, and the engine lets it go when it takes the events.
+        // The sound is held at once: the step that takes the event runs from a timer, which a hidden
+        // page may hold back for a second. The engine lets the sound go when the page is back.
         if (pEvent->window.event == SDL_WINDOWEVENT_HIDDEN) {
             Mix_Pause(-1);
             Mix_PauseMusic();
@@ -188,6 +198,14 @@ int WakeOnInput(void*, SDL_Event* pEvent) {
     return 0;
 }
 
+// Runs in the key's own handler, where a browser lets a page go full screen. The game never sees the
+// key: Alt+Enter is not also an Enter.
+int TakeFullscreenKeys(void*, SDL_Event* pEvent) {
+    if (pEvent->type != SDL_KEYDOWN || !platform::IsFullscreenKey(pEvent->key.keysym)) return 1;
+    if (!pEvent->key.repeat) PageToggleFullscreen();
+    return 0;
+}
+
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void gridslide_save_flushed(int pStatus) {
@@ -204,6 +222,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gridslide_save_flushed(int pStatus) {
 void RunInBrowser(std::function<std::optional<double>()> pStep, std::function<void(bool)> pSaveRefused) {
     TheLoop().step = std::move(pStep);
     TheLoop().saveRefused = std::move(pSaveRefused);
+    SDL_SetEventFilter(TakeFullscreenKeys, nullptr);
     SDL_AddEventWatch(WakeOnInput, nullptr);
     RequestFrame();
 }

@@ -229,6 +229,42 @@ try {
   const idleFrames = (await tab.evaluate(() => Module.gridslideFrames)) - before;
   check(idleFrames === 0, `the idle home scene, music off, runs no frames (${idleFrames} in 2 s)`);
   console.log(`figure: idle main-thread CPU at home, music off: ${(await idleCpu(tab)).toFixed(2)} %`);
+  // F1 is the game's help key, not the browser's.
+  const helpShown = async () => (await point(tab, "HelpPage").catch(() => null)) !== null;
+  await tab.keyboard.press("F1");
+  await sleep(500);
+  check(await helpShown(), "F1 opens the help page");
+  await shoot(tab, "help");
+  // Alt+Enter and F11 switch the page's full screen and are no keys of the game (Enter turns a page).
+  const fullscreen = () => tab.evaluate(() => document.fullscreenElement !== null);
+  const pageNumber = () => text(tab, "HelpPage/Card/PageNumber");
+  const firstPage = await pageNumber();
+  await tab.keyboard.down("Alt");
+  await tab.keyboard.press("Enter");
+  await tab.keyboard.up("Alt");
+  await sleep(500);
+  const inFullscreen = await fullscreen();
+  await tab.keyboard.press("F11");
+  await sleep(500);
+  check(inFullscreen && !(await fullscreen()) && (await pageNumber()) === firstPage,
+    `Alt+Enter goes full screen and F11 back, the help still at ${firstPage} (${inFullscreen}, then ` +
+    `${await fullscreen()}, ${await pageNumber()})`);
+  await tab.keyboard.press("F1");
+  await sleep(500);
+  check(!(await helpShown()) && (await scene(tab)) === "HomeScene", "F1 again closes it, at home");
+  // A landscape browser window: the canvas follows it and the scene lays itself out for its shape.
+  await tab.setViewport({ width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true });
+  await sleep(800);
+  const wide = await tab.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(wide[0] === 1920 && wide[1] === 1080, `the canvas follows a landscape window (${wide})`);
+  await shoot(tab, "home-landscape");
+  await clickAt(tab, await point(tab, "HelpButton"));
+  await sleep(500);
+  check(await helpShown(), "a click lands where the landscape page draws its help button");
+  await tab.keyboard.press("F1");
+  await sleep(500);
+  await tab.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, hasTouch: true });
+  await sleep(800);
   // App Option: "Share app" puts the text on the clipboard and says so; "Rank app" opens a new tab.
   await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
     ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
