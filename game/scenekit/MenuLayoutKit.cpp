@@ -41,4 +41,17 @@ SceneObject& MakeScrollGrid(SceneObject& canvas, const std::string& name, const 
     return content;
 }
 
+ChooserFrame MakeChooserFrame(platform::Engine& engine, platform::SceneObject& root,
+                              const std::string& backSpriteKey) {
+    MakeMainCamera(engine, root);
+    platform::SceneObject& canvas = Fill(root, "Canvas");
+    MakeTitle(canvas, "Title");
+    platform::SceneObject& back = MakeCornerButton(canvas, "BackButton", backSpriteKey);
+    platform::SceneObject& leaderboard =
+        MakeCornerButton(canvas, "LeaderboardButton", "LevelScene/Aqua_Good", false);
+    AddText(Node(leaderboard, "LeaderboardScore", {{0.5f, 0}, {0, -30}, {240, 50}}), "", 34,
+            {0.1f, 0.12f, 0.2f, 1});
+    return {canvas, back, leaderboard};
+}
+
 } // namespace game::layout

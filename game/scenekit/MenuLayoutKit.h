@@ -20,4 +20,14 @@ platform::SceneObject& MakeProgressBar(platform::SceneObject& canvas, const std:
 platform::SceneObject& MakeScrollGrid(platform::SceneObject& canvas, const std::string& name,
                                       const Place& place, platform::Vec2 cell, platform::Vec2 spacing);
 
+// What the two level choosers open with: the camera, "Canvas" with its "Title", the "BackButton" at
+// the top left and the "LeaderboardButton" with its "LeaderboardScore" at the top right.
+struct ChooserFrame {
+    platform::SceneObject& canvas;
+    platform::SceneObject& back;
+    platform::SceneObject& leaderboard;
+};
+ChooserFrame MakeChooserFrame(platform::Engine& engine, platform::SceneObject& root,
+                              const std::string& backSpriteKey);
+
 } // namespace game::layout

@@ -13,13 +13,8 @@ using namespace layout;
 using platform::SceneObject;
 
 void BuildLevelScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(engine, root);
-    SceneObject& canvas = Fill(root, "Canvas");
-    MakeTitle(canvas, "Title");
-    SceneObject& back = MakeCornerButton(canvas, "BackButton", "ScoreboardScene/level_button");
-    SceneObject& leaderboard = MakeCornerButton(canvas, "LeaderboardButton", "LevelScene/Aqua_Good", false);
-    AddText(Node(leaderboard, "LeaderboardScore", {{0.5f, 0}, {0, -30}, {240, 50}}), "", 34,
-            {0.1f, 0.12f, 0.2f, 1});
+    const ChooserFrame frame = MakeChooserFrame(engine, root, "ScoreboardScene/level_button");
+    SceneObject& canvas = frame.canvas;
     MakeProgressBar(canvas, "TotalLevelCount", -310, 820);
     MakeProgressBar(canvas, "TypeLevelCount", -440, 820);
 
@@ -57,8 +52,8 @@ void BuildLevelScene(platform::Engine& engine, SceneObject& root) {
     tileClick.gMainProgram = &scene;
     detail.Add<LevelLeaderboardDetailClickProgram>().gMainProgram = &scene;
 
-    back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
-    leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
+    frame.back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
+    frame.leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
     WireAlertDialog(Session(engine), canvas, dialog, &click);
     ArrangeForCanvas(
         root, [&scene] { scene.LayOutTiles(); }, false);

@@ -12,13 +12,8 @@ using namespace layout;
 using platform::SceneObject;
 
 void BuildLevelTypeScene(platform::Engine& engine, SceneObject& root) {
-    MakeMainCamera(engine, root);
-    SceneObject& canvas = Fill(root, "Canvas");
-    MakeTitle(canvas, "Title");
-    SceneObject& back = MakeCornerButton(canvas, "BackButton", "ScoreboardScene/home_button");
-    SceneObject& leaderboard = MakeCornerButton(canvas, "LeaderboardButton", "LevelScene/Aqua_Good", false);
-    AddText(Node(leaderboard, "LeaderboardScore", {{0.5f, 0}, {0, -30}, {240, 50}}), "", 34,
-            {0.1f, 0.12f, 0.2f, 1});
+    const ChooserFrame frame = MakeChooserFrame(engine, root, "ScoreboardScene/home_button");
+    SceneObject& canvas = frame.canvas;
     MakeProgressBar(canvas, "TotalLevelCount", -330, 820);
 
     SceneObject& content = MakeScrollGrid(canvas, "Scroll View",
@@ -50,8 +45,8 @@ void BuildLevelTypeScene(platform::Engine& engine, SceneObject& root) {
     tileClick.gLockClickAudio = &lockSound;
     detail.Add<LevelTypeLeaderboardDetailClickProgram>().gMainProgram = &scene;
 
-    back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
-    leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
+    frame.back.Get<platform::Button>()->AddClick([&scene, &click] { scene.ReturnToPreviousScene(&click); });
+    frame.leaderboard.Get<platform::Button>()->AddClick([&scene] { scene.SubmitScoreAndShowLeaderboard(); });
     WireAlertDialog(Session(engine), canvas, dialog, &click);
     ArrangeForCanvas(
         root, [&scene] { scene.LayOutTiles(); }, false);
